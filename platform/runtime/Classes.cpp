@@ -1,0 +1,170 @@
+// The class table: classes by name, building classes at run time, and making instances.
+#include "platform/runtime/internal/ClassData.h"
+
+#include <cstring>
+
+namespace runtime_detail {
+
+std::recursive_mutex& registryMutex()
+{
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
+namespace {
+
+ClassTable& classTable()
+{
+    static ClassTable* table = [] {
+        auto* fresh = new ClassTable; // classes live for the life of the process
+        std::lock_guard lock(registryMutex());
+        installRootClass(*fresh);
+        return fresh;
+    }();
+    return *table;
+}
+
+// Classes and metaclasses are immortal: a large count that releases never reach zero.
+constexpr uint32_t kImmortal = 1u << 30;
+
+Class makeClassObject(const std::string& name, Class superclass, bool isMeta)
+{
+    Class cls = RuntimeAccess::makeClass();
+    RuntimeAccess::countOf(cls).store(kImmortal);
+    cls->m_data = new ClassData;
+    cls->m_data->name = name;
+    cls->m_data->superclass = superclass;
+    cls->m_data->isMeta = isMeta;
+    return cls;
+}
+
+} // namespace
+
+Class allocateClassPairIn(ClassTable& table, Class superclass, const char* name, size_t nativeSize,
+    size_t nativeAlignment, NativeConstructor construct)
+{
+    Class metaSuper = superclass ? object_getClass(superclass) : nullptr;
+    Class meta = makeClassObject(name, metaSuper, true);
+    Class cls = makeClassObject(name, superclass, false);
+
+    if (superclass) {
+        ClassData& super = dataOf(superclass);
+        cls->m_data->instanceSize = super.instanceSize;
+        cls->m_data->alignment = super.alignment;
+        cls->m_data->construct = super.construct;
+    } else {
+        // A root metaclass inherits from its own root class, as in Objective-C, so that
+        // classes answer the root's instance methods (respondsToSelector:, class, ...).
+        meta->m_data->superclass = cls;
+    }
+    if (construct) {
+        if (superclass && nativeSize < cls->m_data->instanceSize)
+            runtimeFatal(std::string("native class ") + name + " is smaller than its superclass");
+        cls->m_data->instanceSize = nativeSize;
+        cls->m_data->alignment = std::max(cls->m_data->alignment, nativeAlignment);
+        cls->m_data->construct = construct;
+    }
+
+    // A metaclass's class is the root metaclass; the root metaclass is its own class.
+    Class rootMeta = meta;
+    for (Class walk = superclass; walk; walk = dataOf(walk).superclass)
+        rootMeta = object_getClass(walk);
+    RuntimeAccess::isaOf(meta) = rootMeta;
+    RuntimeAccess::isaOf(cls) = meta;
+    table.building[name] = cls;
+    return cls;
+}
+
+void registerClassPairIn(ClassTable& table, Class cls)
+{
+    ClassData& data = dataOf(cls);
+    data.registered = true;
+    dataOf(object_getClass(cls)).registered = true;
+    if (data.superclass) {
+        dataOf(data.superclass).subclasses.push_back(cls);
+        dataOf(object_getClass(data.superclass)).subclasses.push_back(object_getClass(cls));
+    }
+    table.building.erase(data.name);
+    table.byName[data.name] = cls;
+}
+
+} // namespace runtime_detail
+
+using namespace runtime_detail;
+
+Class objc_getClass(const char* name)
+{
+    if (!name)
+        return nullptr;
+    std::lock_guard lock(registryMutex());
+    auto& table = classTable().byName;
+    auto found = table.find(name);
+    return found == table.end() ? nullptr : found->second;
+}
+
+Class objc_getMetaClass(const char* name)
+{
+    Class cls = objc_getClass(name);
+    return cls ? object_getClass(cls) : nullptr;
+}
+
+Class objc_allocateClassPairWithLayout(
+    Class superclass, const char* name, size_t nativeSize, size_t nativeAlignment, NativeConstructor construct)
+{
+    if (!name || !*name)
+        return nullptr;
+    std::lock_guard lock(registryMutex());
+    ClassTable& table = classTable();
+    if (table.byName.count(name) || table.building.count(name))
+        return nullptr;
+    if (superclass && (class_isMetaClass(superclass) || !dataOf(superclass).registered))
+        return nullptr;
+    return allocateClassPairIn(table, superclass, name, nativeSize, nativeAlignment, construct);
+}
+
+Class objc_allocateClassPair(Class superclass, const char* name)
+{
+    return objc_allocateClassPairWithLayout(superclass, name, 0, 1, nullptr);
+}
+
+void objc_registerClassPair(Class cls)
+{
+    if (!cls || class_isMetaClass(cls) || dataOf(cls).registered)
+        return;
+    std::lock_guard lock(registryMutex());
+    registerClassPairIn(classTable(), cls);
+}
+
+const char* class_getName(Class cls) { return cls ? cls->m_data->name.c_str() : "nil"; }
+Class class_getSuperclass(Class cls) { return cls ? cls->m_data->superclass : nullptr; }
+bool class_isMetaClass(Class cls) { return cls && cls->m_data->isMeta; }
+size_t class_getInstanceSize(Class cls) { return cls ? cls->m_data->instanceSize : 0; }
+Class object_getClass(id object) { return object ? RuntimeAccess::isaOf(object) : nullptr; }
+const char* object_getClassName(id object) { return class_getName(object_getClass(object)); }
+
+bool class_isSubclassOf(Class cls, Class ancestor)
+{
+    if (!ancestor)
+        return false;
+    for (Class walk = cls; walk; walk = walk->m_data->superclass) {
+        if (walk == ancestor)
+            return true;
+    }
+    return false;
+}
+
+bool object_isKindOfClass(id object, Class cls) { return object && class_isSubclassOf(object_getClass(object), cls); }
+
+id class_createInstance(Class cls)
+{
+    if (!cls)
+        return nullptr;
+    ClassData& data = dataOf(cls);
+    if (data.isMeta || !data.construct)
+        runtimeFatal(std::string("cannot make an instance of ") + data.name);
+    void* memory = ::operator new(data.instanceSize, std::align_val_t(data.alignment));
+    std::memset(memory, 0, data.instanceSize);
+    Object* object = data.construct(memory);
+    RuntimeAccess::isaOf(object) = cls;
+    return object;
+}

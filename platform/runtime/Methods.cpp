@@ -1,0 +1,136 @@
+// Method tables, the dispatch cache and its flushing.
+//
+// Each class has a dense cache indexed by selector index. A slot holds what a send of that
+// selector to the class's instances calls; it is filled on the first send and cleared when a
+// change can make it stale: a method added to the class or a superclass, or a method's
+// implementation replaced.
+#include "platform/runtime/internal/ClassData.h"
+#include "platform/runtime/Send.h"
+
+#include <cstdio>
+
+namespace runtime_detail {
+
+uint32_t selectorCount();
+
+namespace {
+
+Method findMethod(Class cls, SEL sel)
+{
+    for (Class walk = cls; walk; walk = dataOf(walk).superclass) {
+        auto& methods = dataOf(walk).methods;
+        auto found = methods.find(sel);
+        if (found != methods.end())
+            return found->second.get();
+    }
+    return nullptr;
+}
+
+void growCache(Class cls, uint32_t needed)
+{
+    uint32_t size = std::max<uint32_t>(needed, selectorCount());
+    size = std::max<uint32_t>(size + size / 4, 64);
+    auto* grown = new CacheEntry[size]();
+    std::copy(cls->m_cache, cls->m_cache + cls->m_cacheSize, grown);
+    delete[] cls->m_cache;
+    cls->m_cache = grown;
+    cls->m_cacheSize = size;
+}
+
+std::string describeCall(id receiver, Class cls, SEL sel)
+{
+    const bool classMethod = class_isMetaClass(cls);
+    return std::string(classMethod ? "+[" : "-[") + class_getName(cls) + " " + sel_getName(sel) + "]";
+}
+
+} // namespace
+
+void flushInheritors(Class cls, SEL sel)
+{
+    if (sel->index < cls->m_cacheSize)
+        cls->m_cache[sel->index] = CacheEntry {};
+    for (Class subclass : dataOf(cls).subclasses) {
+        if (!dataOf(subclass).methods.count(sel))
+            flushInheritors(subclass, sel);
+    }
+}
+
+const CacheEntry& lookUpAndCache(Class cls, SEL sel, id receiver, const Signature* called)
+{
+    Method method = findMethod(cls, sel);
+    if (!method) {
+        runtimeFatal(describeCall(receiver, cls, sel) + ": unrecognized selector sent to " +
+            (class_isMetaClass(cls) ? "class" : "instance") + ", called as " + called->name);
+    }
+    if (sel->index >= cls->m_cacheSize)
+        growCache(cls, sel->index + 1);
+    CacheEntry& entry = cls->m_cache[sel->index];
+    entry = CacheEntry { method->imp, method->signature, method };
+    return entry;
+}
+
+void signatureMismatch(id receiver, Class cls, SEL sel, const Signature* expected, const Signature* called)
+{
+    runtimeFatal(describeCall(receiver, cls, sel) + " has the signature " + expected->name + " but was called as " +
+        called->name);
+}
+
+} // namespace runtime_detail
+
+using namespace runtime_detail;
+
+bool class_addMethod(Class cls, SEL sel, IMP imp, const Signature* signature, const char* types)
+{
+    if (!cls || !sel || !imp)
+        return false;
+    std::lock_guard lock(registryMutex());
+    auto& methods = dataOf(cls).methods;
+    if (methods.count(sel))
+        return false;
+    methods.emplace(sel, std::make_unique<MethodRecord>(MethodRecord { sel, imp, signature, types ? types : "", cls }));
+    flushInheritors(cls, sel);
+    return true;
+}
+
+Method class_getInstanceMethod(Class cls, SEL sel) { return cls && sel ? findMethod(cls, sel) : nullptr; }
+
+Method class_getClassMethod(Class cls, SEL sel)
+{
+    if (!cls)
+        return nullptr;
+    return class_getInstanceMethod(class_isMetaClass(cls) ? cls : object_getClass(cls), sel);
+}
+
+Method class_getOwnMethod(Class cls, SEL sel)
+{
+    if (!cls || !sel)
+        return nullptr;
+    auto& methods = dataOf(cls).methods;
+    auto found = methods.find(sel);
+    return found == methods.end() ? nullptr : found->second.get();
+}
+
+SEL method_getName(Method method) { return method ? method->name : nullptr; }
+IMP method_getImplementation(Method method) { return method ? method->imp : nullptr; }
+const Signature* method_getSignature(Method method) { return method ? method->signature : nullptr; }
+const char* method_getTypeEncoding(Method method) { return method ? method->types.c_str() : nullptr; }
+Class method_getClass(Method method) { return method ? method->owner : nullptr; }
+
+IMP method_setImplementation(Method method, IMP imp, const Signature* signature)
+{
+    if (!method || !imp)
+        return nullptr;
+    if (signature != method->signature) {
+        runtimeFatal(std::string("cannot set the implementation of ") + describeCall(nullptr, method->owner, method->name) +
+            " (" + method->signature->name + ") to one of signature " + signature->name);
+    }
+    std::lock_guard lock(registryMutex());
+    IMP previous = method->imp;
+    method->imp = imp;
+    flushInheritors(method->owner, method->name);
+    return previous;
+}
+
+IMP class_getMethodImplementation(Class cls, SEL sel) { return method_getImplementation(class_getInstanceMethod(cls, sel)); }
+
+bool class_respondsToSelector(Class cls, SEL sel) { return class_getInstanceMethod(cls, sel) != nullptr; }

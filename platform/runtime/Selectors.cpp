@@ -1,0 +1,67 @@
+// The selector table and the signature table: both intern by name, so equal names give
+// equal pointers and comparisons on the hot path are pointer compares.
+#include "platform/runtime/internal/ClassData.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+namespace {
+
+struct SelectorTable {
+    std::unordered_map<std::string, std::unique_ptr<Selector>> byName;
+    std::vector<std::unique_ptr<char[]>> names;
+};
+
+SelectorTable& selectors()
+{
+    static SelectorTable table;
+    return table;
+}
+
+std::string demangle(const char* mangled)
+{
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string result = status == 0 && readable ? readable : mangled;
+    std::free(readable);
+    return result;
+}
+
+} // namespace
+
+SEL sel_registerName(const char* name)
+{
+    std::lock_guard lock(runtime_detail::registryMutex());
+    SelectorTable& table = selectors();
+    auto found = table.byName.find(name);
+    if (found != table.byName.end())
+        return found->second.get();
+    auto copy = std::make_unique<char[]>(std::char_traits<char>::length(name) + 1);
+    std::char_traits<char>::copy(copy.get(), name, std::char_traits<char>::length(name) + 1);
+    auto selector = std::make_unique<Selector>(Selector { copy.get(), static_cast<uint32_t>(table.byName.size()) });
+    SEL result = selector.get();
+    table.names.push_back(std::move(copy));
+    table.byName.emplace(name, std::move(selector));
+    return result;
+}
+
+const char* sel_getName(SEL sel) { return sel ? sel->name : "<null selector>"; }
+
+namespace runtime_detail {
+uint32_t selectorCount()
+{
+    std::lock_guard lock(registryMutex());
+    return static_cast<uint32_t>(selectors().byName.size());
+}
+} // namespace runtime_detail
+
+const Signature* internSignature(const std::type_info& type)
+{
+    static std::unordered_map<std::string, std::unique_ptr<Signature>> table;
+    std::lock_guard lock(runtime_detail::registryMutex());
+    auto& slot = table[type.name()];
+    if (!slot)
+        slot = std::make_unique<Signature>(Signature { demangle(type.name()) });
+    return slot.get();
+}

@@ -1,0 +1,85 @@
+#pragma once
+// Messaging. send<Shape>(receiver, selector, args...) calls the implementation that the
+// receiver's class has for the selector, with (receiver, selector, args...). The shape is
+// written as a function type of the result and the arguments after the selector:
+//
+//     send<void(double)>(layer, sel("setCornerRadius:"), 22);
+//     id colour = send<id()>(view, sel("backgroundColor"));
+//
+// Sending to no object calls nothing and yields a zero/false/null result. An unrecognised
+// selector, or a shape other than the method's own, stops the process with a message naming
+// the class, the selector and both signatures.
+#include "platform/runtime/Runtime.h"
+
+namespace runtime_detail {
+
+// Fills the cache slot for `sel` in `cls` (and grows the cache) or stops the process.
+const CacheEntry& lookUpAndCache(Class cls, SEL sel, id receiver, const Signature* called);
+[[noreturn]] void signatureMismatch(id receiver, Class cls, SEL sel, const Signature* expected, const Signature* called);
+
+inline const CacheEntry& dispatch(Class cls, SEL sel, id receiver, const Signature* called)
+{
+    if (sel->index < cls->m_cacheSize) [[likely]] {
+        const CacheEntry& entry = cls->m_cache[sel->index];
+        if (entry.imp) [[likely]]
+            return entry;
+    }
+    return lookUpAndCache(cls, sel, receiver, called);
+}
+
+template<typename Shape>
+struct Messenger;
+
+template<typename R, typename... Args>
+struct Messenger<R(Args...)> {
+    using Fn = R (*)(id, SEL, Args...);
+
+    static R call(Class cls, id self, SEL sel, Args... args)
+    {
+        const Signature* called = signatureOf<Fn>();
+        const CacheEntry& entry = dispatch(cls, sel, self, called);
+        if (entry.signature != called) [[unlikely]]
+            signatureMismatch(self, cls, sel, entry.signature, called);
+        return reinterpret_cast<Fn>(entry.imp)(self, sel, args...);
+    }
+
+    static R send(id self, SEL sel, Args... args)
+    {
+        if (!self)
+            return R();
+        return call(RuntimeAccess::isaOf(self), self, sel, args...);
+    }
+
+    // A send that starts the lookup at `startClass` (a superclass of self's class).
+    static R sendSuper(Class startClass, id self, SEL sel, Args... args)
+    {
+        if (!self || !startClass)
+            return R();
+        return call(startClass, self, sel, args...);
+    }
+};
+
+} // namespace runtime_detail
+
+template<typename Shape, typename... Given>
+inline decltype(auto) send(id self, SEL sel, Given&&... args)
+{
+    return runtime_detail::Messenger<Shape>::send(self, sel, std::forward<Given>(args)...);
+}
+
+// Sends as `[super ...]` would from a method defined by `cls` (its metaclass, for a class
+// method): the lookup starts at cls's superclass.
+template<typename Shape, typename... Given>
+inline decltype(auto) sendSuper(Class cls, id self, SEL sel, Given&&... args)
+{
+    return runtime_detail::Messenger<Shape>::sendSuper(class_getSuperclass(cls), self, sel, std::forward<Given>(args)...);
+}
+
+// Interns a selector once per call site: SEL_("setCornerRadius:").
+#define SEL_(name)                                                                                                     \
+    ([]() -> SEL {                                                                                                     \
+        static const SEL interned = sel_registerName(name);                                                            \
+        return interned;                                                                                               \
+    }())
+
+inline SEL sel(const char* name) { return sel_registerName(name); }
