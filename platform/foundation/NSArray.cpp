@@ -1,0 +1,157 @@
+#include "platform/foundation/NSArray.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/internal/FoundationObjects.h"
+
+namespace {
+
+std::vector<Ref<Object>>& itemsOf(id self) { return asArray(self)->items; }
+
+void checkIndex(id self, long long index, size_t limit)
+{
+    if (index < 0 || static_cast<size_t>(index) >= limit) {
+        runtimeFatal(std::string("-[") + object_getClassName(self) + "]: index " + std::to_string(index) +
+            " beyond bounds [0 .. " + std::to_string(static_cast<long long>(limit) - 1) + "]");
+    }
+}
+
+long long count(id self, SEL) { return static_cast<long long>(itemsOf(self).size()); }
+id objectAtIndex(id self, SEL, long long index)
+{
+    checkIndex(self, index, itemsOf(self).size());
+    return itemsOf(self)[static_cast<size_t>(index)];
+}
+id firstObject(id self, SEL) { return itemsOf(self).empty() ? nullptr : itemsOf(self).front().get(); }
+id lastObject(id self, SEL) { return itemsOf(self).empty() ? nullptr : itemsOf(self).back().get(); }
+
+long long indexOfObject(id self, SEL, id object)
+{
+    auto& items = itemsOf(self);
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].get() == object || send<bool(id)>(items[i], SEL_("isEqual:"), object))
+            return static_cast<long long>(i);
+    }
+    return NSNotFound;
+}
+bool containsObject(id self, SEL, id object) { return object && indexOfObject(self, nullptr, object) != NSNotFound; }
+
+void addObject(id self, SEL, id object)
+{
+    if (!object)
+        runtimeFatal(std::string("-[") + object_getClassName(self) + " addObject:]: object cannot be nil");
+    itemsOf(self).emplace_back(object);
+}
+void insertObjectAtIndex(id self, SEL, id object, long long index)
+{
+    if (!object)
+        runtimeFatal(std::string("-[") + object_getClassName(self) + " insertObject:atIndex:]: object cannot be nil");
+    checkIndex(self, index, itemsOf(self).size() + 1);
+    itemsOf(self).emplace(itemsOf(self).begin() + index, object);
+}
+void removeObjectAtIndex(id self, SEL, long long index)
+{
+    checkIndex(self, index, itemsOf(self).size());
+    Ref<Object> removed = itemsOf(self)[static_cast<size_t>(index)];
+    itemsOf(self).erase(itemsOf(self).begin() + index);
+}
+void removeObject(id self, SEL, id object)
+{
+    std::vector<Ref<Object>> kept;
+    std::vector<Ref<Object>> removed;
+    for (auto& item : itemsOf(self))
+        (item.get() == object || send<bool(id)>(item, SEL_("isEqual:"), object) ? removed : kept).push_back(item);
+    itemsOf(self) = std::move(kept);
+}
+void removeAllObjects(id self, SEL)
+{
+    auto removed = std::move(itemsOf(self));
+    itemsOf(self).clear();
+}
+
+bool isEqual(id self, SEL, id other)
+{
+    if (self == other)
+        return true;
+    if (!isNSArray(other) || itemsOf(other).size() != itemsOf(self).size())
+        return false;
+    for (size_t i = 0; i < itemsOf(self).size(); ++i) {
+        if (!send<bool(id)>(itemsOf(self)[i], SEL_("isEqual:"), itemsOf(other)[i].get()))
+            return false;
+    }
+    return true;
+}
+unsigned long hash(id self, SEL) { return itemsOf(self).size(); }
+
+id copyInto(id self, Class cls)
+{
+    id copy = class_createInstance(cls);
+    itemsOf(copy) = itemsOf(self);
+    return copy;
+}
+id copy(id self, SEL) { return object_getClass(self) == NSArrayClass() ? self->retain() : copyInto(self, NSArrayClass()); }
+id mutableCopy(id self, SEL) { return copyInto(self, NSMutableArrayClass()); }
+id description(id self, SEL) { return NSStr(describeObject(self)); }
+
+id array(id cls, SEL) { return class_createInstance(static_cast<Class>(cls))->autorelease(); }
+id arrayWithArray(id cls, SEL, id other)
+{
+    id made = class_createInstance(static_cast<Class>(cls));
+    if (isNSArray(other))
+        itemsOf(made) = itemsOf(other);
+    return made->autorelease();
+}
+
+} // namespace
+
+Class NSArrayClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateNativeClassPair<ArrayObject>(objc_getClass("NSObject"), "NSArray");
+        class_addMethod(object_getClass(made), sel("array"), array);
+        class_addMethod(object_getClass(made), sel("arrayWithArray:"), arrayWithArray);
+        class_addMethod(made, sel("count"), count);
+        class_addMethod(made, sel("objectAtIndex:"), objectAtIndex);
+        class_addMethod(made, sel("firstObject"), firstObject);
+        class_addMethod(made, sel("lastObject"), lastObject);
+        class_addMethod(made, sel("containsObject:"), containsObject);
+        class_addMethod(made, sel("indexOfObject:"), indexOfObject);
+        class_addMethod(made, sel("isEqual:"), isEqual);
+        class_addMethod(made, sel("hash"), hash);
+        class_addMethod(made, sel("description"), description);
+        class_addMethod(made, sel("copy"), copy);
+        class_addMethod(made, sel("mutableCopy"), mutableCopy);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+Class NSMutableArrayClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(NSArrayClass(), "NSMutableArray");
+        class_addMethod(made, sel("addObject:"), addObject);
+        class_addMethod(made, sel("insertObject:atIndex:"), insertObjectAtIndex);
+        class_addMethod(made, sel("removeObjectAtIndex:"), removeObjectAtIndex);
+        class_addMethod(made, sel("removeObject:"), removeObject);
+        class_addMethod(made, sel("removeAllObjects"), removeAllObjects);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+id NSMutableArrayNew() { return class_createInstance(NSMutableArrayClass())->autorelease(); }
+
+id NSArrayOf(std::initializer_list<id> objects)
+{
+    id array = class_createInstance(NSArrayClass());
+    for (id object : objects) {
+        if (!object)
+            runtimeFatal("NSArrayOf: object cannot be nil");
+        itemsOf(array).emplace_back(object);
+    }
+    return array->autorelease();
+}
+
+bool isNSArray(id object) { return object_isKindOfClass(object, NSArrayClass()); }

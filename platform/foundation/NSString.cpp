@@ -1,0 +1,53 @@
+#include "platform/foundation/NSString.h"
+
+#include "platform/foundation/internal/FoundationObjects.h"
+
+namespace {
+
+long long length(id self, SEL) { return static_cast<long long>(asString(self)->utf8.size()); }
+const char* utf8String(id self, SEL) { return asString(self)->utf8.c_str(); }
+bool isEqualToString(id self, SEL, id other) { return isNSString(other) && asString(self)->utf8 == asString(other)->utf8; }
+bool isEqual(id self, SEL, id other) { return self == other || isEqualToString(self, nullptr, other); }
+unsigned long hash(id self, SEL) { return std::hash<std::string_view>()(asString(self)->utf8); }
+id description(id self, SEL) { return self; }
+id copy(id self, SEL) { return self->retain(); }
+id appending(id self, SEL, id other) { return NSStr(asString(self)->utf8 + std::string(NSStringView(other))); }
+bool hasPrefix(id self, SEL, id prefix) { return std::string_view(asString(self)->utf8).starts_with(NSStringView(prefix)); }
+bool hasSuffix(id self, SEL, id suffix) { return std::string_view(asString(self)->utf8).ends_with(NSStringView(suffix)); }
+id stringWithUTF8String(id, SEL, const char* text) { return text ? NSStr(text) : nullptr; }
+
+} // namespace
+
+Class NSStringClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateNativeClassPair<StringObject>(objc_getClass("NSObject"), "NSString");
+        class_addMethod(made, sel("length"), length);
+        class_addMethod(made, sel("UTF8String"), utf8String);
+        class_addMethod(made, sel("isEqualToString:"), isEqualToString);
+        class_addMethod(made, sel("isEqual:"), isEqual);
+        class_addMethod(made, sel("hash"), hash);
+        class_addMethod(made, sel("description"), description);
+        class_addMethod(made, sel("copy"), copy);
+        class_addMethod(made, sel("stringByAppendingString:"), appending);
+        class_addMethod(made, sel("hasPrefix:"), hasPrefix);
+        class_addMethod(made, sel("hasSuffix:"), hasSuffix);
+        class_addMethod(object_getClass(made), sel("stringWithUTF8String:"), stringWithUTF8String);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+Ref<Object> NSStrRef(std::string_view utf8)
+{
+    auto* string = static_cast<StringObject*>(class_createInstance(NSStringClass()));
+    string->utf8 = utf8;
+    return adopt<Object>(string);
+}
+
+id NSStr(std::string_view utf8) { return NSStrRef(utf8).leak()->autorelease(); }
+
+bool isNSString(id object) { return object_isKindOfClass(object, NSStringClass()); }
+
+std::string_view NSStringView(id string) { return isNSString(string) ? std::string_view(asString(string)->utf8) : std::string_view(); }

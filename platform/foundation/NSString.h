@@ -1,0 +1,20 @@
+#pragma once
+// NSString: immutable UTF-8 text. Made from C++ with NSStr; read back with NSStringView.
+//
+// Messages: length, UTF8String, isEqualToString:, isEqual:, hash, description, copy,
+// stringByAppendingString:, hasPrefix:, hasSuffix:.
+#include "platform/runtime/Send.h"
+
+#include <string>
+#include <string_view>
+
+Class NSStringClass();
+
+// A new, autoreleased string holding `utf8`.
+id NSStr(std::string_view utf8);
+// A new string with one reference owned by the caller.
+Ref<Object> NSStrRef(std::string_view utf8);
+
+// The text of a string object; empty for no object or an object that is not a string.
+std::string_view NSStringView(id string);
+bool isNSString(id object);
