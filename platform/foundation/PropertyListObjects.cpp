@@ -1,0 +1,138 @@
+#include "platform/foundation/PropertyListObjects.h"
+
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSData.h"
+#include "platform/foundation/NSDictionary.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+struct NodeFree {
+    void operator()(plist_t node) const { plist_free(node); }
+};
+using Node = std::unique_ptr<std::remove_pointer_t<plist_t>, NodeFree>;
+
+} // namespace
+
+id objectFromPlist(plist_t node)
+{
+    if (!node)
+        return nullptr;
+    switch (plist_get_node_type(node)) {
+    case PLIST_BOOLEAN: {
+        uint8_t value = 0;
+        plist_get_bool_val(node, &value);
+        return NSNumberWithBool(value != 0);
+    }
+    case PLIST_UINT: {
+        // Property lists store signed 64-bit integers; libplist hands back their bits.
+        uint64_t value = 0;
+        plist_get_uint_val(node, &value);
+        return NSNumberWithLongLong(static_cast<long long>(value));
+    }
+    case PLIST_REAL: {
+        double value = 0;
+        plist_get_real_val(node, &value);
+        return NSNumberWithDouble(value);
+    }
+    case PLIST_STRING:
+    case PLIST_KEY: {
+        char* text = nullptr;
+        plist_get_string_val(node, &text);
+        id string = NSStr(text ? text : "");
+        std::free(text);
+        return string;
+    }
+    case PLIST_DATA: {
+        char* bytes = nullptr;
+        uint64_t length = 0;
+        plist_get_data_val(node, &bytes, &length);
+        id data = NSDataWithBytes({ reinterpret_cast<const unsigned char*>(bytes), static_cast<size_t>(length) });
+        std::free(bytes);
+        return data;
+    }
+    case PLIST_DATE: {
+        int32_t seconds = 0, microseconds = 0;
+        plist_get_date_val(node, &seconds, &microseconds);
+        return NSDateWithTimeIntervalSinceReferenceDate(seconds + microseconds / 1e6);
+    }
+    case PLIST_ARRAY: {
+        id array = NSMutableArrayNew();
+        for (uint32_t i = 0, n = plist_array_get_size(node); i < n; ++i) {
+            if (id item = objectFromPlist(plist_array_get_item(node, i)))
+                send<void(id)>(array, SEL_("addObject:"), item);
+        }
+        return array;
+    }
+    case PLIST_DICT: {
+        id dictionary = NSMutableDictionaryNew();
+        plist_dict_iter iterator = nullptr;
+        plist_dict_new_iter(node, &iterator);
+        for (;;) {
+            char* key = nullptr;
+            plist_t value = nullptr;
+            plist_dict_next_item(node, iterator, &key, &value);
+            if (!key)
+                break;
+            if (id object = objectFromPlist(value))
+                send<void(id, id)>(dictionary, SEL_("setObject:forKey:"), object, NSStr(key));
+            std::free(key);
+        }
+        std::free(iterator);
+        return dictionary;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+plist_t plistFromObject(id object)
+{
+    if (isNSString(object))
+        return plist_new_string(std::string(NSStringView(object)).c_str());
+    if (isNSNumber(object)) {
+        switch (NSNumberKindOf(object)) {
+        case NSNumberKind::Boolean: return plist_new_bool(send<bool()>(object, SEL_("boolValue")));
+        case NSNumberKind::Integer: return plist_new_uint(static_cast<uint64_t>(send<long long()>(object, SEL_("longLongValue"))));
+        case NSNumberKind::Real: return plist_new_real(send<double()>(object, SEL_("doubleValue")));
+        }
+    }
+    if (isNSData(object)) {
+        auto bytes = NSDataBytes(object);
+        return plist_new_data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    if (isNSDate(object)) {
+        const double seconds = send<double()>(object, SEL_("timeIntervalSinceReferenceDate"));
+        const double whole = std::floor(seconds);
+        return plist_new_date(static_cast<int32_t>(whole), static_cast<int32_t>((seconds - whole) * 1e6));
+    }
+    if (isNSArray(object)) {
+        Node array(plist_new_array());
+        for (long long i = 0, n = send<long long()>(object, SEL_("count")); i < n; ++i) {
+            plist_t item = plistFromObject(send<id(long long)>(object, SEL_("objectAtIndex:"), i));
+            if (!item)
+                return nullptr;
+            plist_array_append_item(array.get(), item);
+        }
+        return array.release();
+    }
+    if (isNSDictionary(object)) {
+        Node dictionary(plist_new_dict());
+        bool valid = true;
+        NSDictionaryForEach(object, [&](id key, id value) {
+            plist_t item = valid && isNSString(key) ? plistFromObject(value) : nullptr;
+            if (!item) {
+                valid = false;
+                return;
+            }
+            plist_dict_set_item(dictionary.get(), std::string(NSStringView(key)).c_str(), item);
+        });
+        return valid ? dictionary.release() : nullptr;
+    }
+    return nullptr;
+}
