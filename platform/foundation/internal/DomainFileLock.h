@@ -1,0 +1,29 @@
+#pragma once
+// An exclusive advisory lock (flock) on a lock file beside a domain's property list, which
+// serialises the read-merge-write of that domain across processes. The lock file itself is never
+// renamed or removed, so every process always locks the same inode.
+//
+// Held for the life of the object; the lock is released when the object is destroyed.
+#include <filesystem>
+#include <string>
+
+namespace device {
+
+class DomainFileLock {
+public:
+    // Blocks until the lock on `lockPath` is held. Check held(): when the lock file cannot be
+    // opened or locked, the object holds nothing and error() says why.
+    explicit DomainFileLock(const std::filesystem::path& lockPath);
+    ~DomainFileLock();
+    DomainFileLock(const DomainFileLock&) = delete;
+    DomainFileLock& operator=(const DomainFileLock&) = delete;
+
+    bool held() const { return m_fd >= 0; }
+    const std::string& error() const { return m_error; }
+
+private:
+    int m_fd { -1 };
+    std::string m_error;
+};
+
+} // namespace device
