@@ -1,12 +1,14 @@
 // Registers the Foundation classes as the platform library loads, so that they can be found
 // by name from the first moment, as on the device.
 #include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSSet.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSURL.h"
+#include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/internal/FoundationObjects.h"
 
 namespace {
@@ -26,6 +28,8 @@ namespace {
     NSURLClass();
     NSDataClass();
     NSDateClass();
+    NSBundleClass();
+    NSUserDefaultsClass();
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// NSBundle: a folder on the device with an Info.plist, and the code it carries.
+//
+// Messages: mainBundle, bundleWithPath: (class; none when the device path is not a folder);
+// bundleIdentifier, bundlePath, executablePath, infoDictionary, objectForInfoDictionaryKey:,
+// pathForResource:ofType:, load (opens the executable named by CFBundleExecutable; true
+// once loaded), isLoaded. Paths are device paths. A bundle object per path is kept for the
+// life of the process, so every lookup of a path yields the same bundle.
+#include "platform/runtime/Send.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+Class NSBundleClass();
+
+// Makes the process's main bundle: the app with `bundleIdentifier` (empty for none) whose
+// executable is `executableName`. Called once by the host process as it starts.
+void NSBundleSetMainBundle(std::string_view bundleIdentifier, std::string_view executableName);
+
+// The device paths of every bundle loaded so far, in load order.
+std::vector<std::string> NSBundleLoadedPaths();

@@ -1,0 +1,110 @@
+#include "platform/foundation/NSUserDefaults.h"
+
+#include "platform/foundation/DefaultsStore.h"
+#include "platform/foundation/NSDictionary.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/PropertyListObjects.h"
+#include "platform/foundation/SystemLog.h"
+
+#include <unordered_map>
+
+namespace {
+
+// A domain's content as objects, converted once per store generation.
+struct CachedDomain {
+    uint64_t generation { 0 };
+    Ref<Object> dictionary;
+};
+
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
+struct DefaultsObject : Object {
+    std::unordered_map<std::string, CachedDomain, NameHash, std::equal_to<>> domains;
+};
+
+DefaultsObject* asDefaults(id self) { return static_cast<DefaultsObject*>(self); }
+
+id domainDictionary(id self, std::string_view domain)
+{
+    const device::DomainSnapshot& snapshot = device::DefaultsStore::shared().snapshot(domain);
+    auto& domains = asDefaults(self)->domains;
+    auto found = domains.find(domain);
+    if (found == domains.end())
+        found = domains.emplace(std::string(domain), CachedDomain {}).first;
+    CachedDomain& cached = found->second;
+    if (!cached.dictionary || cached.generation != snapshot.generation) {
+        AutoreleasePool pool;
+        cached.dictionary = objectFromPlist(snapshot.content.get());
+        cached.generation = snapshot.generation;
+    }
+    return cached.dictionary.get();
+}
+
+id standardUserDefaults(id, SEL)
+{
+    static Ref<Object> shared = adopt(class_createInstance(NSUserDefaultsClass()));
+    return shared.get();
+}
+
+id objectForKeyInDomain(id self, SEL, id key, id domain)
+{
+    if (!isNSString(key) || !isNSString(domain))
+        return nullptr;
+    id value = send<id(id)>(domainDictionary(self, NSStringView(domain)), SEL_("objectForKey:"), key);
+    return value ? value->retain()->autorelease() : nullptr;
+}
+
+void setObjectForKeyInDomain(id self, SEL, id value, id key, id domain)
+{
+    if (!isNSString(key) || !isNSString(domain))
+        return;
+    device::PlistPtr node;
+    if (value) {
+        node.reset(plistFromObject(value));
+        if (!node) {
+            device::systemLog(std::string("NSUserDefaults: refusing a value that is not a property list for key ") +
+                std::string(NSStringView(key)));
+            return;
+        }
+    }
+    device::DefaultsStore::shared().setValue(NSStringView(domain), NSStringView(key), std::move(node));
+}
+
+void removeObjectForKeyInDomain(id self, SEL, id key, id domain) { setObjectForKeyInDomain(self, nullptr, nullptr, key, domain); }
+
+id persistentDomainForName(id self, SEL, id domain)
+{
+    if (!isNSString(domain))
+        return nullptr;
+    return send<id()>(domainDictionary(self, NSStringView(domain)), SEL_("copy"))->autorelease();
+}
+
+void removePersistentDomainForName(id self, SEL, id domain)
+{
+    if (isNSString(domain))
+        device::DefaultsStore::shared().removeDomain(NSStringView(domain));
+}
+
+bool synchronize(id, SEL) { return device::DefaultsStore::shared().synchronize(); }
+
+} // namespace
+
+Class NSUserDefaultsClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateNativeClassPair<DefaultsObject>(objc_getClass("NSObject"), "NSUserDefaults");
+        class_addMethod(object_getClass(made), sel("standardUserDefaults"), standardUserDefaults);
+        class_addMethod(made, sel("objectForKey:inDomain:"), objectForKeyInDomain);
+        class_addMethod(made, sel("setObject:forKey:inDomain:"), setObjectForKeyInDomain);
+        class_addMethod(made, sel("removeObjectForKey:inDomain:"), removeObjectForKeyInDomain);
+        class_addMethod(made, sel("persistentDomainForName:"), persistentDomainForName);
+        class_addMethod(made, sel("removePersistentDomainForName:"), removePersistentDomainForName);
+        class_addMethod(made, sel("synchronize"), synchronize);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
