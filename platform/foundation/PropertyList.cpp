@@ -1,0 +1,218 @@
+#include "platform/foundation/PropertyList.h"
+
+#include "platform/foundation/internal/OpenStepParser.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace device {
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+bool setError(std::string* error, std::string message)
+{
+    if (error)
+        *error = std::move(message);
+    return false;
+}
+
+std::string errnoText(int code) { return std::system_category().message(code); }
+
+bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+// XML starts, after any blank space, with a declaration, a doctype or the <plist> element.
+// A lone '<' is OpenStep data, so it is not enough.
+bool looksLikeXml(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
+        ++i;
+    text.remove_prefix(i);
+    return startsWith(text, "<?") || startsWith(text, "<!") || startsWith(text, "<plist");
+}
+
+// Closes a descriptor on every way out of a scope unless released.
+struct FdCloser {
+    ~FdCloser()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    int fd { -1 };
+};
+
+// Frees a buffer from plist_to_bin or plist_to_xml with its matching call.
+struct SerialisedDeleter {
+    void operator()(char* buffer) const
+    {
+        if (format == PlistFormat::Binary)
+            plist_to_bin_free(buffer);
+        else
+            plist_to_xml_free(buffer);
+    }
+    PlistFormat format;
+};
+
+bool writeAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+PlistPtr parsePropertyList(std::string_view bytes, std::string* error)
+{
+    if (bytes.size() > std::numeric_limits<uint32_t>::max()) {
+        setError(error, "property list too large (" + std::to_string(bytes.size()) + " bytes)");
+        return nullptr;
+    }
+    if (startsWith(bytes, "bplist")) {
+        if (!startsWith(bytes, "bplist00")) {
+            setError(error, "unsupported binary property list version \"" + std::string(bytes.substr(0, 8)) + "\"");
+            return nullptr;
+        }
+        plist_t root = nullptr;
+        plist_from_bin(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
+        if (!root)
+            setError(error, "malformed binary property list");
+        return PlistPtr(root);
+    }
+    std::string_view text = bytes;
+    if (startsWith(text, kBom))
+        text.remove_prefix(kBom.size());
+    if (looksLikeXml(text)) {
+        plist_t root = nullptr;
+        plist_from_xml(text.data(), static_cast<uint32_t>(text.size()), &root);
+        if (!root)
+            setError(error, "malformed XML property list");
+        return PlistPtr(root);
+    }
+    return OpenStepParser(text).parse(error);
+}
+
+PlistPtr readPropertyListFile(const std::filesystem::path& path, std::string* error)
+{
+    const std::string name = path.string();
+    FdCloser file { ::open(name.c_str(), O_RDONLY | O_CLOEXEC) };
+    if (file.fd < 0) {
+        setError(error, name + ": cannot open: " + errnoText(errno));
+        return nullptr;
+    }
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) {
+        setError(error, name + ": cannot read: " + errnoText(errno));
+        return nullptr;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        setError(error, name + ": is a folder, not a property list file");
+        return nullptr;
+    }
+    std::string bytes;
+    if (info.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            setError(error, name + ": cannot read: " + errnoText(errno));
+            return nullptr;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    std::string why;
+    PlistPtr root = parsePropertyList(bytes, &why);
+    if (!root)
+        setError(error, name + ": " + why);
+    return root;
+}
+
+bool writePropertyListAtomically(const std::filesystem::path& path, plist_t root, PlistFormat format,
+    std::string* error)
+{
+    const std::string name = path.string();
+    if (!root)
+        return setError(error, name + ": no property list to write");
+    if (path.filename().empty())
+        return setError(error, name + ": not a file path");
+
+    char* raw = nullptr;
+    uint32_t length = 0;
+    if (format == PlistFormat::Binary)
+        plist_to_bin(root, &raw, &length);
+    else
+        plist_to_xml(root, &raw, &length);
+    std::unique_ptr<char, SerialisedDeleter> serialised(raw, SerialisedDeleter { format });
+    if (!serialised || length == 0)
+        return setError(error, name + ": the property list could not be serialised");
+
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec)
+        return setError(error, name + ": cannot create folder " + folder.string() + ": " + ec.message());
+
+    // The temporary name starts with '.' and does not end in ".plist", so nothing that lists the
+    // folder's property lists ever picks up a half-written file.
+    std::string temporary = (folder / ("." + path.filename().string() + ".tmp.XXXXXX")).string();
+    FdCloser file { ::mkostemp(temporary.data(), O_CLOEXEC) };
+    if (file.fd < 0)
+        return setError(error, name + ": cannot create a temporary file in " + folder.string() + ": " + errnoText(errno));
+
+    auto failAndRemove = [&](const std::string& what) {
+        int code = errno;
+        if (file.fd >= 0) {
+            ::close(file.fd);
+            file.fd = -1;
+        }
+        ::unlink(temporary.c_str());
+        return setError(error, name + ": " + what + ": " + errnoText(code));
+    };
+
+    // A replaced file keeps its permissions; a new one is readable by all, like other settings.
+    struct stat existing {};
+    mode_t mode = ::stat(name.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
+    if (::fchmod(file.fd, mode) != 0)
+        return failAndRemove("cannot set permissions of the temporary file");
+    if (!writeAll(file.fd, serialised.get(), length))
+        return failAndRemove("cannot write the temporary file");
+    if (::fsync(file.fd) != 0)
+        return failAndRemove("cannot flush the temporary file");
+    int fd = file.fd;
+    file.fd = -1;
+    if (::close(fd) != 0)
+        return failAndRemove("cannot close the temporary file");
+    if (::rename(temporary.c_str(), name.c_str()) != 0)
+        return failAndRemove("cannot replace the file");
+
+    // Make the rename itself durable; the new content is already complete either way.
+    FdCloser dir { ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) };
+    if (dir.fd >= 0)
+        ::fsync(dir.fd);
+    return true;
+}
+
+} // namespace device
