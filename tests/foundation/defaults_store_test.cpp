@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -151,9 +150,15 @@ TEST_F(DefaultsStoreTest, ReadsSeeAnotherProcessesWritesWithoutNotification)
     uint64_t red = store.snapshot(kDomain).generation;
     EXPECT_NE(red, empty);
 
-    // A second write of the same size right after: identity checks must not mistake it for
-    // the file already read.
-    ASSERT_TRUE(otherProcessWrites("colour", "tan"));
+    // Two more writes of the same size right after: the second may reuse the inode of the
+    // file read last, with the same size and timestamps, and must still be seen.
+    ASSERT_TRUE(inChildProcess([&] {
+        DefaultsStore other(root.path);
+        other.setValue(kDomain, "colour", string("sky"));
+        bool first = other.synchronize();
+        other.setValue(kDomain, "colour", string("tan"));
+        return first && other.synchronize();
+    }));
     EXPECT_EQ(stringAt(store.snapshot(kDomain), "colour"), "tan");
     EXPECT_NE(store.snapshot(kDomain).generation, red);
 }
@@ -283,6 +288,15 @@ TEST_F(DefaultsStoreTest, BadDomainNamesAreRejectedAndWriteNothing)
         if (!entry.is_directory())
             files.push_back(entry.path().filename().string());
     EXPECT_EQ(files, std::vector<std::string> { ".defaults-changes" });
+}
+
+TEST_F(DefaultsStoreTest, KeysWithNulAreRefusedRatherThanCut)
+{
+    store.setValue(kDomain, std::string("a\0b", 3), string("v"));
+    ASSERT_TRUE(store.synchronize());
+    EXPECT_EQ(plist_dict_get_size(store.snapshot(kDomain).content.get()), 0u);
+    EXPECT_FALSE(std::filesystem::exists(store.fileForDomain(kDomain)));
+    EXPECT_EQ(logLinesContaining("refused key"), 1);
 }
 
 TEST_F(DefaultsStoreTest, UnreadableFileIsMovedAsideReportedOnceAndReadsEmpty)
