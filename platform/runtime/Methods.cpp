@@ -55,24 +55,21 @@ void flushInheritors(Class cls, SEL sel)
     }
 }
 
-const CacheEntry& lookUpAndCache(Class cls, SEL sel, id receiver, const Signature* called)
+IMP resolve(Class cls, SEL sel, id receiver, const Signature* called)
 {
     Method method = findMethod(cls, sel);
     if (!method) {
         runtimeFatal(describeCall(receiver, cls, sel) + ": unrecognized selector sent to " +
-            (class_isMetaClass(cls) ? "class" : "instance") + ", called as " + called->name);
+            (class_isMetaClass(cls) ? "class" : "instance") + ", called as " + signatureName(called));
+    }
+    if (!sameSignature(method->signature, called)) {
+        runtimeFatal(describeCall(receiver, cls, sel) + " has the signature " + signatureName(method->signature) +
+            " but was called as " + signatureName(called));
     }
     if (sel->index >= cls->m_cacheSize)
         growCache(cls, sel->index + 1);
-    CacheEntry& entry = cls->m_cache[sel->index];
-    entry = CacheEntry { method->imp, method->signature, method };
-    return entry;
-}
-
-void signatureMismatch(id receiver, Class cls, SEL sel, const Signature* expected, const Signature* called)
-{
-    runtimeFatal(describeCall(receiver, cls, sel) + " has the signature " + expected->name + " but was called as " +
-        called->name);
+    cls->m_cache[sel->index] = CacheEntry { method->imp, method->signature };
+    return method->imp;
 }
 
 } // namespace runtime_detail
@@ -120,13 +117,14 @@ IMP method_setImplementation(Method method, IMP imp, const Signature* signature)
 {
     if (!method || !imp)
         return nullptr;
-    if (signature != method->signature) {
+    if (!sameSignature(signature, method->signature)) {
         runtimeFatal(std::string("cannot set the implementation of ") + describeCall(nullptr, method->owner, method->name) +
-            " (" + method->signature->name + ") to one of signature " + signature->name);
+            " (" + signatureName(method->signature) + ") to one of signature " + signatureName(signature));
     }
     std::lock_guard lock(registryMutex());
     IMP previous = method->imp;
     method->imp = imp;
+    method->signature = signature;
     flushInheritors(method->owner, method->name);
     return previous;
 }

@@ -35,18 +35,24 @@ const char* sel_getName(SEL sel);
 using IMP = void (*)();
 
 struct Signature {
-    std::string name; // readable C++ type, "void (Object*, Selector const*, double)"
+    const std::type_info* type;
 };
 
-// Interns the signature of a function type; the same type always yields the same pointer.
-const Signature* internSignature(const std::type_info& type);
+// One constant per function type, so the check on the hot path is a pointer compare. Two
+// libraries may still hold separate copies of one type's constant; sameSignature treats
+// those as equal.
+template<typename Fn>
+inline constexpr Signature kSignature { &typeid(Fn) };
 
 template<typename Fn>
-const Signature* signatureOf()
+constexpr const Signature* signatureOf()
 {
-    static const Signature* const signature = internSignature(typeid(Fn));
-    return signature;
+    return &kSignature<Fn>;
 }
+
+bool sameSignature(const Signature* a, const Signature* b);
+// The readable C++ type, "void (*)(Object*, Selector const*, double)".
+std::string signatureName(const Signature* signature);
 
 // The implementation type for a method shape written as R(Args...).
 template<typename Shape>
@@ -71,8 +77,7 @@ using Property = const PropertyRecord*;
 // One dispatch-cache slot: what a send of the slot's selector to instances of the class calls.
 struct CacheEntry {
     IMP imp { nullptr };
-    const Signature* signature { nullptr };
-    Method method { nullptr };
+    const Signature* signature { nullptr }; // null in an empty slot, so no call matches it
 };
 
 // A class (or a metaclass: the class of a class, which holds its class methods). Classes are

@@ -1,5 +1,5 @@
-// The selector table and the signature table: both intern by name, so equal names give
-// equal pointers and comparisons on the hot path are pointer compares.
+// The selector table, which interns by name so that equal names give equal pointers, and
+// the readable names of signatures.
 #include "platform/runtime/internal/ClassData.h"
 
 #include <cxxabi.h>
@@ -56,12 +56,12 @@ uint32_t selectorCount()
 }
 } // namespace runtime_detail
 
-const Signature* internSignature(const std::type_info& type)
+bool sameSignature(const Signature* a, const Signature* b)
 {
-    static std::unordered_map<std::string, std::unique_ptr<Signature>> table;
-    std::lock_guard lock(runtime_detail::registryMutex());
-    auto& slot = table[type.name()];
-    if (!slot)
-        slot = std::make_unique<Signature>(Signature { demangle(type.name()) });
-    return slot.get();
+    return a == b || (a && b && *a->type == *b->type);
+}
+
+std::string signatureName(const Signature* signature)
+{
+    return signature ? demangle(signature->type->name()) : "<none>";
 }

@@ -13,19 +13,9 @@
 
 namespace runtime_detail {
 
-// Fills the cache slot for `sel` in `cls` (and grows the cache) or stops the process.
-const CacheEntry& lookUpAndCache(Class cls, SEL sel, id receiver, const Signature* called);
-[[noreturn]] void signatureMismatch(id receiver, Class cls, SEL sel, const Signature* expected, const Signature* called);
-
-inline const CacheEntry& dispatch(Class cls, SEL sel, id receiver, const Signature* called)
-{
-    if (sel->index < cls->m_cacheSize) [[likely]] {
-        const CacheEntry& entry = cls->m_cache[sel->index];
-        if (entry.imp) [[likely]]
-            return entry;
-    }
-    return lookUpAndCache(cls, sel, receiver, called);
-}
+// The slow path: finds the method for `sel` (filling the cache) and checks that it has the
+// called signature. Stops the process for an unrecognised selector or another signature.
+IMP resolve(Class cls, SEL sel, id receiver, const Signature* called);
 
 template<typename Shape>
 struct Messenger;
@@ -36,11 +26,14 @@ struct Messenger<R(Args...)> {
 
     static R call(Class cls, id self, SEL sel, Args... args)
     {
-        const Signature* called = signatureOf<Fn>();
-        const CacheEntry& entry = dispatch(cls, sel, self, called);
-        if (entry.signature != called) [[unlikely]]
-            signatureMismatch(self, cls, sel, entry.signature, called);
-        return reinterpret_cast<Fn>(entry.imp)(self, sel, args...);
+        constexpr const Signature* called = signatureOf<Fn>();
+        const uint32_t index = sel->index;
+        if (index < cls->m_cacheSize) [[likely]] {
+            const CacheEntry& entry = cls->m_cache[index];
+            if (entry.signature == called) [[likely]]
+                return reinterpret_cast<Fn>(entry.imp)(self, sel, args...);
+        }
+        return reinterpret_cast<Fn>(resolve(cls, sel, self, called))(self, sel, args...);
     }
 
     static R send(id self, SEL sel, Args... args)

@@ -34,9 +34,10 @@ HookResult hookMessage(Class cls, SEL sel, IMP replacement, const Signature* sig
         device::systemLog(std::string("MSHookMessageEx: ") + class_getName(cls) + " has no method " + selectorName);
         return {};
     }
-    if (method_getSignature(inherited) != signature) {
+    if (!sameSignature(method_getSignature(inherited), signature)) {
         runtimeFatal(std::string("MSHookMessageEx: replacement for -[") + class_getName(cls) + " " + selectorName +
-            "] has the signature " + signature->name + " but the method has " + method_getSignature(inherited)->name);
+            "] has the signature " + signatureName(signature) + " but the method has " +
+            signatureName(method_getSignature(inherited)));
     }
     class_addMethod(cls, sel, replacement, signature, method_getTypeEncoding(inherited));
     record.installed = true;
