@@ -1,0 +1,16 @@
+# Stages the default device root: the template files, the tweak with its filter, and the
+# Control Center module bundles' executables. Settings written into it are left alone.
+set(ROOT ${LUMIQA_DEFAULT_ROOT})
+set(DYLIBS ${ROOT}/Library/MobileSubstrate/DynamicLibraries)
+set(CC_BUNDLES ${ROOT}/System/Library/ControlCenter/Bundles)
+add_custom_target(device-root ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/root-template ${ROOT}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${DYLIBS}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:Lumiqa> ${DYLIBS}/Lumiqa.dylib
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tweak/Lumiqa.plist ${DYLIBS}/Lumiqa.plist
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:HomeControlCenterModule>
+          ${CC_BUNDLES}/HomeControlCenterModule.bundle/HomeControlCenterModule
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:FocusUIModule> ${CC_BUNDLES}/FocusUIModule.bundle/FocusUIModule
+  DEPENDS Lumiqa HomeControlCenterModule FocusUIModule
+  COMMENT "Staging the device root in ${ROOT}")
+add_dependencies(lumiqa-sim device-root)

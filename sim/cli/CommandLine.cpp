@@ -1,0 +1,51 @@
+#include "sim/cli/CommandLine.h"
+
+#include <algorithm>
+
+namespace sim {
+
+const char* const kUsage = R"(usage:
+  lumiqa-sim root init DIR
+  lumiqa-sim run BUNDLE_ID [--json FILE|-] [--root DIR]
+  lumiqa-sim defaults read DOMAIN [KEY] [--root DIR]
+  lumiqa-sim defaults write DOMAIN KEY [-bool|-int|-float|-string] VALUE [--root DIR]
+  lumiqa-sim defaults write DOMAIN KEY -dict KEY -TYPE VALUE [KEY -TYPE VALUE ...] [--root DIR]
+  lumiqa-sim defaults delete DOMAIN [KEY] [--root DIR]
+  lumiqa-sim notify post NAME [--root DIR]
+)";
+
+CommandLine::CommandLine(std::vector<std::string> arguments, const std::vector<std::string>& valueOptions)
+{
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (std::find(valueOptions.begin(), valueOptions.end(), argument) == valueOptions.end()) {
+            m_words.push_back(argument);
+            continue;
+        }
+        if (i + 1 >= arguments.size())
+            throw UsageError(argument + " needs a value");
+        if (m_options.count(argument))
+            throw UsageError(argument + " given twice");
+        m_options[argument] = arguments[++i];
+    }
+}
+
+std::optional<std::string> CommandLine::option(const std::string& name) const
+{
+    auto found = m_options.find(name);
+    if (found == m_options.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::filesystem::path CommandLine::root() const
+{
+    if (auto given = option("--root")) {
+        if (given->empty())
+            throw UsageError("--root needs a folder");
+        return std::filesystem::absolute(*given);
+    }
+    return LUMIQA_DEFAULT_ROOT;
+}
+
+} // namespace sim

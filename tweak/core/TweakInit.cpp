@@ -1,0 +1,48 @@
+// The library's load-time initialiser: it loads the settings, follows their change
+// notification, names the process in the log and installs the one hook group that belongs
+// to this process.
+#include "tweak/core/HookGroups.h"
+#include "tweak/core/Settings.h"
+
+#include "platform/foundation/CFNotificationCenter.h"
+#include "platform/foundation/NSLog.h"
+#include "platform/foundation/NSString.h"
+
+#include <string_view>
+
+namespace {
+
+void loadBundle(const char* path)
+{
+    id bundle = send<id(id)>(objc_getClass("NSBundle"), SEL_("bundleWithPath:"), NSStr(path));
+    send<bool()>(bundle, SEL_("load"));
+}
+
+[[gnu::constructor]] void tweakInit()
+{
+    AutoreleasePool pool;
+    loadSettings();
+    CFNotificationCenterAddObserver(CFNotificationCenterGetDarwinNotifyCenter(), nullptr, loadSettings,
+        CFSTR(kPreferencesChangedNotification), nullptr, CFNotificationSuspensionBehaviorCoalesce);
+
+    id mainBundle = send<id()>(objc_getClass("NSBundle"), SEL_("mainBundle"));
+    id identifier = send<id()>(mainBundle, SEL_("bundleIdentifier"));
+    NSLog("[+] LUMIQA DEBUG: ID -> %@", identifier);
+
+    const std::string_view name = NSStringView(identifier);
+    if (name == "com.apple.springboard" || name == "com.apple.Home.HomeControlService") {
+        loadBundle("/System/Library/ControlCenter/Bundles/HomeControlCenterModule.bundle");
+        loadBundle("/System/Library/ControlCenter/Bundles/FocusUIModule.bundle/");
+        if (tweakSettings.enabled)
+            installSpringBoardGroup();
+        return;
+    }
+    if (name == "com.apple.Preferences") {
+        installSettingsAppGroup();
+        return;
+    }
+    if (name == "com.apple.Spotlight" && tweakSettings.enabled)
+        installSpotlightGroup();
+}
+
+} // namespace
