@@ -4,7 +4,22 @@
 
 namespace {
 
-thread_local std::vector<id> autoreleased;
+// Objects handed to the thread's pools, innermost last. What no pool took back when the
+// thread ends is released then.
+struct AutoreleaseStack {
+    std::vector<id> objects;
+    ~AutoreleaseStack()
+    {
+        while (!objects.empty()) {
+            id object = objects.back();
+            objects.pop_back();
+            object->release();
+        }
+    }
+};
+
+thread_local AutoreleaseStack autoreleaseStack;
+std::vector<id>& autoreleased() { return autoreleaseStack.objects; }
 
 void releaseRunTimeIvars(Object* object)
 {
@@ -30,21 +45,21 @@ void Object::release()
 
 Object* Object::autorelease()
 {
-    autoreleased.push_back(this);
+    autoreleased().push_back(this);
     return this;
 }
 
 AutoreleasePool::AutoreleasePool()
-    : m_mark(autoreleased.size())
+    : m_mark(autoreleased().size())
 {
 }
 
 AutoreleasePool::~AutoreleasePool()
 {
     // Releasing may autorelease more objects into this pool; drain until it is empty.
-    while (autoreleased.size() > m_mark) {
-        id object = autoreleased.back();
-        autoreleased.pop_back();
+    while (autoreleased().size() > m_mark) {
+        id object = autoreleased().back();
+        autoreleased().pop_back();
         object->release();
     }
 }

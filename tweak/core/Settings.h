@@ -27,6 +27,8 @@ struct TweakSettings {
     int64_t blurSaturation { 0 };
     int64_t shadowRadius { 0 };
     int64_t shadowOpacity { 0 };
+
+    bool operator==(const TweakSettings&) const = default;
 };
 
 extern TweakSettings tweakSettings;
