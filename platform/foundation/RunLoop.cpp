@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/runtime/Object.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -173,6 +174,8 @@ void RunLoop::resetForTesting()
 bool RunLoop::iterate(double maxWaitSeconds)
 {
     std::vector<ReadySource> ready = waitForSources(maxWaitSeconds);
+    // What the iteration's work autoreleases is released as the iteration ends.
+    AutoreleasePool pool;
     double now = clockNow();
     std::size_t queued;
     TimerId timerLimit;

@@ -12,7 +12,8 @@
 // One iteration: wait (only when nothing is ready) for a source, a wake-up or the next timer;
 // then run the work that was queued when the iteration began, in FIFO order; then the timers
 // due by then, in due-time order and FIFO among equal times; then the callbacks of sources
-// that became readable; then the iteration observer. Anything added during an iteration runs
+// that became readable; then the iteration observer. Objects autoreleased during an iteration
+// are released as it ends. Anything added during an iteration runs
 // in a later one, never recursively.
 #include <cstdint>
 #include <deque>
