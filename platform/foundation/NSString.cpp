@@ -8,7 +8,15 @@ long long length(id self, SEL) { return static_cast<long long>(asString(self)->u
 const char* utf8String(id self, SEL) { return asString(self)->utf8.c_str(); }
 bool isEqualToString(id self, SEL, id other) { return isNSString(other) && asString(self)->utf8 == asString(other)->utf8; }
 bool isEqual(id self, SEL, id other) { return self == other || isEqualToString(self, nullptr, other); }
-unsigned long hash(id self, SEL) { return std::hash<std::string_view>()(asString(self)->utf8); }
+unsigned long hash(id self, SEL)
+{
+    StringObject* string = asString(self);
+    if (!string->hashed) {
+        string->hash = std::hash<std::string_view>()(string->utf8);
+        string->hashed = true;
+    }
+    return string->hash;
+}
 id description(id self, SEL) { return self; }
 id copy(id self, SEL) { return self->retain(); }
 id appending(id self, SEL, id other) { return NSStr(asString(self)->utf8 + std::string(NSStringView(other))); }

@@ -36,6 +36,8 @@ id domainDictionary(id self, std::string_view domain)
         found = domains.emplace(std::string(domain), CachedDomain {}).first;
     CachedDomain& cached = found->second;
     if (!cached.dictionary || cached.generation != snapshot.generation) {
+        // Values read from the old content stay alive until the caller's pool drains.
+        objc_autorelease(cached.dictionary.leak());
         AutoreleasePool pool;
         cached.dictionary = objectFromPlist(snapshot.content.get());
         cached.generation = snapshot.generation;
@@ -53,8 +55,8 @@ id objectForKeyInDomain(id self, SEL, id key, id domain)
 {
     if (!isNSString(key) || !isNSString(domain))
         return nullptr;
-    id value = send<id(id)>(domainDictionary(self, NSStringView(domain)), SEL_("objectForKey:"), key);
-    return value ? value->retain()->autorelease() : nullptr;
+    // The value belongs to the cached content, which outlives the caller's autorelease pool.
+    return send<id(id)>(domainDictionary(self, NSStringView(domain)), SEL_("objectForKey:"), key);
 }
 
 void setObjectForKeyInDomain(id self, SEL, id value, id key, id domain)

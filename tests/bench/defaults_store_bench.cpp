@@ -1,50 +1,105 @@
 // Defaults reads: a present key of an unchanged domain, served from memory, against one stat()
-// of the domain's file, the system call a naive freshness check would pay on every read.
+// of the domain's file, the system call a naive freshness check would pay on every read. The
+// ratio is taken on the read the tweak makes (NSUserDefaults objectForKey:inDomain:); the
+// store's own read is shown beside it. Before timing, a write from another process must be
+// seen at the next read, so the cheap read is not bought by staleness.
 #include "platform/foundation/DefaultsStore.h"
+#include "platform/foundation/DeviceRoot.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/NSUserDefaults.h"
 #include "tests/bench/RatioReporter.h"
 
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr const char* kDomain = "com.example.bench";
 
-// A device root holding one synchronised domain with a handful of keys; removed afterwards.
-struct BenchRoot {
-    BenchRoot()
-    {
+// The process's device root for these benchmarks: the shared store binds to it on first use.
+const std::filesystem::path& benchRoot()
+{
+    static std::filesystem::path root = [] {
         char pattern[] = "/tmp/lumiqa-defaults-bench-XXXXXX";
-        path = ::mkdtemp(pattern);
-        store = std::make_unique<device::DefaultsStore>(path);
-        for (const char* key : { "enabled", "blurRadius", "cornerRadius", "shadowOpacity", "tint" })
-            store->setValue(kDomain, key, device::PlistPtr(plist_new_uint(7)));
-        store->synchronize();
+        std::filesystem::path made = ::mkdtemp(pattern);
+        device::setRoot(made);
+        std::atexit([] { std::filesystem::remove_all(benchRoot()); });
+        return made;
+    }();
+    return root;
+}
+
+id defaults() { return send<id()>(NSUserDefaultsClass(), SEL_("standardUserDefaults")); }
+
+void writeInThisProcess(const char* key, long long value)
+{
+    send<void(id, id, id)>(defaults(), SEL_("setObject:forKey:inDomain:"), NSNumberWithLongLong(value), NSStr(key), NSStr(kDomain));
+    send<bool()>(defaults(), SEL_("synchronize"));
+}
+
+long long readNow(const char* key)
+{
+    AutoreleasePool pool;
+    return send<long long()>(send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), NSStr(key), NSStr(kDomain)),
+        SEL_("longLongValue"));
+}
+
+// A child process writes `value`; true when this process's next read sees it.
+bool anotherProcessWriteIsSeen(long long value)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        AutoreleasePool pool;
+        writeInThisProcess("cornerRadius", value);
+        _exit(0);
     }
-    ~BenchRoot()
-    {
-        store.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-    std::unique_ptr<device::DefaultsStore> store;
-};
+    int status = 0;
+    waitpid(child, &status, 0);
+    return readNow("cornerRadius") == value;
+}
 
 void BM_DefaultsPresentKeyRead(benchmark::State& state)
 {
-    BenchRoot root;
+    benchRoot();
+    {
+        AutoreleasePool pool;
+        for (const char* key : { "enabled", "blurRadius", "cornerRadius", "shadowOpacity", "tint" })
+            writeInThisProcess(key, 7);
+    }
+    if (!anotherProcessWriteIsSeen(8)) {
+        state.SkipWithError("a write from another process was not seen at the next read");
+        return;
+    }
+    id key = NSStrRef("cornerRadius").leak();
+    id domain = NSStrRef(kDomain).leak();
+    id receiver = defaults();
     for (auto _ : state) {
-        plist_t value = plist_dict_get_item(root.store->snapshot(kDomain).content.get(), "cornerRadius");
+        AutoreleasePool pool;
+        id value = send<id(id, id)>(receiver, SEL_("objectForKey:inDomain:"), key, domain);
         benchmark::DoNotOptimize(value);
     }
+    objc_release(key);
+    objc_release(domain);
 }
 BENCHMARK(BM_DefaultsPresentKeyRead);
 
+void BM_DefaultsStoreSnapshotRead(benchmark::State& state)
+{
+    benchRoot();
+    device::DefaultsStore& store = device::DefaultsStore::shared();
+    for (auto _ : state) {
+        plist_t value = plist_dict_get_item(store.snapshot(kDomain).content.get(), "cornerRadius");
+        benchmark::DoNotOptimize(value);
+    }
+}
+BENCHMARK(BM_DefaultsStoreSnapshotRead);
+
 void BM_StatDomainFile(benchmark::State& state)
 {
-    BenchRoot root;
-    std::string file = root.store->fileForDomain(kDomain).string();
+    const std::string file = device::DefaultsStore::shared().fileForDomain(kDomain).string();
     struct stat info {};
     for (auto _ : state) {
         int result = ::stat(file.c_str(), &info);

@@ -9,6 +9,8 @@
 
 struct StringObject : Object {
     std::string utf8;
+    size_t hash { 0 }; // computed on first use; strings never change
+    bool hashed { false };
 };
 
 using NumberKind = NSNumberKind;
