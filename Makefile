@@ -1,0 +1,46 @@
+# Lumiqa: the tweak, its settings pane, and the device simulator that runs them.
+#
+#   make         build everything into build/
+#   make test    build and run every test, then again under AddressSanitizer + UBSan
+#   make demo    stage a device root and run the home-screen host with the tweak
+#   make bench   build and run the benchmarks (prints "ratio NAME = X" lines)
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+BUILD := build
+ASAN_BUILD := build-asan
+DEMO_ROOT := out/device-root
+
+.PHONY: all deps test test-normal test-sanitized demo bench clean
+
+all: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+deps:
+	@tools/install-deps.sh
+
+test: test-normal test-sanitized
+
+test-normal: all
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Any sanitizer report stops the process with a failure, so it fails the run.
+test-sanitized: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLUMIQA_SANITIZE=ON -DLUMIQA_BENCH=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+demo: all
+	rm -rf $(DEMO_ROOT)
+	$(BUILD)/bin/lumiqa-sim root init $(DEMO_ROOT)
+	$(BUILD)/bin/lumiqa-sim run com.apple.springboard --root $(DEMO_ROOT) --json out/springboard.json
+	@echo "The process report is in out/springboard.json"
+
+bench: all
+	$(BUILD)/bin/lumiqa_bench
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) out
