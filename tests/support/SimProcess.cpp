@@ -1,0 +1,96 @@
+#include "tests/support/SimProcess.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <ostream>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// An anonymous temporary file: the child writes into it without the risk of a full pipe
+// blocking it, and the parent reads it back once the child has ended.
+FilePtr captureFile()
+{
+    FilePtr file(std::tmpfile());
+    if (!file)
+        throw std::runtime_error(std::string("tmpfile: ") + std::strerror(errno));
+    return file;
+}
+
+std::string contents(std::FILE* file)
+{
+    std::string text;
+    std::rewind(file);
+    char buffer[4096];
+    size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, count);
+    return text;
+}
+
+} // namespace
+
+SimProcess SimProcess::run(const std::vector<std::string>& arguments)
+{
+    const std::string program = LUMIQA_SIM_PATH;
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    FilePtr out = captureFile();
+    FilePtr err = captureFile();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, fileno(out.get()), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fileno(err.get()), STDERR_FILENO);
+
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        throw std::runtime_error("cannot start " + program + ": " + std::strerror(spawned));
+
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            throw std::runtime_error(std::string("waitpid: ") + std::strerror(errno));
+    }
+
+    SimProcess result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.out = contents(out.get());
+    result.err = contents(err.get());
+    return result;
+}
+
+nlohmann::json SimProcess::json() const
+{
+    try {
+        return nlohmann::json::parse(out);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw std::runtime_error(std::string("lumiqa-sim printed no JSON (") + error.what() + "):\n" + out + err);
+    }
+}
+
+std::ostream& operator<<(std::ostream& stream, const SimProcess& process)
+{
+    return stream << "lumiqa-sim exited " << process.exitCode << "\n--- stdout\n"
+                  << process.out << "--- stderr\n"
+                  << process.err;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// One run of the simulator CLI (lumiqa-sim) as a child process of the test.
+//
+// The arguments go to the program as they are, with no shell in between, so empty strings,
+// spaces and option-like words arrive unchanged. The child's standard input is /dev/null; its
+// standard output and error are captured in full. A SimProcess is a plain value: it holds
+// what the finished child printed and how it ended.
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+struct SimProcess {
+    // Runs lumiqa-sim with `arguments` (argv[1...]) and waits for it to finish.
+    static SimProcess run(const std::vector<std::string>& arguments);
+
+    // The stdout parsed as JSON (for `run ... --json -`); a parse failure fails the test
+    // through a thrown exception that names the output.
+    nlohmann::json json() const;
+
+    // The exit status; 128 + N when the child was ended by signal N.
+    int exitCode { -1 };
+    std::string out;
+    std::string err;
+};
+
+// For gtest messages: the exit code and both outputs.
+std::ostream& operator<<(std::ostream& stream, const SimProcess& process);
