@@ -1,5 +1,7 @@
 #include "tests/support/SimProcess.h"
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -41,6 +43,17 @@ std::string contents(std::FILE* file)
     return text;
 }
 
+// A sanitizer build of the CLI reports on stderr; the exit code alone could hide a report
+// behind an expected failure code, or (UBSan without halt_on_error) behind success.
+bool hasSanitizerReport(const std::string& err)
+{
+    for (const char* mark : { "ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:" }) {
+        if (err.find(mark) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 SimProcess SimProcess::run(const std::vector<std::string>& arguments)
@@ -76,6 +89,8 @@ SimProcess SimProcess::run(const std::vector<std::string>& arguments)
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.out = contents(out.get());
     result.err = contents(err.get());
+    if (hasSanitizerReport(result.err))
+        ADD_FAILURE() << "sanitizer report from lumiqa-sim:\n" << result;
     return result;
 }
 

@@ -3,8 +3,9 @@
 //
 // The arguments go to the program as they are, with no shell in between, so empty strings,
 // spaces and option-like words arrive unchanged. The child's standard input is /dev/null; its
-// standard output and error are captured in full. A SimProcess is a plain value: it holds
-// what the finished child printed and how it ended.
+// standard output and error are captured in full; a sanitizer report in the error output
+// fails the running test. A SimProcess is a plain value: it holds what the finished child
+// printed and how it ended.
 #include <nlohmann/json.hpp>
 
 #include <string>
