@@ -37,5 +37,16 @@ Property class_getProperty(Class cls, const char* name)
     return nullptr;
 }
 
+std::vector<Property> class_copyPropertyList(Class cls)
+{
+    std::vector<Property> list;
+    if (!cls)
+        return list;
+    std::lock_guard lock(registryMutex());
+    for (const auto& property : dataOf(cls).properties)
+        list.push_back(property.get());
+    return list;
+}
+
 const char* property_getName(Property property) { return property ? property->name.c_str() : nullptr; }
 const char* property_getAttributes(Property property) { return property ? property->attributes.c_str() : nullptr; }

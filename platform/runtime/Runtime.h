@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 // ---- Selectors ---------------------------------------------------------------------------
 
@@ -220,6 +221,10 @@ struct objc_property_attribute_t {
 bool class_addProperty(Class cls, const char* name, const objc_property_attribute_t* attributes, unsigned count);
 // The property `cls` or a superclass declares under `name`, or null.
 Property class_getProperty(Class cls, const char* name);
+// The properties `cls` itself declares (not those of its superclasses), in declaration order.
+// Properties are never removed, so the records stay valid for the life of the process. No
+// class: an empty list.
+std::vector<Property> class_copyPropertyList(Class cls);
 const char* property_getName(Property property);
 // The attribute string: each attribute's name and value, joined by commas (T@"UIView",&,N).
 const char* property_getAttributes(Property property);
