@@ -26,8 +26,8 @@ public:
 
     R operator()(id self, SEL cmd, Args... args) const
     {
-        if (m_superclass)
-            return runtime_detail::Messenger<R(Args...)>::sendSuper(m_superclass, self, cmd, args...);
+        if (m_superclass) [[unlikely]]
+            return callSuper(self, cmd, args...);
         return m_imp(self, cmd, args...);
     }
 
@@ -38,6 +38,12 @@ public:
     Fn previousImplementation() const { return m_imp; }
 
 private:
+    // Kept out of line so that the common case, a saved implementation, stays a plain tail call.
+    [[gnu::noinline]] R callSuper(id self, SEL cmd, Args... args) const
+    {
+        return runtime_detail::Messenger<R(Args...)>::sendSuper(m_superclass, self, cmd, args...);
+    }
+
     template<typename R2, typename... A2>
     friend void MSHookMessageEx(Class, SEL, R2 (*)(id, SEL, A2...), SavedImp<R2(A2...)>*);
 
