@@ -1,0 +1,14 @@
+// Registers the colour, path and image classes as the platform library loads, so that they
+// can be found by name from the first moment, as on the device.
+#include "platform/toolkit/CGColor.h"
+#include "platform/toolkit/UIColor.h"
+
+namespace {
+
+[[gnu::constructor]] void registerToolkitImagesClasses()
+{
+    CGColorClass();
+    UIColorClass();
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+#include "platform/toolkit/UIColor.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/CGColor.h"
+
+#include <cstdio>
+#include <functional>
+#include <iterator>
+#include <unordered_map>
+
+namespace {
+
+// Light-appearance values of the named colours. The label colours are black at full and
+// reduced alpha; the system greys and accents are our own choice of plausible values.
+constexpr UINamedColor kNamedColors[] = {
+    { "clearColor", { 0, 0, 0, 0 } },
+    { "whiteColor", { 1, 1, 1, 1 } },
+    { "blackColor", { 0, 0, 0, 1 } },
+    { "grayColor", { 0.5, 0.5, 0.5, 1 } },
+    { "darkGrayColor", { 1.0 / 3, 1.0 / 3, 1.0 / 3, 1 } },
+    { "lightGrayColor", { 2.0 / 3, 2.0 / 3, 2.0 / 3, 1 } },
+    { "labelColor", { 0, 0, 0, 1 } },
+    { "secondaryLabelColor", { 0, 0, 0, 0.6 } },
+    { "tertiaryLabelColor", { 0, 0, 0, 0.3 } },
+    { "systemBackgroundColor", { 1, 1, 1, 1 } },
+    { "secondarySystemBackgroundColor", { 0.95, 0.95, 0.97, 1 } },
+    { "systemGrayColor", { 0.56, 0.56, 0.58, 1 } },
+    { "systemGray2Color", { 0.68, 0.68, 0.70, 1 } },
+    { "systemGray3Color", { 0.78, 0.78, 0.80, 1 } },
+    { "systemGreenColor", { 0.2, 0.78, 0.35, 1 } },
+    { "systemBlueColor", { 0.0, 0.48, 1.0, 1 } },
+    { "systemRedColor", { 1.0, 0.23, 0.19, 1 } },
+};
+
+struct Components {
+    double rgba[4] { 0, 0, 0, 0 };
+};
+
+Ivar componentsIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(UIColorClass(), "_components");
+    return ivar;
+}
+
+Ivar cgColorIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(UIColorClass(), "_CGColor");
+    return ivar;
+}
+
+Components& componentsOf(id color) { return object_ivarStorage<Components>(color, componentsIvar()); }
+
+id initRGBA(id self, SEL, double red, double green, double blue, double alpha)
+{
+    componentsOf(self) = Components { { red, green, blue, alpha } };
+    return self;
+}
+
+id initWhite(id self, SEL, double white, double alpha)
+{
+    componentsOf(self) = Components { { white, white, white, alpha } };
+    return self;
+}
+
+id initCGColor(id self, SEL, id cgColor)
+{
+    if (!CGColorGetRGBA(cgColor, componentsOf(self).rgba)) {
+        // A colour needs a CGColor to copy; like alloc/init failing, none is made.
+        self->release();
+        return nullptr;
+    }
+    return self;
+}
+
+id alloc(Class cls) { return send<id()>(cls, SEL_("alloc")); }
+
+id colorWithRGBA(id cls, SEL, double red, double green, double blue, double alpha)
+{
+    return objc_autorelease(send<id(double, double, double, double)>(alloc(static_cast<Class>(cls)),
+        SEL_("initWithRed:green:blue:alpha:"), red, green, blue, alpha));
+}
+
+id colorWithWhite(id cls, SEL, double white, double alpha)
+{
+    return objc_autorelease(
+        send<id(double, double)>(alloc(static_cast<Class>(cls)), SEL_("initWithWhite:alpha:"), white, alpha));
+}
+
+id colorWithCGColor(id cls, SEL, id cgColor)
+{
+    return objc_autorelease(send<id(id)>(alloc(static_cast<Class>(cls)), SEL_("initWithCGColor:"), cgColor));
+}
+
+// One implementation answers every named colour; the selector says which.
+id namedColor(id, SEL cmd)
+{
+    static std::unordered_map<SEL, id> shared = [] {
+        std::unordered_map<SEL, id> made;
+        for (const UINamedColor& entry : kNamedColors) {
+            id color = send<id(double, double, double, double)>(alloc(UIColorClass()),
+                SEL_("initWithRed:green:blue:alpha:"), entry.rgba[0], entry.rgba[1], entry.rgba[2], entry.rgba[3]);
+            made.emplace(sel(entry.selector), color); // kept for the life of the process
+        }
+        return made;
+    }();
+    auto found = shared.find(cmd);
+    return found == shared.end() ? nullptr : found->second;
+}
+
+id colorWithAlphaComponent(id self, SEL, double alpha)
+{
+    const double* c = componentsOf(self).rgba;
+    return send<id(double, double, double, double)>(
+        object_getClass(self), SEL_("colorWithRed:green:blue:alpha:"), c[0], c[1], c[2], alpha);
+}
+
+id cgColor(id self, SEL)
+{
+    id held = object_getIvar(self, cgColorIvar());
+    if (!held) {
+        const double* c = componentsOf(self).rgba;
+        Ref<Object> made = adopt(CGColorCreateRGBA(c[0], c[1], c[2], c[3]));
+        object_setIvar(self, cgColorIvar(), made);
+        held = made;
+    }
+    return held;
+}
+
+bool getRGBA(id self, SEL, double* red, double* green, double* blue, double* alpha)
+{
+    const double* c = componentsOf(self).rgba;
+    double* out[] = { red, green, blue, alpha };
+    for (int i = 0; i < 4; ++i) {
+        if (out[i])
+            *out[i] = c[i];
+    }
+    return true;
+}
+
+bool colorEqual(id self, SEL, id other)
+{
+    if (!isUIColor(other))
+        return false;
+    const double* x = componentsOf(self).rgba;
+    const double* y = componentsOf(other).rgba;
+    return x[0] == y[0] && x[1] == y[1] && x[2] == y[2] && x[3] == y[3];
+}
+
+unsigned long colorHash(id self, SEL)
+{
+    const double* c = componentsOf(self).rgba;
+    size_t hash = 0;
+    for (int i = 0; i < 4; ++i)
+        hash = hash * 31 + std::hash<double>()(c[i]);
+    return hash;
+}
+
+id colorDescription(id self, SEL)
+{
+    const double* c = componentsOf(self).rgba;
+    char text[128];
+    std::snprintf(text, sizeof text, "UIExtendedSRGBColorSpace %g %g %g %g", c[0], c[1], c[2], c[3]);
+    return NSStr(text);
+}
+
+id colorCopy(id self, SEL) { return self->retain(); }
+
+} // namespace
+
+Class UIColorClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIColor");
+        class_addIvar(made, "_components", sizeof(Components), 3, "[4d]");
+        class_addIvar(made, "_CGColor", sizeof(id), 3, "@");
+        Class meta = object_getClass(made);
+        class_addMethod(meta, sel("colorWithRed:green:blue:alpha:"), colorWithRGBA);
+        class_addMethod(meta, sel("colorWithWhite:alpha:"), colorWithWhite);
+        class_addMethod(meta, sel("colorWithCGColor:"), colorWithCGColor);
+        for (const UINamedColor& entry : kNamedColors)
+            class_addMethod(meta, sel(entry.selector), namedColor);
+        class_addMethod(made, sel("initWithRed:green:blue:alpha:"), initRGBA);
+        class_addMethod(made, sel("initWithWhite:alpha:"), initWhite);
+        class_addMethod(made, sel("initWithCGColor:"), initCGColor);
+        class_addMethod(made, sel("colorWithAlphaComponent:"), colorWithAlphaComponent);
+        class_addMethod(made, sel("CGColor"), cgColor);
+        class_addMethod(made, sel("getRed:green:blue:alpha:"), getRGBA);
+        class_addMethod(made, sel("isEqual:"), colorEqual);
+        class_addMethod(made, sel("hash"), colorHash);
+        class_addMethod(made, sel("description"), colorDescription);
+        class_addMethod(made, sel("copy"), colorCopy);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+id UIColorWithRGBA(double red, double green, double blue, double alpha)
+{
+    return send<id(double, double, double, double)>(
+        UIColorClass(), SEL_("colorWithRed:green:blue:alpha:"), red, green, blue, alpha);
+}
+
+bool UIColorGetRGBA(id color, double rgba[4])
+{
+    if (!isUIColor(color))
+        return false;
+    const double* c = componentsOf(color).rgba;
+    for (int i = 0; i < 4; ++i)
+        rgba[i] = c[i];
+    return true;
+}
+
+bool isUIColor(id object) { return object_isKindOfClass(object, UIColorClass()); }
+
+const UINamedColor* UINamedColorsBegin() { return std::begin(kNamedColors); }
+const UINamedColor* UINamedColorsEnd() { return std::end(kNamedColors); }
