@@ -1,6 +1,8 @@
 // Registers the colour, path and image classes as the platform library loads, so that they
 // can be found by name from the first moment, as on the device.
 #include "platform/toolkit/CGColor.h"
+#include "platform/toolkit/CGPath.h"
+#include "platform/toolkit/UIBezierPath.h"
 #include "platform/toolkit/UIColor.h"
 
 namespace {
@@ -9,6 +11,8 @@ namespace {
 {
     CGColorClass();
     UIColorClass();
+    CGPathClass();
+    UIBezierPathClass();
 }
 
 } // namespace

@@ -1,0 +1,117 @@
+#include "platform/toolkit/CGPath.h"
+
+#include "platform/foundation/NSString.h"
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+Ivar shapeIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(CGPathClass(), "_shape");
+    return ivar;
+}
+
+CGPathShape& shapeOf(id path) { return object_ivarStorage<CGPathShape>(path, shapeIvar()); }
+
+id createPath(const CGPathShape& shape)
+{
+    id path = class_createInstance(CGPathClass());
+    shapeOf(path) = shape;
+    return path;
+}
+
+bool sameShape(const CGPathShape& a, const CGPathShape& b)
+{
+    return a.kind == b.kind && a.rect == b.rect && a.cornerRadius == b.cornerRadius;
+}
+
+bool pathEqual(id self, SEL, id other) { return isCGPath(other) && sameShape(shapeOf(self), shapeOf(other)); }
+
+unsigned long pathHash(id self, SEL)
+{
+    const CGPathShape& s = shapeOf(self);
+    size_t hash = static_cast<size_t>(s.kind);
+    for (double v : { s.rect.origin.x, s.rect.origin.y, s.rect.size.width, s.rect.size.height, s.cornerRadius })
+        hash = hash * 31 + std::hash<double>()(v);
+    return hash;
+}
+
+id pathDescription(id self, SEL)
+{
+    const CGPathShape& s = shapeOf(self);
+    char text[192];
+    std::snprintf(text, sizeof text, "<CGPath %p> %s [%g %g %g %g] radius %g", static_cast<void*>(self),
+        CGPathKindName(s.kind), s.rect.origin.x, s.rect.origin.y, s.rect.size.width, s.rect.size.height,
+        s.cornerRadius);
+    return NSStr(text);
+}
+
+// Paths are immutable, so a copy is the path itself.
+id pathCopy(id self, SEL) { return self->retain(); }
+
+} // namespace
+
+Class CGPathClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "CGPath");
+        class_addIvar(made, "_shape", sizeof(CGPathShape), 3, "{CGPathShape=q{CGRect={CGPoint=dd}{CGSize=dd}}d}");
+        class_addMethod(made, sel("isEqual:"), pathEqual);
+        class_addMethod(made, sel("hash"), pathHash);
+        class_addMethod(made, sel("description"), pathDescription);
+        class_addMethod(made, sel("copy"), pathCopy);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+id CGPathCreateWithRect(CGRect rect) { return createPath({ CGPathKind::Rect, rect, 0 }); }
+
+id CGPathCreateWithRoundedRect(CGRect rect, double cornerRadius)
+{
+    return createPath({ CGPathKind::RoundedRect, rect, cornerRadius });
+}
+
+id CGPathCreateWithEllipseInRect(CGRect rect) { return createPath({ CGPathKind::Ellipse, rect, 0 }); }
+
+bool isCGPath(id object) { return object_isKindOfClass(object, CGPathClass()); }
+
+bool CGPathGetShape(id path, CGPathShape* shape)
+{
+    if (!isCGPath(path))
+        return false;
+    *shape = shapeOf(path);
+    return true;
+}
+
+CGRect CGPathGetBoundingBox(id path)
+{
+    if (!isCGPath(path))
+        return CGRectZero;
+    CGRect box = shapeOf(path).rect;
+    if (box.size.width < 0) {
+        box.origin.x += box.size.width;
+        box.size.width = -box.size.width;
+    }
+    if (box.size.height < 0) {
+        box.origin.y += box.size.height;
+        box.size.height = -box.size.height;
+    }
+    return box;
+}
+
+const char* CGPathKindName(CGPathKind kind)
+{
+    switch (kind) {
+    case CGPathKind::Rect:
+        return "rect";
+    case CGPathKind::RoundedRect:
+        return "roundedRect";
+    case CGPathKind::Ellipse:
+        return "ellipse";
+    }
+    return "unknown";
+}
