@@ -1,0 +1,63 @@
+#include "platform/toolkit/LayoutPass.h"
+
+#include "platform/toolkit/internal/ConstraintSolver.h"
+#include "platform/toolkit/internal/ObjectArrays.h"
+#include "platform/toolkit/internal/ViewObject.h"
+
+#include <algorithm>
+
+namespace device {
+
+namespace {
+
+// The roots of the passes running now, outermost first.
+std::vector<id>& runningRoots()
+{
+    thread_local std::vector<id> roots;
+    return roots;
+}
+
+bool coveredByRunningPass(id view)
+{
+    for (id root : runningRoots()) {
+        if (send<bool(id)>(view, SEL_("isDescendantOfView:"), root))
+            return true;
+    }
+    return false;
+}
+
+void layOutViews(id view)
+{
+    asView(view)->needsLayout = false;
+    Ref<Object> controller = asView(view)->viewController.strong();
+    send<void()>(controller, SEL_("viewWillLayoutSubviews"));
+    send<void()>(view, SEL_("layoutSubviews"));
+    send<void()>(controller, SEL_("viewDidLayoutSubviews"));
+    // layoutSubviews may add or remove subviews; walk the ones there now.
+    for (const Ref<Object>& subview : objectsOfArray(send<id()>(view, SEL_("subviews"))))
+        layOutViews(subview);
+}
+
+void layOutLayers(id layer)
+{
+    send<void()>(layer, SEL_("layoutSublayers"));
+    for (const Ref<Object>& sublayer : objectsOfArray(send<id()>(layer, SEL_("sublayers"))))
+        layOutLayers(sublayer);
+}
+
+} // namespace
+
+void runLayoutPass(id rootView)
+{
+    if (!isView(rootView) || coveredByRunningPass(rootView))
+        return;
+    const Ref<Object> keep(rootView);
+    runningRoots().push_back(rootView);
+    AutoreleasePool pool;
+    applyConstraints(rootView);
+    layOutViews(rootView);
+    layOutLayers(send<id()>(rootView, SEL_("layer")));
+    runningRoots().pop_back();
+}
+
+} // namespace device

@@ -1,0 +1,16 @@
+// Registers the view and layer classes as the platform library loads, so that they can be
+// found by name from the first moment, as on the device.
+#include "platform/toolkit/CALayer.h"
+#include "platform/toolkit/UIView.h"
+#include "platform/toolkit/UIWindow.h"
+
+namespace {
+
+[[gnu::constructor]] void registerToolkitClasses()
+{
+    CALayerClass();
+    UIViewClass();
+    UIWindowClass();
+}
+
+} // namespace

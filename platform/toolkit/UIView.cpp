@@ -1,0 +1,290 @@
+#include "platform/toolkit/UIView.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/toolkit/CALayer.h"
+#include "platform/toolkit/LayoutPass.h"
+#include "platform/toolkit/internal/ObjectArrays.h"
+#include "platform/toolkit/internal/ViewHierarchy.h"
+#include "platform/toolkit/internal/ViewObject.h"
+
+ViewObject::~ViewObject()
+{
+    for (const Ref<Object>& subview : subviews)
+        asView(subview)->superview = nullptr;
+}
+
+namespace device {
+
+bool isView(id object) { return object_isKindOfClass(object, UIViewClass()); }
+
+void setViewControllerOfView(id view, id controller)
+{
+    if (isView(view))
+        asView(view)->viewController = Weak<Object>(controller);
+}
+
+} // namespace device
+
+namespace {
+
+id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
+
+// ---- Making a view ----------------------------------------------------------------------
+
+Class layerClass(id, SEL) { return CALayerClass(); }
+
+id initWithFrame(id self, SEL, CGRect frame)
+{
+    ViewObject* view = asView(self);
+    Class layerClass = send<Class()>(send<Class()>(self, SEL_("class")), SEL_("layerClass"));
+    view->layer = adopt(send<id()>(layerClass, SEL_("new")));
+    send<void(id)>(view->layer, SEL_("setDelegate:"), self);
+    send<void(CGRect)>(self, SEL_("setFrame:"), frame);
+    return self;
+}
+
+id init(id self, SEL) { return send<id(CGRect)>(self, SEL_("initWithFrame:"), CGRectZero); }
+
+// ---- Geometry ---------------------------------------------------------------------------
+
+CGRect frame(id self, SEL)
+{
+    const ViewObject* view = asView(self);
+    const CGSize size = view->bounds.size;
+    return CGRectMake(view->center.x - size.width / 2, view->center.y - size.height / 2, size.width, size.height);
+}
+
+void setFrame(id self, SEL, CGRect frame)
+{
+    ViewObject* view = asView(self);
+    if (view->bounds.size != frame.size)
+        view->needsLayout = true;
+    view->bounds.size = frame.size;
+    view->center = CGPointMake(frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2);
+    send<void(CGRect)>(layerOf(self), SEL_("setFrame:"), frame);
+}
+
+CGRect bounds(id self, SEL) { return asView(self)->bounds; }
+
+void setBounds(id self, SEL, CGRect bounds)
+{
+    ViewObject* view = asView(self);
+    if (view->bounds.size != bounds.size)
+        view->needsLayout = true;
+    view->bounds = bounds;
+    send<void(CGRect)>(layerOf(self), SEL_("setBounds:"), bounds);
+}
+
+CGPoint center(id self, SEL) { return asView(self)->center; }
+
+void setCenter(id self, SEL, CGPoint center)
+{
+    asView(self)->center = center;
+    send<void(CGPoint)>(layerOf(self), SEL_("setPosition:"), center);
+}
+
+CGSize sizeThatFits(id self, SEL, CGSize) { return asView(self)->bounds.size; }
+
+void sizeToFit(id self, SEL)
+{
+    CGRect frame = send<CGRect()>(self, SEL_("frame"));
+    frame.size = send<CGSize(CGSize)>(self, SEL_("sizeThatFits:"), frame.size);
+    send<void(CGRect)>(self, SEL_("setFrame:"), frame);
+}
+
+// ---- The view tree ----------------------------------------------------------------------
+
+void addSubview(id self, SEL, id view) { device::insertSubview(self, view, device::SubviewSlot::Top); }
+void insertSubviewAtIndex(id self, SEL, id view, long index)
+{
+    device::insertSubview(self, view, device::SubviewSlot::AtIndex, index);
+}
+void insertSubviewAbove(id self, SEL, id view, id sibling)
+{
+    device::insertSubview(self, view, device::SubviewSlot::AboveSibling, 0, sibling);
+}
+void insertSubviewBelow(id self, SEL, id view, id sibling)
+{
+    device::insertSubview(self, view, device::SubviewSlot::BelowSibling, 0, sibling);
+}
+void bringSubviewToFront(id self, SEL, id view)
+{
+    if (view && asView(view)->superview == asView(self))
+        device::insertSubview(self, view, device::SubviewSlot::Top);
+}
+void sendSubviewToBack(id self, SEL, id view)
+{
+    if (view && asView(view)->superview == asView(self))
+        device::insertSubview(self, view, device::SubviewSlot::AtIndex, 0);
+}
+void removeFromSuperview(id self, SEL) { device::removeFromSuperview(self); }
+
+id subviews(id self, SEL) { return device::arrayOfObjects(asView(self)->subviews); }
+id superview(id self, SEL) { return asView(self)->superview; }
+id window(id self, SEL) { return asView(self)->window.get(); }
+id layer(id self, SEL) { return asView(self)->layer.get(); }
+
+bool isDescendantOfView(id self, SEL, id ancestor)
+{
+    if (!ancestor)
+        return false;
+    for (id walk = self; walk; walk = send<id()>(walk, SEL_("superview"))) {
+        if (walk == ancestor)
+            return true;
+    }
+    return false;
+}
+
+long tag(id self, SEL) { return asView(self)->tag; }
+void setTag(id self, SEL, long tag) { asView(self)->tag = tag; }
+
+id viewWithTag(id self, SEL, long tag)
+{
+    if (asView(self)->tag == tag)
+        return self;
+    for (const Ref<Object>& subview : asView(self)->subviews) {
+        if (id found = send<id(long)>(subview, SEL_("viewWithTag:"), tag))
+            return found;
+    }
+    return nullptr;
+}
+
+void nothing(id, SEL) { }
+void nothingWith(id, SEL, id) { }
+
+// ---- Appearance -------------------------------------------------------------------------
+
+bool hidden(id self, SEL) { return asView(self)->hidden; }
+bool isHidden(id self, SEL) { return send<bool()>(self, SEL_("hidden")); }
+void setHidden(id self, SEL, bool hidden)
+{
+    asView(self)->hidden = hidden;
+    send<void(bool)>(layerOf(self), SEL_("setHidden:"), hidden);
+}
+
+double alpha(id self, SEL) { return asView(self)->alpha; }
+void setAlpha(id self, SEL, double alpha)
+{
+    asView(self)->alpha = alpha;
+    send<void(float)>(layerOf(self), SEL_("setOpacity:"), static_cast<float>(alpha));
+}
+
+bool clipsToBounds(id self, SEL) { return send<bool()>(layerOf(self), SEL_("masksToBounds")); }
+void setClipsToBounds(id self, SEL, bool clips) { send<void(bool)>(layerOf(self), SEL_("setMasksToBounds:"), clips); }
+
+id backgroundColor(id self, SEL) { return asView(self)->backgroundColor.get(); }
+void setBackgroundColor(id self, SEL, id colour)
+{
+    asView(self)->backgroundColor = colour;
+    send<void(id)>(layerOf(self), SEL_("setBackgroundColor:"), send<id()>(colour, SEL_("CGColor")));
+}
+
+id tintColor(id self, SEL)
+{
+    if (id own = asView(self)->tintColor.get())
+        return own;
+    if (id parent = send<id()>(self, SEL_("superview")))
+        return send<id()>(parent, SEL_("tintColor"));
+    Class colours = objc_getClass("UIColor");
+    return colours ? send<id()>(colours, SEL_("systemBlueColor")) : nullptr;
+}
+void setTintColor(id self, SEL, id colour) { asView(self)->tintColor = colour; }
+
+bool userInteractionEnabled(id self, SEL) { return asView(self)->userInteractionEnabled; }
+bool isUserInteractionEnabled(id self, SEL) { return send<bool()>(self, SEL_("userInteractionEnabled")); }
+void setUserInteractionEnabled(id self, SEL, bool enabled) { asView(self)->userInteractionEnabled = enabled; }
+
+bool translatesMask(id self, SEL) { return asView(self)->translatesAutoresizingMaskIntoConstraints; }
+void setTranslatesMask(id self, SEL, bool translates)
+{
+    asView(self)->translatesAutoresizingMaskIntoConstraints = translates;
+}
+
+// ---- Layout -----------------------------------------------------------------------------
+
+void layoutSubviews(id, SEL) { }
+void setNeedsLayout(id self, SEL) { asView(self)->needsLayout = true; }
+bool needsLayout(id self, SEL) { return asView(self)->needsLayout; }
+void layoutIfNeeded(id self, SEL) { device::runLayoutPass(self); }
+
+id viewControllerForAncestor(id self, SEL)
+{
+    for (id walk = self; walk; walk = send<id()>(walk, SEL_("superview"))) {
+        if (id controller = asView(walk)->viewController.get())
+            return controller;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Class UIViewClass()
+{
+    static Class cls = [] {
+        CALayerClass();
+        Class made = objc_allocateNativeClassPair<ViewObject>(objc_getClass("NSObject"), "UIView");
+        class_addMethod(object_getClass(made), sel("layerClass"), layerClass);
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("init"), init);
+
+        class_addMethod(made, sel("frame"), frame);
+        class_addMethod(made, sel("setFrame:"), setFrame);
+        class_addMethod(made, sel("bounds"), bounds);
+        class_addMethod(made, sel("setBounds:"), setBounds);
+        class_addMethod(made, sel("center"), center);
+        class_addMethod(made, sel("setCenter:"), setCenter);
+        class_addMethod(made, sel("sizeThatFits:"), sizeThatFits);
+        class_addMethod(made, sel("sizeToFit"), sizeToFit);
+
+        class_addMethod(made, sel("addSubview:"), addSubview);
+        class_addMethod(made, sel("insertSubview:atIndex:"), insertSubviewAtIndex);
+        class_addMethod(made, sel("insertSubview:aboveSubview:"), insertSubviewAbove);
+        class_addMethod(made, sel("insertSubview:belowSubview:"), insertSubviewBelow);
+        class_addMethod(made, sel("bringSubviewToFront:"), bringSubviewToFront);
+        class_addMethod(made, sel("sendSubviewToBack:"), sendSubviewToBack);
+        class_addMethod(made, sel("removeFromSuperview"), removeFromSuperview);
+        class_addMethod(made, sel("subviews"), subviews);
+        class_addMethod(made, sel("superview"), superview);
+        class_addMethod(made, sel("window"), window);
+        class_addMethod(made, sel("layer"), layer);
+        class_addMethod(made, sel("isDescendantOfView:"), isDescendantOfView);
+        class_addMethod(made, sel("tag"), tag);
+        class_addMethod(made, sel("setTag:"), setTag);
+        class_addMethod(made, sel("viewWithTag:"), viewWithTag);
+
+        class_addMethod(made, sel("willMoveToSuperview:"), nothingWith);
+        class_addMethod(made, sel("didMoveToSuperview"), nothing);
+        class_addMethod(made, sel("willMoveToWindow:"), nothingWith);
+        class_addMethod(made, sel("didMoveToWindow"), nothing);
+        class_addMethod(made, sel("didAddSubview:"), nothingWith);
+        class_addMethod(made, sel("willRemoveSubview:"), nothingWith);
+
+        class_addMethod(made, sel("hidden"), hidden);
+        class_addMethod(made, sel("isHidden"), isHidden);
+        class_addMethod(made, sel("setHidden:"), setHidden);
+        class_addMethod(made, sel("alpha"), alpha);
+        class_addMethod(made, sel("setAlpha:"), setAlpha);
+        class_addMethod(made, sel("clipsToBounds"), clipsToBounds);
+        class_addMethod(made, sel("setClipsToBounds:"), setClipsToBounds);
+        class_addMethod(made, sel("backgroundColor"), backgroundColor);
+        class_addMethod(made, sel("setBackgroundColor:"), setBackgroundColor);
+        class_addMethod(made, sel("tintColor"), tintColor);
+        class_addMethod(made, sel("setTintColor:"), setTintColor);
+        class_addMethod(made, sel("userInteractionEnabled"), userInteractionEnabled);
+        class_addMethod(made, sel("isUserInteractionEnabled"), isUserInteractionEnabled);
+        class_addMethod(made, sel("setUserInteractionEnabled:"), setUserInteractionEnabled);
+        class_addMethod(made, sel("translatesAutoresizingMaskIntoConstraints"), translatesMask);
+        class_addMethod(made, sel("setTranslatesAutoresizingMaskIntoConstraints:"), setTranslatesMask);
+        class_addMethod(made, sel("setNeedsDisplay"), nothing);
+
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        class_addMethod(made, sel("setNeedsLayout"), setNeedsLayout);
+        class_addMethod(made, sel("needsLayout"), needsLayout);
+        class_addMethod(made, sel("layoutIfNeeded"), layoutIfNeeded);
+        class_addMethod(made, sel("_viewControllerForAncestor"), viewControllerForAncestor);
+
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
