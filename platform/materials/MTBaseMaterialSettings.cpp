@@ -1,0 +1,126 @@
+#include "platform/materials/MTBaseMaterialSettings.h"
+
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/materials/internal/RecipeCatalog.h"
+
+namespace {
+
+enum class ValueKind { Number, Text, Colour };
+
+struct SettingKey {
+    const char* name;
+    const char* ivar;
+    ValueKind kind;
+};
+
+constexpr SettingKey kKeys[] = {
+    { "blurRadius", "_blurRadius", ValueKind::Number },
+    { "zoom", "_zoom", ValueKind::Number },
+    { "saturation", "_saturation", ValueKind::Number },
+    { "brightness", "_brightness", ValueKind::Number },
+    { "luminanceAmount", "_luminanceAmount", ValueKind::Number },
+    { "blurInputQuality", "_blurInputQuality", ValueKind::Text },
+    { "tintColor", "_tintColor", ValueKind::Colour },
+};
+
+const SettingKey* keyNamed(std::string_view name)
+{
+    for (const SettingKey& key : kKeys) {
+        if (name == key.name)
+            return &key;
+    }
+    return nullptr;
+}
+
+bool acceptable(const SettingKey& key, id value)
+{
+    if (!value)
+        return true;
+    switch (key.kind) {
+    case ValueKind::Number: return isNSNumber(value);
+    case ValueKind::Text: return isNSString(value);
+    case ValueKind::Colour: return send<bool(SEL)>(value, SEL_("respondsToSelector:"), SEL_("getRed:green:blue:alpha:"));
+    }
+    return false;
+}
+
+const char* kindName(ValueKind kind)
+{
+    switch (kind) {
+    case ValueKind::Number: return "a number";
+    case ValueKind::Text: return "text";
+    case ValueKind::Colour: return "a colour";
+    }
+    return "";
+}
+
+std::string keyText(id key) { return isNSString(key) ? "\"" + std::string(NSStringView(key)) + "\"" : "a key that is no string"; }
+
+void setValueForKey(id self, SEL, id value, id key)
+{
+    const SettingKey* known = isNSString(key) ? keyNamed(NSStringView(key)) : nullptr;
+    if (!known) {
+        device::systemLog("MTBaseMaterialSettings: setValue:forKey: refused for " + keyText(key) + ": no such setting");
+        return;
+    }
+    if (!acceptable(*known, value)) {
+        device::systemLog("MTBaseMaterialSettings: setValue:forKey: refused for \"" + std::string(known->name)
+            + "\": a value of class " + object_getClassName(value) + " is not " + kindName(known->kind));
+        return;
+    }
+    object_setIvar(self, class_getInstanceVariable(object_getClass(self), known->ivar), value);
+}
+
+id valueForKey(id self, SEL, id key)
+{
+    const SettingKey* known = isNSString(key) ? keyNamed(NSStringView(key)) : nullptr;
+    if (!known) {
+        device::systemLog("MTBaseMaterialSettings: valueForKey: " + keyText(key) + " is no setting");
+        return nullptr;
+    }
+    return object_getIvar(self, class_getInstanceVariable(object_getClass(self), known->ivar));
+}
+
+// New settings describe the clear material, so a layer drawn before any recipe is set leaves
+// its backdrop as it is.
+id init(id self, SEL cmd)
+{
+    self = sendSuper<id()>(MTBaseMaterialSettingsClass(), self, cmd);
+    for (const auto& [key, value] : device::materials::RecipeCatalog::clearRecipe().values)
+        object_setIvar(self, class_getInstanceVariable(object_getClass(self), ("_" + key).c_str()), value.get());
+    return self;
+}
+
+} // namespace
+
+Class MTBaseMaterialSettingsClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "MTBaseMaterialSettings");
+        for (const SettingKey& key : kKeys)
+            class_addIvar(made, key.ivar, sizeof(id), 3, "@");
+        class_addMethod(made, sel("init"), init);
+        class_addMethod(made, sel("setValue:forKey:"), setValueForKey);
+        class_addMethod(made, sel("valueForKey:"), valueForKey);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+namespace device {
+
+const std::vector<std::string>& materialSettingKeys()
+{
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> names;
+        for (const SettingKey& key : kKeys)
+            names.emplace_back(key.name);
+        return names;
+    }();
+    return keys;
+}
+
+} // namespace device

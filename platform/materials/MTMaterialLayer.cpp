@@ -1,0 +1,133 @@
+#include "platform/materials/MTMaterialLayer.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/materials/MTMaterialSettingsInterpolator.h"
+#include "platform/materials/internal/RecipeCatalog.h"
+#include "platform/toolkit/CALayer.h"
+
+namespace {
+
+using device::materials::RecipeCatalog;
+
+struct LayerIvars {
+    Ivar recipe, weighting, recipeName, bundlePath, interpolator;
+};
+
+const LayerIvars& ivars()
+{
+    static const LayerIvars kept = [] {
+        Class cls = MTMaterialLayerClass();
+        return LayerIvars { class_getInstanceVariable(cls, "_recipe"), class_getInstanceVariable(cls, "_weighting"),
+            class_getInstanceVariable(cls, "_recipeName"), class_getInstanceVariable(cls, "_recipeBundlePath"),
+            class_getInstanceVariable(cls, "_settingsInterpolator") };
+    }();
+    return kept;
+}
+
+void storeCopy(id self, Ivar ivar, id value)
+{
+    Ref<Object> copied = value ? adopt(send<id()>(value, SEL_("copy"))) : Ref<Object>();
+    object_setIvar(self, ivar, copied);
+}
+
+void configure(id self)
+{
+    send<void(id)>(self, SEL_("_configureIfNecessaryWithSettingsInterpolator:"),
+        send<id()>(self, SEL_("settingsInterpolator")));
+}
+
+long recipe(id self, SEL) { return object_ivarStorage<long>(self, ivars().recipe); }
+
+void setRecipe(id self, SEL, long number)
+{
+    object_ivarStorage<long>(self, ivars().recipe) = number;
+    std::optional<std::string> name;
+    if (number != 0)
+        name = RecipeCatalog::shared().nameForNumber(number);
+    object_setIvar(self, ivars().recipeName, name ? NSStr(*name) : nullptr);
+    object_setIvar(self, ivars().bundlePath, nullptr);
+    configure(self);
+}
+
+id recipeName(id self, SEL) { return object_getIvar(self, ivars().recipeName); }
+
+void setRecipeNameInBundle(id self, SEL, id name, id bundle)
+{
+    object_ivarStorage<long>(self, ivars().recipe) = 0;
+    storeCopy(self, ivars().recipeName, name);
+    object_setIvar(self, ivars().bundlePath, bundle ? send<id()>(bundle, SEL_("bundlePath")) : nullptr);
+    configure(self);
+}
+
+void setRecipeName(id self, SEL, id name)
+{
+    send<void(id, id)>(self, SEL_("setRecipeName:inBundle:"), name, static_cast<id>(nullptr));
+}
+
+// A layer made on its own applies fully until told otherwise.
+id initLayer(id self, SEL cmd)
+{
+    self = sendSuper<id()>(MTMaterialLayerClass(), self, cmd);
+    if (self)
+        object_ivarStorage<double>(self, ivars().weighting) = 1.0;
+    return self;
+}
+
+double weighting(id self, SEL) { return object_ivarStorage<double>(self, ivars().weighting); }
+void setWeighting(id self, SEL, double value) { object_ivarStorage<double>(self, ivars().weighting) = value; }
+
+id settingsInterpolator(id self, SEL)
+{
+    if (id interpolator = object_getIvar(self, ivars().interpolator))
+        return interpolator;
+    Ref<Object> made = adopt(send<id()>(MTMaterialSettingsInterpolatorClass(), SEL_("new")));
+    object_setIvar(self, ivars().interpolator, made);
+    return made;
+}
+
+// The host's own configuration: the recipe's values, in the catalogue's order, then its tint.
+void configureWithInterpolator(id self, SEL, id interpolator)
+{
+    id base = send<id()>(send<id()>(interpolator, SEL_("finalSettings")), SEL_("baseMaterialSettings"));
+    if (!base)
+        return;
+    id name = send<id()>(self, SEL_("recipeName"));
+    id bundlePath = object_getIvar(self, ivars().bundlePath);
+    const device::materials::MaterialRecipe& recipe = name
+        ? RecipeCatalog::shared().recipeNamed(
+            bundlePath ? NSStringView(bundlePath) : device::materials::kDefaultRecipeBundlePath, NSStringView(name))
+        : RecipeCatalog::clearRecipe();
+    for (const auto& [key, value] : recipe.values)
+        send<void(id, id)>(base, SEL_("setValue:forKey:"), value.get(), NSStr(key));
+    const auto& tint = recipe.tint;
+    id colour = send<id(double, double, double, double)>(
+        objc_getClass("UIColor"), SEL_("colorWithRed:green:blue:alpha:"), tint[0], tint[1], tint[2], tint[3]);
+    send<void(id, id)>(base, SEL_("setValue:forKey:"), colour, NSStr("tintColor"));
+}
+
+} // namespace
+
+Class MTMaterialLayerClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(CALayerClass(), "MTMaterialLayer");
+        class_addIvar(made, "_recipe", sizeof(long), 3, "q");
+        class_addIvar(made, "_weighting", sizeof(double), 3, "d");
+        class_addIvar(made, "_recipeName", sizeof(id), 3, "@");
+        class_addIvar(made, "_recipeBundlePath", sizeof(id), 3, "@");
+        class_addIvar(made, "_settingsInterpolator", sizeof(id), 3, "@");
+        class_addMethod(made, sel("init"), initLayer);
+        class_addMethod(made, sel("recipe"), recipe);
+        class_addMethod(made, sel("setRecipe:"), setRecipe);
+        class_addMethod(made, sel("recipeName"), recipeName);
+        class_addMethod(made, sel("setRecipeName:"), setRecipeName);
+        class_addMethod(made, sel("setRecipeName:inBundle:"), setRecipeNameInBundle);
+        class_addMethod(made, sel("weighting"), weighting);
+        class_addMethod(made, sel("setWeighting:"), setWeighting);
+        class_addMethod(made, sel("settingsInterpolator"), settingsInterpolator);
+        class_addMethod(made, sel("_configureIfNecessaryWithSettingsInterpolator:"), configureWithInterpolator);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

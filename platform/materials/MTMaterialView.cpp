@@ -1,0 +1,119 @@
+#include "platform/materials/MTMaterialView.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/materials/MTMaterialLayer.h"
+#include "platform/toolkit/UIView.h"
+
+namespace {
+
+struct ViewIvars {
+    Ivar recipeDynamic, inPlaceFiltering, groupName, groupNameBase;
+};
+
+const ViewIvars& ivars()
+{
+    static const ViewIvars kept = [] {
+        Class cls = MTMaterialViewClass();
+        return ViewIvars { class_getInstanceVariable(cls, "_recipeDynamic"),
+            class_getInstanceVariable(cls, "_inPlaceFilteringEnabled"), class_getInstanceVariable(cls, "_groupName"),
+            class_getInstanceVariable(cls, "_groupNameBase") };
+    }();
+    return kept;
+}
+
+id layerOf(id self) { return send<id()>(self, SEL_("layer")); }
+
+// A new view of `viewClass` (the receiver of the class method, so subclasses make their own).
+id makeView(id viewClass, double initialWeighting)
+{
+    id view = send<id(CGRect)>(send<id()>(viewClass, SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero);
+    send<void(double)>(view, SEL_("setWeighting:"), initialWeighting);
+    return view;
+}
+
+Class layerClass(id, SEL) { return MTMaterialLayerClass(); }
+
+id materialViewWithRecipe(id self, SEL, long recipe, long, double initialWeighting)
+{
+    id view = makeView(self, initialWeighting);
+    send<void(long)>(view, SEL_("setRecipe:"), recipe);
+    return objc_autorelease(view);
+}
+
+id materialViewWithRecipeNamed(id self, SEL, id name, id bundle, unsigned long, double initialWeighting, id)
+{
+    id view = makeView(self, initialWeighting);
+    send<void(id, id)>(layerOf(view), SEL_("setRecipeName:inBundle:"), name, bundle);
+    return objc_autorelease(view);
+}
+
+id initWithFrame(id self, SEL cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(MTMaterialViewClass(), self, cmd, frame);
+    if (self)
+        object_ivarStorage<bool>(self, ivars().recipeDynamic) = true;
+    return self;
+}
+
+long recipe(id self, SEL) { return send<long()>(layerOf(self), SEL_("recipe")); }
+void setRecipe(id self, SEL, long value) { send<void(long)>(layerOf(self), SEL_("setRecipe:"), value); }
+id recipeName(id self, SEL) { return send<id()>(layerOf(self), SEL_("recipeName")); }
+double weighting(id self, SEL) { return send<double()>(layerOf(self), SEL_("weighting")); }
+void setWeighting(id self, SEL, double value) { send<void(double)>(layerOf(self), SEL_("setWeighting:"), value); }
+
+bool recipeDynamic(id self, SEL) { return object_ivarStorage<bool>(self, ivars().recipeDynamic); }
+void setRecipeDynamic(id self, SEL, bool value) { object_ivarStorage<bool>(self, ivars().recipeDynamic) = value; }
+
+bool isInPlaceFilteringEnabled(id self, SEL) { return object_ivarStorage<bool>(self, ivars().inPlaceFiltering); }
+bool inPlaceFilteringEnabled(id self, SEL) { return send<bool()>(self, SEL_("isInPlaceFilteringEnabled")); }
+void setInPlaceFilteringEnabled(id self, SEL, bool value)
+{
+    object_ivarStorage<bool>(self, ivars().inPlaceFiltering) = value;
+}
+
+void storeCopy(id self, Ivar ivar, id value)
+{
+    Ref<Object> copied = value ? adopt(send<id()>(value, SEL_("copy"))) : Ref<Object>();
+    object_setIvar(self, ivar, copied);
+}
+
+id groupName(id self, SEL) { return object_getIvar(self, ivars().groupName); }
+void setGroupName(id self, SEL, id name) { storeCopy(self, ivars().groupName, name); }
+id groupNameBase(id self, SEL) { return object_getIvar(self, ivars().groupNameBase); }
+void setGroupNameBase(id self, SEL, id name) { storeCopy(self, ivars().groupNameBase, name); }
+
+} // namespace
+
+Class MTMaterialViewClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewClass(), "MTMaterialView");
+        class_addIvar(made, "_recipeDynamic", sizeof(bool), 0, "B");
+        class_addIvar(made, "_inPlaceFilteringEnabled", sizeof(bool), 0, "B");
+        class_addIvar(made, "_groupName", sizeof(id), 3, "@");
+        class_addIvar(made, "_groupNameBase", sizeof(id), 3, "@");
+        Class meta = object_getClass(made);
+        class_addMethod(meta, sel("layerClass"), layerClass);
+        class_addMethod(meta, sel("materialViewWithRecipe:configuration:initialWeighting:"), materialViewWithRecipe);
+        class_addMethod(meta, sel("materialViewWithRecipeNamed:inBundle:options:initialWeighting:scaleAdjustment:"),
+            materialViewWithRecipeNamed);
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("recipe"), recipe);
+        class_addMethod(made, sel("setRecipe:"), setRecipe);
+        class_addMethod(made, sel("recipeName"), recipeName);
+        class_addMethod(made, sel("weighting"), weighting);
+        class_addMethod(made, sel("setWeighting:"), setWeighting);
+        class_addMethod(made, sel("recipeDynamic"), recipeDynamic);
+        class_addMethod(made, sel("setRecipeDynamic:"), setRecipeDynamic);
+        class_addMethod(made, sel("isInPlaceFilteringEnabled"), isInPlaceFilteringEnabled);
+        class_addMethod(made, sel("inPlaceFilteringEnabled"), inPlaceFilteringEnabled);
+        class_addMethod(made, sel("setInPlaceFilteringEnabled:"), setInPlaceFilteringEnabled);
+        class_addMethod(made, sel("groupName"), groupName);
+        class_addMethod(made, sel("setGroupName:"), setGroupName);
+        class_addMethod(made, sel("groupNameBase"), groupNameBase);
+        class_addMethod(made, sel("setGroupNameBase:"), setGroupNameBase);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

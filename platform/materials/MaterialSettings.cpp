@@ -1,0 +1,40 @@
+#include "platform/materials/MaterialSettings.h"
+
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+#include "platform/materials/MTMaterialLayer.h"
+
+namespace device {
+
+namespace {
+
+double numberFor(id base, const char* key)
+{
+    return send<double()>(send<id(id)>(base, SEL_("valueForKey:"), NSStr(key)), SEL_("doubleValue"));
+}
+
+} // namespace
+
+std::optional<MaterialSettings> materialSettingsOf(id layer)
+{
+    if (!object_isKindOfClass(layer, MTMaterialLayerClass()))
+        return std::nullopt;
+    id base = send<id()>(send<id()>(send<id()>(layer, SEL_("settingsInterpolator")), SEL_("finalSettings")),
+        SEL_("baseMaterialSettings"));
+
+    MaterialSettings settings;
+    settings.blurRadius = numberFor(base, "blurRadius");
+    settings.zoom = numberFor(base, "zoom");
+    settings.saturation = numberFor(base, "saturation");
+    settings.brightness = numberFor(base, "brightness");
+    settings.luminanceAmount = numberFor(base, "luminanceAmount");
+    settings.blurInputQuality = std::string(NSStringView(send<id(id)>(base, SEL_("valueForKey:"), NSStr("blurInputQuality"))));
+    id tint = send<id(id)>(base, SEL_("valueForKey:"), NSStr("tintColor"));
+    double* rgba = settings.tint.data();
+    if (!send<bool(double*, double*, double*, double*)>(tint, SEL_("getRed:green:blue:alpha:"), rgba, rgba + 1, rgba + 2, rgba + 3))
+        settings.tint = { 0, 0, 0, 0 };
+    settings.weighting = send<double()>(layer, SEL_("weighting"));
+    return settings;
+}
+
+} // namespace device

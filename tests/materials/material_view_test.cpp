@@ -1,0 +1,110 @@
+// Material views: both class constructors, their defaults and the setters the host and the
+// tweak call, and the layer that keeps the recipe.
+#include "tests/materials/MaterialTestRoot.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/NSString.h"
+#include "platform/materials/MTMaterialLayer.h"
+#include "platform/materials/MTMaterialView.h"
+#include "tests/support/UniqueNames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MaterialView : public MaterialTestRoot {
+protected:
+    static id byNumber(long recipe, double weighting, Class cls = MTMaterialViewClass())
+    {
+        return send<id(long, long, double)>(cls, SEL_("materialViewWithRecipe:configuration:initialWeighting:"),
+            recipe, 1L, weighting);
+    }
+    static id byName(std::string_view name, id bundle, double weighting)
+    {
+        return send<id(id, id, unsigned long, double, id)>(MTMaterialViewClass(),
+            SEL_("materialViewWithRecipeNamed:inBundle:options:initialWeighting:scaleAdjustment:"), NSStr(name), bundle,
+            0UL, weighting, static_cast<id>(nullptr));
+    }
+    static id defaultBundle()
+    {
+        return send<id(id)>(NSBundleClass(), SEL_("bundleWithPath:"), NSStr(kBundle));
+    }
+    static std::string text(id string) { return std::string(NSStringView(string)); }
+};
+
+TEST_F(MaterialView, ItsLayerIsAMaterialLayer)
+{
+    EXPECT_EQ(send<Class()>(MTMaterialViewClass(), SEL_("layerClass")), MTMaterialLayerClass());
+    Ref<Object> plain = adopt(send<id()>(MTMaterialViewClass(), SEL_("new")));
+    id layer = send<id()>(plain, SEL_("layer"));
+    EXPECT_TRUE(object_isKindOfClass(layer, MTMaterialLayerClass()));
+    EXPECT_EQ(send<id()>(plain, SEL_("recipeName")), nullptr) << "a plain view draws no recipe";
+    EXPECT_EQ(send<long()>(plain, SEL_("recipe")), 0);
+    EXPECT_DOUBLE_EQ(send<double()>(plain, SEL_("weighting")), 1.0);
+}
+
+TEST_F(MaterialView, ANumberedRecipeViewHasTheRecipeItsWeightingAndAZeroFrame)
+{
+    Ref<Object> view = byNumber(21, 0.5);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(object_isKindOfClass(view, MTMaterialViewClass()));
+    EXPECT_EQ(send<long()>(view, SEL_("recipe")), 21);
+    EXPECT_EQ(text(send<id()>(view, SEL_("recipeName"))), "clearGlass");
+    EXPECT_DOUBLE_EQ(send<double()>(view, SEL_("weighting")), 0.5);
+    EXPECT_DOUBLE_EQ(send<double()>(send<id()>(view, SEL_("layer")), SEL_("weighting")), 0.5);
+    EXPECT_EQ(send<CGRect()>(view, SEL_("frame")), CGRectZero);
+    EXPECT_TRUE(send<bool()>(view, SEL_("recipeDynamic")));
+    EXPECT_FALSE(send<bool()>(view, SEL_("isInPlaceFilteringEnabled")));
+    EXPECT_EQ(send<id()>(view, SEL_("groupName")), nullptr);
+}
+
+TEST_F(MaterialView, ConstructorsAnswerAnAutoreleasedViewOfTheReceiversClass)
+{
+    Class subclass = objc_allocateClassPair(MTMaterialViewClass(), uniqueName("HostMaterialView").c_str());
+    objc_registerClassPair(subclass);
+    Ref<Object> view;
+    {
+        AutoreleasePool pool;
+        view = byNumber(20, 0.5, subclass);
+    }
+    EXPECT_EQ(object_getClass(view), subclass);
+    EXPECT_EQ(view->retainCount(), 1u) << "the caller's reference is the only one left";
+}
+
+TEST_F(MaterialView, ANamedRecipeViewTakesTheNameFromTheBundleGivenOrTheDefaultOne)
+{
+    for (id bundle : { defaultBundle(), static_cast<id>(nullptr) }) {
+        Ref<Object> view = byName("modulesBackgroundSheer", bundle, 0.5);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(text(send<id()>(view, SEL_("recipeName"))), "modulesBackgroundSheer");
+        EXPECT_EQ(send<long()>(view, SEL_("recipe")), 0) << "a named recipe has no number";
+        EXPECT_DOUBLE_EQ(send<double()>(view, SEL_("weighting")), 0.5);
+    }
+}
+
+TEST_F(MaterialView, AHostRetuneSequenceLeavesEveryValueItSet)
+{
+    Ref<Object> view = byName("dock", nullptr, 1.0);
+    send<void(id)>(view, SEL_("setGroupName:"), NSStr("dockGroup"));
+    send<void(id)>(view, SEL_("setGroupNameBase:"), NSStr("dockBase"));
+    ASSERT_EQ(text(send<id()>(view, SEL_("groupName"))), "dockGroup");
+
+    send<void(bool)>(view, SEL_("setInPlaceFilteringEnabled:"), true);
+    send<void(bool)>(view, SEL_("setRecipeDynamic:"), false);
+    send<void(long)>(view, SEL_("setRecipe:"), 21L);
+    send<void(double)>(view, SEL_("setWeighting:"), 0.25);
+    send<void(id)>(view, SEL_("setGroupName:"), static_cast<id>(nullptr));
+    send<void(id)>(view, SEL_("setGroupNameBase:"), static_cast<id>(nullptr));
+
+    EXPECT_TRUE(send<bool()>(view, SEL_("isInPlaceFilteringEnabled")));
+    EXPECT_TRUE(send<bool()>(view, SEL_("inPlaceFilteringEnabled")));
+    EXPECT_FALSE(send<bool()>(view, SEL_("recipeDynamic")));
+    EXPECT_EQ(send<long()>(view, SEL_("recipe")), 21);
+    EXPECT_EQ(text(send<id()>(view, SEL_("recipeName"))), "clearGlass") << "a number replaces the name";
+    EXPECT_DOUBLE_EQ(send<double()>(view, SEL_("weighting")), 0.25);
+    EXPECT_EQ(send<id()>(view, SEL_("groupName")), nullptr) << "a cleared name leaves the shared group";
+    EXPECT_EQ(send<id()>(view, SEL_("groupNameBase")), nullptr);
+}
+
+} // namespace
