@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++ clang pkg-config
-  libplist-dev nlohmann-json3-dev
+  libplist-dev nlohmann-json3-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libobjc-12-dev
 )
 

@@ -4,6 +4,8 @@
 #include "platform/toolkit/CGPath.h"
 #include "platform/toolkit/UIBezierPath.h"
 #include "platform/toolkit/UIColor.h"
+#include "platform/toolkit/UIImage.h"
+#include "platform/toolkit/UIImageSymbolConfiguration.h"
 
 namespace {
 
@@ -13,6 +15,8 @@ namespace {
     UIColorClass();
     CGPathClass();
     UIBezierPathClass();
+    UIImageSymbolConfigurationClass();
+    UIImageClass();
 }
 
 } // namespace

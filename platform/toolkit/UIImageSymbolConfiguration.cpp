@@ -1,0 +1,73 @@
+#include "platform/toolkit/UIImageSymbolConfiguration.h"
+
+namespace {
+
+Ivar valuesIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(UIImageSymbolConfigurationClass(), "_values");
+    return ivar;
+}
+
+UISymbolConfigurationValues& valuesOf(id configuration)
+{
+    return object_ivarStorage<UISymbolConfigurationValues>(configuration, valuesIvar());
+}
+
+id make(id cls, UISymbolConfigurationValues values)
+{
+    id configuration = send<id()>(send<id()>(cls, SEL_("alloc")), SEL_("init"));
+    valuesOf(configuration) = values;
+    return objc_autorelease(configuration);
+}
+
+id withPointSize(id cls, SEL, double pointSize) { return make(cls, { pointSize }); }
+id withPointSizeWeight(id cls, SEL, double pointSize, long weight) { return make(cls, { pointSize, weight }); }
+id withPointSizeWeightScale(id cls, SEL, double pointSize, long weight, long scale)
+{
+    return make(cls, { pointSize, weight, scale });
+}
+id withWeight(id cls, SEL, long weight) { return make(cls, { 0, weight }); }
+id withScale(id cls, SEL, long scale) { return make(cls, { 0, UIImageSymbolWeightUnspecified, scale }); }
+
+double pointSize(id self, SEL) { return valuesOf(self).pointSize; }
+long weight(id self, SEL) { return valuesOf(self).weight; }
+long scale(id self, SEL) { return valuesOf(self).scale; }
+id copyConfiguration(id self, SEL) { return self->retain(); }
+
+// A configuration made with alloc/init has no values yet: it starts as the default.
+id initConfiguration(id self, SEL)
+{
+    valuesOf(self) = UISymbolConfigurationValues {};
+    return self;
+}
+
+} // namespace
+
+Class UIImageSymbolConfigurationClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIImageSymbolConfiguration");
+        class_addIvar(made, "_values", sizeof(UISymbolConfigurationValues), 3, "{UISymbolConfigurationValues=dqq}");
+        Class meta = object_getClass(made);
+        class_addMethod(meta, sel("configurationWithPointSize:"), withPointSize);
+        class_addMethod(meta, sel("configurationWithPointSize:weight:"), withPointSizeWeight);
+        class_addMethod(meta, sel("configurationWithPointSize:weight:scale:"), withPointSizeWeightScale);
+        class_addMethod(meta, sel("configurationWithWeight:"), withWeight);
+        class_addMethod(meta, sel("configurationWithScale:"), withScale);
+        class_addMethod(made, sel("init"), initConfiguration);
+        class_addMethod(made, sel("pointSize"), pointSize);
+        class_addMethod(made, sel("weight"), weight);
+        class_addMethod(made, sel("scale"), scale);
+        class_addMethod(made, sel("copy"), copyConfiguration);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+UISymbolConfigurationValues UISymbolConfigurationValuesOf(id configuration)
+{
+    if (!object_isKindOfClass(configuration, UIImageSymbolConfigurationClass()))
+        return {};
+    return valuesOf(configuration);
+}

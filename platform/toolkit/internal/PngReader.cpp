@@ -1,0 +1,109 @@
+#include "platform/toolkit/internal/PngReader.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+namespace toolkit {
+
+namespace {
+
+// What the libpng callbacks and the reading function share. It lives in the caller's frame,
+// so nothing with a destructor is skipped when libpng's error handler jumps back.
+struct ReadState {
+    Bitmap bitmap;
+    std::vector<png_bytep> rows;
+    char message[256] { 0 };
+};
+
+[[noreturn]] void onError(png_structp png, png_const_charp message)
+{
+    auto* state = static_cast<ReadState*>(png_get_error_ptr(png));
+    std::snprintf(state->message, sizeof state->message, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void onWarning(png_structp, png_const_charp) { }
+
+// Reads the whole image from `file` into state->bitmap. Returns false with state->message set
+// on failure. Holds no C++ objects of its own across libpng calls (see ReadState).
+bool readInto(FILE* file, ReadState* state)
+{
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, state, onError, onWarning);
+    if (!png) {
+        std::snprintf(state->message, sizeof state->message, "out of memory");
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        std::snprintf(state->message, sizeof state->message, "out of memory");
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+
+    png_init_io(png, file);
+    png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
+    png_read_info(png, info);
+
+    png_set_expand(png); // palette -> RGB, grey below 8 bits -> 8 bits, tRNS -> alpha
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (png_get_rowbytes(png, info) != size_t(width) * 4)
+        png_error(png, "unexpected row layout after conversion");
+
+    state->bitmap.width = width;
+    state->bitmap.height = height;
+    state->bitmap.rgba.resize(size_t(width) * height * 4);
+    state->rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y)
+        state->rows[y] = state->bitmap.rgba.data() + size_t(y) * width * 4;
+    png_read_image(png, state->rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+} // namespace
+
+std::optional<Bitmap> readPngFile(const std::filesystem::path& path, std::string* error)
+{
+    auto fail = [&](const std::string& reason) -> std::optional<Bitmap> {
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    };
+
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return fail(std::strerror(errno));
+
+    unsigned char signature[8];
+    const size_t got = std::fread(signature, 1, sizeof signature, file);
+    if (got != sizeof signature || png_sig_cmp(signature, 0, sizeof signature) != 0) {
+        std::fclose(file);
+        return fail("not a PNG file");
+    }
+    std::rewind(file);
+
+    ReadState state;
+    const bool read = readInto(file, &state);
+    std::fclose(file);
+    if (!read)
+        return fail(state.message);
+    return std::move(state.bitmap);
+}
+
+} // namespace toolkit
