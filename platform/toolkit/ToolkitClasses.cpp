@@ -1,7 +1,10 @@
 // Registers the view and layer classes as the platform library loads, so that they can be
 // found by name from the first moment, as on the device.
+#include "platform/toolkit/CAGradientLayer.h"
 #include "platform/toolkit/CALayer.h"
+#include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/UIWindow.h"
 
 namespace {
@@ -11,6 +14,9 @@ namespace {
     CALayerClass();
     UIViewClass();
     UIWindowClass();
+    CAGradientLayerClass();
+    UIViewControllerClass();
+    UIScreenClass();
 }
 
 } // namespace

@@ -1,0 +1,112 @@
+#include "platform/toolkit/UIScreen.h"
+
+#include "platform/foundation/DeviceRoot.h"
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSDictionary.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/PropertyList.h"
+#include "platform/foundation/PropertyListObjects.h"
+#include "platform/foundation/SystemLog.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr const char* kProfilePath = "/System/Library/CoreServices/DeviceProfile.plist";
+constexpr double kDefaultWidth = 390;
+constexpr double kDefaultHeight = 844;
+constexpr double kDefaultScale = 3;
+
+Ivar boundsIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(UIScreenClass(), "_bounds");
+    return ivar;
+}
+Ivar scaleIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(UIScreenClass(), "_scale");
+    return ivar;
+}
+
+// A positive number under `key` of the profile, or `fallback` (with a log line when the key
+// is there but holds something else).
+double positiveNumber(id profile, const char* key, double fallback)
+{
+    id value = send<id(id)>(profile, SEL_("objectForKey:"), NSStr(key));
+    if (!value)
+        return fallback;
+    const double number = isNSNumber(value) ? send<double()>(value, SEL_("doubleValue")) : NAN;
+    if (std::isfinite(number) && number > 0)
+        return number;
+    char line[200];
+    std::snprintf(line, sizeof line, "UIScreen: %s: %s is not a positive number; using %g", kProfilePath, key, fallback);
+    device::systemLog(line);
+    return fallback;
+}
+
+// Sets the screen's size and scale from the device profile.
+void loadProfile(id screen)
+{
+    AutoreleasePool pool;
+    double width = kDefaultWidth;
+    double height = kDefaultHeight;
+    double scale = kDefaultScale;
+    const std::filesystem::path file = device::resolve(kProfilePath);
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) {
+        std::string reason;
+        device::PlistPtr root = device::readPropertyListFile(file, &reason);
+        id profile = root ? objectFromPlist(root.get()) : nullptr;
+        if (isNSDictionary(profile)) {
+            width = positiveNumber(profile, "ScreenWidth", width);
+            height = positiveNumber(profile, "ScreenHeight", height);
+            scale = positiveNumber(profile, "ScreenScale", scale);
+        } else {
+            device::systemLog("UIScreen: unusable device profile, using the default screen: " +
+                (reason.empty() ? file.string() + " does not hold a dictionary" : reason));
+        }
+    }
+    object_ivarStorage<CGRect>(screen, boundsIvar()) = CGRectMake(0, 0, width, height);
+    object_ivarStorage<double>(screen, scaleIvar()) = scale;
+}
+
+id mainScreenObject()
+{
+    static id screen = [] {
+        id made = class_createInstance(UIScreenClass());
+        loadProfile(made);
+        return made;
+    }();
+    return screen;
+}
+
+id mainScreen(id, SEL) { return mainScreenObject(); }
+CGRect bounds(id self, SEL) { return object_ivarStorage<CGRect>(self, boundsIvar()); }
+double scale(id self, SEL) { return object_ivarStorage<double>(self, scaleIvar()); }
+
+} // namespace
+
+Class UIScreenClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIScreen");
+        class_addIvar(made, "_bounds", sizeof(CGRect), 3, TypeEncoding<CGRect>::value);
+        class_addIvar(made, "_scale", sizeof(double), 3, "d");
+        class_addMethod(object_getClass(made), sel("mainScreen"), mainScreen);
+        class_addMethod(made, sel("bounds"), bounds);
+        class_addMethod(made, sel("scale"), scale);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+namespace device {
+
+void reloadMainScreenForTesting() { loadProfile(mainScreenObject()); }
+
+} // namespace device

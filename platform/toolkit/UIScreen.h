@@ -1,0 +1,17 @@
+#pragma once
+// UIScreen: the device's display. There is one, the main screen, made on first use from the
+// device profile "/System/Library/CoreServices/DeviceProfile.plist" of the device root (keys
+// ScreenWidth and ScreenHeight in points, ScreenScale); without a profile it is a 390 x 844
+// point screen at scale 3. It lives for the rest of the process.
+//
+// Messages: mainScreen (class), bounds CGRect (origin zero), scale double.
+#include "platform/runtime/Send.h"
+
+Class UIScreenClass();
+
+namespace device {
+
+// Reads the device profile again into the main screen, for tests that change the device root.
+void reloadMainScreenForTesting();
+
+} // namespace device

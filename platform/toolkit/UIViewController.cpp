@@ -1,0 +1,142 @@
+#include "platform/toolkit/UIViewController.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSArray.h"
+#include "platform/toolkit/UIScreen.h"
+#include "platform/toolkit/UIView.h"
+#include "platform/toolkit/internal/ObjectArrays.h"
+#include "platform/toolkit/internal/ViewObject.h"
+#include "platform/toolkit/internal/WeakBox.h"
+
+namespace {
+
+struct Ivars {
+    Ivar view;
+    Ivar children; // an NSMutableArray, made on the first child
+    Ivar parent;   // a weak box
+    Ivar title;
+};
+
+const Ivars& ivars()
+{
+    static const Ivars found {
+        class_getInstanceVariable(UIViewControllerClass(), "_view"),
+        class_getInstanceVariable(UIViewControllerClass(), "_childViewControllers"),
+        class_getInstanceVariable(UIViewControllerClass(), "_parentViewController"),
+        class_getInstanceVariable(UIViewControllerClass(), "_title"),
+    };
+    return found;
+}
+
+id initWithNibName(id self, SEL, id, id) { return send<id()>(self, SEL_("init")); }
+
+id viewIfLoaded(id self, SEL) { return object_getIvar(self, ivars().view); }
+bool isViewLoaded(id self, SEL) { return object_getIvar(self, ivars().view) != nullptr; }
+
+id view(id self, SEL)
+{
+    if (id loaded = object_getIvar(self, ivars().view))
+        return loaded;
+    send<void()>(self, SEL_("loadView"));
+    id loaded = object_getIvar(self, ivars().view);
+    if (loaded)
+        send<void()>(self, SEL_("viewDidLoad"));
+    return loaded;
+}
+
+void setView(id self, SEL, id view)
+{
+    const Ref<Object> previous(object_getIvar(self, ivars().view));
+    if (previous.get() == view)
+        return;
+    if (device::isView(previous) && asView(previous)->viewController.get() == self)
+        device::setViewControllerOfView(previous, nullptr);
+    object_setIvar(self, ivars().view, view);
+    device::setViewControllerOfView(view, self);
+}
+
+void loadView(id self, SEL)
+{
+    const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
+    Ref<Object> view = adopt(send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), screen));
+    send<void(id)>(self, SEL_("setView:"), view.get());
+}
+
+void nothing(id, SEL) { }
+void nothingWithFlag(id, SEL, bool) { }
+void nothingWith(id, SEL, id) { }
+
+id parentViewController(id self, SEL) { return device::weakBoxTarget(object_getIvar(self, ivars().parent)); }
+
+id childViewControllers(id self, SEL)
+{
+    id children = object_getIvar(self, ivars().children);
+    return children ? objc_autorelease(send<id()>(children, SEL_("copy"))) : device::arrayOfObjects({});
+}
+
+void addChildViewController(id self, SEL, id child)
+{
+    if (!child || child == self || send<id()>(child, SEL_("parentViewController")) == self)
+        return;
+    const Ref<Object> keep(child);
+    if (send<id()>(child, SEL_("parentViewController")))
+        send<void()>(child, SEL_("removeFromParentViewController"));
+    send<void(id)>(child, SEL_("willMoveToParentViewController:"), self);
+    id children = object_getIvar(self, ivars().children);
+    if (!children) {
+        children = NSMutableArrayNew();
+        object_setIvar(self, ivars().children, children);
+    }
+    send<void(id)>(children, SEL_("addObject:"), child);
+    object_setIvar(child, ivars().parent, device::makeWeakBox(self).get());
+}
+
+void removeFromParentViewController(id self, SEL)
+{
+    id parent = device::weakBoxTarget(object_getIvar(self, ivars().parent));
+    if (!parent)
+        return;
+    const Ref<Object> keep(self);
+    object_setIvar(self, ivars().parent, nullptr);
+    send<void(id)>(object_getIvar(parent, ivars().children), SEL_("removeObject:"), self);
+    send<void(id)>(self, SEL_("didMoveToParentViewController:"), nullptr);
+}
+
+id title(id self, SEL) { return object_getIvar(self, ivars().title); }
+void setTitle(id self, SEL, id title) { object_setIvar(self, ivars().title, title); }
+
+} // namespace
+
+Class UIViewControllerClass()
+{
+    static Class cls = [] {
+        UIViewClass();
+        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIViewController");
+        for (const char* name : { "_view", "_childViewControllers", "_parentViewController", "_title" })
+            class_addIvar(made, name, sizeof(id), 3, "@");
+        class_addMethod(made, sel("initWithNibName:bundle:"), initWithNibName);
+        class_addMethod(made, sel("view"), view);
+        class_addMethod(made, sel("viewIfLoaded"), viewIfLoaded);
+        class_addMethod(made, sel("setView:"), setView);
+        class_addMethod(made, sel("isViewLoaded"), isViewLoaded);
+        class_addMethod(made, sel("loadView"), loadView);
+        class_addMethod(made, sel("viewDidLoad"), nothing);
+        class_addMethod(made, sel("viewWillAppear:"), nothingWithFlag);
+        class_addMethod(made, sel("viewDidAppear:"), nothingWithFlag);
+        class_addMethod(made, sel("viewWillDisappear:"), nothingWithFlag);
+        class_addMethod(made, sel("viewDidDisappear:"), nothingWithFlag);
+        class_addMethod(made, sel("viewWillLayoutSubviews"), nothing);
+        class_addMethod(made, sel("viewDidLayoutSubviews"), nothing);
+        class_addMethod(made, sel("addChildViewController:"), addChildViewController);
+        class_addMethod(made, sel("removeFromParentViewController"), removeFromParentViewController);
+        class_addMethod(made, sel("willMoveToParentViewController:"), nothingWith);
+        class_addMethod(made, sel("didMoveToParentViewController:"), nothingWith);
+        class_addMethod(made, sel("childViewControllers"), childViewControllers);
+        class_addMethod(made, sel("parentViewController"), parentViewController);
+        class_addMethod(made, sel("title"), title);
+        class_addMethod(made, sel("setTitle:"), setTitle);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// UIViewController: manages one view (loaded on first need) and any child controllers.
+//
+// A controller holds its view and its child controllers; its parent is a weak back pointer,
+// and so is the view's pointer back to its controller (which _viewControllerForAncestor
+// reads). A controller whose view enters or leaves a window hears viewWillAppear:/
+// viewDidAppear: or viewWillDisappear:/viewDidDisappear: around the move, and
+// viewWillLayoutSubviews/viewDidLayoutSubviews around its view's layoutSubviews in a layout
+// pass.
+//
+// Messages: init, initWithNibName:bundle:, view (loads it: loadView, which makes a view the
+// size of the main screen, then viewDidLoad), viewIfLoaded, setView:, isViewLoaded,
+// viewDidLoad, viewWillAppear: void(bool), viewDidAppear:, viewWillDisappear:,
+// viewDidDisappear:, viewWillLayoutSubviews, viewDidLayoutSubviews, addChildViewController:
+// (sends the child willMoveToParentViewController:), removeFromParentViewController (sends it
+// didMoveToParentViewController: with none), willMoveToParentViewController:,
+// didMoveToParentViewController:, childViewControllers, parentViewController, title/setTitle:.
+#include "platform/runtime/Send.h"
+
+Class UIViewControllerClass();

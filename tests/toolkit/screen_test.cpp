@@ -1,0 +1,105 @@
+// The main screen: its size and scale come from the device profile of the device root, with
+// the default screen for a missing or unusable profile.
+#include "platform/foundation/DeviceRoot.h"
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/UIScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Points the device root at a fresh folder for each test and back again afterwards.
+class MainScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previousRoot = device::root();
+        std::string pattern = (fs::temp_directory_path() / "lumiqa-screen-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_root = pattern;
+        device::setRoot(m_root);
+        device::clearSystemLogForTesting();
+    }
+    void TearDown() override
+    {
+        device::setRoot(m_previousRoot);
+        device::reloadMainScreenForTesting();
+        fs::remove_all(m_root);
+    }
+
+    void writeProfile(const std::string& body) const
+    {
+        const fs::path file = device::resolve("/System/Library/CoreServices/DeviceProfile.plist");
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << body;
+    }
+    static std::string plist(const std::string& entries)
+    {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + entries + "</dict></plist>\n";
+    }
+
+    static id screen() { return send<id()>(UIScreenClass(), SEL_("mainScreen")); }
+
+    fs::path m_root;
+    fs::path m_previousRoot;
+};
+
+TEST_F(MainScreen, SizeAndScaleComeFromTheProfile)
+{
+    struct Case {
+        const char* what;
+        std::string profile; // empty: no file
+        CGRect bounds;
+        double scale;
+        bool logged;
+    };
+    const std::vector<Case> cases {
+        { "a full profile",
+            plist("<key>ScreenWidth</key><real>428</real><key>ScreenHeight</key><real>926</real>"
+                  "<key>ScreenScale</key><real>3</real>"),
+            CGRectMake(0, 0, 428, 926), 3, false },
+        { "integers", plist("<key>ScreenWidth</key><integer>320</integer><key>ScreenHeight</key><integer>568</integer>"
+                            "<key>ScreenScale</key><integer>2</integer>"),
+            CGRectMake(0, 0, 320, 568), 2, false },
+        { "keys left out take the default", plist("<key>ScreenScale</key><real>2</real>"),
+            CGRectMake(0, 0, 390, 844), 2, false },
+        { "no profile", "", CGRectMake(0, 0, 390, 844), 3, false },
+        { "a malformed profile", "<plist><dict><key>Scre", CGRectMake(0, 0, 390, 844), 3, true },
+        { "not a dictionary", "<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>",
+            CGRectMake(0, 0, 390, 844), 3, true },
+        { "a value that is no positive number",
+            plist("<key>ScreenWidth</key><string>wide</string><key>ScreenHeight</key><real>-5</real>"),
+            CGRectMake(0, 0, 390, 844), 3, true },
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(m_root / "System");
+        if (!c.profile.empty())
+            writeProfile(c.profile);
+        device::clearSystemLogForTesting();
+        device::reloadMainScreenForTesting();
+        EXPECT_EQ(send<CGRect()>(screen(), SEL_("bounds")), c.bounds) << c.what;
+        EXPECT_EQ(send<double()>(screen(), SEL_("scale")), c.scale) << c.what;
+        EXPECT_EQ(!device::systemLogLines().empty(), c.logged) << c.what;
+    }
+}
+
+TEST_F(MainScreen, ThereIsOneMainScreen)
+{
+    id first = screen();
+    device::reloadMainScreenForTesting();
+    EXPECT_EQ(screen(), first);
+    EXPECT_NE(first, nullptr);
+}
+
+} // namespace

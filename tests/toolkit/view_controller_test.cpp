@@ -1,0 +1,150 @@
+// View controllers: loading the view, finding the controller of a view's nearest enclosing
+// controlled view, and child controllers.
+#include "platform/foundation/Geometry.h"
+#include "platform/toolkit/UIScreen.h"
+#include "platform/toolkit/UIView.h"
+#include "platform/toolkit/UIViewController.h"
+#include "tests/support/UniqueNames.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> gCalls;
+
+Class recordingControllerClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewControllerClass(), uniqueName("RecordingVC").c_str());
+        class_addMethod(made, sel("loadView"), +[](id self, SEL _cmd) {
+            gCalls.push_back("loadView");
+            sendSuper<void()>(recordingControllerClass(), self, _cmd);
+        });
+        class_addMethod(made, sel("viewDidLoad"), +[](id self, SEL) {
+            // The view is in place by now.
+            gCalls.push_back(send<bool()>(self, SEL_("isViewLoaded")) ? "viewDidLoad" : "viewDidLoad without a view");
+        });
+        class_addMethod(made, sel("willMoveToParentViewController:"), +[](id, SEL, id parent) {
+            gCalls.push_back(parent ? "will move to a parent" : "will move to none");
+        });
+        class_addMethod(made, sel("didMoveToParentViewController:"), +[](id, SEL, id parent) {
+            gCalls.push_back(parent ? "did move to a parent" : "did move to none");
+        });
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+class ViewControllers : public ::testing::Test {
+protected:
+    void SetUp() override { gCalls.clear(); }
+
+    static id controller(Class cls = recordingControllerClass())
+    {
+        return send<id()>(cls, SEL_("new"))->autorelease();
+    }
+    static id view() { return send<id()>(UIViewClass(), SEL_("new"))->autorelease(); }
+    static void add(id parent, id child) { send<void(id)>(parent, SEL_("addSubview:"), child); }
+    static id ancestorController(id v) { return send<id()>(v, SEL_("_viewControllerForAncestor")); }
+
+    AutoreleasePool m_pool;
+};
+
+TEST_F(ViewControllers, TheViewLoadsOnceOnFirstUseAtScreenSize)
+{
+    id vc = controller();
+    EXPECT_FALSE(send<bool()>(vc, SEL_("isViewLoaded")));
+    EXPECT_EQ(send<id()>(vc, SEL_("viewIfLoaded")), nullptr);
+    EXPECT_TRUE(gCalls.empty());
+
+    id loaded = send<id()>(vc, SEL_("view"));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(send<id()>(vc, SEL_("view")), loaded);
+    EXPECT_EQ(gCalls, (std::vector<std::string> { "loadView", "viewDidLoad" }));
+    const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
+    EXPECT_EQ(send<CGRect()>(loaded, SEL_("frame")), screen);
+    EXPECT_EQ(ancestorController(loaded), vc);
+}
+
+TEST_F(ViewControllers, TheNearestControlledViewUpTheTreeGivesTheController)
+{
+    id outer = controller(UIViewControllerClass());
+    id inner = controller(UIViewControllerClass());
+    id outerView = view();
+    id innerView = view();
+    id plain = view();
+    id leaf = view();
+    send<void(id)>(outer, SEL_("setView:"), outerView);
+    send<void(id)>(inner, SEL_("setView:"), innerView);
+    add(outerView, plain);
+    add(plain, innerView);
+    add(innerView, leaf);
+
+    EXPECT_EQ(ancestorController(leaf), inner);
+    EXPECT_EQ(ancestorController(innerView), inner);
+    EXPECT_EQ(ancestorController(plain), outer);
+    EXPECT_EQ(ancestorController(outerView), outer);
+    EXPECT_EQ(ancestorController(view()), nullptr);
+
+    // A view given to no controller any more answers the next one up.
+    send<void(id)>(inner, SEL_("setView:"), view());
+    EXPECT_EQ(ancestorController(leaf), outer);
+}
+
+TEST_F(ViewControllers, AViewDoesNotKeepItsControllerAlive)
+{
+    id shown = view();
+    {
+        AutoreleasePool inner;
+        id vc = controller(UIViewControllerClass());
+        send<void(id)>(vc, SEL_("setView:"), shown);
+        EXPECT_EQ(ancestorController(shown), vc);
+    }
+    EXPECT_EQ(ancestorController(shown), nullptr);
+}
+
+TEST_F(ViewControllers, ChildControllersComeAndGo)
+{
+    id parent = controller(UIViewControllerClass());
+    id other = controller(UIViewControllerClass());
+    id child = controller();
+
+    send<void(id)>(parent, SEL_("addChildViewController:"), child);
+    EXPECT_EQ(send<id()>(child, SEL_("parentViewController")), parent);
+    EXPECT_EQ(send<long long()>(send<id()>(parent, SEL_("childViewControllers")), SEL_("count")), 1);
+    EXPECT_EQ(gCalls, std::vector<std::string> { "will move to a parent" });
+
+    // Adopted by another parent, it leaves the first.
+    gCalls.clear();
+    send<void(id)>(other, SEL_("addChildViewController:"), child);
+    EXPECT_EQ(send<id()>(child, SEL_("parentViewController")), other);
+    EXPECT_EQ(send<long long()>(send<id()>(parent, SEL_("childViewControllers")), SEL_("count")), 0);
+    EXPECT_EQ(gCalls, (std::vector<std::string> { "did move to none", "will move to a parent" }));
+
+    gCalls.clear();
+    send<void()>(child, SEL_("removeFromParentViewController"));
+    send<void()>(child, SEL_("removeFromParentViewController"));
+    EXPECT_EQ(send<id()>(child, SEL_("parentViewController")), nullptr);
+    EXPECT_EQ(send<long long()>(send<id()>(other, SEL_("childViewControllers")), SEL_("count")), 0);
+    EXPECT_EQ(gCalls, std::vector<std::string> { "did move to none" });
+
+    send<void(id)>(child, SEL_("addChildViewController:"), child);
+    EXPECT_EQ(send<id()>(child, SEL_("parentViewController")), nullptr);
+}
+
+TEST_F(ViewControllers, AChildOutlivingItsParentHasNone)
+{
+    id child = controller(UIViewControllerClass());
+    {
+        AutoreleasePool inner;
+        id parent = controller(UIViewControllerClass());
+        send<void(id)>(parent, SEL_("addChildViewController:"), child);
+    }
+    EXPECT_EQ(send<id()>(child, SEL_("parentViewController")), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+// A view's own values: what a new view starts with, getters that answer through messages
+// (so a replaced getter is what everyone sees), and the layer following the view.
+#include "platform/foundation/Geometry.h"
+#include "platform/toolkit/CALayer.h"
+#include "platform/toolkit/CGColor.h"
+#include "platform/toolkit/UIColor.h"
+#include "platform/toolkit/UIView.h"
+#include "tests/support/UniqueNames.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> gLayerCalls;
+
+std::string describe(CGRect r)
+{
+    return "[" + std::to_string(int(r.origin.x)) + " " + std::to_string(int(r.origin.y)) + " " +
+        std::to_string(int(r.size.width)) + " " + std::to_string(int(r.size.height)) + "]";
+}
+
+// A layer class that notes the geometry messages it receives, and a view class backed by it.
+Class recordingLayerClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(CALayerClass(), uniqueName("RecordingLayer").c_str());
+        class_addMethod(made, sel("setFrame:"), +[](id self, SEL _cmd, CGRect frame) {
+            gLayerCalls.push_back("setFrame: " + describe(frame));
+            sendSuper<void(CGRect)>(recordingLayerClass(), self, _cmd, frame);
+        });
+        class_addMethod(made, sel("setBounds:"), +[](id self, SEL _cmd, CGRect bounds) {
+            gLayerCalls.push_back("setBounds: " + describe(bounds));
+            sendSuper<void(CGRect)>(recordingLayerClass(), self, _cmd, bounds);
+        });
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+Class recordingLayerViewClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewClass(), uniqueName("RecordingLayerView").c_str());
+        class_addMethod(object_getClass(made), sel("layerClass"), +[](id, SEL) { return recordingLayerClass(); });
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+class ViewProperties : public ::testing::Test {
+protected:
+    void SetUp() override { gLayerCalls.clear(); }
+
+    static id make(Class cls, CGRect frame)
+    {
+        return send<id(CGRect)>(send<id()>(cls, SEL_("alloc")), SEL_("initWithFrame:"), frame)->autorelease();
+    }
+    static id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
+
+    AutoreleasePool m_pool;
+};
+
+TEST_F(ViewProperties, ANewViewIsPlainAndTransparent)
+{
+    for (CGRect frame : { CGRectZero, CGRectMake(10, 20, 30, 40) }) {
+        id view = make(UIViewClass(), frame);
+        EXPECT_EQ(send<CGRect()>(view, SEL_("frame")), frame);
+        EXPECT_EQ(send<CGRect()>(view, SEL_("bounds")), CGRectMake(0, 0, frame.size.width, frame.size.height));
+        EXPECT_EQ(send<id()>(view, SEL_("backgroundColor")), nullptr);
+        EXPECT_EQ(send<double()>(view, SEL_("alpha")), 1.0);
+        EXPECT_FALSE(send<bool()>(view, SEL_("isHidden")));
+        EXPECT_FALSE(send<bool()>(view, SEL_("clipsToBounds")));
+        EXPECT_TRUE(send<bool()>(view, SEL_("isUserInteractionEnabled")));
+        EXPECT_TRUE(send<bool()>(view, SEL_("translatesAutoresizingMaskIntoConstraints")));
+        id layer = layerOf(view);
+        EXPECT_EQ(object_getClass(layer), CALayerClass());
+        EXPECT_EQ(send<id()>(layer, SEL_("delegate")), view);
+        EXPECT_EQ(send<CGRect()>(layer, SEL_("frame")), frame);
+        EXPECT_EQ(send<id()>(layer, SEL_("backgroundColor")), nullptr);
+    }
+    id plain = send<id()>(UIViewClass(), SEL_("new"))->autorelease();
+    EXPECT_EQ(send<CGRect()>(plain, SEL_("frame")), CGRectZero);
+    EXPECT_NE(layerOf(plain), nullptr);
+}
+
+TEST_F(ViewProperties, IsGettersAnswerWhatTheReplaceableGetterAnswers)
+{
+    // A host that answers `hidden` (or `userInteractionEnabled`) its own way is seen that way
+    // by whoever asks with the other name.
+    Class cls = objc_allocateClassPair(UIViewClass(), uniqueName("AlwaysHiddenView").c_str());
+    class_addMethod(cls, sel("hidden"), +[](id, SEL) { return true; });
+    class_addMethod(cls, sel("userInteractionEnabled"), +[](id, SEL) { return false; });
+    objc_registerClassPair(cls);
+
+    id view = make(cls, CGRectZero);
+    EXPECT_TRUE(send<bool()>(view, SEL_("isHidden")));
+    EXPECT_FALSE(send<bool()>(view, SEL_("isUserInteractionEnabled")));
+    send<void(bool)>(view, SEL_("setHidden:"), false);
+    EXPECT_TRUE(send<bool()>(view, SEL_("isHidden")));
+}
+
+TEST_F(ViewProperties, GeometryReachesTheLayerThroughItsSetters)
+{
+    id view = make(recordingLayerViewClass(), CGRectMake(0, 0, 10, 10));
+    EXPECT_EQ(object_getClass(layerOf(view)), recordingLayerClass());
+    EXPECT_EQ(gLayerCalls, std::vector<std::string> { "setFrame: [0 0 10 10]" });
+
+    gLayerCalls.clear();
+    send<void(CGRect)>(view, SEL_("setBounds:"), CGRectMake(5, 6, 10, 10));
+    send<void(CGRect)>(view, SEL_("setFrame:"), CGRectMake(20, 30, 80, 60));
+    EXPECT_EQ(gLayerCalls, (std::vector<std::string> { "setBounds: [5 6 10 10]", "setFrame: [20 30 80 60]" }));
+    // The bounds' size follows the frame; their origin stays.
+    EXPECT_EQ(send<CGRect()>(view, SEL_("bounds")), CGRectMake(5, 6, 80, 60));
+    EXPECT_EQ(send<CGPoint()>(view, SEL_("center")), CGPointMake(60, 60));
+    EXPECT_EQ(send<CGRect()>(layerOf(view), SEL_("frame")), CGRectMake(20, 30, 80, 60));
+    EXPECT_EQ(send<CGRect()>(layerOf(view), SEL_("bounds")), CGRectMake(5, 6, 80, 60));
+
+    send<void(CGPoint)>(view, SEL_("setCenter:"), CGPointMake(0, 0));
+    EXPECT_EQ(send<CGRect()>(view, SEL_("frame")), CGRectMake(-40, -30, 80, 60));
+    EXPECT_EQ(send<CGRect()>(layerOf(view), SEL_("frame")), CGRectMake(-40, -30, 80, 60));
+}
+
+TEST_F(ViewProperties, AppearanceIsMirroredOnTheLayer)
+{
+    id view = make(UIViewClass(), CGRectMake(0, 0, 10, 10));
+    id layer = layerOf(view);
+    id colour = UIColorWithRGBA(0.2, 0.4, 0.6, 0.5);
+
+    send<void(id)>(view, SEL_("setBackgroundColor:"), colour);
+    send<void(double)>(view, SEL_("setAlpha:"), 0.25);
+    send<void(bool)>(view, SEL_("setClipsToBounds:"), true);
+    send<void(bool)>(view, SEL_("setHidden:"), true);
+
+    EXPECT_EQ(send<id()>(view, SEL_("backgroundColor")), colour);
+    double rgba[4] {};
+    ASSERT_TRUE(CGColorGetRGBA(send<id()>(layer, SEL_("backgroundColor")), rgba));
+    EXPECT_EQ(std::vector<double>(rgba, rgba + 4), (std::vector<double> { 0.2, 0.4, 0.6, 0.5 }));
+    EXPECT_EQ(send<float()>(layer, SEL_("opacity")), 0.25f);
+    EXPECT_TRUE(send<bool()>(layer, SEL_("masksToBounds")));
+    EXPECT_TRUE(send<bool()>(layer, SEL_("isHidden")));
+
+    send<void(bool)>(layer, SEL_("setMasksToBounds:"), false);
+    EXPECT_FALSE(send<bool()>(view, SEL_("clipsToBounds")));
+    send<void(id)>(view, SEL_("setBackgroundColor:"), nullptr);
+    EXPECT_EQ(send<id()>(layer, SEL_("backgroundColor")), nullptr);
+}
+
+TEST_F(ViewProperties, TintColourIsInheritedUntilSet)
+{
+    id root = make(UIViewClass(), CGRectZero);
+    id child = make(UIViewClass(), CGRectZero);
+    send<void(id)>(root, SEL_("addSubview:"), child);
+    id systemBlue = send<id()>(UIColorClass(), SEL_("systemBlueColor"));
+    ASSERT_NE(systemBlue, nullptr);
+
+    EXPECT_TRUE(send<bool(id)>(send<id()>(child, SEL_("tintColor")), SEL_("isEqual:"), systemBlue));
+    id green = UIColorWithRGBA(0, 1, 0, 1);
+    send<void(id)>(root, SEL_("setTintColor:"), green);
+    EXPECT_EQ(send<id()>(child, SEL_("tintColor")), green);
+    id red = UIColorWithRGBA(1, 0, 0, 1);
+    send<void(id)>(child, SEL_("setTintColor:"), red);
+    EXPECT_EQ(send<id()>(child, SEL_("tintColor")), red);
+    send<void(id)>(child, SEL_("setTintColor:"), nullptr);
+    EXPECT_EQ(send<id()>(child, SEL_("tintColor")), green);
+}
+
+} // namespace
