@@ -1,0 +1,101 @@
+#include "platform/foundation/Block.h"
+
+#include "platform/foundation/NSString.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// The native layout of a block: exactly one of the two functions is set, as `shape` says.
+struct BlockObject : Object {
+    using Shape = BlockShape;
+
+    Shape shape { Shape::Plain };
+    std::function<void()> plain;
+    std::function<void(bool)> withFinished;
+};
+
+const char* shapeName(BlockObject::Shape shape)
+{
+    return shape == BlockObject::Shape::Plain ? "void ()" : "void (bool finished)";
+}
+
+// The block behind `object`, checked to have `expected` shape.
+BlockObject* checkedBlock(id object, BlockObject::Shape expected)
+{
+    if (!isBlock(object))
+        runtimeFatal(std::string("callBlock: a ") + object_getClassName(object) + " is not a block (expected "
+            + shapeName(expected) + ")");
+    auto* block = static_cast<BlockObject*>(object);
+    if (block->shape != expected)
+        runtimeFatal(std::string("callBlock: the block has the shape ") + shapeName(block->shape)
+            + " but was called as " + shapeName(expected));
+    return block;
+}
+
+id copy(id self, SEL) { return self->retain(); }
+id description(id self, SEL)
+{
+    auto* block = static_cast<BlockObject*>(self);
+    char text[96];
+    std::snprintf(text, sizeof text, "<NSBlock: %p; %s>", static_cast<void*>(self), shapeName(block->shape));
+    return NSStr(text);
+}
+
+id made(BlockObject::Shape shape, std::function<void()> plain, std::function<void(bool)> withFinished)
+{
+    auto* block = static_cast<BlockObject*>(class_createInstance(NSBlockClass()));
+    block->shape = shape;
+    block->plain = std::move(plain);
+    block->withFinished = std::move(withFinished);
+    return block->autorelease();
+}
+
+} // namespace
+
+Class NSBlockClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateNativeClassPair<BlockObject>(objc_getClass("NSObject"), "NSBlock");
+        class_addMethod(made, sel("copy"), copy);
+        class_addMethod(made, sel("description"), description);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+id makeBlock(std::function<void()> body) { return made(BlockObject::Shape::Plain, std::move(body), {}); }
+
+id makeBlock(std::function<void(bool)> body) { return made(BlockObject::Shape::WithFinished, {}, std::move(body)); }
+
+bool isBlock(id object) { return object_isKindOfClass(object, NSBlockClass()); }
+
+void requireBlockShape(id block, BlockShape shape)
+{
+    if (block)
+        checkedBlock(block, shape);
+}
+
+void callBlock(id block)
+{
+    if (!block)
+        return;
+    BlockObject* checked = checkedBlock(block, BlockObject::Shape::Plain);
+    // The body may drop the last outside reference to its own block (a view clearing the
+    // completion it holds), so the block stays alive until the call returns.
+    Ref<Object> keep(checked);
+    if (checked->plain)
+        checked->plain();
+}
+
+void callBlock(id block, bool finished)
+{
+    if (!block)
+        return;
+    BlockObject* checked = checkedBlock(block, BlockObject::Shape::WithFinished);
+    Ref<Object> keep(checked);
+    if (checked->withFinished)
+        checked->withFinished(finished);
+}

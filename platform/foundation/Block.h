@@ -1,0 +1,33 @@
+#pragma once
+// Blocks: callable objects of the runtime class "NSBlock", each wrapping a C++ function of one
+// of two shapes, void() or void(bool finished). Animations and completions take them as id,
+// as the device's code passes blocks around as objects.
+//
+// A block is immutable; `copy` answers the same block with one more reference. Whoever keeps a
+// block for later (a completion waiting on the run loop) retains it, as it would copy a block
+// on the device.
+#include "platform/runtime/Send.h"
+
+#include <functional>
+
+Class NSBlockClass();
+
+// A new, autoreleased block that runs `body` when called.
+id makeBlock(std::function<void()> body);
+// A new, autoreleased block that takes a finished flag.
+id makeBlock(std::function<void(bool finished)> body);
+
+// Runs a void() block. No block does nothing; a block of the other shape, or an object that
+// is not a block, stops the process with a message naming both shapes.
+void callBlock(id block);
+// Runs a void(bool) block with `finished`; the same rules as above.
+void callBlock(id block, bool finished);
+
+bool isBlock(id object);
+
+enum class BlockShape { Plain, WithFinished };
+
+// Stops the process, with the message callBlock would give, unless `block` is none or a block
+// of `shape`. For code that keeps a block to call later, so that a wrong one is caught where
+// it was passed.
+void requireBlockShape(id block, BlockShape shape);
