@@ -94,17 +94,19 @@ id colorWithCGColor(id cls, SEL, id cgColor)
 // One implementation answers every named colour; the selector says which.
 id namedColor(id, SEL cmd)
 {
-    static std::unordered_map<SEL, id> shared = [] {
-        std::unordered_map<SEL, id> made;
+    // The shared colours live for the whole process: the table is never destroyed, so no
+    // colour is released while the runtime shuts down.
+    static const auto* shared = [] {
+        auto* made = new std::unordered_map<SEL, id>();
         for (const UINamedColor& entry : kNamedColors) {
             id color = send<id(double, double, double, double)>(alloc(UIColorClass()),
                 SEL_("initWithRed:green:blue:alpha:"), entry.rgba[0], entry.rgba[1], entry.rgba[2], entry.rgba[3]);
-            made.emplace(sel(entry.selector), color); // kept for the life of the process
+            made->emplace(sel(entry.selector), color);
         }
         return made;
     }();
-    auto found = shared.find(cmd);
-    return found == shared.end() ? nullptr : found->second;
+    auto found = shared->find(cmd);
+    return found == shared->end() ? nullptr : found->second;
 }
 
 id colorWithAlphaComponent(id self, SEL, double alpha)
