@@ -1,8 +1,265 @@
 #include "platform/toolkit/internal/ConstraintSolver.h"
 
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/NSLayoutConstraint.h"
+#include "platform/toolkit/internal/ActiveConstraints.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+enum class Axis { X, Y };
+
+// A frame component that moves by less than this is left alone, so rounds settle.
+constexpr double kMoveTolerance = 1e-9;
+constexpr double kConstantTolerance = 1e-6;
+
+Axis axisOf(long attribute)
+{
+    switch (attribute) {
+    case NSLayoutAttributeTop:
+    case NSLayoutAttributeBottom:
+    case NSLayoutAttributeCenterY:
+    case NSLayoutAttributeHeight: return Axis::Y;
+    default: return Axis::X;
+    }
+}
+
+AxisEdge edgeOf(long attribute)
+{
+    switch (attribute) {
+    case NSLayoutAttributeLeft:
+    case NSLayoutAttributeLeading:
+    case NSLayoutAttributeTop: return AxisEdge::Min;
+    case NSLayoutAttributeRight:
+    case NSLayoutAttributeTrailing:
+    case NSLayoutAttributeBottom: return AxisEdge::Max;
+    case NSLayoutAttributeCenterX:
+    case NSLayoutAttributeCenterY: return AxisEdge::Center;
+    default: return AxisEdge::Size;
+    }
+}
+
+AxisFacts::Span spanOf(const CGRect& rect, Axis axis)
+{
+    return axis == Axis::X ? AxisFacts::Span { rect.origin.x, rect.size.width }
+                           : AxisFacts::Span { rect.origin.y, rect.size.height };
+}
+
+double attributeValue(const CGRect& rect, long attribute)
+{
+    return AxisFacts::edgeOf(spanOf(rect, axisOf(attribute)), edgeOf(attribute));
+}
+
+CGRect frameOf(id view) { return send<CGRect()>(view, SEL_("frame")); }
+id superviewOf(id view) { return send<id()>(view, SEL_("superview")); }
+
+// The view's frame in the coordinates of the root of its tree (the space the root's own frame
+// is in), and that root.
+CGRect frameInTree(id view, id* root)
+{
+    CGRect frame = frameOf(view);
+    id top = view;
+    for (id parent = superviewOf(view); parent; parent = superviewOf(parent)) {
+        const CGRect parentFrame = frameOf(parent);
+        const CGRect parentBounds = send<CGRect()>(parent, SEL_("bounds"));
+        frame.origin.x += parentFrame.origin.x - parentBounds.origin.x;
+        frame.origin.y += parentFrame.origin.y - parentBounds.origin.y;
+        top = parent;
+    }
+    if (root)
+        *root = top;
+    return frame;
+}
+
+bool isFixed(id view) { return send<bool()>(view, SEL_("translatesAutoresizingMaskIntoConstraints")); }
+
+std::string describe(id object) { return std::string(NSStringView(send<id()>(object, SEL_("description")))); }
+
+// Each problem is logged once per constraint: activation numbers are never reused.
+bool firstReport(std::unordered_set<long>& reported, id constraint)
+{
+    return reported.insert(device::layoutConstraintActivationOrder(constraint)).second;
+}
+
+} // namespace
+
+ConstraintSolver::ConstraintSolver(id rootView)
+    : m_root(rootView)
+{
+}
+
+void ConstraintSolver::solve()
+{
+    if (!m_root)
+        return;
+    AutoreleasePool pool;
+    collectTree(m_root);
+    collectRules();
+    if (m_targets.empty())
+        return;
+    // An acyclic chain of dependencies settles within one round per target, and one more
+    // round shows that nothing moves.
+    const size_t limit = m_targets.size() + 2;
+    bool settled = false;
+    for (size_t round = 0; round < limit && !settled; ++round) {
+        m_rejected.clear();
+        m_unrelated.clear();
+        m_moved.clear();
+        for (const Target& target : m_targets) {
+            if (solveTarget(target))
+                m_moved.push_back(&target);
+        }
+        settled = m_moved.empty();
+    }
+    logProblems(settled);
+}
+
+void ConstraintSolver::collectTree(id view)
+{
+    m_views.emplace_back(view);
+    id subviews = send<id()>(view, SEL_("subviews"));
+    const long long count = send<long long()>(subviews, SEL_("count"));
+    for (long long i = 0; i < count; ++i)
+        collectTree(send<id(long long)>(subviews, SEL_("objectAtIndex:"), i));
+}
+
+void ConstraintSolver::collectRules()
+{
+    std::unordered_map<id, size_t> targetIndex;
+    for (const Ref<Object>& view : m_views) {
+        if (!isFixed(view)) {
+            targetIndex.emplace(view.get(), m_targets.size());
+            m_targets.push_back(Target { view, {} });
+        }
+    }
+    if (m_targets.empty())
+        return;
+
+    std::vector<Ref<Object>> constraints;
+    for (const Ref<Object>& view : m_views) {
+        for (Ref<Object>& constraint : device::activeConstraintsOf(view))
+            constraints.push_back(std::move(constraint));
+    }
+    std::sort(constraints.begin(), constraints.end(), [](const Ref<Object>& a, const Ref<Object>& b) {
+        return device::layoutConstraintActivationOrder(a) < device::layoutConstraintActivationOrder(b);
+    });
+
+    for (const Ref<Object>& constraint : constraints) {
+        id first = send<id()>(constraint.get(), SEL_("firstItem"));
+        id second = send<id()>(constraint.get(), SEL_("secondItem"));
+        const long firstAttribute = send<long()>(constraint.get(), SEL_("firstAttribute"));
+        const long secondAttribute = send<long()>(constraint.get(), SEL_("secondAttribute"));
+        const double constant = send<double()>(constraint.get(), SEL_("constant"));
+        if (auto found = targetIndex.find(first); found != targetIndex.end()) {
+            m_targets[found->second].rules.push_back(Rule { constraint, second, firstAttribute, secondAttribute, constant });
+        } else if (auto found = second ? targetIndex.find(second) : targetIndex.end(); found != targetIndex.end()) {
+            // first = second + c, with the first item fixed, moves the second: second = first - c.
+            m_targets[found->second].rules.push_back(Rule { constraint, first, secondAttribute, firstAttribute, -constant });
+        }
+    }
+}
+
+bool ConstraintSolver::solveTarget(const Target& target)
+{
+    if (target.rules.empty())
+        return false;
+    AxisFacts horizontal;
+    AxisFacts vertical;
+    for (const Rule& rule : target.rules)
+        addFact(target, rule, axisOf(rule.targetAttribute) == Axis::X ? horizontal : vertical);
+
+    const std::optional<AxisFacts::Span> x = horizontal.solve();
+    const std::optional<AxisFacts::Span> y = vertical.solve();
+    for (const AxisFacts* facts : { &horizontal, &vertical }) {
+        for (id source : facts->rejected())
+            m_rejected.emplace_back(source);
+    }
+    if (!x && !y)
+        return false;
+
+    // The spans are in the tree's coordinates; the frame is in the superview's.
+    const CGRect current = frameOf(target.view);
+    const CGRect inTree = frameInTree(target.view, nullptr);
+    CGRect frame = current;
+    if (x) {
+        frame.origin.x = x->min - (inTree.origin.x - current.origin.x);
+        frame.size.width = x->size;
+    }
+    if (y) {
+        frame.origin.y = y->min - (inTree.origin.y - current.origin.y);
+        frame.size.height = y->size;
+    }
+    auto moved = [](double a, double b) { return std::fabs(a - b) > kMoveTolerance; };
+    if (!moved(frame.origin.x, current.origin.x) && !moved(frame.origin.y, current.origin.y) &&
+        !moved(frame.size.width, current.size.width) && !moved(frame.size.height, current.size.height))
+        return false;
+    send<void(CGRect)>(target.view.get(), SEL_("setFrame:"), frame);
+    return true;
+}
+
+void ConstraintSolver::addFact(const Target& target, const Rule& rule, AxisFacts& facts)
+{
+    const AxisEdge edge = edgeOf(rule.targetAttribute);
+    if (rule.otherAttribute == NSLayoutAttributeNotAnAttribute) {
+        facts.add(edge, rule.offset, rule.constraint);
+        return;
+    }
+    // Two attributes of the target on one axis fix its size, or nothing, or can never hold.
+    if (rule.other.get() == target.view.get() && axisOf(rule.otherAttribute) == axisOf(rule.targetAttribute)) {
+        const AxisEdge otherEdge = edgeOf(rule.otherAttribute);
+        if (edge != otherEdge && edge != AxisEdge::Size && otherEdge != AxisEdge::Size)
+            facts.add(AxisEdge::Size, rule.offset / (AxisFacts::weightOf(edge) - AxisFacts::weightOf(otherEdge)),
+                rule.constraint);
+        else if (std::fabs(rule.offset) > kConstantTolerance)
+            facts.addContradiction(rule.constraint);
+        return;
+    }
+    if (edge == AxisEdge::Size) {
+        facts.add(edge, attributeValue(frameOf(rule.other), rule.otherAttribute) + rule.offset, rule.constraint);
+        return;
+    }
+    id targetRoot = nullptr;
+    id otherRoot = nullptr;
+    frameInTree(target.view, &targetRoot);
+    const CGRect other = frameInTree(rule.other, &otherRoot);
+    if (targetRoot != otherRoot) {
+        m_unrelated.push_back(rule.constraint);
+        return;
+    }
+    facts.add(edge, attributeValue(other, rule.otherAttribute) + rule.offset, rule.constraint);
+}
+
+void ConstraintSolver::logProblems(bool settled)
+{
+    static std::unordered_set<long> reportedConflicts;
+    static std::unordered_set<long> reportedUnrelated;
+    static std::unordered_set<long> reportedUnsettled;
+    for (const Ref<Object>& constraint : m_rejected) {
+        if (firstReport(reportedConflicts, constraint))
+            device::systemLog("Layout: " + describe(constraint) +
+                " conflicts with earlier constraints on the same view and is ignored");
+    }
+    for (const Ref<Object>& constraint : m_unrelated) {
+        if (firstReport(reportedUnrelated, constraint))
+            device::systemLog("Layout: " + describe(constraint) + " relates views without a common ancestor and is ignored");
+    }
+    if (settled || m_moved.empty() || m_moved.front()->rules.empty())
+        return;
+    const Target& still = *m_moved.front();
+    if (firstReport(reportedUnsettled, still.rules.front().constraint))
+        device::systemLog("Layout: the constraints of " + describe(still.view) + " did not settle after " +
+            std::to_string(m_targets.size() + 2) + " rounds; they depend on each other in a loop");
+}
+
 namespace device {
 
-// No constraints exist yet, so there is nothing to solve.
-void applyConstraints(id) { }
+void applyConstraints(id rootView) { ConstraintSolver(rootView).solve(); }
 
 } // namespace device

@@ -1,0 +1,169 @@
+#include "platform/toolkit/NSLayoutAnchor.h"
+
+#include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/NSLayoutConstraint.h"
+#include "platform/toolkit/internal/WeakItems.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kItemSlot = 0;
+
+// One association key per attribute, indexed by its NSLayoutAttribute value.
+const char kAnchorKeys[NSLayoutAttributeCenterY + 1] = {};
+
+Ivar attributeIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(NSLayoutAnchorClass(), "_attribute");
+    return ivar;
+}
+
+bool isAnchor(id object) { return object_isKindOfClass(object, NSLayoutAnchorClass()); }
+
+std::string describeAnchor(id anchor)
+{
+    id item = device::layoutAnchorItem(anchor);
+    if (!item)
+        return std::string(device::layoutAttributeName(device::layoutAnchorAttribute(anchor))) + " of a view that is gone";
+    char text[128];
+    std::snprintf(text, sizeof text, "%s of %s:%p", device::layoutAttributeName(device::layoutAnchorAttribute(anchor)),
+        object_getClassName(item), static_cast<void*>(item));
+    return text;
+}
+
+// Logs why no constraint is made and gives none.
+id refuse(id self, const char* selectorName, const std::string& reason)
+{
+    device::systemLog(std::string("-[") + object_getClassName(self) + " " + selectorName + "]: " + reason +
+        "; no constraint made");
+    return nullptr;
+}
+
+id constraintToAnchorWithConstant(id self, SEL cmd, id other, double constant)
+{
+    const char* name = sel_getName(cmd);
+    if (!isAnchor(other))
+        return refuse(self, name, other ? std::string("argument is a ") + object_getClassName(other) + ", not an anchor"
+                                        : std::string("no anchor given"));
+    if (!device::layoutAnchorItem(self) || !device::layoutAnchorItem(other))
+        return refuse(self, name, describeAnchor(device::layoutAnchorItem(self) ? other : self));
+    // Each kind may only be related to its own kind: the class says what an anchor measures.
+    const bool sameKind = object_getClass(self) == object_getClass(other);
+    if (!sameKind)
+        return refuse(self, name, describeAnchor(self) + " and " + describeAnchor(other) + " measure different things");
+    if (!std::isfinite(constant))
+        return refuse(self, name, "the constant is not a finite number");
+    return device::makeLayoutConstraint(device::layoutAnchorItem(self), device::layoutAnchorAttribute(self),
+        device::layoutAnchorItem(other), device::layoutAnchorAttribute(other), constant);
+}
+
+id constraintToAnchor(id self, SEL cmd, id other) { return constraintToAnchorWithConstant(self, cmd, other, 0); }
+
+id constraintToConstant(id self, SEL cmd, double constant)
+{
+    const char* name = sel_getName(cmd);
+    if (!device::layoutAnchorItem(self))
+        return refuse(self, name, describeAnchor(self));
+    if (!std::isfinite(constant))
+        return refuse(self, name, "the constant is not a finite number");
+    return device::makeLayoutConstraint(
+        device::layoutAnchorItem(self), device::layoutAnchorAttribute(self), nullptr, NSLayoutAttributeNotAnAttribute, constant);
+}
+
+Class anchorClassFor(long attribute)
+{
+    switch (attribute) {
+    case NSLayoutAttributeLeading:
+    case NSLayoutAttributeTrailing:
+    case NSLayoutAttributeCenterX: return NSLayoutXAxisAnchorClass();
+    case NSLayoutAttributeTop:
+    case NSLayoutAttributeBottom:
+    case NSLayoutAttributeCenterY: return NSLayoutYAxisAnchorClass();
+    default: return NSLayoutDimensionClass();
+    }
+}
+
+// The view's anchor for `Attribute`, made on first request and kept by the view.
+template<long Attribute>
+id anchorOfView(id self, SEL)
+{
+    const void* key = &kAnchorKeys[Attribute];
+    if (id anchor = objc_getAssociatedObject(self, key))
+        return anchor;
+    Ref<Object> anchor = adopt(class_createInstance(anchorClassFor(Attribute)));
+    object_ivarStorage<long>(anchor.get(), attributeIvar()) = Attribute;
+    device::setWeakItem(anchor.get(), kItemSlot, self);
+    objc_setAssociatedObject(self, key, anchor.get(), OBJC_ASSOCIATION_RETAIN_NONATOMIC);
+    return anchor.get();
+}
+
+Class makeAnchorSubclass(const char* name)
+{
+    Class made = objc_allocateClassPair(NSLayoutAnchorClass(), name);
+    objc_registerClassPair(made);
+    return made;
+}
+
+} // namespace
+
+Class NSLayoutAnchorClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "NSLayoutAnchor");
+        class_addIvar(made, "_attribute", sizeof(long), 3, "q");
+        class_addMethod(made, sel("constraintEqualToAnchor:"), constraintToAnchor);
+        class_addMethod(made, sel("constraintEqualToAnchor:constant:"), constraintToAnchorWithConstant);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+Class NSLayoutXAxisAnchorClass()
+{
+    static Class cls = makeAnchorSubclass("NSLayoutXAxisAnchor");
+    return cls;
+}
+
+Class NSLayoutYAxisAnchorClass()
+{
+    static Class cls = makeAnchorSubclass("NSLayoutYAxisAnchor");
+    return cls;
+}
+
+Class NSLayoutDimensionClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(NSLayoutAnchorClass(), "NSLayoutDimension");
+        class_addMethod(made, sel("constraintEqualToConstant:"), constraintToConstant);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+namespace device {
+
+void addLayoutAnchorMethods(Class viewClass)
+{
+    class_addMethod(viewClass, sel("topAnchor"), anchorOfView<NSLayoutAttributeTop>);
+    class_addMethod(viewClass, sel("bottomAnchor"), anchorOfView<NSLayoutAttributeBottom>);
+    class_addMethod(viewClass, sel("leadingAnchor"), anchorOfView<NSLayoutAttributeLeading>);
+    class_addMethod(viewClass, sel("trailingAnchor"), anchorOfView<NSLayoutAttributeTrailing>);
+    class_addMethod(viewClass, sel("centerXAnchor"), anchorOfView<NSLayoutAttributeCenterX>);
+    class_addMethod(viewClass, sel("centerYAnchor"), anchorOfView<NSLayoutAttributeCenterY>);
+    class_addMethod(viewClass, sel("widthAnchor"), anchorOfView<NSLayoutAttributeWidth>);
+    class_addMethod(viewClass, sel("heightAnchor"), anchorOfView<NSLayoutAttributeHeight>);
+}
+
+id layoutAnchorItem(id anchor) { return isAnchor(anchor) ? weakItem(anchor, kItemSlot) : nullptr; }
+
+long layoutAnchorAttribute(id anchor)
+{
+    return isAnchor(anchor) ? object_ivarStorage<long>(anchor, attributeIvar()) : NSLayoutAttributeNotAnAttribute;
+}
+
+} // namespace device

@@ -1,0 +1,212 @@
+#include "platform/toolkit/NSLayoutConstraint.h"
+
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/internal/ActiveConstraints.h"
+#include "platform/toolkit/internal/WeakItems.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFirstItemSlot = 0;
+constexpr int kSecondItemSlot = 1;
+
+// The last activation number handed out; numbers are never reused.
+long gActivationCounter = 0;
+
+struct ConstraintIvars {
+    Ivar firstAttribute;
+    Ivar secondAttribute;
+    Ivar constant;
+    Ivar activationOrder; // 0 while inactive
+};
+
+const ConstraintIvars& ivars();
+
+long& firstAttributeOf(id self) { return object_ivarStorage<long>(self, ivars().firstAttribute); }
+long& secondAttributeOf(id self) { return object_ivarStorage<long>(self, ivars().secondAttribute); }
+double& constantOf(id self) { return object_ivarStorage<double>(self, ivars().constant); }
+long& activationOrderOf(id self) { return object_ivarStorage<long>(self, ivars().activationOrder); }
+
+id firstItem(id self, SEL) { return device::weakItem(self, kFirstItemSlot); }
+id secondItem(id self, SEL) { return device::weakItem(self, kSecondItemSlot); }
+long firstAttribute(id self, SEL) { return firstAttributeOf(self); }
+long secondAttribute(id self, SEL) { return secondAttributeOf(self); }
+double constant(id self, SEL) { return constantOf(self); }
+void setConstant(id self, SEL, double value) { constantOf(self) = value; }
+
+// A constraint stays active only while its first item, which owns it, is alive.
+bool isActive(id self, SEL) { return activationOrderOf(self) != 0 && firstItem(self, nullptr); }
+
+void setActive(id self, SEL, bool active)
+{
+    Ref<Object> keep(self); // the first item's list may hold the last reference
+    id first = firstItem(self, nullptr);
+    if (active) {
+        if (isActive(self, nullptr) || !first)
+            return;
+        activationOrderOf(self) = ++gActivationCounter;
+        device::addActiveConstraint(first, self);
+    } else if (activationOrderOf(self) != 0) {
+        activationOrderOf(self) = 0;
+        device::removeActiveConstraint(first, self);
+    }
+}
+
+std::string describeItem(id item)
+{
+    if (!item)
+        return "(none)";
+    char text[96];
+    std::snprintf(text, sizeof text, "%s:%p", object_getClassName(item), static_cast<void*>(item));
+    return text;
+}
+
+id description(id self, SEL)
+{
+    char prefix[96];
+    std::snprintf(prefix, sizeof prefix, "<%s:%p> ", object_getClassName(self), static_cast<void*>(self));
+    std::string text = prefix + describeItem(firstItem(self, nullptr)) + "." +
+        device::layoutAttributeName(firstAttributeOf(self)) + " == ";
+    char constantText[48];
+    if (secondAttributeOf(self) == NSLayoutAttributeNotAnAttribute) {
+        std::snprintf(constantText, sizeof constantText, "%g", constantOf(self));
+        return NSStr(text + constantText);
+    }
+    text += describeItem(secondItem(self, nullptr)) + "." + device::layoutAttributeName(secondAttributeOf(self));
+    if (constantOf(self) != 0) {
+        std::snprintf(constantText, sizeof constantText, " %c %g", constantOf(self) < 0 ? '-' : '+',
+            constantOf(self) < 0 ? -constantOf(self) : constantOf(self));
+        text += constantText;
+    }
+    return NSStr(text);
+}
+
+// The constraints of an array passed to activateConstraints: or deactivateConstraints:, or
+// nothing (with a log line) when it is not an array of constraints: such a call changes none.
+bool constraintsOfArray(id array, const char* selectorName, std::vector<Ref<Object>>& out)
+{
+    if (!array)
+        return false;
+    if (!isNSArray(array)) {
+        device::systemLog(std::string("+[NSLayoutConstraint ") + selectorName + "]: argument is a " +
+            object_getClassName(array) + ", not an array; no constraint changed");
+        return false;
+    }
+    const long long count = send<long long()>(array, SEL_("count"));
+    for (long long i = 0; i < count; ++i) {
+        id element = send<id(long long)>(array, SEL_("objectAtIndex:"), i);
+        if (!object_isKindOfClass(element, NSLayoutConstraintClass())) {
+            device::systemLog(std::string("+[NSLayoutConstraint ") + selectorName + "]: element " +
+                std::to_string(i) + " is a " + object_getClassName(element) + ", not a constraint; no constraint changed");
+            out.clear();
+            return false;
+        }
+        out.emplace_back(element);
+    }
+    return true;
+}
+
+// All of the array become active together, in array order; those already active keep their
+// earlier place.
+void activateConstraints(id, SEL, id array)
+{
+    std::vector<Ref<Object>> constraints;
+    if (!constraintsOfArray(array, "activateConstraints:", constraints))
+        return;
+    for (const Ref<Object>& constraint : constraints)
+        send<void(bool)>(constraint.get(), SEL_("setActive:"), true);
+}
+
+void deactivateConstraints(id, SEL, id array)
+{
+    std::vector<Ref<Object>> constraints;
+    if (!constraintsOfArray(array, "deactivateConstraints:", constraints))
+        return;
+    for (const Ref<Object>& constraint : constraints)
+        send<void(bool)>(constraint.get(), SEL_("setActive:"), false);
+}
+
+const ConstraintIvars& ivars()
+{
+    static const ConstraintIvars found = [] {
+        Class cls = NSLayoutConstraintClass();
+        return ConstraintIvars {
+            class_getInstanceVariable(cls, "_firstAttribute"),
+            class_getInstanceVariable(cls, "_secondAttribute"),
+            class_getInstanceVariable(cls, "_constant"),
+            class_getInstanceVariable(cls, "_activationOrder"),
+        };
+    }();
+    return found;
+}
+
+} // namespace
+
+Class NSLayoutConstraintClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "NSLayoutConstraint");
+        class_addIvar(made, "_firstAttribute", sizeof(long), 3, "q");
+        class_addIvar(made, "_secondAttribute", sizeof(long), 3, "q");
+        class_addIvar(made, "_constant", sizeof(double), 3, "d");
+        class_addIvar(made, "_activationOrder", sizeof(long), 3, "q");
+        class_addMethod(object_getClass(made), sel("activateConstraints:"), activateConstraints);
+        class_addMethod(object_getClass(made), sel("deactivateConstraints:"), deactivateConstraints);
+        class_addMethod(made, sel("firstItem"), firstItem);
+        class_addMethod(made, sel("secondItem"), secondItem);
+        class_addMethod(made, sel("firstAttribute"), firstAttribute);
+        class_addMethod(made, sel("secondAttribute"), secondAttribute);
+        class_addMethod(made, sel("constant"), constant);
+        class_addMethod(made, sel("setConstant:"), setConstant);
+        class_addMethod(made, sel("isActive"), isActive);
+        class_addMethod(made, sel("setActive:"), setActive);
+        class_addMethod(made, sel("description"), description);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+namespace device {
+
+id makeLayoutConstraint(id firstItem, long firstAttribute, id secondItem, long secondAttribute, double constant)
+{
+    id constraint = class_createInstance(NSLayoutConstraintClass());
+    setWeakItem(constraint, kFirstItemSlot, firstItem);
+    setWeakItem(constraint, kSecondItemSlot, secondItem);
+    firstAttributeOf(constraint) = firstAttribute;
+    secondAttributeOf(constraint) = secondAttribute;
+    constantOf(constraint) = constant;
+    return constraint->autorelease();
+}
+
+long layoutConstraintActivationOrder(id constraint)
+{
+    if (!object_isKindOfClass(constraint, NSLayoutConstraintClass()))
+        return 0;
+    return isActive(constraint, nullptr) ? activationOrderOf(constraint) : 0;
+}
+
+const char* layoutAttributeName(long attribute)
+{
+    switch (attribute) {
+    case NSLayoutAttributeLeft: return "left";
+    case NSLayoutAttributeRight: return "right";
+    case NSLayoutAttributeTop: return "top";
+    case NSLayoutAttributeBottom: return "bottom";
+    case NSLayoutAttributeLeading: return "leading";
+    case NSLayoutAttributeTrailing: return "trailing";
+    case NSLayoutAttributeWidth: return "width";
+    case NSLayoutAttributeHeight: return "height";
+    case NSLayoutAttributeCenterX: return "centerX";
+    case NSLayoutAttributeCenterY: return "centerY";
+    default: return "notAnAttribute";
+    }
+}
+
+} // namespace device
