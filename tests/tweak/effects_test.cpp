@@ -1,0 +1,149 @@
+// The two exported effects on plain layers: the prism sheen and the inner shadow.
+#include "tweak/core/Settings.h"
+#include "tweak/effects/InnerShadow.h"
+#include "tweak/effects/PrismBorder.h"
+
+#include "platform/foundation/NSDictionary.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/NSUserDefaults.h"
+#include "platform/toolkit/CGColor.h"
+#include "platform/toolkit/CGPath.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+class Effects : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        send<void(id)>(defaults(), sel("removePersistentDomainForName:"), NSStr(kPreferenceDomain));
+        loadSettings();
+    }
+
+    static id defaults() { return send<id()>(NSUserDefaultsClass(), sel("standardUserDefaults")); }
+    static void store(const char* key, id value)
+    {
+        send<void(id, id, id)>(defaults(), sel("setObject:forKey:inDomain:"), value, NSStr(key), NSStr(kPreferenceDomain));
+        send<bool()>(defaults(), sel("synchronize"));
+    }
+
+    static Ref<Object> makeLayer(const char* className = "CALayer")
+    {
+        return adopt(send<id()>(objc_getClass(className), sel("new")));
+    }
+    static id sublayerAt(id layer, long long index)
+    {
+        return send<id(long long)>(send<id()>(layer, sel("sublayers")), sel("objectAtIndex:"), index);
+    }
+    static long long sublayerCount(id layer) { return send<long long()>(send<id()>(layer, sel("sublayers")), sel("count")); }
+    static std::array<double, 4> rgba(id colour)
+    {
+        std::array<double, 4> components {};
+        EXPECT_TRUE(CGColorGetRGBA(colour, components.data()));
+        return components;
+    }
+
+    AutoreleasePool m_pool;
+};
+
+TEST_F(Effects, PrismIsAddedOnceBeneathTheOthersAndFollowsTheLatestCall)
+{
+    Ref<Object> host = makeLayer();
+    for (int i = 0; i < 3; ++i)
+        send<void(id)>(host, sel("addSublayer:"), makeLayer().get());
+    send<void(CGRect)>(host, sel("setBounds:"), CGRectMake(5, 7, 100, 40));
+    send<void(double)>(host, sel("setCornerRadius:"), 12);
+
+    applyPrismToLayer(host);
+    ASSERT_EQ(sublayerCount(host), 4);
+    id prism = sublayerAt(host, 0);
+    EXPECT_EQ(NSStringView(send<id()>(prism, sel("name"))), "LumiqaPrismBorder");
+    EXPECT_TRUE(send<bool(Class)>(prism, sel("isKindOfClass:"), objc_getClass("CAGradientLayer")));
+    EXPECT_EQ(send<CGRect()>(prism, sel("frame")), CGRectMake(5, 7, 100, 40)) << "the host's bounds, origin included";
+    EXPECT_TRUE(send<bool()>(prism, sel("masksToBounds")));
+    EXPECT_EQ(send<double()>(prism, sel("cornerRadius")), 12);
+    EXPECT_EQ(NSStringView(send<id()>(prism, sel("cornerCurve"))), "circular") << "the layer default stays";
+    EXPECT_EQ(send<double()>(prism, sel("borderWidth")), 0);
+
+    id colours = send<id()>(prism, sel("colors"));
+    ASSERT_EQ(send<long long()>(colours, sel("count")), 3);
+    const std::array<std::array<double, 4>, 3> expected { { { 0.8, 0.75, 0.95, 0.1 }, { 1, 1, 1, 0.08 }, { 0.9, 0.85, 1.0, 0.1 } } };
+    for (long long i = 0; i < 3; ++i) {
+        const auto got = rgba(send<id(long long)>(colours, sel("objectAtIndex:"), i));
+        for (int c = 0; c < 4; ++c)
+            EXPECT_NEAR(got[c], expected[i][c], 1e-9) << "colour " << i;
+    }
+    EXPECT_EQ(send<CGPoint()>(prism, sel("startPoint")), CGPointMake(0, 0));
+    EXPECT_EQ(send<CGPoint()>(prism, sel("endPoint")), CGPointMake(1, 1));
+
+    send<void(CGRect)>(host, sel("setBounds:"), CGRectMake(0, 0, 60, 60));
+    send<void(double)>(host, sel("setCornerRadius:"), 0);
+    applyPrismToLayer(host);
+    EXPECT_EQ(sublayerCount(host), 4) << "idempotent";
+    EXPECT_EQ(sublayerAt(host, 0), prism);
+    EXPECT_EQ(send<CGRect()>(prism, sel("frame")), CGRectMake(0, 0, 60, 60));
+    EXPECT_EQ(send<double()>(prism, sel("cornerRadius")), 0);
+    applyPrismToLayer(nullptr); // no layer: nothing
+}
+
+TEST_F(Effects, OnlyTheFirstGradientLayerOfThatNameCounts)
+{
+    Ref<Object> host = makeLayer();
+    Ref<Object> plain = makeLayer();
+    send<void(id)>(plain, sel("setName:"), NSStr("LumiqaPrismBorder"));
+    send<void(id)>(host, sel("addSublayer:"), plain.get());
+    applyPrismToLayer(host);
+    ASSERT_EQ(sublayerCount(host), 2) << "a plain layer of that name is left alone";
+    EXPECT_NE(sublayerAt(host, 0), plain.get());
+
+    Ref<Object> second = makeLayer("CAGradientLayer");
+    send<void(id)>(second, sel("setName:"), NSStr("LumiqaPrismBorder"));
+    send<void(id)>(host, sel("addSublayer:"), second.get());
+    send<void(double)>(host, sel("setCornerRadius:"), 9);
+    applyPrismToLayer(host);
+    EXPECT_EQ(sublayerCount(host), 3);
+    EXPECT_EQ(send<double()>(sublayerAt(host, 0), sel("cornerRadius")), 9);
+    EXPECT_EQ(send<double()>(second, sel("cornerRadius")), 0) << "only the first met is updated";
+}
+
+TEST_F(Effects, InnerShadowFollowsTheSettingsAndTheLayersShape)
+{
+    Ref<Object> layer = makeLayer();
+    send<void(CGRect)>(layer, sel("setBounds:"), CGRectMake(0, 0, 60, 60));
+    send<void(double)>(layer, sel("setCornerRadius:"), 14);
+    applyInnerShadowToLayer(layer);
+
+    CGPathShape shape {};
+    ASSERT_TRUE(CGPathGetShape(send<id()>(layer, sel("shadowPath")), &shape));
+    EXPECT_EQ(shape.rect, CGRectMake(0, 0, 60, 60));
+    EXPECT_EQ(shape.cornerRadius, 12);
+    const auto colour = rgba(send<id()>(layer, sel("shadowColor")));
+    EXPECT_EQ(colour, (std::array<double, 4> { 1, 1, 1, 0.25 }));
+    EXPECT_EQ(send<CGSize()>(layer, sel("shadowOffset")), CGSizeMake(0, 0));
+    EXPECT_FLOAT_EQ(send<float()>(layer, sel("shadowOpacity")), 0.5f);
+    EXPECT_EQ(send<double()>(layer, sel("shadowRadius")), 2);
+    EXPECT_TRUE(send<bool()>(layer, sel("invertsShadow")));
+
+    // Opacity in tenths, passed on unchanged above 1; the colour read at the call without any reload.
+    store("shadowOpacity", NSNumberWithDouble(12));
+    store("shadowRadius", NSNumberWithDouble(7));
+    loadSettings();
+    id black = NSMutableDictionaryNew();
+    for (auto [key, value] : { std::pair { "red", 0.0 }, { "green", 0.0 }, { "blue", 0.0 }, { "alpha", 0.5 } })
+        send<void(id, id)>(black, sel("setObject:forKey:"), NSNumberWithDouble(value), NSStr(key));
+    store("shadowColor", black);
+    send<void(double)>(layer, sel("setCornerRadius:"), 1);
+    applyInnerShadowToLayer(layer);
+    EXPECT_FLOAT_EQ(send<float()>(layer, sel("shadowOpacity")), 1.2f);
+    EXPECT_EQ(send<double()>(layer, sel("shadowRadius")), 7);
+    EXPECT_EQ(rgba(send<id()>(layer, sel("shadowColor"))), (std::array<double, 4> { 0, 0, 0, 0.5 }));
+    ASSERT_TRUE(CGPathGetShape(send<id()>(layer, sel("shadowPath")), &shape));
+    EXPECT_EQ(shape.cornerRadius, -1) << "a radius below zero is handed on as computed";
+    applyInnerShadowToLayer(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#include "tweak/effects/PrismBorder.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+#include "platform/runtime/Send.h"
+
+namespace {
+
+constexpr const char* kPrismLayerName = "LumiqaPrismBorder";
+
+id cgColor(double red, double green, double blue, double alpha)
+{
+    id colour = send<id(double, double, double, double)>(
+        objc_getClass("UIColor"), SEL_("colorWithRed:green:blue:alpha:"), red, green, blue, alpha);
+    return send<id()>(colour, SEL_("CGColor"));
+}
+
+id whiteCGColor(double alpha)
+{
+    id colour = send<id(double, double)>(objc_getClass("UIColor"), SEL_("colorWithWhite:alpha:"), 1.0, alpha);
+    return send<id()>(colour, SEL_("CGColor"));
+}
+
+// The first sublayer named like the prism that is a gradient layer; a plain layer of that
+// name does not count.
+id findPrismLayer(id layer)
+{
+    Class gradientClass = objc_getClass("CAGradientLayer");
+    id sublayers = send<id()>(layer, SEL_("sublayers"));
+    for (long long i = 0, count = send<long long()>(sublayers, SEL_("count")); i < count; ++i) {
+        id sublayer = send<id(long long)>(sublayers, SEL_("objectAtIndex:"), i);
+        if (NSStringView(send<id()>(sublayer, SEL_("name"))) == kPrismLayerName &&
+            send<bool(Class)>(sublayer, SEL_("isKindOfClass:"), gradientClass))
+            return sublayer;
+    }
+    return nullptr;
+}
+
+id makePrismLayer(id layer)
+{
+    Ref<Object> prism = adopt(send<id()>(objc_getClass("CAGradientLayer"), SEL_("new")));
+    send<void(id)>(prism, SEL_("setName:"), NSStr(kPrismLayerName));
+    send<void(id)>(prism, SEL_("setColors:"),
+        NSArrayOf({ cgColor(0.8, 0.75, 0.95, 0.1), whiteCGColor(0.08), cgColor(0.9, 0.85, 1.0, 0.1) }));
+    send<void(id)>(prism, SEL_("setLocations:"),
+        NSArrayOf({ NSNumberWithDouble(0.0), NSNumberWithDouble(0.5), NSNumberWithDouble(1.0) }));
+    send<void(CGPoint)>(prism, SEL_("setStartPoint:"), CGPointMake(0, 0));
+    send<void(CGPoint)>(prism, SEL_("setEndPoint:"), CGPointMake(1, 1));
+    id screen = send<id()>(objc_getClass("UIScreen"), SEL_("mainScreen"));
+    send<void(double)>(prism, SEL_("setContentsScale:"), send<double()>(screen, SEL_("scale")));
+    send<void(id, unsigned int)>(layer, SEL_("insertSublayer:atIndex:"), prism.get(), 0u);
+    return prism.get(); // now owned by the host layer's sublayers
+}
+
+} // namespace
+
+void applyPrismToLayer(id layer)
+{
+    if (!layer)
+        return;
+    AutoreleasePool pool;
+    id prism = findPrismLayer(layer);
+    if (!prism)
+        prism = makePrismLayer(layer);
+    send<void(CGRect)>(prism, SEL_("setFrame:"), send<CGRect()>(layer, SEL_("bounds")));
+    send<void(bool)>(prism, SEL_("setMasksToBounds:"), true);
+    send<void(double)>(prism, SEL_("setCornerRadius:"), send<double()>(layer, SEL_("cornerRadius")));
+}
