@@ -1,11 +1,34 @@
 #include "sim/cli/CommandLine.h"
 #include "sim/process/HostProcess.h"
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 
 namespace sim {
+
+namespace {
+
+constexpr int kDefaultLayoutPasses = 2;
+
+// --passes N: a whole number of layout passes, 0 or more (up to the largest int).
+int layoutPassesOption(const CommandLine& line)
+{
+    const auto given = line.option("--passes");
+    if (!given)
+        return kDefaultLayoutPasses;
+    const std::string& text = *given;
+    int passes = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), passes);
+    const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    if (!digitsOnly || error != std::errc() || end != text.data() + text.size()) {
+        throw UsageError("--passes needs a whole number of layout passes (0 or more), not \"" + text + "\"");
+    }
+    return passes;
+}
+
+} // namespace
 
 int runRunCommand(const CommandLine& line)
 {
@@ -15,9 +38,17 @@ int runRunCommand(const CommandLine& line)
     const auto json = line.option("--json");
     if (json && json->empty())
         throw UsageError("--json needs a FILE or -");
+    const int passes = layoutPassesOption(line);
+    const auto scene = line.option("--scene");
 
     HostProcess process(line.root(), words[1]);
     process.boot();
+    try {
+        process.showScene(scene);
+    } catch (const UnknownSurfaceError& error) {
+        throw UsageError(std::string("--scene: ") + error.what());
+    }
+    process.runLayoutPasses(passes);
     process.runUntilIdle();
 
     if (json) {

@@ -1,5 +1,7 @@
 #include "sim/process/HostProcess.h"
 
+#include "sim/dump/TreeDump.h"
+
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/RunLoop.h"
@@ -7,6 +9,7 @@
 #include "platform/runtime/Object.h"
 #include "platform/substrate/Substrate.h"
 #include "platform/substrate/TweakLoader.h"
+#include "platform/toolkit/LayoutPass.h"
 
 #include <map>
 
@@ -47,10 +50,23 @@ void HostProcess::boot()
     }
 }
 
+void HostProcess::showScene(const std::optional<std::string>& onlySurface) { m_scene.show(m_bundleIdentifier, onlySurface); }
+
+void HostProcess::runLayoutPasses(int passes)
+{
+    for (int pass = 0; pass < passes; ++pass) {
+        m_scene.runLayoutPass();
+        runUntilIdle();
+    }
+}
+
 void HostProcess::runUntilIdle() { device::RunLoop::main().runUntilIdle(); }
 
 nlohmann::json HostProcess::report() const
 {
+    // The tree first, so that anything its getters log is in the log below.
+    AutoreleasePool pool; // the dump's getters answer autoreleased arrays
+    nlohmann::json windows = TreeDump().windows(device::allWindows());
     nlohmann::json hooks = nlohmann::json::array();
     for (const HookCall& call : substrateHookCalls()) {
         hooks.push_back({ { "class", call.className.empty() ? nlohmann::json(nullptr) : nlohmann::json(call.className) },
@@ -64,7 +80,7 @@ nlohmann::json HostProcess::report() const
         { "tweaks", m_tweaks },
         { "bundles", NSBundleLoadedPaths() },
     };
-    return { { "process", process } };
+    return { { "process", process }, { "windows", std::move(windows) } };
 }
 
 } // namespace sim

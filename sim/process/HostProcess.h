@@ -1,10 +1,14 @@
 #pragma once
 // One host process of the simulated device, booted the way the device starts an app: its
 // main bundle, the platform's and the host's classes, the tweak loader (so the tweak's
-// initialiser runs), then its main queue until idle. One per OS process.
+// initialiser runs), then its scene in its windows, layout passes and its main queue until
+// idle. One per OS process.
+#include "sim/scenes/SceneHost.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace sim {
@@ -15,9 +19,15 @@ public:
     HostProcess(std::filesystem::path deviceRoot, std::string bundleIdentifier);
 
     void boot();
+    // Builds the host's scene and moves its surfaces (or only `onlySurface`) into their
+    // windows; throws UnknownSurfaceError for a surface the scene lacks.
+    void showScene(const std::optional<std::string>& onlySurface);
+    // `passes` times: a layout pass over every window, then the main queue until idle.
+    void runLayoutPasses(int passes);
     void runUntilIdle();
 
-    // {"process": {"bundleIdentifier", "executable", "log", "hooks", "tweaks", "bundles"}}
+    // {"process": {"bundleIdentifier", "executable", "log", "hooks", "tweaks", "bundles"},
+    //  "windows": [the tree dump of each window]}
     nlohmann::json report() const;
 
     // The executable name the device gives the app with this identifier.
@@ -27,6 +37,7 @@ private:
     std::filesystem::path m_root;
     std::string m_bundleIdentifier;
     nlohmann::json m_tweaks = nlohmann::json::array();
+    SceneHost m_scene;
 };
 
 } // namespace sim

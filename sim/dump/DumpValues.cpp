@@ -1,0 +1,86 @@
+#include "sim/dump/DumpValues.h"
+
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/CGColor.h"
+#include "platform/toolkit/CGPath.h"
+
+#include <string>
+
+namespace sim {
+
+nlohmann::json rectJson(const CGRect& rect)
+{
+    return { rect.origin.x, rect.origin.y, rect.size.width, rect.size.height };
+}
+
+nlohmann::json pointJson(const CGPoint& point) { return { point.x, point.y }; }
+
+nlohmann::json sizeJson(const CGSize& size) { return { size.width, size.height }; }
+
+nlohmann::json colourJson(id colour)
+{
+    double rgba[4] = { 0, 0, 0, 0 };
+    if (!CGColorGetRGBA(colour, rgba) && respondsTo(colour, SEL_("getRed:green:blue:alpha:"))) {
+        if (!send<bool(double*, double*, double*, double*)>(
+                colour, SEL_("getRed:green:blue:alpha:"), &rgba[0], &rgba[1], &rgba[2], &rgba[3]))
+            rgba[0] = rgba[1] = rgba[2] = rgba[3] = 0;
+    }
+    return { rgba[0], rgba[1], rgba[2], rgba[3] };
+}
+
+nlohmann::json pathJson(id path)
+{
+    CGPathShape shape;
+    if (!CGPathGetShape(path, &shape))
+        return { { "kind", "none" } };
+    nlohmann::json described { { "kind", CGPathKindName(shape.kind) }, { "rect", rectJson(shape.rect) } };
+    if (shape.kind == CGPathKind::RoundedRect)
+        described["cornerRadius"] = shape.cornerRadius;
+    return described;
+}
+
+nlohmann::json textJson(id string) { return std::string(NSStringView(string)); }
+
+nlohmann::json valueJson(id value)
+{
+    if (isNSNumber(value)) {
+        switch (NSNumberKindOf(value)) {
+        case NSNumberKind::Boolean:
+            return send<bool()>(value, SEL_("boolValue"));
+        case NSNumberKind::Integer:
+            return send<long long()>(value, SEL_("longLongValue"));
+        case NSNumberKind::Real:
+            return send<double()>(value, SEL_("doubleValue"));
+        }
+    }
+    if (isNSString(value))
+        return textJson(value);
+    if (isCGColor(value) || respondsTo(value, SEL_("getRed:green:blue:alpha:")))
+        return colourJson(value);
+    return object_getClassName(value);
+}
+
+nlohmann::json filterJson(id filter)
+{
+    if (isNSString(filter))
+        return textJson(filter);
+    if (respondsTo(filter, SEL_("name"))) {
+        if (id name = send<id()>(filter, SEL_("name")); isNSString(name))
+            return textJson(name);
+    }
+    return object_getClassName(filter);
+}
+
+std::vector<id> arrayItems(id array)
+{
+    std::vector<id> items;
+    const long long count = send<long long()>(array, SEL_("count"));
+    for (long long i = 0; i < count; ++i)
+        items.push_back(send<id(long long)>(array, SEL_("objectAtIndex:"), i));
+    return items;
+}
+
+bool respondsTo(id object, SEL selector) { return send<bool(SEL)>(object, SEL_("respondsToSelector:"), selector); }
+
+} // namespace sim

@@ -1,0 +1,80 @@
+#include "sim/dump/LayerDump.h"
+
+#include "sim/dump/DumpValues.h"
+
+namespace sim {
+
+std::vector<std::pair<long, id>> LayerDump::ownSublayers(id layer, const std::unordered_set<id>& viewLayers)
+{
+    std::vector<std::pair<long, id>> own;
+    long index = 0;
+    for (id sublayer : arrayItems(send<id()>(layer, SEL_("sublayers")))) {
+        if (!viewLayers.count(sublayer))
+            own.emplace_back(index, sublayer);
+        ++index;
+    }
+    return own;
+}
+
+nlohmann::json LayerDump::dump(id layer, const std::unordered_set<id>& viewLayers)
+{
+    nlohmann::json filters = nlohmann::json::array();
+    for (id filter : arrayItems(send<id()>(layer, SEL_("filters"))))
+        filters.push_back(filterJson(filter));
+    id compositingFilter = send<id()>(layer, SEL_("compositingFilter"));
+
+    nlohmann::json out {
+        { "class", object_getClassName(layer) },
+        { "id", m_ids.idOf(layer) },
+        { "name", textJson(send<id()>(layer, SEL_("name"))) },
+        { "frame", rectJson(send<CGRect()>(layer, SEL_("frame"))) },
+        { "bounds", rectJson(send<CGRect()>(layer, SEL_("bounds"))) },
+        { "cornerRadius", send<double()>(layer, SEL_("cornerRadius")) },
+        { "cornerCurve", textJson(send<id()>(layer, SEL_("cornerCurve"))) },
+        { "continuousCorners", send<bool()>(layer, SEL_("continuousCorners")) },
+        { "maskedCorners", send<unsigned long()>(layer, SEL_("maskedCorners")) },
+        { "masksToBounds", send<bool()>(layer, SEL_("masksToBounds")) },
+        { "borderWidth", send<double()>(layer, SEL_("borderWidth")) },
+        { "borderColor", colourJson(send<id()>(layer, SEL_("borderColor"))) },
+        { "shadowPath", pathJson(send<id()>(layer, SEL_("shadowPath"))) },
+        { "shadowColor", colourJson(send<id()>(layer, SEL_("shadowColor"))) },
+        { "shadowOffset", sizeJson(send<CGSize()>(layer, SEL_("shadowOffset"))) },
+        { "shadowOpacity", send<float()>(layer, SEL_("shadowOpacity")) },
+        { "shadowRadius", send<double()>(layer, SEL_("shadowRadius")) },
+        { "invertsShadow", send<bool()>(layer, SEL_("invertsShadow")) },
+        { "filters", filters },
+        { "compositingFilter", compositingFilter ? filterJson(compositingFilter) : nlohmann::json("") },
+        { "contentsScale", send<double()>(layer, SEL_("contentsScale")) },
+    };
+    addGradient(out, layer);
+
+    // Below a layer that backs no view, every sublayer is the layer's own: subview layers
+    // only ever sit in their superview's layer.
+    nlohmann::json sublayers = nlohmann::json::array();
+    for (const auto& [index, sublayer] : ownSublayers(layer, viewLayers)) {
+        nlohmann::json written = dump(sublayer, {});
+        written["index"] = index;
+        sublayers.push_back(std::move(written));
+    }
+    out["sublayers"] = std::move(sublayers);
+    return out;
+}
+
+void LayerDump::addGradient(nlohmann::json& out, id layer)
+{
+    Class gradientClass = objc_getClass("CAGradientLayer");
+    if (!gradientClass || !object_isKindOfClass(layer, gradientClass))
+        return;
+    nlohmann::json colours = nlohmann::json::array();
+    for (id colour : arrayItems(send<id()>(layer, SEL_("colors"))))
+        colours.push_back(colourJson(colour));
+    nlohmann::json locations = nlohmann::json::array();
+    for (id location : arrayItems(send<id()>(layer, SEL_("locations"))))
+        locations.push_back(send<double()>(location, SEL_("doubleValue")));
+    out["colors"] = std::move(colours);
+    out["locations"] = std::move(locations);
+    out["startPoint"] = pointJson(send<CGPoint()>(layer, SEL_("startPoint")));
+    out["endPoint"] = pointJson(send<CGPoint()>(layer, SEL_("endPoint")));
+}
+
+} // namespace sim

@@ -1,0 +1,9 @@
+#include "sim/scenes/BuiltInScenes.h"
+
+#include "sim/scenes/SceneRegistry.h"
+
+namespace sim {
+
+void addBuiltInScenes(SceneRegistry& registry) { addTestScene(registry); }
+
+} // namespace sim

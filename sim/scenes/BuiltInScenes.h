@@ -1,0 +1,14 @@
+#pragma once
+// The scenes the simulator knows, one function per scene file, each adding its scene to the
+// registry under its host's bundle identifier.
+namespace sim {
+
+class SceneRegistry;
+
+// Adds every scene below; SceneRegistry::shared() calls it once, as it starts.
+void addBuiltInScenes(SceneRegistry& registry);
+
+// For the simulator's own tests only: "com.lumiqa.testscene" (TestScene.cpp).
+void addTestScene(SceneRegistry& registry);
+
+} // namespace sim

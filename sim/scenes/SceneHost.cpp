@@ -1,0 +1,77 @@
+#include "sim/scenes/SceneHost.h"
+
+#include "sim/scenes/SceneRegistry.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSString.h"
+#include "platform/runtime/Object.h"
+#include "platform/toolkit/LayoutPass.h"
+
+namespace sim {
+
+namespace {
+
+bool isKind(id object, const char* className)
+{
+    Class cls = objc_getClass(className);
+    return cls && object_isKindOfClass(object, cls);
+}
+
+std::string namesOf(const std::vector<Surface>& surfaces)
+{
+    std::string names;
+    for (const Surface& surface : surfaces)
+        names += (names.empty() ? "" : ", ") + surface.name;
+    return names.empty() ? "none" : names;
+}
+
+} // namespace
+
+void SceneHost::show(const std::string& bundleIdentifier, const std::optional<std::string>& onlySurface)
+{
+    if (m_shown)
+        return;
+    m_shown = true;
+    AutoreleasePool pool;
+    const SceneBuilder builder = SceneRegistry::shared().find(bundleIdentifier);
+    const std::vector<Surface> surfaces = builder ? builder() : std::vector<Surface> {};
+    if (onlySurface) {
+        bool found = false;
+        for (const Surface& surface : surfaces)
+            found = found || surface.name == *onlySurface;
+        if (!found) {
+            throw UnknownSurfaceError("the scene of " + (bundleIdentifier.empty() ? "(no identifier)" : bundleIdentifier)
+                + " has no surface named \"" + *onlySurface + "\" (surfaces: " + namesOf(surfaces) + ")");
+        }
+    }
+    for (const Surface& surface : surfaces) {
+        if (!onlySurface || surface.name == *onlySurface)
+            addWindowFor(surface.name, surface.content);
+    }
+}
+
+void SceneHost::addWindowFor(const std::string& surfaceName, id content)
+{
+    CGRect screen = CGRectMake(0, 0, 390, 844);
+    if (Class screenClass = objc_getClass("UIScreen"))
+        screen = send<CGRect()>(send<id()>(screenClass, SEL_("mainScreen")), SEL_("bounds"));
+
+    Ref<Object> window = adopt(send<id(CGRect)>(send<id()>(objc_getClass("UIWindow"), SEL_("alloc")), SEL_("initWithFrame:"), screen));
+    send<void(id)>(send<id()>(window, SEL_("layer")), SEL_("setName:"), NSStr(surfaceName));
+    m_windows.push_back(window);
+    // The surface enters the window here, so it and every view below it hear didMoveToWindow.
+    if (isKind(content, "UIViewController"))
+        send<void(id)>(window, SEL_("setRootViewController:"), content);
+    else
+        send<void(id)>(window, SEL_("addSubview:"), content);
+    send<void()>(window, SEL_("makeKeyAndVisible"));
+}
+
+void SceneHost::runLayoutPass() const
+{
+    AutoreleasePool pool;
+    for (const Ref<Object>& window : m_windows)
+        device::runLayoutPass(window);
+}
+
+} // namespace sim

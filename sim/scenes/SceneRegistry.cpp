@@ -1,0 +1,37 @@
+#include "sim/scenes/SceneRegistry.h"
+
+#include "sim/scenes/BuiltInScenes.h"
+
+#include "platform/runtime/Runtime.h"
+
+namespace sim {
+
+SceneRegistry& SceneRegistry::shared()
+{
+    static SceneRegistry& registry = [] () -> SceneRegistry& {
+        static SceneRegistry made;
+        addBuiltInScenes(made);
+        return made;
+    }();
+    return registry;
+}
+
+void SceneRegistry::add(const std::string& bundleIdentifier, SceneBuilder builder)
+{
+    if (!builder)
+        runtimeFatal("scene registry: no builder given for " + bundleIdentifier);
+    if (find(bundleIdentifier))
+        runtimeFatal("scene registry: two scenes registered for " + bundleIdentifier);
+    m_entries.push_back({ bundleIdentifier, builder });
+}
+
+SceneBuilder SceneRegistry::find(const std::string& bundleIdentifier) const
+{
+    for (const Entry& entry : m_entries) {
+        if (entry.bundleIdentifier == bundleIdentifier)
+            return entry.builder;
+    }
+    return nullptr;
+}
+
+} // namespace sim

@@ -1,0 +1,45 @@
+#pragma once
+// The scenes of the host apps, by bundle identifier. A scene is what a host shows once it has
+// started: a list of surfaces, each of which the host process puts in a window of its own.
+//
+// The registry lives for the whole process. It starts with the simulator's own scenes (each
+// added by name in BuiltInScenes.cpp: the simulator is a static library, where a scene that
+// registered itself from a static object would be dropped by the linker) and is used on the
+// main thread only. A builder runs inside the booted process (after the tweak's initialiser),
+// inside an autorelease pool.
+#include "platform/runtime/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// One thing a host shows: a view, or a view controller whose view fills the window. The
+// window that holds it is named after it (its layer's name), and `--scene NAME` picks it.
+struct Surface {
+    std::string name;
+    Ref<Object> content;
+};
+
+using SceneBuilder = std::vector<Surface> (*)();
+
+class SceneRegistry {
+public:
+    static SceneRegistry& shared();
+
+    // Registers the scene of `bundleIdentifier`. A second scene for one identifier is a
+    // programming error and stops the process, naming the identifier.
+    void add(const std::string& bundleIdentifier, SceneBuilder builder);
+
+    // The scene's builder, or null for a host that shows no scene.
+    SceneBuilder find(const std::string& bundleIdentifier) const;
+
+private:
+    struct Entry {
+        std::string bundleIdentifier;
+        SceneBuilder builder { nullptr };
+    };
+    std::vector<Entry> m_entries;
+};
+
+} // namespace sim
