@@ -6,6 +6,7 @@
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageSymbolConfiguration.h"
+#include "platform/toolkit/UIImageView.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ namespace {
     UIBezierPathClass();
     UIImageSymbolConfigurationClass();
     UIImageClass();
+    UIImageViewClass();
 }
 
 } // namespace

@@ -1,0 +1,69 @@
+#include "platform/toolkit/UIImageView.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/toolkit/UIView.h"
+
+namespace {
+
+Ivar imageIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(UIImageViewClass(), "_image");
+    return ivar;
+}
+
+Ivar contentModeIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(UIImageViewClass(), "_contentMode");
+    return ivar;
+}
+
+id initWithFrame(id self, SEL cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(UIImageViewClass(), self, cmd, frame);
+    send<void(bool)>(self, SEL_("setUserInteractionEnabled:"), false);
+    return self;
+}
+
+id initWithImage(id self, SEL, id image)
+{
+    const CGSize size = send<CGSize()>(image, SEL_("size"));
+    self = send<id(CGRect)>(self, SEL_("initWithFrame:"), CGRect { CGPointZero, size });
+    send<void(id)>(self, SEL_("setImage:"), image);
+    return self;
+}
+
+id image(id self, SEL) { return object_getIvar(self, imageIvar()); }
+void setImage(id self, SEL, id newImage) { object_setIvar(self, imageIvar(), newImage); }
+
+long contentMode(id self, SEL) { return object_ivarStorage<long>(self, contentModeIvar()); }
+void setContentMode(id self, SEL, long mode) { object_ivarStorage<long>(self, contentModeIvar()) = mode; }
+
+CGSize sizeThatFits(id self, SEL, CGSize) { return send<CGSize()>(send<id()>(self, SEL_("image")), SEL_("size")); }
+
+} // namespace
+
+Class UIImageViewClass()
+{
+    static Class cls = [] {
+        Class view = UIViewClass();
+        Class made = objc_allocateClassPair(view, "UIImageView");
+        class_addIvar(made, "_image", sizeof(id), 3, "@");
+        // Content mode belongs to every view on the phone; while our views have none, image
+        // views, the ones whose drawing depends on it, keep their own.
+        const bool viewsHaveContentMode = class_respondsToSelector(view, SEL_("contentMode"));
+        if (!viewsHaveContentMode)
+            class_addIvar(made, "_contentMode", sizeof(long), 3, "q");
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("initWithImage:"), initWithImage);
+        class_addMethod(made, sel("image"), image);
+        class_addMethod(made, sel("setImage:"), setImage);
+        class_addMethod(made, sel("sizeThatFits:"), sizeThatFits);
+        if (!viewsHaveContentMode) {
+            class_addMethod(made, sel("contentMode"), contentMode);
+            class_addMethod(made, sel("setContentMode:"), setContentMode);
+        }
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,107 @@
+#include "platform/foundation/DeviceRoot.h"
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIColor.h"
+#include "platform/toolkit/UIImage.h"
+#include "platform/toolkit/UIImageView.h"
+#include "platform/toolkit/UIView.h"
+#include "tests/support/PngBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One 30 x 12 pixel picture at scale 3 (10 x 4 points) in a private device root.
+class ImageViews : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "lumiqa-imageview-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_root = pattern;
+        m_previousRoot = device::root();
+        device::setRoot(m_root);
+        fs::create_directories(m_root / "var/mobile");
+        std::ofstream(m_root / "var/mobile/pic@3x.png", std::ios::binary)
+            << PngBytes::encode({ 30, 12, 0, 8, std::vector<uint8_t>(360, 9) });
+        m_picture = send<id(id)>(UIImageClass(), sel("imageWithContentsOfFile:"), NSStr("/var/mobile/pic@3x.png"));
+        ASSERT_NE(m_picture, nullptr);
+    }
+    void TearDown() override
+    {
+        device::setRoot(m_previousRoot);
+        fs::remove_all(m_root);
+    }
+
+    static Ref<Object> imageView(id image)
+    {
+        return adopt(send<id(id)>(send<id()>(UIImageViewClass(), sel("alloc")), sel("initWithImage:"), image));
+    }
+
+    AutoreleasePool m_pool;
+    fs::path m_root;
+    fs::path m_previousRoot;
+    id m_picture = nullptr;
+};
+
+TEST_F(ImageViews, InitWithImageTakesTheImageAndItsSizeInPoints)
+{
+    Ref<Object> view = imageView(m_picture);
+    EXPECT_TRUE(send<bool(Class)>(view, sel("isKindOfClass:"), UIViewClass()));
+    EXPECT_EQ(objc_getClass("UIImageView"), UIImageViewClass());
+    EXPECT_EQ(send<id()>(view, sel("image")), m_picture);
+    EXPECT_EQ(send<CGRect()>(view, sel("frame")), CGRectMake(0, 0, 10, 4));
+    EXPECT_EQ(send<CGSize(CGSize)>(view, sel("sizeThatFits:"), CGSizeMake(100, 100)), CGSizeMake(10, 4));
+    EXPECT_FALSE(send<bool()>(view, sel("userInteractionEnabled"))) << "image views take no touches by default";
+    EXPECT_EQ(send<long()>(view, sel("contentMode")), UIViewContentModeScaleToFill);
+    EXPECT_NE(send<id()>(view, sel("layer")), nullptr) << "a full view, with its layer";
+
+    Ref<Object> empty = imageView(nullptr);
+    EXPECT_EQ(send<id()>(empty, sel("image")), nullptr);
+    EXPECT_EQ(send<CGRect()>(empty, sel("frame")), CGRectZero);
+    Ref<Object> framed = adopt(send<id(CGRect)>(
+        send<id()>(UIImageViewClass(), sel("alloc")), sel("initWithFrame:"), CGRectMake(1, 2, 3, 4)));
+    EXPECT_EQ(send<id()>(framed, sel("image")), nullptr);
+    EXPECT_EQ(send<CGRect()>(framed, sel("frame")), CGRectMake(1, 2, 3, 4));
+}
+
+TEST_F(ImageViews, KeepsItsImageAndContentMode)
+{
+    Ref<Object> view = imageView(nullptr);
+    {
+        AutoreleasePool inner;
+        id symbolLike = send<id(long)>(m_picture, sel("imageWithRenderingMode:"), UIImageRenderingModeAlwaysTemplate);
+        send<void(id)>(view, sel("setImage:"), symbolLike);
+    }
+    id kept = send<id()>(view, sel("image"));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(send<long()>(kept, sel("renderingMode")), UIImageRenderingModeAlwaysTemplate) << "held past its pool";
+    EXPECT_EQ(send<CGRect()>(view, sel("frame")), CGRectZero) << "setting an image does not resize the view";
+
+    send<void(id)>(view, sel("setImage:"), nullptr);
+    EXPECT_EQ(send<id()>(view, sel("image")), nullptr);
+    send<void(long)>(view, sel("setContentMode:"), UIViewContentModeScaleAspectFit);
+    EXPECT_EQ(send<long()>(view, sel("contentMode")), UIViewContentModeScaleAspectFit);
+}
+
+TEST_F(ImageViews, TintColorIsInheritedFromTheSuperview)
+{
+    id accent = send<id(double, double, double, double)>(
+        UIColorClass(), sel("colorWithRed:green:blue:alpha:"), 0.0, 0.66, 1.0, 1.0);
+    Ref<Object> container = adopt(send<id()>(UIViewClass(), sel("new")));
+    send<void(id)>(container, sel("setTintColor:"), accent);
+    Ref<Object> view = imageView(m_picture);
+    send<void(id)>(container, sel("addSubview:"), view.get());
+    EXPECT_EQ(send<id()>(view, sel("tintColor")), accent);
+
+    id white = send<id()>(UIColorClass(), sel("whiteColor"));
+    send<void(id)>(view, sel("setTintColor:"), white);
+    EXPECT_EQ(send<id()>(view, sel("tintColor")), white);
+}
+
+} // namespace
