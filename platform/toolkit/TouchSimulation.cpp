@@ -1,0 +1,105 @@
+#include "platform/toolkit/TouchSimulation.h"
+
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/NSSet.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/UIEvent.h"
+#include "platform/toolkit/UITouch.h"
+#include "platform/toolkit/ViewTouches.h"
+#include "platform/toolkit/internal/ViewPoints.h"
+
+#include <string>
+
+namespace device {
+
+namespace {
+
+// The finger between phases. Kept on the heap for the life of the process, so no static
+// destructor releases views after the runtime has gone.
+struct ActiveTouch {
+    Ref<Object> touch;
+    Ref<Object> event;
+};
+
+ActiveTouch& activeTouch()
+{
+    static auto* touch = new ActiveTouch;
+    return *touch;
+}
+
+const char* phaseName(TouchPhase phase)
+{
+    switch (phase) {
+    case TouchPhase::Began:
+        return "began";
+    case TouchPhase::Moved:
+        return "moved";
+    case TouchPhase::Ended:
+        return "ended";
+    case TouchPhase::Cancelled:
+        return "cancelled";
+    }
+    return "?";
+}
+
+void deliver(SEL message, id touch, id event)
+{
+    send<void(id, id)>(send<id()>(touch, SEL_("view")), message, NSSetOf({ touch }), event);
+}
+
+} // namespace
+
+bool simulateTouch(id view, CGPoint pointInView, TouchPhase phase)
+{
+    installViewTouches();
+    AutoreleasePool pool;
+    ActiveTouch& active = activeTouch();
+    const double now = clockNow();
+    const CGPoint rootPoint = pointToRoot(view, pointInView);
+
+    if (phase == TouchPhase::Began) {
+        if (active.touch) {
+            systemLog("simulateTouch: a touch is already down; end or cancel it before another begins");
+            return false;
+        }
+        if (!view || !takesTouchesWithAncestors(view))
+            return false;
+        id hit = send<id(CGPoint, id)>(view, SEL_("hitTest:withEvent:"), pointInView, nullptr);
+        if (!hit)
+            return false;
+        active.touch = makeTouch(hit, rootPoint, now);
+        active.event = makeTouchEvent(active.touch, now);
+        deliver(SEL_("touchesBegan:withEvent:"), active.touch, active.event);
+        return true;
+    }
+
+    if (!active.touch) {
+        systemLog(std::string("simulateTouch: ") + phaseName(phase) + " without a touch down; nothing sent");
+        return false;
+    }
+    ActiveTouch finishing = active;
+    UITouchPhase touchPhase = UITouchPhaseMoved;
+    SEL message = SEL_("touchesMoved:withEvent:");
+    if (phase == TouchPhase::Ended) {
+        touchPhase = UITouchPhaseEnded;
+        message = SEL_("touchesEnded:withEvent:");
+    } else if (phase == TouchPhase::Cancelled) {
+        touchPhase = UITouchPhaseCancelled;
+        message = SEL_("touchesCancelled:withEvent:");
+    }
+    if (phase != TouchPhase::Moved)
+        active = ActiveTouch {};
+    updateTouch(finishing.touch, rootPoint, touchPhase, now);
+    setEventTimestamp(finishing.event, now);
+    deliver(message, finishing.touch, finishing.event);
+    return true;
+}
+
+void resetTouchForTesting() { activeTouch() = ActiveTouch {}; }
+
+bool simulateTap(id view, CGPoint pointInView)
+{
+    return simulateTouch(view, pointInView, TouchPhase::Began) && simulateTouch(view, pointInView, TouchPhase::Ended);
+}
+
+} // namespace device

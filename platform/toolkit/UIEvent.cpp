@@ -1,0 +1,56 @@
+#include "platform/toolkit/UIEvent.h"
+
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSSet.h"
+#include "platform/toolkit/internal/ObjectArrays.h"
+
+namespace {
+
+Ivar touchesIvar() { static Ivar ivar = class_getInstanceVariable(UIEventClass(), "_touches"); return ivar; }
+Ivar timestampIvar() { static Ivar ivar = class_getInstanceVariable(UIEventClass(), "_timestamp"); return ivar; }
+
+long type(id, SEL) { return UIEventTypeTouches; }
+double timestamp(id self, SEL) { return object_ivarStorage<double>(self, timestampIvar()); }
+id allTouches(id self, SEL) { return object_getIvar(self, touchesIvar()); }
+id touchesForView(id self, SEL, id view)
+{
+    id found = send<id()>(objc_getClass("NSMutableSet"), SEL_("set"));
+    for (const Ref<Object>& touch : device::objectsOfArray(send<id()>(allTouches(self, nullptr), SEL_("allObjects")))) {
+        id touchView = send<id()>(touch, SEL_("view"));
+        if (view && send<bool(id)>(touchView, SEL_("isDescendantOfView:"), view))
+            send<void(id)>(found, SEL_("addObject:"), touch.get());
+    }
+    return send<long long()>(found, SEL_("count")) ? found : nullptr;
+}
+
+} // namespace
+
+Class UIEventClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIEvent");
+        class_addIvar(made, "_touches", sizeof(id), 3, "@");
+        class_addIvar(made, "_timestamp", sizeof(double), 3, "d");
+        class_addMethod(made, sel("type"), type);
+        class_addMethod(made, sel("timestamp"), timestamp);
+        class_addMethod(made, sel("allTouches"), allTouches);
+        class_addMethod(made, sel("touchesForView:"), touchesForView);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+namespace device {
+
+Ref<Object> makeTouchEvent(id touch, double timestamp)
+{
+    Ref<Object> event = adopt(class_createInstance(UIEventClass()));
+    object_setIvar(event, touchesIvar(), NSSetOf({ touch }));
+    setEventTimestamp(event, timestamp);
+    return event;
+}
+
+void setEventTimestamp(id event, double timestamp) { object_ivarStorage<double>(event, timestampIvar()) = timestamp; }
+
+} // namespace device

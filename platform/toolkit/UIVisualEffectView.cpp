@@ -1,0 +1,73 @@
+#include "platform/toolkit/UIVisualEffectView.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/toolkit/UIView.h"
+
+namespace {
+
+Ivar effectIvar() { static Ivar ivar = class_getInstanceVariable(UIVisualEffectViewClass(), "_effect"); return ivar; }
+Ivar contentIvar() { static Ivar ivar = class_getInstanceVariable(UIVisualEffectViewClass(), "_contentView"); return ivar; }
+
+void fitContentView(id self)
+{
+    send<void(CGRect)>(object_getIvar(self, contentIvar()), SEL_("setFrame:"), send<CGRect()>(self, SEL_("bounds")));
+}
+
+id initWithFrame(id self, SEL _cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(UIVisualEffectViewClass(), self, _cmd, frame);
+    if (!self)
+        return nullptr;
+    Ref<Object> content = adopt(send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
+    object_setIvar(self, contentIvar(), content);
+    send<void(id)>(self, SEL_("addSubview:"), content.get());
+    fitContentView(self);
+    return self;
+}
+
+id initWithEffect(id self, SEL, id effect)
+{
+    self = send<id(CGRect)>(self, SEL_("initWithFrame:"), CGRectZero);
+    send<void(id)>(self, SEL_("setEffect:"), effect);
+    return self;
+}
+
+id effect(id self, SEL) { return object_getIvar(self, effectIvar()); }
+void setEffect(id self, SEL, id effect)
+{
+    Ref<Object> copied = adopt(send<id()>(effect, SEL_("copy")));
+    object_setIvar(self, effectIvar(), copied);
+}
+id contentView(id self, SEL) { return object_getIvar(self, contentIvar()); }
+
+void setFrame(id self, SEL _cmd, CGRect frame)
+{
+    sendSuper<void(CGRect)>(UIVisualEffectViewClass(), self, _cmd, frame);
+    fitContentView(self);
+}
+void setBounds(id self, SEL _cmd, CGRect bounds)
+{
+    sendSuper<void(CGRect)>(UIVisualEffectViewClass(), self, _cmd, bounds);
+    fitContentView(self);
+}
+
+} // namespace
+
+Class UIVisualEffectViewClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewClass(), "UIVisualEffectView");
+        class_addIvar(made, "_effect", sizeof(id), 3, "@");
+        class_addIvar(made, "_contentView", sizeof(id), 3, "@");
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("initWithEffect:"), initWithEffect);
+        class_addMethod(made, sel("effect"), effect);
+        class_addMethod(made, sel("setEffect:"), setEffect);
+        class_addMethod(made, sel("contentView"), contentView);
+        class_addMethod(made, sel("setFrame:"), setFrame);
+        class_addMethod(made, sel("setBounds:"), setBounds);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

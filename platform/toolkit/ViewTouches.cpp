@@ -1,0 +1,53 @@
+#include "platform/toolkit/ViewTouches.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/toolkit/UIView.h"
+#include "platform/toolkit/internal/ObjectArrays.h"
+#include "platform/toolkit/internal/ViewPoints.h"
+
+namespace {
+
+void passToSuperview(id self, SEL _cmd, id touches, id event)
+{
+    send<void(id, id)>(send<id()>(self, SEL_("superview")), _cmd, touches, event);
+}
+
+bool pointInside(id self, SEL, CGPoint point, id)
+{
+    const CGRect bounds = send<CGRect()>(self, SEL_("bounds"));
+    return point.x >= bounds.origin.x && point.y >= bounds.origin.y && point.x < bounds.origin.x + bounds.size.width
+        && point.y < bounds.origin.y + bounds.size.height;
+}
+
+id hitTest(id self, SEL, CGPoint point, id event)
+{
+    if (!device::takesTouches(self) || !send<bool(CGPoint, id)>(self, SEL_("pointInside:withEvent:"), point, event))
+        return nullptr;
+    std::vector<Ref<Object>> subviews = device::objectsOfArray(send<id()>(self, SEL_("subviews")));
+    for (auto subview = subviews.rbegin(); subview != subviews.rend(); ++subview) {
+        const CGPoint inSubview = device::pointFromSuperview(*subview, point);
+        if (id hit = send<id(CGPoint, id)>(*subview, SEL_("hitTest:withEvent:"), inSubview, event))
+            return hit;
+    }
+    return self;
+}
+
+} // namespace
+
+namespace device {
+
+void installViewTouches()
+{
+    static const bool installed = [] {
+        Class view = UIViewClass();
+        for (const char* name :
+            { "touchesBegan:withEvent:", "touchesMoved:withEvent:", "touchesEnded:withEvent:", "touchesCancelled:withEvent:" })
+            class_addMethod(view, sel(name), passToSuperview);
+        class_addMethod(view, sel("pointInside:withEvent:"), pointInside);
+        class_addMethod(view, sel("hitTest:withEvent:"), hitTest);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace device
