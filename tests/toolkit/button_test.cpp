@@ -1,0 +1,147 @@
+// Buttons: titles, colours and images per state shown by the title label and image view,
+// the state following touches, and the content kept above views added later.
+#include "platform/foundation/DeviceRoot.h"
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSAttributedString.h"
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/TouchSimulation.h"
+#include "platform/toolkit/UIButton.h"
+#include "platform/toolkit/UIColor.h"
+#include "platform/toolkit/UIControl.h"
+#include "platform/toolkit/UIImage.h"
+#include "platform/toolkit/UILabel.h"
+#include "platform/toolkit/UIView.h"
+#include "tests/support/UniqueNames.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Buttons : public ::testing::Test {
+protected:
+    void TearDown() override { device::resetTouchForTesting(); }
+
+    static id button(long type) { return send<id(long)>(UIButtonClass(), sel("buttonWithType:"), type); }
+    static std::string_view labelText(id button)
+    {
+        return NSStringView(send<id()>(send<id()>(button, sel("titleLabel")), sel("text")));
+    }
+    static std::vector<double> rgba(id color)
+    {
+        double c[4] = { -1, -1, -1, -1 };
+        UIColorGetRGBA(color, c);
+        return { c[0], c[1], c[2], c[3] };
+    }
+    static id named(const char* colour) { return send<id()>(UIColorClass(), sel(colour)); }
+
+    AutoreleasePool pool;
+};
+
+TEST_F(Buttons, ShowTheTitleOfTheirStateFallingBackToNormal)
+{
+    id custom = button(UIButtonTypeCustom);
+    EXPECT_TRUE(object_isKindOfClass(custom, UIControlClass()));
+    EXPECT_EQ(send<long()>(custom, sel("buttonType")), UIButtonTypeCustom);
+    send<void(CGRect)>(custom, sel("setFrame:"), CGRectMake(0, 0, 100, 44));
+    send<void(id, unsigned long)>(custom, sel("setTitle:forState:"), NSStr("Go"), UIControlStateNormal);
+    send<void(id, unsigned long)>(custom, sel("setTitle:forState:"), NSStr("Going"), UIControlStateHighlighted);
+
+    EXPECT_EQ(labelText(custom), "Go");
+    EXPECT_EQ(NSStringView(send<id(unsigned long)>(custom, sel("titleForState:"), UIControlStateSelected)), "Go");
+    EXPECT_EQ(NSStringView(send<id(unsigned long)>(custom, sel("titleForState:"), UIControlStateHighlighted)), "Going");
+
+    // The finger down highlights the button and its title follows; lifting it goes back.
+    ASSERT_TRUE(device::simulateTouch(custom, { 50, 22 }, device::TouchPhase::Began));
+    EXPECT_EQ(labelText(custom), "Going");
+    EXPECT_EQ(NSStringView(send<id()>(custom, sel("currentTitle"))), "Going");
+    ASSERT_TRUE(device::simulateTouch(custom, { 50, 22 }, device::TouchPhase::Ended));
+    EXPECT_EQ(labelText(custom), "Go");
+
+    send<void(id, unsigned long)>(custom, sel("setTitle:forState:"), nullptr, UIControlStateNormal);
+    EXPECT_EQ(send<id()>(send<id()>(custom, sel("titleLabel")), sel("text")), nullptr);
+
+    // The title label is the button's, in the button title font, and takes no touches.
+    id label = send<id()>(custom, sel("titleLabel"));
+    EXPECT_TRUE(object_isKindOfClass(label, UILabelClass()));
+    EXPECT_EQ(send<id()>(label, sel("superview")), custom);
+    EXPECT_EQ(send<double()>(send<id()>(label, sel("font")), sel("pointSize")), kButtonTitlePointSize);
+}
+
+TEST_F(Buttons, TitleColoursDefaultByTypeAndFollowTheState)
+{
+    id custom = button(UIButtonTypeCustom);
+    id system = button(UIButtonTypeSystem);
+    send<void(id, unsigned long)>(custom, sel("setTitle:forState:"), NSStr("a"), UIControlStateNormal);
+    send<void(id, unsigned long)>(system, sel("setTitle:forState:"), NSStr("b"), UIControlStateNormal);
+    EXPECT_EQ(rgba(send<id()>(send<id()>(custom, sel("titleLabel")), sel("textColor"))), rgba(named("whiteColor")));
+    EXPECT_EQ(rgba(send<id()>(send<id()>(system, sel("titleLabel")), sel("textColor"))), rgba(send<id()>(system, sel("tintColor"))));
+
+    send<void(id, unsigned long)>(custom, sel("setTitleColor:forState:"), named("systemGreenColor"), UIControlStateSelected);
+    EXPECT_EQ(rgba(send<id()>(custom, sel("currentTitleColor"))), rgba(named("whiteColor")));
+    send<void(bool)>(custom, sel("setSelected:"), true);
+    EXPECT_EQ(rgba(send<id()>(send<id()>(custom, sel("titleLabel")), sel("textColor"))), rgba(named("systemGreenColor")));
+    EXPECT_EQ(send<unsigned long()>(custom, sel("state")), UIControlStateSelected);
+}
+
+TEST_F(Buttons, AnAttributedTitleIsWhatTheLabelShows)
+{
+    id support = button(UIButtonTypeCustom);
+    id text = NSAttributedStringMake(NSStr("consider supporting developers"));
+    send<void(id, unsigned long)>(support, sel("setAttributedTitle:forState:"), text, UIControlStateNormal);
+    id shown = send<id()>(send<id()>(support, sel("titleLabel")), sel("attributedText"));
+    EXPECT_TRUE(send<bool(id)>(shown, sel("isEqual:"), text));
+    EXPECT_EQ(labelText(support), "consider supporting developers");
+    EXPECT_TRUE(send<bool(id)>(send<id(unsigned long)>(support, sel("attributedTitleForState:"), UIControlStateHighlighted),
+        sel("isEqual:"), text));
+}
+
+// The respring button of the root page: a symbol image, a backdrop view added over it, and a
+// target for touch-up-inside.
+TEST_F(Buttons, ImageAndTitleAreCentredAndStayAboveLaterSubviews)
+{
+    device::setRoot(std::filesystem::path(LUMIQA_SOURCE_DIR) / "sim/root-template");
+    id check = send<id(id)>(UIImageClass(), sel("systemImageNamed:"), NSStr("checkmark"));
+    ASSERT_NE(check, nullptr);
+    const CGSize imageSize = send<CGSize()>(check, sel("size"));
+
+    id respring = button(UIButtonTypeCustom);
+    send<void(CGRect)>(respring, sel("setFrame:"), CGRectMake(0, 0, 44, 44));
+    send<void(id, unsigned long)>(respring, sel("setImage:forState:"), check, UIControlStateNormal);
+    id imageView = send<id()>(respring, sel("imageView"));
+    EXPECT_EQ(send<id()>(imageView, sel("image")), check);
+    EXPECT_EQ(send<id()>(respring, sel("currentImage")), check);
+    EXPECT_FALSE(send<bool()>(imageView, sel("isUserInteractionEnabled")));
+
+    id backdrop = send<id(CGRect)>(send<id()>(UIViewClass(), sel("alloc")), sel("initWithFrame:"), CGRectMake(0, 0, 44, 44))->autorelease();
+    send<void(id)>(respring, sel("addSubview:"), backdrop);
+    send<void()>(respring, sel("layoutIfNeeded"));
+
+    EXPECT_EQ(send<id()>(send<id()>(respring, sel("subviews")), sel("lastObject")), imageView);
+    EXPECT_EQ(send<CGRect()>(imageView, sel("frame")),
+        CGRectMake((44 - imageSize.width) / 2, (44 - imageSize.height) / 2, imageSize.width, imageSize.height));
+    EXPECT_EQ(send<CGSize(CGSize)>(respring, sel("sizeThatFits:"), CGSizeZero), imageSize);
+
+    // A title goes to the right of the image; together they are centred.
+    send<void(id, unsigned long)>(respring, sel("setTitle:forState:"), NSStr("ab"), UIControlStateNormal);
+    send<void()>(respring, sel("layoutIfNeeded"));
+    const CGSize titleSize = send<CGSize(CGSize)>(send<id()>(respring, sel("titleLabel")), sel("sizeThatFits:"), CGSizeZero);
+    const double left = (44 - imageSize.width - titleSize.width) / 2;
+    EXPECT_DOUBLE_EQ(send<CGRect()>(imageView, sel("frame")).origin.x, left);
+    EXPECT_DOUBLE_EQ(send<CGRect()>(send<id()>(respring, sel("titleLabel")), sel("frame")).origin.x, left + imageSize.width);
+
+    // A touch on the image reaches the button, which sends its action.
+    static int respringCount = 0;
+    Class pageClass = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("Page").c_str());
+    class_addMethod(pageClass, sel("respring"), +[](id, SEL) { ++respringCount; });
+    objc_registerClassPair(pageClass);
+    id page = send<id()>(pageClass, sel("new"))->autorelease();
+    send<void(id, SEL, unsigned long)>(respring, sel("addTarget:action:forControlEvents:"), page, sel("respring"), 64UL);
+    EXPECT_TRUE(device::simulateTap(respring, { 22, 22 }));
+    EXPECT_EQ(respringCount, 1);
+}
+
+} // namespace
