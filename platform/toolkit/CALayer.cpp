@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
 #include <algorithm>
@@ -56,15 +57,10 @@ LayerObject::~LayerObject()
 
 bool isLayer(id object) { return object_isKindOfClass(object, CALayerClass()); }
 
-// The opaque black a shadow has until its colour is set; made once from the colour classes
-// (none while no colour class is registered).
+// The opaque black a shadow has until its colour is set, shared by every layer.
 id defaultShadowColor()
 {
-    static id black = [] {
-        Class colours = objc_getClass("UIColor");
-        id colour = colours ? send<id()>(colours, SEL_("blackColor")) : nullptr;
-        return objc_retain(send<id()>(colour, SEL_("CGColor")));
-    }();
+    static id black = CGColorCreateRGBA(0, 0, 0, 1);
     return black;
 }
 
