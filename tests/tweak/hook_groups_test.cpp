@@ -161,6 +161,8 @@ TEST(HookGroups, SpringBoardGroupHooksThePresentClassesAndPassesEveryMissingOneO
         EXPECT_EQ(call.installed, !call.className.empty()) << call.selector;
     EXPECT_EQ(installedRows(calls),
         (std::vector<std::string> {
+            "MTMaterialLayer _configureIfNecessaryWithSettingsInterpolator:", // the platform's own class
+            "MTMaterialLayer layoutSublayers",
             "NCNotificationListStackDimmingOverlayView backgroundColor",
             "NCNotificationListStackDimmingOverlayView setBackgroundColor:",
             "SBFolderControllerBackgroundView currentEffectMaterialRecipeNameForHighQualityBlur:",
@@ -242,8 +244,8 @@ TEST(HookGroups, SettingsAppGroupCallsTheHookingPlatformForEveryRowInTableOrder)
     EXPECT_EQ(rows,
         (std::vector<std::string> {
             "UISwipeActionButton setBackgroundColor:",
-            " _configureIfNecessaryWithSettingsInterpolator: (not installed)",
-            " layoutSublayers (not installed)",
+            "MTMaterialLayer _configureIfNecessaryWithSettingsInterpolator:",
+            "MTMaterialLayer layoutSublayers",
             "_UIBarBackground layoutSubviews",
             " didMoveToWindow (not installed)",
             " setBackgroundMaterialGroupName: (not installed)",
