@@ -6,6 +6,9 @@
 // indexOfObject: (NSNotFound when absent), isEqual:, hash, description, copy, mutableCopy;
 // mutable only: addObject:, insertObject:atIndex:, removeObjectAtIndex:, removeObject:,
 // removeAllObjects.
+//
+// Counts and indices of Foundation collections and strings (count, length, objectAtIndex:,
+// indexOfObject: ...) are 64-bit `long long` in every message shape.
 #include "platform/runtime/Send.h"
 
 #include <initializer_list>
