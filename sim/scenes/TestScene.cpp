@@ -6,7 +6,9 @@
 // LumiqaLayoutCountingView counts the layoutSubviews it receives into its layer's name
 // ("layouts 2"), so the dump shows how many layout passes reached it, and declares two
 // properties: an object one (companionView, holding the card view) that the dump lists under
-// "associated", and a number one (layoutCount) that it must not.
+// "associated", and a number one (layoutCount) that it must not. Its own tintColor getter
+// answers a fixed colour, so the dump shows what a replaced getter answers rather than the
+// value the toolkit keeps.
 #include "sim/scenes/BuiltInScenes.h"
 #include "sim/scenes/SceneRegistry.h"
 
@@ -42,6 +44,10 @@ void countingLayoutSubviews(id self, SEL _cmd)
     send<void(id)>(send<id()>(self, SEL_("layer")), SEL_("setName:"), NSStr("layouts " + std::to_string(count)));
 }
 
+id colour(double red, double green, double blue, double alpha);
+
+id fixedTintColor(id, SEL) { return colour(0.25, 0.5, 0.75, 1); }
+
 long layoutCount(id self, SEL) { return object_ivarStorage<long>(self, layoutCountIvar()); }
 id companionView(id self, SEL) { return object_getIvar(self, companionIvar()); }
 void setCompanionView(id self, SEL, id view) { object_setIvar(self, companionIvar(), view); }
@@ -53,6 +59,7 @@ Class countingViewClass()
         class_addIvar(made, "_layoutCount", sizeof(long), 3, "q");
         class_addIvar(made, "_companionView", sizeof(id), 3, "@");
         class_addMethod(made, sel("layoutSubviews"), countingLayoutSubviews);
+        class_addMethod(made, sel("tintColor"), fixedTintColor);
         class_addMethod(made, sel("layoutCount"), layoutCount);
         class_addMethod(made, sel("companionView"), companionView);
         class_addMethod(made, sel("setCompanionView:"), setCompanionView);

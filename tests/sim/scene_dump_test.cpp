@@ -156,6 +156,7 @@ TEST_F(SceneDump, ViewValuesAreWhatTheSceneSet)
     EXPECT_EQ(counting.at("clipsToBounds"), true);
     EXPECT_EQ(counting.at("layer").at("masksToBounds"), true);
     EXPECT_EQ(counting.at("backgroundColor"), json({ 0.0, 0.0, 0.0, 0.0 })); // none set: transparent
+    EXPECT_EQ(counting.at("tintColor"), json({ 0.25, 0.5, 0.75, 1.0 }));      // its class's own getter
 
     const json& hidden = viewWithFrame(views, { 300.0, 20.0, 40.0, 40.0 });
     EXPECT_EQ(hidden.at("hidden"), true);
@@ -163,6 +164,7 @@ TEST_F(SceneDump, ViewValuesAreWhatTheSceneSet)
 
     const json& card = viewWithFrame(views, { 10.0, 100.0, 200.0, 120.0 });
     EXPECT_EQ(card.at("backgroundColor"), json({ 1.0, 1.0, 1.0, 0.25 }));
+    EXPECT_NE(card.at("tintColor"), counting.at("tintColor")); // the toolkit's own, inherited
     const json& layer = card.at("layer");
     EXPECT_EQ(layer.at("frame"), card.at("frame")); // the layer follows its view
     EXPECT_EQ(layer.at("cornerRadius"), 12.0);
@@ -264,6 +266,20 @@ TEST_F(SceneDump, MaterialViewsDescribeTheirRecipeAndSettings)
         EXPECT_TRUE(settings.at(key).is_number()) << key;
     EXPECT_TRUE(settings.at("blurInputQuality").is_string());
     EXPECT_FALSE(viewOfClass(mainViews(defaultRun()), "LumiqaLayoutCountingView").contains("material"));
+}
+
+TEST_F(SceneDump, LabelsAddTheirTextAndImageViewsTheirImage)
+{
+    const json& views = mainViews(defaultRun());
+    EXPECT_EQ(viewOfClass(views, "UILabel").at("text"), "Lumiqa");
+    const json& image = viewOfClass(views, "UIImageView").at("image");
+    EXPECT_EQ(image.at("symbol"), "chevron.backward");
+    EXPECT_EQ(image.at("file"), "");
+    EXPECT_EQ(image.at("renderingMode"), 2);
+    EXPECT_TRUE(isNumbers(image.at("size"), 2));
+    EXPECT_FALSE(image.contains("tintColor")); // not made with imageWithTintColor:
+    for (const char* kind : { "text", "image", "material" })
+        EXPECT_FALSE(viewOfClass(views, "LumiqaLayoutCountingView").contains(kind)) << kind;
 }
 
 TEST_F(SceneDump, SceneOptionKeepsOneSurfaceAndRefusesAnUnknownOne)
