@@ -40,9 +40,9 @@ bool sameAttributes(const Attributes& a, const Attributes& b)
 {
     if (a.size() != b.size())
         return false;
-    for (const auto& [key, value] : a) {
-        auto found = std::find_if(b.begin(), b.end(), [&](auto& entry) { return sameObject(entry.first, key); });
-        if (found == b.end() || !sameObject(found->second, value))
+    for (const auto& wanted : a) {
+        auto found = std::find_if(b.begin(), b.end(), [&](auto& entry) { return sameObject(entry.first, wanted.first); });
+        if (found == b.end() || !sameObject(found->second, wanted.second))
             return false;
     }
     return true;
