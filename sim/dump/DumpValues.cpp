@@ -20,6 +20,8 @@ nlohmann::json sizeJson(const CGSize& size) { return { size.width, size.height }
 
 nlohmann::json colourJson(id colour)
 {
+    if (!colour)
+        return nullptr;
     double rgba[4] = { 0, 0, 0, 0 };
     if (!CGColorGetRGBA(colour, rgba) && respondsTo(colour, SEL_("getRed:green:blue:alpha:"))) {
         if (!send<bool(double*, double*, double*, double*)>(
@@ -33,14 +35,14 @@ nlohmann::json pathJson(id path)
 {
     CGPathShape shape;
     if (!CGPathGetShape(path, &shape))
-        return { { "kind", "none" } };
+        return nullptr;
     nlohmann::json described { { "kind", CGPathKindName(shape.kind) }, { "rect", rectJson(shape.rect) } };
     if (shape.kind == CGPathKind::RoundedRect)
         described["cornerRadius"] = shape.cornerRadius;
     return described;
 }
 
-nlohmann::json textJson(id string) { return std::string(NSStringView(string)); }
+nlohmann::json textJson(id string) { return string ? nlohmann::json(std::string(NSStringView(string))) : nlohmann::json(nullptr); }
 
 nlohmann::json valueJson(id value)
 {

@@ -18,8 +18,9 @@ std::vector<std::pair<long, id>> LayerDump::ownSublayers(id layer, const std::un
 
 nlohmann::json LayerDump::dump(id layer, const std::unordered_set<id>& viewLayers)
 {
-    nlohmann::json filters = nlohmann::json::array();
-    for (id filter : arrayItems(send<id()>(layer, SEL_("filters"))))
+    id filterArray = send<id()>(layer, SEL_("filters"));
+    nlohmann::json filters = filterArray ? nlohmann::json::array() : nlohmann::json(nullptr);
+    for (id filter : arrayItems(filterArray))
         filters.push_back(filterJson(filter));
     id compositingFilter = send<id()>(layer, SEL_("compositingFilter"));
 
@@ -43,7 +44,7 @@ nlohmann::json LayerDump::dump(id layer, const std::unordered_set<id>& viewLayer
         { "shadowRadius", send<double()>(layer, SEL_("shadowRadius")) },
         { "invertsShadow", send<bool()>(layer, SEL_("invertsShadow")) },
         { "filters", filters },
-        { "compositingFilter", compositingFilter ? filterJson(compositingFilter) : nlohmann::json("") },
+        { "compositingFilter", compositingFilter ? filterJson(compositingFilter) : nlohmann::json(nullptr) },
         { "contentsScale", send<double()>(layer, SEL_("contentsScale")) },
     };
     addGradient(out, layer);

@@ -54,16 +54,22 @@ nlohmann::json materialJson(id view)
     return out;
 }
 
+namespace {
+
+nlohmann::json textOrNull(std::string_view text) { return text.empty() ? nlohmann::json(nullptr) : nlohmann::json(std::string(text)); }
+
+} // namespace
+
 nlohmann::json imageJson(id image)
 {
     if (!image)
-        return nlohmann::json::object();
+        return nullptr;
     nlohmann::json out {
         { "size", sizeJson(send<CGSize()>(image, SEL_("size"))) },
         { "scale", send<double()>(image, SEL_("scale")) },
         { "renderingMode", send<long()>(image, SEL_("renderingMode")) },
-        { "symbol", std::string(UIImageSymbolName(image)) },
-        { "file", std::string(UIImageFilePath(image)) },
+        { "symbol", textOrNull(UIImageSymbolName(image)) },
+        { "file", textOrNull(UIImageFilePath(image)) },
     };
     if (id tint = UIImageTintColor(image))
         out["tintColor"] = colourJson(tint);

@@ -90,18 +90,6 @@ const json& viewWithFrame(const json& views, const json& frame)
     throw std::runtime_error("no view with frame " + frame.dump());
 }
 
-bool containsNull(const json& value)
-{
-    if (value.is_null())
-        return true;
-    if (value.is_structured()) {
-        for (const json& item : value)
-            if (containsNull(item))
-                return true;
-    }
-    return false;
-}
-
 bool isNumbers(const json& value, size_t count)
 {
     if (!value.is_array() || value.size() != count)
@@ -112,11 +100,13 @@ bool isNumbers(const json& value, size_t count)
     return true;
 }
 
-TEST_F(SceneDump, EveryViewAndLayerHasTheFullShapeWithoutNulls)
+// A colour (or path, text) that is present is an array of numbers; one that is absent is null.
+bool isNumbersOrNull(const json& value, size_t count) { return value.is_null() || isNumbers(value, count); }
+
+TEST_F(SceneDump, EveryViewAndLayerHasTheFullShape)
 {
     const json& windows = defaultRun();
     ASSERT_EQ(windows.size(), 2u);
-    EXPECT_FALSE(containsNull(windows));
     std::set<std::string> ids;
     for (const json& window : windows) {
         forEachView(window, [&](const json& view) {
@@ -124,14 +114,14 @@ TEST_F(SceneDump, EveryViewAndLayerHasTheFullShapeWithoutNulls)
                 EXPECT_TRUE(view.contains(key)) << view.at("id") << " lacks " << key;
             for (const char* rect : { "frame", "bounds" })
                 EXPECT_TRUE(isNumbers(view.at(rect), 4)) << view.at("id") << " " << rect;
-            for (const char* colour : { "backgroundColor", "tintColor" })
-                EXPECT_TRUE(isNumbers(view.at(colour), 4)) << view.at("id") << " " << colour;
+            EXPECT_TRUE(isNumbersOrNull(view.at("backgroundColor"), 4)) << view.at("id");
+            EXPECT_TRUE(isNumbers(view.at("tintColor"), 4)) << view.at("id") << " tint is inherited, never absent";
             EXPECT_TRUE(ids.insert(view.at("id")).second) << "repeated id " << view.at("id");
             forEachLayer(view.at("layer"), [&](const json& layer) {
                 for (const std::string& key : kLayerKeys)
                     EXPECT_TRUE(layer.contains(key)) << layer.at("id") << " lacks " << key;
                 for (const char* colour : { "borderColor", "shadowColor" })
-                    EXPECT_TRUE(isNumbers(layer.at(colour), 4)) << layer.at("id") << " " << colour;
+                    EXPECT_TRUE(isNumbersOrNull(layer.at(colour), 4)) << layer.at("id") << " " << colour;
                 EXPECT_TRUE(isNumbers(layer.at("shadowOffset"), 2));
                 EXPECT_TRUE(ids.insert(layer.at("id")).second) << "repeated id " << layer.at("id");
             });
@@ -174,7 +164,7 @@ TEST_F(SceneDump, ViewValuesAreWhatTheSceneSet)
     EXPECT_EQ(layer.at("shadowOpacity"), 0.5);
     EXPECT_EQ(layer.at("shadowPath"),
         json({ { "kind", "roundedRect" }, { "rect", { 0.0, 0.0, 200.0, 120.0 } }, { "cornerRadius", 12.0 } }));
-    EXPECT_EQ(counting.at("layer").at("shadowPath"), json({ { "kind", "none" } }));
+    EXPECT_TRUE(counting.at("layer").at("shadowPath").is_null()) << "no path";
 }
 
 TEST_F(SceneDump, SublayersListOnlyLayersBackingNoSubviewWithTheirIndex)
@@ -257,7 +247,7 @@ TEST_F(SceneDump, MaterialViewsDescribeTheirRecipeAndSettings)
     EXPECT_EQ(material.at("recipe"), 20);
     EXPECT_EQ(material.at("weighting"), 0.75);
     EXPECT_EQ(material.at("groupName"), "testGroup");
-    EXPECT_EQ(material.at("groupNameBase"), "");
+    EXPECT_TRUE(material.at("groupNameBase").is_null()) << "cleared";
     EXPECT_TRUE(material.at("recipeName").is_string());
     EXPECT_TRUE(material.at("recipeDynamic").is_boolean());
     EXPECT_TRUE(material.at("inPlaceFilteringEnabled").is_boolean());
@@ -274,7 +264,7 @@ TEST_F(SceneDump, LabelsAddTheirTextAndImageViewsTheirImage)
     EXPECT_EQ(viewOfClass(views, "UILabel").at("text"), "Lumiqa");
     const json& image = viewOfClass(views, "UIImageView").at("image");
     EXPECT_EQ(image.at("symbol"), "chevron.backward");
-    EXPECT_EQ(image.at("file"), "");
+    EXPECT_TRUE(image.at("file").is_null()) << "a symbol comes from no file";
     EXPECT_EQ(image.at("renderingMode"), 2);
     EXPECT_TRUE(isNumbers(image.at("size"), 2));
     EXPECT_FALSE(image.contains("tintColor")); // not made with imageWithTintColor:
