@@ -145,7 +145,7 @@ TEST_F(SceneDump, ViewValuesAreWhatTheSceneSet)
     EXPECT_EQ(counting.at("alpha"), 0.5);
     EXPECT_EQ(counting.at("clipsToBounds"), true);
     EXPECT_EQ(counting.at("layer").at("masksToBounds"), true);
-    EXPECT_EQ(counting.at("backgroundColor"), json({ 0.0, 0.0, 0.0, 0.0 })); // none set: transparent
+    EXPECT_TRUE(counting.at("backgroundColor").is_null()); // none set: transparent
     EXPECT_EQ(counting.at("tintColor"), json({ 0.25, 0.5, 0.75, 1.0 }));      // its class's own getter
 
     const json& hidden = viewWithFrame(views, { 300.0, 20.0, 40.0, 40.0 });
@@ -225,10 +225,10 @@ TEST_F(SceneDump, PassesSetHowManyLayoutPassesReachEveryView)
 {
     struct Case {
         std::vector<std::string> arguments;
-        std::string layerName; // what the counting views count into their layer's name
+        json layerName; // what the counting views count into their layer's name (none before any pass)
     };
     const std::vector<Case> cases {
-        { { "--passes", "0" }, "" },
+        { { "--passes", "0" }, nullptr },
         { { "--passes", "1" }, "layouts 1" },
         { {}, "layouts 2" },
         { { "--passes", "3" }, "layouts 3" },
