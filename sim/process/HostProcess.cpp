@@ -2,6 +2,8 @@
 
 #include "sim/dump/TreeDump.h"
 
+#include "hosts/HostClasses.h"
+
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/RunLoop.h"
@@ -43,6 +45,8 @@ void HostProcess::boot()
     device::setRoot(m_root);
     AutoreleasePool pool;
     NSBundleSetMainBundle(m_bundleIdentifier, executableNameFor(m_bundleIdentifier));
+    // The host's own classes exist before any tweak loads.
+    registerHostClasses(m_bundleIdentifier);
     for (const auto& result : device::loadTweaks(m_bundleIdentifier, executableNameFor(m_bundleIdentifier)))
     {
         const std::string devicePath = "/" + std::filesystem::relative(result.dylib, m_root).generic_string();

@@ -4,6 +4,10 @@
 
 namespace sim {
 
-void addBuiltInScenes(SceneRegistry& registry) { addTestScene(registry); }
+void addBuiltInScenes(SceneRegistry& registry)
+{
+    addHostScenes(registry);
+    addTestScene(registry);
+}
 
 } // namespace sim

@@ -8,6 +8,9 @@ class SceneRegistry;
 // Adds every scene below; SceneRegistry::shared() calls it once, as it starts.
 void addBuiltInScenes(SceneRegistry& registry);
 
+// The host apps' scenes, from hosts/ (HostScenes.cpp).
+void addHostScenes(SceneRegistry& registry);
+
 // For the simulator's own tests only: "com.lumiqa.testscene" (TestScene.cpp).
 void addTestScene(SceneRegistry& registry);
 

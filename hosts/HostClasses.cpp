@@ -1,0 +1,27 @@
+#include "hosts/HostClasses.h"
+
+#include "hosts/homecontrol/HomeControlServiceClasses.h"
+#include "hosts/springboard/SpringBoardClasses.h"
+#include "hosts/springboard/SpringBoardScenes.h"
+
+namespace {
+
+constexpr std::string_view kSpringBoard = "com.apple.springboard";
+constexpr std::string_view kHomeControlService = "com.apple.Home.HomeControlService";
+
+} // namespace
+
+void registerHostClasses(std::string_view bundleIdentifier)
+{
+    if (bundleIdentifier == kSpringBoard)
+        registerSpringBoardClasses();
+    else if (bundleIdentifier == kHomeControlService)
+        registerHomeControlServiceClasses();
+}
+
+std::vector<HostScene> hostScenes(std::string_view bundleIdentifier)
+{
+    if (bundleIdentifier == kSpringBoard)
+        return springBoardScenes();
+    return {};
+}

@@ -1,0 +1,95 @@
+#include "hosts/common/HostViews.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/materials/MTMaterialView.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/toolkit/UIColor.h"
+
+#include <string>
+
+namespace host {
+
+id makeView(Class cls, CGRect frame)
+{
+    return objc_autorelease(send<id(CGRect)>(send<id()>(cls, SEL_("alloc")), SEL_("initWithFrame:"), frame));
+}
+
+id makeMaterialView(long recipe, double weighting, CGRect frame)
+{
+    id view = send<id(long, long, double)>(
+        MTMaterialViewClass(), SEL_("materialViewWithRecipe:configuration:initialWeighting:"), recipe, 1L, weighting);
+    setFrame(view, frame);
+    return view;
+}
+
+id makeNamedMaterialView(const char* recipeName, double weighting, CGRect frame)
+{
+    id view = send<id(id, id, unsigned long, double, id)>(MTMaterialViewClass(),
+        SEL_("materialViewWithRecipeNamed:inBundle:options:initialWeighting:scaleAdjustment:"), NSStr(recipeName),
+        nullptr, 0UL, weighting, nullptr);
+    setFrame(view, frame);
+    return view;
+}
+
+id colour(double red, double green, double blue, double alpha) { return UIColorWithRGBA(red, green, blue, alpha); }
+
+id white(double alpha) { return send<id(double, double)>(UIColorClass(), SEL_("colorWithWhite:alpha:"), 1.0, alpha); }
+
+Class beginClass(Class superclass, const char* name, std::initializer_list<const char*> objectIvars)
+{
+    Class made = objc_allocateClassPair(superclass, name);
+    if (!made)
+        runtimeFatal(std::string("host classes: the class name ") + name + " is taken");
+    for (const char* ivarName : objectIvars)
+        class_addIvar(made, ivarName, sizeof(id), 3, "@");
+    return made;
+}
+
+id ivar(id object, const char* name)
+{
+    return object ? object_getIvar(object, class_getInstanceVariable(object_getClass(object), name)) : nullptr;
+}
+
+void setIvar(id object, const char* name, id value)
+{
+    Ivar found = object ? class_getInstanceVariable(object_getClass(object), name) : nullptr;
+    if (!found)
+        runtimeFatal(std::string("host classes: ") + object_getClassName(object) + " has no ivar " + name);
+    object_setIvar(object, found, value);
+}
+
+id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
+
+CGRect boundsOf(id view) { return send<CGRect()>(view, SEL_("bounds")); }
+
+void setFrame(id view, CGRect frame) { send<void(CGRect)>(view, SEL_("setFrame:"), frame); }
+
+void addSubview(id parent, id child) { send<void(id)>(parent, SEL_("addSubview:"), child); }
+
+std::vector<id> subviewsOf(id view)
+{
+    id subviews = send<id()>(view, SEL_("subviews"));
+    const long long count = send<long long()>(subviews, SEL_("count"));
+    std::vector<id> views;
+    for (long long index = 0; index < count; ++index)
+        views.push_back(send<id(long long)>(subviews, SEL_("objectAtIndex:"), index));
+    return views;
+}
+
+CGRect insetRect(CGRect rect, UIEdgeInsets insets)
+{
+    return CGRectMake(rect.origin.x + insets.left, rect.origin.y + insets.top,
+        rect.size.width - insets.left - insets.right, rect.size.height - insets.top - insets.bottom);
+}
+
+void applyMaterialLook(id materialView, const MaterialLook& look)
+{
+    send<void(bool)>(materialView, SEL_("setInPlaceFilteringEnabled:"), look.inPlaceFilteringEnabled);
+    send<void(bool)>(materialView, SEL_("setRecipeDynamic:"), look.recipeDynamic);
+    send<void(long)>(materialView, SEL_("setRecipe:"), look.recipe);
+    send<void(double)>(materialView, SEL_("setWeighting:"), look.weighting);
+    send<void(id)>(materialView, SEL_("setGroupName:"), look.groupName ? NSStr(look.groupName) : nullptr);
+    send<void(id)>(materialView, SEL_("setGroupNameBase:"), look.groupNameBase ? NSStr(look.groupNameBase) : nullptr);
+}
+
+} // namespace host

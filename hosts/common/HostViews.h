@@ -1,0 +1,56 @@
+#pragma once
+// Building blocks that the hosts' own classes share: making their views, material views and
+// colours, and reaching their instance variables by name.
+//
+// Everything made here is new and autoreleased (+0), as the toolkit's class constructors
+// answer: whoever keeps it (a superview, an object ivar) takes its own reference.
+#include "platform/foundation/Geometry.h"
+#include "platform/runtime/Send.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace host {
+
+// A new instance of the view class `cls`, made with initWithFrame:.
+id makeView(Class cls, CGRect frame);
+// A material view of the numbered host recipe, at `weighting`, with `frame`.
+id makeMaterialView(long recipe, double weighting, CGRect frame);
+// A material view of the named recipe of the default recipe bundle, at `weighting`.
+id makeNamedMaterialView(const char* recipeName, double weighting, CGRect frame);
+
+id colour(double red, double green, double blue, double alpha);
+id white(double alpha);
+
+// Starts a class under `superclass` with an object ("@", strong) ivar for each name; the caller
+// adds its methods and registers it. Stops the process when the name is taken, which would mean
+// that two hosts share a class name in one process.
+Class beginClass(Class superclass, const char* name, std::initializer_list<const char*> objectIvars);
+
+// The object in `object`'s ivar `name` (a plain read), and a strong store into it.
+id ivar(id object, const char* name);
+void setIvar(id object, const char* name, id value);
+
+id layerOf(id view);
+CGRect boundsOf(id view);
+void setFrame(id view, CGRect frame);
+void addSubview(id parent, id child);
+// The subviews of `view`, back to front.
+std::vector<id> subviewsOf(id view);
+
+// `rect` inset by `insets` on each side.
+CGRect insetRect(CGRect rect, UIEdgeInsets insets);
+
+// The material values a host view sets on its own material: recipe, whether it follows the
+// appearance, in-place filtering, weighting and the shared group it draws with.
+struct MaterialLook {
+    long recipe { 0 };
+    bool recipeDynamic { true };
+    bool inPlaceFilteringEnabled { false };
+    double weighting { 1.0 };
+    const char* groupName { nullptr };
+    const char* groupNameBase { nullptr };
+};
+void applyMaterialLook(id materialView, const MaterialLook& look);
+
+} // namespace host

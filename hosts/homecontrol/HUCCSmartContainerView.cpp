@@ -1,0 +1,47 @@
+#include "hosts/homecontrol/HUCCSmartContainerView.h"
+
+#include "hosts/common/HostViews.h"
+
+#include "platform/toolkit/UIView.h"
+
+namespace {
+
+constexpr host::MaterialLook kLook { 6, true, false, 1.0, "homeControls", "homeControls" };
+
+id initWithFrame(id self, SEL cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(HUCCSmartContainerViewClass(), self, cmd, frame);
+    if (!self)
+        return nullptr;
+    id material = host::makeMaterialView(kLook.recipe, kLook.weighting, host::boundsOf(self));
+    host::setIvar(self, "_animationView", material);
+    host::addSubview(self, material);
+    return self;
+}
+
+id animationView(id self, SEL) { return host::ivar(self, "_animationView"); }
+
+void layoutSubviews(id self, SEL cmd)
+{
+    sendSuper<void()>(HUCCSmartContainerViewClass(), self, cmd);
+    id material = send<id()>(self, SEL_("animationView"));
+    host::setFrame(material, host::boundsOf(self));
+    host::applyMaterialLook(material, kLook);
+}
+
+} // namespace
+
+Class HUCCSmartContainerViewClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(UIViewClass(), "HUCCSmartContainerView", { "_animationView" });
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("animationView"), animationView);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        const objc_property_attribute_t attributes[] = { { "T", "@\"MTMaterialView\"" }, { "R", "" }, { "N", "" } };
+        class_addProperty(made, "animationView", attributes, 3);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,55 @@
+#include "hosts/homecontrol/HUGridCellBackgroundView.h"
+
+#include "hosts/common/HostViews.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIView.h"
+
+namespace {
+
+constexpr host::MaterialLook kOffLook { 6, true, false, 1.0, "homeControls", "homeControls" };
+constexpr double kTileCornerRadius = 20;
+
+id initWithFrame(id self, SEL cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(HUGridCellBackgroundViewClass(), self, cmd, frame);
+    if (!self)
+        return nullptr;
+    send<void(id)>(host::layerOf(self), SEL_("setCornerCurve:"), NSStr("continuous"));
+    send<void(double)>(host::layerOf(self), SEL_("setCornerRadius:"), kTileCornerRadius);
+    send<void(bool)>(self, SEL_("setClipsToBounds:"), true);
+    return self;
+}
+
+void createOffMaterialViewIfNecessary(id self, SEL)
+{
+    id material = host::ivar(self, "_ccOffMaterialView");
+    if (!material) {
+        material = host::makeMaterialView(kOffLook.recipe, kOffLook.weighting, host::boundsOf(self));
+        host::setIvar(self, "_ccOffMaterialView", material);
+        send<void(id, long)>(self, SEL_("insertSubview:atIndex:"), material, 0L);
+    }
+    host::applyMaterialLook(material, kOffLook);
+}
+
+void layoutSubviews(id self, SEL cmd)
+{
+    sendSuper<void()>(HUGridCellBackgroundViewClass(), self, cmd);
+    send<void()>(self, SEL_("_createOffCCMaterialViewIfNecessary"));
+    host::setFrame(host::ivar(self, "_ccOffMaterialView"), host::boundsOf(self));
+}
+
+} // namespace
+
+Class HUGridCellBackgroundViewClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(UIViewClass(), "HUGridCellBackgroundView", { "_ccOffMaterialView" });
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("_createOffCCMaterialViewIfNecessary"), createOffMaterialViewIfNecessary);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,64 @@
+// The home screen: the wallpaper, a page with two widgets and two rows of icons (the last a
+// folder), the page dots on their Home Screen material backdrop, and the dock.
+#include "hosts/common/HostViews.h"
+#include "hosts/springboard/SBDockView.h"
+#include "hosts/springboard/SBFolderIconImageView.h"
+#include "hosts/springboard/SBHomeScreenMaterialView.h"
+#include "hosts/springboard/SpringBoardSurfaces.h"
+
+#include "platform/toolkit/UIView.h"
+
+namespace {
+
+constexpr double kIconColumns[] = { 27, 116, 205, 294 };
+constexpr double kIconSide = 60;
+
+struct App {
+    const char* symbol;
+    double red, green, blue;
+};
+
+// Icons from `firstColumn` on, left to right.
+void addIconRow(id page, double y, size_t firstColumn, std::initializer_list<App> apps)
+{
+    size_t column = firstColumn;
+    for (const App& app : apps) {
+        const CGRect frame = CGRectMake(kIconColumns[column++], y, kIconSide, kIconSide);
+        host::addSubview(page, makeAppIcon(frame, app.symbol, app.red, app.green, app.blue));
+    }
+}
+
+id makePage()
+{
+    id page = host::makeView(UIViewClass(), CGRectMake(0, 0, 390, 700));
+    host::addSubview(page, makeWidget(CGRectMake(20, 64, 350, 164), 0.2, 0.5, 0.9));
+    host::addSubview(page, makeWidget(CGRectMake(20, 248, 164, 164), 0.95, 0.75, 0.2));
+    // Beside the small widget, two rows of two icons; below it a full row, the last a folder.
+    addIconRow(page, 260, 2, { { "envelope", 0.2, 0.5, 1 }, { "safari", 0.3, 0.6, 1 } });
+    addIconRow(page, 352, 2, { { "photo", 1, 0.8, 0.3 }, { "gearshape.fill", 0.55, 0.55, 0.6 } });
+    addIconRow(page, 440, 0, { { "heart.fill", 1, 0.3, 0.4 }, { "moon", 0.4, 0.3, 0.8 }, { "star.fill", 1, 0.6, 0.1 } });
+    id folder = host::makeView(SBFolderIconImageViewClass(), CGRectMake(kIconColumns[3], 440, kIconSide, kIconSide));
+    host::addSubview(page, folder);
+    return page;
+}
+
+} // namespace
+
+id buildHomeScreen()
+{
+    id screen = makeWallpaperView();
+    host::addSubview(screen, makePage());
+
+    // The page dots, on the Home Screen material backdrop.
+    id dots = host::makeView(SBHomeScreenMaterialViewClass(), CGRectMake(163, 700, 64, 26));
+    send<void(double)>(host::layerOf(dots), SEL_("setCornerRadius:"), 13.0);
+    host::addSubview(screen, dots);
+
+    id dock = host::makeView(SBDockViewClass(), CGRectMake(0, 738, 390, 106));
+    SBDockViewAddIcon(dock, makeAppIcon(CGRectZero, "bubble.left", 0.3, 0.85, 0.4));
+    SBDockViewAddIcon(dock, makeAppIcon(CGRectZero, "iphone", 0.3, 0.8, 0.45));
+    SBDockViewAddIcon(dock, makeAppIcon(CGRectZero, "globe", 0.25, 0.55, 1));
+    SBDockViewAddIcon(dock, makeAppIcon(CGRectZero, "paintpalette", 0.95, 0.4, 0.3));
+    host::addSubview(screen, dock);
+    return screen;
+}

@@ -1,0 +1,91 @@
+#include "hosts/springboard/SBDockView.h"
+
+#include "hosts/common/HostViews.h"
+#include "hosts/springboard/SBDockViewVisualConfiguration.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIView.h"
+
+#include <vector>
+
+namespace {
+
+constexpr host::MaterialLook kBackgroundLook { 2, true, false, 1.0, "dock", "dock" };
+
+// The background's rounded outline, from the configuration.
+void setBackgroundOutline(id background, id configuration)
+{
+    id backgroundLayer = host::layerOf(background);
+    send<void(id)>(backgroundLayer, SEL_("setCornerCurve:"), NSStr("continuous"));
+    send<void(double)>(backgroundLayer, SEL_("setCornerRadius:"),
+        send<double()>(configuration, SEL_("dockBackgroundCornerRadius")));
+}
+
+id initWithFrame(id self, SEL cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(SBDockViewClass(), self, cmd, frame);
+    if (!self)
+        return nullptr;
+    Ref<Object> configuration = adopt(send<id()>(SBDockViewVisualConfigurationClass(), SEL_("new")));
+    host::setIvar(self, "_visualConfiguration", configuration);
+    id background = host::makeMaterialView(kBackgroundLook.recipe, kBackgroundLook.weighting, CGRectZero);
+    host::setIvar(self, "_backgroundView", background);
+    setBackgroundOutline(background, configuration);
+    host::addSubview(self, background);
+    id iconList = host::makeView(UIViewClass(), CGRectZero);
+    host::setIvar(self, "_iconListView", iconList);
+    host::addSubview(self, iconList);
+    return self;
+}
+
+id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
+
+void layoutIcons(id iconList)
+{
+    const CGRect bounds = host::boundsOf(iconList);
+    const std::vector<id> icons = host::subviewsOf(iconList);
+    if (icons.empty())
+        return;
+    const double gap = (bounds.size.width - static_cast<double>(icons.size()) * kDockIconSide)
+        / static_cast<double>(icons.size() + 1);
+    const double y = (bounds.size.height - kDockIconSide) / 2;
+    for (size_t index = 0; index < icons.size(); ++index) {
+        const double x = gap + static_cast<double>(index) * (kDockIconSide + gap);
+        host::setFrame(icons[index], CGRectMake(x, y, kDockIconSide, kDockIconSide));
+    }
+}
+
+void layoutSubviews(id self, SEL cmd)
+{
+    sendSuper<void()>(SBDockViewClass(), self, cmd);
+    id configuration = host::ivar(self, "_visualConfiguration");
+    const UIEdgeInsets insets = send<UIEdgeInsets()>(configuration, SEL_("dockBackgroundViewInsets"));
+    const CGRect backgroundFrame = host::insetRect(host::boundsOf(self), insets);
+
+    id background = host::ivar(self, "_backgroundView");
+    host::setFrame(background, backgroundFrame);
+    host::applyMaterialLook(background, kBackgroundLook);
+    send<void(bool)>(background, SEL_("setClipsToBounds:"), false);
+    setBackgroundOutline(background, configuration);
+
+    id iconList = host::ivar(self, "_iconListView");
+    host::setFrame(iconList, backgroundFrame);
+    layoutIcons(iconList);
+}
+
+} // namespace
+
+Class SBDockViewClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(UIViewClass(), "SBDockView", { "_backgroundView", "_iconListView", "_visualConfiguration" });
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("backgroundView"), backgroundView);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+void SBDockViewAddIcon(id dock, id icon) { host::addSubview(host::ivar(dock, "_iconListView"), icon); }

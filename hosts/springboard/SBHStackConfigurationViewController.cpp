@@ -1,0 +1,48 @@
+#include "hosts/springboard/SBHStackConfigurationViewController.h"
+
+#include "hosts/common/HostViews.h"
+#include "hosts/springboard/SBHStackConfigurationApertureView.h"
+
+#include "platform/toolkit/UIViewController.h"
+
+namespace {
+
+constexpr host::MaterialLook kBackgroundLook { 5, true, false, 1.0, "stackConfiguration", "stackConfiguration" };
+constexpr CGRect kApertureFrame = CGRectMake(24, 180, 342, 420);
+
+void setupBackgroundInContainer(id self, SEL, id container)
+{
+    id material = host::ivar(self, "_backgroundMaterialView");
+    if (!material) {
+        material = host::makeMaterialView(kBackgroundLook.recipe, kBackgroundLook.weighting, CGRectZero);
+        host::setIvar(self, "_backgroundMaterialView", material);
+    }
+    host::applyMaterialLook(material, kBackgroundLook);
+    host::setFrame(material, host::boundsOf(container));
+    send<void(id, long)>(container, SEL_("insertSubview:atIndex:"), material, 0L);
+}
+
+void viewDidLoad(id self, SEL cmd)
+{
+    sendSuper<void()>(SBHStackConfigurationViewControllerClass(), self, cmd);
+    id view = send<id()>(self, SEL_("view"));
+    send<void(id)>(self, SEL_("_setupBackgroundInContainer:"), view);
+    id aperture = host::makeView(SBHStackConfigurationApertureViewClass(), kApertureFrame);
+    host::setIvar(self, "_apertureView", aperture);
+    host::addSubview(view, aperture);
+}
+
+} // namespace
+
+Class SBHStackConfigurationViewControllerClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(UIViewControllerClass(), "SBHStackConfigurationViewController",
+            { "_backgroundMaterialView", "_apertureView" });
+        class_addMethod(made, sel("_setupBackgroundInContainer:"), setupBackgroundInContainer);
+        class_addMethod(made, sel("viewDidLoad"), viewDidLoad);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

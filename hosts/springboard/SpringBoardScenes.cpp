@@ -1,0 +1,12 @@
+#include "hosts/springboard/SpringBoardScenes.h"
+
+#include "hosts/springboard/SpringBoardSurfaces.h"
+
+std::vector<HostScene> springBoardScenes()
+{
+    return {
+        { "homeScreen", buildHomeScreen },
+        { "appSwitcher", buildAppSwitcher },
+        { "stackConfiguration", buildStackConfiguration },
+    };
+}

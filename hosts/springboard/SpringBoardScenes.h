@@ -1,0 +1,7 @@
+#pragma once
+// The surfaces of the home-screen process, each shown in a window of its own.
+#include "hosts/HostScene.h"
+
+#include <vector>
+
+std::vector<HostScene> springBoardScenes();

@@ -1,0 +1,20 @@
+#pragma once
+// The builders of the home-screen process's surfaces, one file each, and the pieces they
+// share. Every builder answers a new, autoreleased root view or view controller.
+#include "platform/foundation/Geometry.h"
+#include "platform/runtime/Send.h"
+
+// The home screen: a page of app icons (one a folder), two widgets, the Home Screen material
+// backdrop of the page dots, and the dock with its icons.
+id buildHomeScreen();
+// The app switcher with the home screen's widget on its card.
+id buildAppSwitcher();
+// The widget stack configuration screen.
+id buildStackConfiguration();
+
+// A full-screen view showing the wallpaper (a diagonal gradient), for a surface to lie on.
+id makeWallpaperView();
+// A new app icon at `frame` showing `symbolName` over the colour (red, green, blue).
+id makeAppIcon(CGRect frame, const char* symbolName, double red, double green, double blue);
+// A new widget container at `frame` filled with the colour (red, green, blue).
+id makeWidget(CGRect frame, double red, double green, double blue);
