@@ -1,0 +1,218 @@
+// Widget rims and the stack-configuration screen's materials, through the real install path:
+// window moves and layout passes of the host's own widget containers, the app switcher and
+// the stack-configuration controller reach the tweak's replacements.
+#include "tests/support/GlassChecks.h"
+#include "tests/support/SpringBoardHost.h"
+
+#include "hosts/springboard/SBFluidSwitcherViewController.h"
+
+#include "platform/foundation/Geometry.h"
+
+#include <array>
+
+namespace {
+
+using glass::layerOf;
+
+constexpr CGRect kWidgetFrame = CGRectMake(20, 60, 170, 170);
+
+id rimOf(id container) { return send<id()>(container, SEL_("overlayGlassView")); }
+bool clips(id view) { return send<bool()>(layerOf(view), SEL_("masksToBounds")); }
+float shadowOpacityOf(id view) { return send<float()>(layerOf(view), SEL_("shadowOpacity")); }
+double borderWidthOf(id view) { return send<double()>(layerOf(view), SEL_("borderWidth")); }
+
+// A switcher in a window of its own, and the page of its card: a widget put there has the
+// switcher's view as its fourth ancestor.
+struct Switcher {
+    Switcher()
+        : controller(adopt(send<id()>(objc_getClass("SBFluidSwitcherViewController"), SEL_("new"))))
+        , window(moveIntoWindow(send<id()>(controller, SEL_("view"))))
+        , widgetHost(SBFluidSwitcherViewControllerWidgetHostView(controller))
+    {
+    }
+    Ref<Object> controller;
+    id window;
+    id widgetHost;
+};
+
+using Widgets = SpringBoardTest;
+
+TEST_F(Widgets, SwitchOffLeavesTheHostsWidget)
+{
+    setSetting("widgetEffects", false);
+    Switcher switcher;
+    id widget = glass::makeView("SBHWidgetContainerView", kWidgetFrame);
+    const size_t hostSubviews = glass::subviewsOf(widget).size();
+    send<void(id)>(switcher.widgetHost, SEL_("addSubview:"), widget);
+    layoutPass(switcher.window);
+    EXPECT_EQ(rimOf(widget), nullptr);
+    EXPECT_EQ(glass::subviewsOf(widget).size(), hostSubviews);
+    EXPECT_TRUE(clips(widget)) << "the host's own clipping, even in the switcher";
+}
+
+TEST_F(Widgets, AWidgetOnTheHomeScreenGetsOneRimShapedLikeItsContainer)
+{
+    id widget = glass::makeView("SBHWidgetContainerView", kWidgetFrame);
+    id window = moveIntoWindow(widget);
+
+    id rim = rimOf(widget);
+    ASSERT_NE(rim, nullptr);
+    EXPECT_EQ(glass::subviewsOf(widget).back(), rim) << "topmost";
+    EXPECT_EQ(send<CGRect()>(rim, SEL_("frame")), CGRectMake(0, 0, 170, 170)) << "the container's bounds";
+    EXPECT_EQ(send<id()>(rim, SEL_("backgroundColor")), nullptr);
+    EXPECT_TRUE(send<bool()>(rim, SEL_("clipsToBounds")));
+    id rimLayer = layerOf(rim);
+    id containerLayer = layerOf(widget);
+    EXPECT_EQ(glass::textOf(send<id()>(rimLayer, SEL_("cornerCurve"))),
+        glass::textOf(send<id()>(containerLayer, SEL_("cornerCurve"))));
+    EXPECT_EQ(glass::textOf(send<id()>(rimLayer, SEL_("cornerCurve"))), "continuous") << "the host's outline";
+    EXPECT_EQ(send<double()>(rimLayer, SEL_("cornerRadius")), send<double()>(containerLayer, SEL_("cornerRadius")));
+    EXPECT_GT(send<double()>(rimLayer, SEL_("cornerRadius")), 0);
+    EXPECT_TRUE(send<bool()>(rimLayer, SEL_("masksToBounds")));
+    EXPECT_TRUE(send<bool()>(rimLayer, SEL_("continuousCorners")));
+    EXPECT_EQ(borderWidthOf(rim), 0.4);
+    EXPECT_EQ(glass::rgbaOf(send<id()>(rimLayer, SEL_("borderColor"))), (std::array<double, 4> { 1, 1, 1, 0.1 }));
+    EXPECT_TRUE(send<bool()>(rimLayer, SEL_("invertsShadow")));
+    EXPECT_EQ(send<double()>(rimLayer, SEL_("shadowRadius")), 2);
+
+    // Out of the window and back, with a new size in between: the same rim, once, its frame
+    // the one it was made with.
+    send<void(CGRect)>(widget, SEL_("setFrame:"), CGRectMake(20, 60, 360, 170));
+    send<void()>(widget, SEL_("removeFromSuperview"));
+    moveIntoWindow(widget, window);
+    EXPECT_EQ(rimOf(widget), rim);
+    EXPECT_EQ(glass::countOf(widget, rim), 1);
+    EXPECT_EQ(send<CGRect()>(rim, SEL_("frame")), CGRectMake(0, 0, 170, 170));
+
+    // A view the host puts on top later stays there; a rim someone took out comes back on top.
+    id badge = glass::makeView("UIView", CGRectZero);
+    send<void(id)>(widget, SEL_("addSubview:"), badge);
+    send<void()>(widget, SEL_("removeFromSuperview"));
+    EXPECT_EQ(glass::subviewsOf(widget).back(), badge);
+    send<void()>(rim, SEL_("removeFromSuperview"));
+    moveIntoWindow(widget, window);
+    EXPECT_EQ(glass::subviewsOf(widget).back(), rim);
+}
+
+TEST_F(Widgets, InTheAppSwitcherTheRimGoesFlatAndTheWidgetStopsClipping)
+{
+    Switcher switcher;
+    id widget = glass::makeView("SBHWidgetContainerView", kWidgetFrame);
+    send<void(id)>(switcher.widgetHost, SEL_("addSubview:"), widget);
+    id rim = rimOf(widget);
+    ASSERT_NE(rim, nullptr);
+
+    layoutPass(switcher.window);
+    EXPECT_EQ(shadowOpacityOf(rim), 0.0f);
+    EXPECT_EQ(borderWidthOf(rim), 0.0);
+    EXPECT_FALSE(clips(widget)) << "after the host's own layout clipped it";
+
+    // Back on the Home Screen: the rim and the clipping come back at the next layout.
+    id homeScreen = moveIntoWindow(widget);
+    layoutPass(homeScreen);
+    EXPECT_EQ(rimOf(widget), rim);
+    EXPECT_FLOAT_EQ(shadowOpacityOf(rim), 0.5f);
+    EXPECT_EQ(borderWidthOf(rim), 0.4);
+    EXPECT_TRUE(clips(widget));
+}
+
+TEST_F(Widgets, OnlyTheFourthAncestorsControllerCounts)
+{
+    Switcher switcher;
+    // One level closer to the switcher's view: its fourth ancestor is the window, no controller's view.
+    id card = send<id()>(switcher.widgetHost, SEL_("superview"));
+    id widget = glass::makeView("SBHWidgetContainerView", kWidgetFrame);
+    send<void(id)>(card, SEL_("addSubview:"), widget);
+    layoutPass(switcher.window);
+    EXPECT_FLOAT_EQ(shadowOpacityOf(rimOf(widget)), 0.5f);
+    EXPECT_TRUE(clips(widget));
+
+    // Four plain views under another controller's view: not the switcher either.
+    Ref<Object> other = adopt(send<id()>(objc_getClass("UIViewController"), SEL_("new")));
+    id parent = send<id()>(other, SEL_("view"));
+    id window = moveIntoWindow(parent);
+    for (int level = 0; level < 3; ++level) {
+        id child = glass::makeView("UIView", CGRectMake(0, 0, 300, 300));
+        send<void(id)>(parent, SEL_("addSubview:"), child);
+        parent = child;
+    }
+    id elsewhere = glass::makeView("SBHWidgetContainerView", kWidgetFrame);
+    send<void(id)>(parent, SEL_("addSubview:"), elsewhere);
+    layoutPass(window);
+    EXPECT_FLOAT_EQ(shadowOpacityOf(rimOf(elsewhere)), 0.5f);
+    EXPECT_TRUE(clips(elsewhere));
+}
+
+TEST_F(Widgets, LayoutSetsTheFixedOpacityNotTheUsersShadowOpacity)
+{
+    setSetting("shadowOpacity", 8);
+    id widget = glass::makeView("SBHWidgetContainerView", kWidgetFrame);
+    id window = moveIntoWindow(widget);
+    id rim = rimOf(widget);
+    EXPECT_FLOAT_EQ(shadowOpacityOf(rim), 0.8f) << "the inner shadow at the move";
+    layoutPass(window);
+    EXPECT_FLOAT_EQ(shadowOpacityOf(rim), 0.5f);
+}
+
+TEST_F(Widgets, AWidgetPlacedWhileOffHasNoRimAndOnlyItsClippingFollowsTheSwitcher)
+{
+    setSetting("widgetEffects", false);
+    Switcher switcher;
+    id widget = glass::makeView("SBHWidgetContainerView", kWidgetFrame);
+    send<void(id)>(switcher.widgetHost, SEL_("addSubview:"), widget);
+    setSetting("widgetEffects", true);
+
+    layoutPass(switcher.window);
+    EXPECT_EQ(rimOf(widget), nullptr) << "layout makes no rim";
+    EXPECT_FALSE(clips(widget));
+}
+
+using StackConfiguration = SpringBoardTest;
+
+// The stack-configuration retune: recipe 20 at weighting 0.5, drawn in place, fixed (not
+// following the appearance) and out of the host's shared material group.
+void expectStackRetune(id material)
+{
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(send<long()>(material, SEL_("recipe")), 20);
+    EXPECT_EQ(send<double()>(material, SEL_("weighting")), 0.5);
+    EXPECT_TRUE(send<bool()>(material, SEL_("isInPlaceFilteringEnabled")));
+    EXPECT_FALSE(send<bool()>(material, SEL_("recipeDynamic")));
+    EXPECT_EQ(send<id()>(material, SEL_("groupName")), nullptr);
+    EXPECT_EQ(send<id()>(material, SEL_("groupNameBase")), nullptr);
+}
+
+id fieldOf(id object, const char* name)
+{
+    Ivar ivar = class_getInstanceVariable(object_getClass(object), name);
+    return ivar ? object_getIvar(object, ivar) : nullptr;
+}
+
+TEST_F(StackConfiguration, BothBackgroundsAreRetunedWhateverTheSwitchesSay)
+{
+    for (const char* key : { "widgetEffects", "iconEffects", "dockEffects", "libraryEffects", "folderEffects" })
+        setSetting(key, false);
+    Ref<Object> controller = adopt(send<id()>(objc_getClass("SBHStackConfigurationViewController"), SEL_("new")));
+    id view = send<id()>(controller, SEL_("view")); // the host sets its background up as the view loads
+    expectStackRetune(fieldOf(controller, "_backgroundMaterialView"));
+
+    // The host gets the container it was given.
+    id container = glass::makeView("UIView", CGRectMake(0, 0, 200, 300));
+    send<void(id)>(controller, SEL_("_setupBackgroundInContainer:"), container);
+    id material = fieldOf(controller, "_backgroundMaterialView");
+    EXPECT_EQ(glass::subviewsOf(container).front(), material);
+    EXPECT_EQ(send<CGRect()>(material, SEL_("frame")), CGRectMake(0, 0, 200, 300));
+    expectStackRetune(material);
+
+    id aperture = fieldOf(controller, "_apertureView");
+    ASSERT_NE(aperture, nullptr);
+    layoutPass(moveIntoWindow(view));
+    EXPECT_TRUE(send<bool()>(fieldOf(aperture, "_backgroundFilterView"), SEL_("isHidden")));
+    expectStackRetune(fieldOf(aperture, "_backgroundMaterialView"));
+    // The host's own look comes back at every pass, and the retune after it again.
+    layoutPass(send<id()>(view, SEL_("window")));
+    expectStackRetune(fieldOf(aperture, "_backgroundMaterialView"));
+    EXPECT_TRUE(send<bool()>(fieldOf(aperture, "_backgroundFilterView"), SEL_("isHidden")));
+}
+
+} // namespace

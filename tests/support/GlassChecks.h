@@ -1,0 +1,63 @@
+#pragma once
+// Small readers the home tests share to look at what a replacement left on host views and
+// layers, all through messages as the tweak and the renderer see them.
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSString.h"
+#include "platform/runtime/Send.h"
+#include "platform/toolkit/CGColor.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace glass {
+
+// A new host view of the class named `className`, autoreleased.
+inline id makeView(const char* className, CGRect frame)
+{
+    return objc_autorelease(
+        send<id(CGRect)>(send<id()>(objc_getClass(className), SEL_("alloc")), SEL_("initWithFrame:"), frame));
+}
+
+inline id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
+
+// The subviews of `view`, back to front.
+inline std::vector<id> subviewsOf(id view)
+{
+    std::vector<id> result;
+    id subviews = send<id()>(view, SEL_("subviews"));
+    for (long long i = 0, count = send<long long()>(subviews, SEL_("count")); i < count; ++i)
+        result.push_back(send<id(long long)>(subviews, SEL_("objectAtIndex:"), i));
+    return result;
+}
+
+// How many of `view`'s subviews are `child`.
+inline long countOf(id view, id child)
+{
+    long n = 0;
+    for (id subview : subviewsOf(view))
+        n += subview == child;
+    return n;
+}
+
+// A CGColor's red, green, blue and alpha; all zero for anything else.
+inline std::array<double, 4> rgbaOf(id cgColor)
+{
+    std::array<double, 4> rgba {};
+    CGColorGetRGBA(cgColor, rgba.data());
+    return rgba;
+}
+
+inline std::string textOf(id string) { return std::string(NSStringView(string)); }
+
+// The sublayers of `layer` named `name`.
+inline long sublayersNamed(id layer, const char* name)
+{
+    long n = 0;
+    id sublayers = send<id()>(layer, SEL_("sublayers"));
+    for (long long i = 0, count = send<long long()>(sublayers, SEL_("count")); i < count; ++i)
+        n += NSStringView(send<id()>(send<id(long long)>(sublayers, SEL_("objectAtIndex:"), i), SEL_("name"))) == name;
+    return n;
+}
+
+} // namespace glass
