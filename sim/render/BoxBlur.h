@@ -1,0 +1,28 @@
+#pragma once
+// The row pieces of the Gaussian blur: three running-sum box passes along each row of an
+// image, and the transpose that turns columns into rows so the vertical passes also walk
+// memory in order.
+#include "sim/render/PixelView.h"
+
+#include <array>
+
+namespace sim {
+
+// One box pass: each pixel becomes the mean of the pixels from `left` before it to `right`
+// after it (a box of left + right + 1 pixels). Pixels past either end of the row count as
+// transparent.
+struct BoxPass {
+    int left { 0 };
+    int right { 0 };
+    bool operator==(const BoxPass&) const = default;
+};
+using BoxPasses = std::array<BoxPass, 3>;
+
+// Runs the three passes, in order, along every row of `image`, in place.
+void boxBlurRows(PixelView image, const BoxPasses& passes);
+
+// Writes the transpose of `from` into `to`, which must be from.height wide and from.width
+// high; the two must not overlap.
+void transposePixels(PixelView from, PixelView to);
+
+} // namespace sim

@@ -1,0 +1,30 @@
+#pragma once
+// The renderer's Gaussian blur, its hot path: three box passes that approximate a Gaussian
+// the way browsers blur, run along whole rows, with a transpose so the vertical passes are row
+// passes too. Large sigmas are blurred at reduced resolution and enlarged again, as
+// compositors do; the reduction is small enough that the blurred profile still follows the
+// Gaussian closely.
+#include "sim/render/BoxBlur.h"
+#include "sim/render/PixelView.h"
+
+namespace sim {
+
+// The three box passes for a Gaussian of standard deviation `sigma` pixels: with
+// d = floor(sigma * 3 * sqrt(2 * pi) / 4 + 0.5), three centred boxes of d pixels when d is odd;
+// when d is even, a box of d pixels leaning left, one leaning right and a centred one of
+// d + 1. Passes of one pixel (which change nothing) for d of 1 or less.
+BoxPasses boxPassesForSigma(double sigma);
+
+// How much a blur of `sigma` pixels is reduced before it is computed: 1 (full resolution)
+// below 12 pixels, then about sigma / 6, at most kMaxReductionFactor.
+int blurReductionFor(double sigma);
+
+// Blurs `image` in place with a Gaussian of `sigma` pixels. Pixels outside the image count as
+// transparent, so callers give the image a margin of 3 sigma where its edge must not darken.
+// A sigma that is not a positive number leaves the image as it is; sigmas are capped at
+// kMaxBlurSigma.
+void gaussianBlur(PixelView image, double sigma);
+
+inline constexpr double kMaxBlurSigma = 1000;
+
+} // namespace sim

@@ -1,0 +1,200 @@
+#include "sim/render/LayerRenderer.h"
+
+#include "sim/dump/DumpValues.h"
+#include "sim/render/GradientPainter.h"
+#include "sim/render/ImagePainter.h"
+#include "sim/render/MaterialPainter.h"
+#include "sim/render/ShadowPainter.h"
+#include "sim/render/ShapePath.h"
+#include "sim/render/TextPainter.h"
+
+#include "platform/materials/MaterialSettings.h"
+#include "platform/runtime/Object.h"
+#include "platform/toolkit/CGPath.h"
+#include "platform/toolkit/UIImage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sim {
+
+namespace {
+
+OutlineBuilder shapeOutline(const LayerShape& shape)
+{
+    return [shape](cairo_t* cr) { appendLayerShape(cr, shape); };
+}
+
+// The shadow's own path when it has one, else the layer's outline.
+OutlineBuilder shadowOutline(const LayerStyle& style)
+{
+    CGPathShape path;
+    if (CGPathGetShape(style.shadow.path, &path))
+        return [path](cairo_t* cr) { appendPathShape(cr, path); };
+    return shapeOutline(style.shape);
+}
+
+void setSource(cairo_t* cr, const Rgba& colour) { cairo_set_source_rgba(cr, colour[0], colour[1], colour[2], colour[3]); }
+
+} // namespace
+
+LayerRenderer::LayerRenderer(const CairoImage& canvas, double scale)
+    : m_canvas(canvas)
+    , m_cr(makeContext(canvas.surface()))
+    , m_scale(scale > 0 ? scale : 1)
+    , m_limits { 0, 0, canvas.width(), canvas.height() }
+{
+    cairo_scale(m_cr.get(), m_scale, m_scale);
+}
+
+LayerRenderer::~LayerRenderer()
+{
+    for (OpenGroup& group : m_groups)
+        cairo_surface_destroy(group.surface);
+}
+
+void LayerRenderer::draw(id layer)
+{
+    if (layer)
+        drawLayer(layer);
+    cairo_surface_flush(m_canvas.surface());
+}
+
+void LayerRenderer::drawLayer(id layer)
+{
+    AutoreleasePool pool; // the getters answer autoreleased arrays and colours
+    const LayerStyle style = readLayerStyle(layer);
+    if (style.hidden || !(style.opacity > 0))
+        return;
+    cairo_t* cr = m_cr.get();
+    cairo_save(cr);
+    // The layer's bounds origin sits at its frame's origin in the superlayer's space.
+    cairo_translate(cr, style.frame.origin.x - style.bounds.origin.x, style.frame.origin.y - style.bounds.origin.y);
+
+    const double opacity = std::min(style.opacity, 1.0);
+    if (opacity < 1)
+        pushGroup(opacity);
+    const ShadowPainter shadows(cr, m_scale, m_limits);
+    if (style.hasShadow() && !style.shadow.inverted && !style.shadow.path) {
+        // Without a path the shadow follows whatever the layer and its tree draw.
+        pushGroup(1);
+        drawBody(style);
+        cairo_pattern_t* content = popGroup();
+        shadows.paintOuterOfContent(style.shadow, content);
+        cairo_set_source(cr, content);
+        cairo_paint(cr);
+        cairo_pattern_destroy(content);
+    } else {
+        if (style.hasShadow() && !style.shadow.inverted)
+            shadows.paintOuter(style.shadow, shadowOutline(style));
+        drawBody(style);
+    }
+    if (opacity < 1) {
+        cairo_pattern_t* group = popGroup();
+        cairo_set_source(cr, group);
+        cairo_paint_with_alpha(cr, opacity);
+        cairo_pattern_destroy(group);
+    }
+    cairo_restore(cr);
+}
+
+void LayerRenderer::drawBody(const LayerStyle& style)
+{
+    cairo_t* cr = m_cr.get();
+    if (auto material = device::materialSettingsOf(style.layer))
+        MaterialPainter(cr, m_scale, m_limits).paint(*material, style.shape, backdrop());
+    if (style.background && (*style.background)[3] > 0 && !isEmptyShape(style.shape)) {
+        cairo_new_path(cr);
+        appendLayerShape(cr, style.shape);
+        setSource(cr, *style.background);
+        cairo_fill(cr);
+    }
+
+    cairo_save(cr);
+    if (style.masksToBounds) {
+        cairo_new_path(cr);
+        appendLayerShape(cr, style.shape);
+        cairo_clip(cr);
+    }
+    drawOwnContent(style);
+    if (style.hasShadow() && style.shadow.inverted)
+        ShadowPainter(cr, m_scale, m_limits).paintInner(style.shadow, shadowOutline(style));
+    for (id sublayer : arrayItems(send<id()>(style.layer, SEL_("sublayers"))))
+        drawLayer(sublayer);
+    cairo_restore(cr);
+
+    drawBorder(style);
+}
+
+void LayerRenderer::drawOwnContent(const LayerStyle& style)
+{
+    cairo_t* cr = m_cr.get();
+    if (isKindOfClassNamed(style.layer, "CAGradientLayer") && !isEmptyShape(style.shape)) {
+        cairo_save(cr);
+        cairo_new_path(cr);
+        appendLayerShape(cr, style.shape);
+        cairo_clip(cr);
+        paintGradientLayer(cr, style.layer, style.bounds);
+        cairo_restore(cr);
+    }
+    if (id contents = send<id()>(style.layer, SEL_("contents")); isUIImage(contents))
+        paintImage(cr, contents, style.bounds, std::nullopt);
+    if (isKindOfClassNamed(style.view, "UIImageView"))
+        paintImageView(cr, style.view, style.bounds);
+    if (isKindOfClassNamed(style.view, "UILabel"))
+        paintLabel(cr, style.view, style.bounds);
+}
+
+void LayerRenderer::drawBorder(const LayerStyle& style)
+{
+    if (!(style.borderWidth > 0) || !style.borderColour || !((*style.borderColour)[3] > 0) || isEmptyShape(style.shape))
+        return;
+    // A stroke twice as wide, clipped to the outline, lies wholly inside it.
+    cairo_t* cr = m_cr.get();
+    cairo_save(cr);
+    cairo_new_path(cr);
+    appendLayerShape(cr, style.shape);
+    cairo_clip_preserve(cr);
+    cairo_set_line_width(cr, 2 * style.borderWidth);
+    setSource(cr, *style.borderColour);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void LayerRenderer::pushGroup(double alpha)
+{
+    cairo_push_group(m_cr.get());
+    m_groups.push_back({ cairo_surface_reference(cairo_get_group_target(m_cr.get())), alpha });
+}
+
+cairo_pattern_t* LayerRenderer::popGroup()
+{
+    cairo_surface_destroy(m_groups.back().surface);
+    m_groups.pop_back();
+    return cairo_pop_group(m_cr.get());
+}
+
+cairo_surface_t* LayerRenderer::backdrop()
+{
+    cairo_surface_flush(m_canvas.surface());
+    if (m_groups.empty())
+        return m_canvas.surface();
+    // Open groups are composited at the alpha they will have once closed.
+    if (m_flattened.width() != m_canvas.width() || m_flattened.height() != m_canvas.height())
+        m_flattened = CairoImage(m_canvas.width(), m_canvas.height());
+    CairoContext cr = makeContext(m_flattened.surface());
+    cairo_set_source_surface(cr.get(), m_canvas.surface(), 0, 0);
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr.get());
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
+    for (const OpenGroup& group : m_groups) {
+        cairo_surface_flush(group.surface);
+        cairo_set_source_surface(cr.get(), group.surface, 0, 0);
+        cairo_paint_with_alpha(cr.get(), group.alpha);
+    }
+    cr.reset();
+    cairo_surface_flush(m_flattened.surface());
+    return m_flattened.surface();
+}
+
+} // namespace sim

@@ -1,0 +1,57 @@
+#pragma once
+// LayerRenderer draws layer trees onto a screen image with Cairo, as the device composites
+// them. For each layer, back to front: its outer shadow, its material (what lies behind it,
+// blurred and colour-adjusted), its background, its gradient, image or text, its inward
+// shadow, its sublayers (clipped to its outline when it masks to bounds), then its border,
+// inside the outline. A hidden layer is skipped with everything below it; a layer whose opacity
+// is below 1 is drawn as a group and composited at that opacity.
+//
+// The renderer borrows the canvas for its own lifetime, draws into it in points at `scale`
+// pixels per point, and owns only its scratch images.
+#include "sim/render/CairoImage.h"
+#include "sim/render/DeviceBox.h"
+#include "sim/render/LayerStyle.h"
+
+#include "platform/runtime/Send.h"
+
+#include <cairo.h>
+
+#include <vector>
+
+namespace sim {
+
+class LayerRenderer {
+public:
+    LayerRenderer(const CairoImage& canvas, double scale);
+    ~LayerRenderer();
+    LayerRenderer(const LayerRenderer&) = delete;
+    LayerRenderer& operator=(const LayerRenderer&) = delete;
+
+    // Draws `layer` at its frame (in points from the canvas's top left) and its tree.
+    void draw(id layer);
+
+private:
+    struct OpenGroup {
+        cairo_surface_t* surface { nullptr }; // referenced while open
+        double alpha { 1 };
+    };
+
+    void drawLayer(id layer);
+    void drawBody(const LayerStyle& style);
+    void drawOwnContent(const LayerStyle& style);
+    void drawBorder(const LayerStyle& style);
+    void pushGroup(double alpha);
+    // The popped group as a pattern that the caller destroys.
+    cairo_pattern_t* popGroup();
+    // Everything drawn so far, as one image of the canvas's size in device space.
+    cairo_surface_t* backdrop();
+
+    const CairoImage& m_canvas;
+    CairoContext m_cr;
+    double m_scale { 1 };
+    DeviceBox m_limits {};
+    std::vector<OpenGroup> m_groups;
+    CairoImage m_flattened;
+};
+
+} // namespace sim

@@ -1,0 +1,64 @@
+#include "sim/render/LayerStyle.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/toolkit/CGColor.h"
+
+namespace sim {
+
+std::optional<Rgba> colourOf(id colour)
+{
+    if (!colour)
+        return std::nullopt;
+    Rgba rgba {};
+    if (CGColorGetRGBA(colour, rgba.data()))
+        return rgba;
+    if (send<bool(SEL)>(colour, SEL_("respondsToSelector:"), SEL_("getRed:green:blue:alpha:"))
+        && send<bool(double*, double*, double*, double*)>(
+            colour, SEL_("getRed:green:blue:alpha:"), &rgba[0], &rgba[1], &rgba[2], &rgba[3]))
+        return rgba;
+    return std::nullopt;
+}
+
+bool isKindOfClassNamed(id object, const char* className)
+{
+    Class cls = objc_getClass(className);
+    return object && cls && object_isKindOfClass(object, cls);
+}
+
+LayerStyle readLayerStyle(id layer)
+{
+    LayerStyle style;
+    style.layer = layer;
+    id delegate = send<id()>(layer, SEL_("delegate"));
+    if (isKindOfClassNamed(delegate, "UIView") && send<id()>(delegate, SEL_("layer")) == layer)
+        style.view = delegate;
+
+    style.hidden = send<bool()>(layer, SEL_("hidden")) || (style.view && send<bool()>(style.view, SEL_("hidden")));
+    style.opacity = style.view ? send<double()>(style.view, SEL_("alpha")) : send<float()>(layer, SEL_("opacity"));
+    style.frame = send<CGRect()>(layer, SEL_("frame"));
+    style.bounds = send<CGRect()>(layer, SEL_("bounds"));
+    id curve = send<id()>(layer, SEL_("cornerCurve"));
+    style.shape = LayerShape {
+        style.bounds,
+        send<double()>(layer, SEL_("cornerRadius")),
+        send<bool()>(layer, SEL_("continuousCorners")) || NSStringView(curve) == "continuous",
+        send<unsigned long()>(layer, SEL_("maskedCorners")),
+    };
+    style.masksToBounds = send<bool()>(layer, SEL_("masksToBounds"));
+    style.background = colourOf(send<id()>(layer, SEL_("backgroundColor")));
+    style.borderWidth = send<double()>(layer, SEL_("borderWidth"));
+    style.borderColour = colourOf(send<id()>(layer, SEL_("borderColor")));
+
+    style.shadow.opacity = send<float()>(layer, SEL_("shadowOpacity"));
+    if (style.shadow.opacity > 0) {
+        style.shadow.colour = colourOf(send<id()>(layer, SEL_("shadowColor"))).value_or(Rgba { 0, 0, 0, 0 });
+        style.shadow.offset = send<CGSize()>(layer, SEL_("shadowOffset"));
+        style.shadow.radius = send<double()>(layer, SEL_("shadowRadius"));
+        style.shadow.path = send<id()>(layer, SEL_("shadowPath"));
+        style.shadow.inverted = send<bool()>(layer, SEL_("invertsShadow"));
+    }
+    return style;
+}
+
+} // namespace sim

@@ -1,0 +1,100 @@
+#include "sim/render/MaterialPainter.h"
+
+#include "sim/render/CairoImage.h"
+#include "sim/render/ColourFilters.h"
+#include "sim/render/GaussianBlur.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sim {
+
+namespace {
+
+constexpr double kSmallestZoom = 0.05;
+constexpr double kLargestZoom = 20;
+
+} // namespace
+
+MaterialPainter::MaterialPainter(cairo_t* cr, double scale, DeviceBox limits)
+    : m_cr(cr)
+    , m_scale(scale)
+    , m_limits(limits)
+{
+}
+
+void MaterialPainter::paint(const device::MaterialSettings& settings, const LayerShape& shape, cairo_surface_t* backdrop) const
+{
+    const double weighting = std::clamp(settings.weighting, 0.0, 1.0);
+    if (isEmptyShape(shape) || !(weighting > 0) || !backdrop)
+        return;
+    const CGRect rect = standardizedRect(shape.rect);
+    const DeviceBox out = deviceBoxOf(m_cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height)
+                              .intersected(m_limits)
+                              .intersected(deviceClipBox(m_cr));
+    if (out.empty())
+        return;
+
+    const double zoom = std::clamp(1 + (std::isfinite(settings.zoom) ? settings.zoom : 0), kSmallestZoom, kLargestZoom);
+    const double sigma = std::clamp(std::isfinite(settings.blurRadius) ? settings.blurRadius * m_scale : 0.0, 0.0, kMaxBlurSigma);
+    double centreX = rect.origin.x + rect.size.width / 2, centreY = rect.origin.y + rect.size.height / 2;
+    cairo_user_to_device(m_cr, &centreX, &centreY);
+
+    // The backdrop pixels that reach the output once zoomed, with a blur margin around them.
+    const int margin = static_cast<int>(std::ceil(3 * sigma)) + 2;
+    const double fromLeft = centreX + (out.x - centreX) / zoom, fromRight = centreX + (out.x + out.width - centreX) / zoom;
+    const double fromTop = centreY + (out.y - centreY) / zoom, fromBottom = centreY + (out.y + out.height - centreY) / zoom;
+    const DeviceBox source = DeviceBox { static_cast<int>(std::floor(fromLeft)), static_cast<int>(std::floor(fromTop)),
+        static_cast<int>(std::ceil(fromRight) - std::floor(fromLeft)), static_cast<int>(std::ceil(fromBottom) - std::floor(fromTop)) }
+                                 .expanded(margin);
+
+    CairoImage taken(source.width, source.height);
+    {
+        CairoContext cr = makeContext(taken.surface());
+        cairo_surface_flush(backdrop);
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(backdrop);
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REFLECT);
+        cairo_matrix_t matrix;
+        cairo_matrix_init_translate(&matrix, source.x, source.y);
+        cairo_pattern_set_matrix(pattern, &matrix);
+        cairo_set_source(cr.get(), pattern);
+        cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr.get());
+        cairo_pattern_destroy(pattern);
+    }
+    gaussianBlur(taken.pixels(), sigma);
+    taken.markDirty();
+
+    CairoImage result(out.width, out.height);
+    {
+        CairoContext cr = makeContext(result.surface());
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(taken.surface());
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+        cairo_pattern_set_filter(pattern, zoom == 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+        // Output pixel q shows the backdrop at centre + (q + out - centre) / zoom.
+        cairo_matrix_t matrix;
+        cairo_matrix_init(&matrix, 1 / zoom, 0, 0, 1 / zoom, (out.x - centreX) / zoom + centreX - source.x,
+            (out.y - centreY) / zoom + centreY - source.y);
+        cairo_pattern_set_matrix(pattern, &matrix);
+        cairo_set_source(cr.get(), pattern);
+        cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr.get());
+        cairo_pattern_destroy(pattern);
+    }
+    const PixelView pixels = result.pixels();
+    saturatePixels(pixels, std::isfinite(settings.saturation) ? settings.saturation : 1);
+    brightenPixels(pixels, std::isfinite(settings.brightness) ? 1 + settings.brightness : 1);
+    tintPixels(pixels, settings.tint);
+    result.markDirty();
+
+    cairo_save(m_cr);
+    cairo_new_path(m_cr);
+    appendLayerShape(m_cr, shape);
+    cairo_clip(m_cr);
+    cairo_identity_matrix(m_cr);
+    cairo_set_source_surface(m_cr, result.surface(), out.x, out.y);
+    cairo_paint_with_alpha(m_cr, weighting);
+    cairo_restore(m_cr);
+}
+
+} // namespace sim

@@ -1,0 +1,139 @@
+#include "sim/render/PixelScaling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace sim {
+
+namespace {
+
+// A pixel's four channels in four 16-bit lanes of one word, so a block's sums add in one go;
+// 16 x 16 pixels of 255 still fit in a lane.
+inline uint64_t spreadChannels(uint32_t pixel)
+{
+    const uint64_t p = pixel;
+    return (p & 0xff) | (p & 0xff00) << 8 | (p & 0xff0000) << 16 | (p & 0xff000000) << 24;
+}
+
+inline uint32_t meanOfLane(uint64_t sums, int lane, uint32_t count)
+{
+    const uint32_t sum = static_cast<uint32_t>(sums >> (16 * lane) & 0xffff);
+    return (sum + count / 2) / count;
+}
+
+// a + (b - a) * weight / 256 for each channel, two channels at a time; weight is 0..256.
+inline uint32_t mixPixels(uint32_t a, uint32_t b, uint32_t weight)
+{
+    const uint32_t keep = 256 - weight;
+    const uint32_t redBlue = (((a & 0xff00ff) * keep + (b & 0xff00ff) * weight) >> 8) & 0xff00ff;
+    const uint32_t alphaGreen = ((((a >> 8) & 0xff00ff) * keep + ((b >> 8) & 0xff00ff) * weight) >> 8) & 0xff00ff;
+    return redBlue | alphaGreen << 8;
+}
+
+// For each position along an enlarged axis: the reduced pixel before it and the weight
+// (0..256) of the one after.
+struct Sample {
+    int index { 0 };
+    uint32_t weight { 0 };
+};
+
+std::vector<Sample> samplesAlong(int enlarged, int reduced, int factor)
+{
+    std::vector<Sample> samples(static_cast<size_t>(enlarged));
+    for (int i = 0; i < enlarged; ++i) {
+        const double at = std::clamp((i + 0.5) / factor - 0.5, 0.0, static_cast<double>(reduced - 1));
+        const int index = std::min(static_cast<int>(at), std::max(reduced - 2, 0));
+        const double fraction = reduced > 1 ? at - index : 0.0;
+        samples[static_cast<size_t>(i)] = { index, static_cast<uint32_t>(std::lround(fraction * 256)) };
+    }
+    return samples;
+}
+
+void enlargeRow(const uint32_t* reduced, int reducedWidth, const std::vector<Sample>& samples, uint32_t* out)
+{
+    const size_t count = samples.size();
+    for (size_t x = 0; x < count; ++x) {
+        const Sample s = samples[x];
+        const uint32_t after = reducedWidth > 1 ? reduced[s.index + 1] : reduced[s.index];
+        out[x] = mixPixels(reduced[s.index], after, s.weight);
+    }
+}
+
+} // namespace
+
+PixelBuffer reducePixels(PixelView from, int factor)
+{
+    factor = std::clamp(factor, 1, kMaxReductionFactor);
+    if (from.empty())
+        return PixelBuffer();
+    const int width = (from.width + factor - 1) / factor;
+    const int height = (from.height + factor - 1) / factor;
+    PixelBuffer reduced(width, height);
+    PixelView out = reduced.view();
+    std::vector<uint64_t> columnSums(static_cast<size_t>(from.width));
+    for (int y = 0; y < height; ++y) {
+        const int rowsBegin = y * factor;
+        const int rowsEnd = std::min(from.height, rowsBegin + factor);
+        std::fill(columnSums.begin(), columnSums.end(), 0);
+        for (int row = rowsBegin; row < rowsEnd; ++row) {
+            const uint32_t* source = from.row(row);
+            for (int x = 0; x < from.width; ++x)
+                columnSums[static_cast<size_t>(x)] += spreadChannels(source[x]);
+        }
+        uint32_t* target = out.row(y);
+        for (int x = 0; x < width; ++x) {
+            const int columnsBegin = x * factor;
+            const int columnsEnd = std::min(from.width, columnsBegin + factor);
+            uint64_t sums = 0;
+            for (int column = columnsBegin; column < columnsEnd; ++column)
+                sums += columnSums[static_cast<size_t>(column)];
+            const uint32_t count = static_cast<uint32_t>((rowsEnd - rowsBegin) * (columnsEnd - columnsBegin));
+            target[x] = packPixel(meanOfLane(sums, 3, count), meanOfLane(sums, 2, count), meanOfLane(sums, 1, count),
+                meanOfLane(sums, 0, count));
+        }
+    }
+    return reduced;
+}
+
+void enlargePixels(PixelView from, int factor, PixelView to)
+{
+    if (from.empty() || to.empty())
+        return;
+    factor = std::clamp(factor, 1, kMaxReductionFactor);
+    const std::vector<Sample> across = samplesAlong(to.width, from.width, factor);
+    const std::vector<Sample> down = samplesAlong(to.height, from.height, factor);
+    // Each reduced row is enlarged across once, into one of two rows kept for the rows
+    // between it and the next.
+    std::vector<uint32_t> upper(static_cast<size_t>(to.width));
+    std::vector<uint32_t> lower(static_cast<size_t>(to.width));
+    int upperIndex = -1;
+    int lowerIndex = -1;
+    for (int y = 0; y < to.height; ++y) {
+        const Sample s = down[static_cast<size_t>(y)];
+        const int next = std::min(s.index + 1, from.height - 1);
+        if (upperIndex != s.index) {
+            if (lowerIndex == s.index) {
+                std::swap(upper, lower);
+                std::swap(upperIndex, lowerIndex);
+            } else {
+                enlargeRow(from.row(s.index), from.width, across, upper.data());
+                upperIndex = s.index;
+            }
+        }
+        if (lowerIndex != next) {
+            enlargeRow(from.row(next), from.width, across, lower.data());
+            lowerIndex = next;
+        }
+        uint32_t* target = to.row(y);
+        if (s.weight == 0) {
+            std::copy(upper.begin(), upper.end(), target);
+            continue;
+        }
+        for (int x = 0; x < to.width; ++x)
+            target[x] = mixPixels(upper[static_cast<size_t>(x)], lower[static_cast<size_t>(x)], s.weight);
+    }
+}
+
+} // namespace sim

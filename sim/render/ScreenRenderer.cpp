@@ -1,0 +1,57 @@
+#include "sim/render/ScreenRenderer.h"
+
+#include "sim/render/LayerRenderer.h"
+#include "sim/render/Wallpaper.h"
+
+#include "platform/runtime/Object.h"
+#include "platform/runtime/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sim {
+
+namespace {
+
+// Screens beyond this many pixels a side are refused rather than allocated.
+constexpr double kLargestSide = 16384;
+
+int pixelsFor(double points, double scale) { return static_cast<int>(std::clamp(std::lround(points * scale), 1L, static_cast<long>(kLargestSide))); }
+
+} // namespace
+
+ScreenRenderer::ScreenRenderer(CGSize size, double scale, Backdrop backdrop)
+    : m_scale(std::isfinite(scale) && scale > 0 ? scale : 1)
+    , m_pixelWidth(pixelsFor(std::isfinite(size.width) ? size.width : 1, m_scale))
+    , m_pixelHeight(pixelsFor(std::isfinite(size.height) ? size.height : 1, m_scale))
+    , m_backdrop(backdrop)
+{
+}
+
+ScreenRenderer ScreenRenderer::forMainScreen(Backdrop backdrop)
+{
+    AutoreleasePool pool;
+    id screen = send<id()>(objc_getClass("UIScreen"), SEL_("mainScreen"));
+    return ScreenRenderer(send<CGRect()>(screen, SEL_("bounds")).size, send<double()>(screen, SEL_("scale")), backdrop);
+}
+
+CairoImage ScreenRenderer::render(id window)
+{
+    CairoImage canvas(m_pixelWidth, m_pixelHeight);
+    {
+        CairoContext cr = makeContext(canvas.surface());
+        if (m_backdrop == Backdrop::Wallpaper) {
+            if (!m_wallpaper)
+                m_wallpaper = makeWallpaper(m_pixelWidth, m_pixelHeight);
+            cairo_set_source_surface(cr.get(), m_wallpaper->surface(), 0, 0);
+        } else {
+            cairo_set_source_rgb(cr.get(), 0, 0, 0);
+        }
+        cairo_paint(cr.get());
+    }
+    AutoreleasePool pool;
+    LayerRenderer(canvas, m_scale).draw(send<id()>(window, SEL_("layer")));
+    return canvas;
+}
+
+} // namespace sim

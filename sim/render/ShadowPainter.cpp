@@ -1,0 +1,132 @@
+#include "sim/render/ShadowPainter.h"
+
+#include "sim/render/CairoImage.h"
+#include "sim/render/GaussianBlur.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sim {
+
+ShadowPainter::ShadowPainter(cairo_t* cr, double scale, DeviceBox limits)
+    : m_cr(cr)
+    , m_scale(scale)
+    , m_limits(limits)
+{
+}
+
+double ShadowPainter::sigmaInPixels(const ShadowStyle& shadow) const
+{
+    return std::clamp(shadow.radius * m_scale, 0.0, kMaxBlurSigma);
+}
+
+int ShadowPainter::marginFor(const ShadowStyle& shadow) const
+{
+    return static_cast<int>(std::ceil(3 * sigmaInPixels(shadow))) + 1;
+}
+
+cairo_t* ShadowPainter::maskContext(cairo_surface_t* mask, const DeviceBox& box, const ShadowStyle& shadow) const
+{
+    cairo_t* cr = cairo_create(mask);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(m_cr, &matrix);
+    matrix.x0 -= box.x;
+    matrix.y0 -= box.y;
+    cairo_set_matrix(cr, &matrix);
+    cairo_translate(cr, shadow.offset.width, shadow.offset.height);
+    return cr;
+}
+
+void ShadowPainter::paintThrough(cairo_surface_t* mask, const DeviceBox& box, const ShadowStyle& shadow) const
+{
+    cairo_save(m_cr);
+    cairo_identity_matrix(m_cr);
+    cairo_set_source_rgba(m_cr, shadow.colour[0], shadow.colour[1], shadow.colour[2],
+        std::clamp(shadow.colour[3] * shadow.opacity, 0.0, 1.0));
+    cairo_mask_surface(m_cr, mask, box.x, box.y);
+    cairo_restore(m_cr);
+}
+
+void ShadowPainter::paintOuter(const ShadowStyle& shadow, const OutlineBuilder& outline) const
+{
+    const int margin = marginFor(shadow);
+    cairo_save(m_cr);
+    cairo_new_path(m_cr);
+    cairo_translate(m_cr, shadow.offset.width, shadow.offset.height);
+    outline(m_cr);
+    cairo_restore(m_cr);
+    const DeviceBox box = devicePathBox(m_cr).expanded(margin).intersected(m_limits.expanded(margin));
+    cairo_new_path(m_cr);
+    if (box.empty())
+        return;
+
+    CairoImage mask(box.width, box.height);
+    CairoContext cr(maskContext(mask.surface(), box, shadow));
+    outline(cr.get());
+    cairo_set_source_rgba(cr.get(), 0, 0, 0, 1);
+    cairo_fill(cr.get());
+    cr.reset();
+    gaussianBlur(mask.pixels(), sigmaInPixels(shadow));
+    mask.markDirty();
+    paintThrough(mask.surface(), box, shadow);
+}
+
+void ShadowPainter::paintOuterOfContent(const ShadowStyle& shadow, cairo_pattern_t* content) const
+{
+    const int margin = marginFor(shadow);
+    const int dx = static_cast<int>(std::ceil(std::abs(shadow.offset.width * m_scale)));
+    const int dy = static_cast<int>(std::ceil(std::abs(shadow.offset.height * m_scale)));
+    const DeviceBox box = m_limits.intersected(deviceClipBox(m_cr)).expanded(margin + std::max(dx, dy));
+    if (box.empty())
+        return;
+
+    CairoImage mask(box.width, box.height);
+    CairoContext cr(cairo_create(mask.surface()));
+    // The mask's pixel (0, 0) shows the content's device pixel at the box's corner, less the
+    // offset; the pattern's own matrix is put back afterwards.
+    cairo_matrix_t kept;
+    cairo_pattern_get_matrix(content, &kept);
+    cairo_matrix_t moved;
+    cairo_matrix_init_translate(&moved, box.x - shadow.offset.width * m_scale, box.y - shadow.offset.height * m_scale);
+    cairo_pattern_set_matrix(content, &moved);
+    cairo_set_source(cr.get(), content);
+    cairo_paint(cr.get());
+    cr.reset();
+    cairo_pattern_set_matrix(content, &kept);
+    gaussianBlur(mask.pixels(), sigmaInPixels(shadow));
+    mask.markDirty();
+    paintThrough(mask.surface(), box, shadow);
+}
+
+void ShadowPainter::paintInner(const ShadowStyle& shadow, const OutlineBuilder& outline) const
+{
+    const int dx = static_cast<int>(std::ceil(std::abs(shadow.offset.width * m_scale)));
+    const int dy = static_cast<int>(std::ceil(std::abs(shadow.offset.height * m_scale)));
+    cairo_new_path(m_cr);
+    outline(m_cr);
+    const DeviceBox inside = devicePathBox(m_cr).intersected(m_limits);
+    cairo_new_path(m_cr);
+    if (inside.empty())
+        return;
+    const DeviceBox box = inside.expanded(marginFor(shadow) + std::max(dx, dy));
+
+    // Everything but the moved outline casts the shadow.
+    CairoImage mask(box.width, box.height);
+    CairoContext cr(maskContext(mask.surface(), box, shadow));
+    cairo_set_source_rgba(cr.get(), 0, 0, 0, 1);
+    cairo_paint(cr.get());
+    outline(cr.get());
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr.get());
+    cr.reset();
+    gaussianBlur(mask.pixels(), sigmaInPixels(shadow));
+    mask.markDirty();
+
+    cairo_save(m_cr);
+    outline(m_cr);
+    cairo_clip(m_cr);
+    paintThrough(mask.surface(), box, shadow);
+    cairo_restore(m_cr);
+}
+
+} // namespace sim

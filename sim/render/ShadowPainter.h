@@ -1,0 +1,46 @@
+#pragma once
+// ShadowPainter paints layer shadows into a Cairo context: outer shadows of an outline or of
+// drawn content, and inward shadows that fall inside an outline. The shadow's shape is drawn
+// into a scratch mask in device pixels, blurred with a Gaussian of sigma = the shadow radius
+// in points (times the scale), and the shadow colour is painted through it.
+//
+// A painter is made for one draw and borrows the context; `limits` is the device area worth
+// painting (the screen), beyond which nothing is computed but a blur margin.
+#include "sim/render/DeviceBox.h"
+#include "sim/render/LayerStyle.h"
+
+#include <cairo.h>
+
+#include <functional>
+
+namespace sim {
+
+// Adds an outline to the current path of the context given, in its user space.
+using OutlineBuilder = std::function<void(cairo_t*)>;
+
+class ShadowPainter {
+public:
+    ShadowPainter(cairo_t* cr, double scale, DeviceBox limits);
+
+    // Behind the outline, moved by the shadow's offset.
+    void paintOuter(const ShadowStyle& shadow, const OutlineBuilder& outline) const;
+    // Behind content drawn into `content` (a pattern in the context's device space, such as a
+    // popped group): the shadow follows the content's alpha.
+    void paintOuterOfContent(const ShadowStyle& shadow, cairo_pattern_t* content) const;
+    // Inside the outline only: the outside of the outline, moved by the offset and blurred,
+    // as seen through the outline. Nothing outside the outline changes.
+    void paintInner(const ShadowStyle& shadow, const OutlineBuilder& outline) const;
+
+private:
+    double sigmaInPixels(const ShadowStyle& shadow) const;
+    int marginFor(const ShadowStyle& shadow) const;
+    // A context drawing into `mask` whose user space is the painter's, moved by the offset.
+    cairo_t* maskContext(cairo_surface_t* mask, const DeviceBox& box, const ShadowStyle& shadow) const;
+    void paintThrough(cairo_surface_t* mask, const DeviceBox& box, const ShadowStyle& shadow) const;
+
+    cairo_t* m_cr { nullptr };
+    double m_scale { 1 };
+    DeviceBox m_limits {};
+};
+
+} // namespace sim

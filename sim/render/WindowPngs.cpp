@@ -1,0 +1,52 @@
+#include "sim/render/WindowPngs.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/runtime/Object.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace sim {
+
+Backdrop backdropFor(const std::string& bundleIdentifier)
+{
+    return bundleIdentifier == "com.apple.springboard" ? Backdrop::Wallpaper : Backdrop::Black;
+}
+
+std::string pngNameFor(const std::string& surfaceName, size_t place, std::vector<std::string>& used)
+{
+    std::string stem;
+    for (const char c : surfaceName) {
+        const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+        stem += kept ? c : '_';
+    }
+    // Only dots would name the folder itself or its parent.
+    if (stem.find_first_not_of('.') == std::string::npos)
+        stem = "window-" + std::to_string(place);
+    std::string name = stem;
+    for (int copy = 2; std::find(used.begin(), used.end(), name) != used.end(); ++copy)
+        name = stem + "-" + std::to_string(copy);
+    used.push_back(name);
+    return name + ".png";
+}
+
+std::vector<std::filesystem::path> writeWindowPngs(
+    const std::filesystem::path& folder, const std::vector<id>& windows, ScreenRenderer& renderer)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder))
+        throw std::runtime_error("cannot make the folder " + folder.string() + (error ? ": " + error.message() : ""));
+    std::vector<std::filesystem::path> written;
+    std::vector<std::string> used;
+    for (size_t i = 0; i < windows.size(); ++i) {
+        AutoreleasePool pool;
+        const std::string name(NSStringView(send<id()>(send<id()>(windows[i], SEL_("layer")), SEL_("name"))));
+        const std::filesystem::path file = folder / pngNameFor(name, i + 1, used);
+        renderer.render(windows[i]).writePng(file);
+        written.push_back(file);
+    }
+    return written;
+}
+
+} // namespace sim

@@ -1,0 +1,28 @@
+#pragma once
+// The PNG screens of a host process: one image per window, named after the surface it shows
+// (the window layer's name), written into a folder.
+#include "sim/render/ScreenRenderer.h"
+
+#include "platform/runtime/Send.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// The home screen's windows are drawn over the wallpaper; every other host's over black.
+Backdrop backdropFor(const std::string& bundleIdentifier);
+
+// The file name for a surface: its name with every character but letters, digits, '-', '_'
+// and '.' replaced by '_' (so a name can never leave the folder), "window-N" for a window with
+// no name (N its place, from 1), and "-2", "-3"... after a name already used; then ".png".
+std::string pngNameFor(const std::string& surfaceName, size_t place, std::vector<std::string>& used);
+
+// Renders each window and writes it into `folder` (made when missing). Answers the files
+// written, in window order; throws std::runtime_error naming the folder or file that could not
+// be written.
+std::vector<std::filesystem::path> writeWindowPngs(
+    const std::filesystem::path& folder, const std::vector<id>& windows, ScreenRenderer& renderer);
+
+} // namespace sim

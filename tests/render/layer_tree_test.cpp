@@ -1,0 +1,122 @@
+// How a layer tree is composited: frames within the superlayer's bounds, clipping, hidden
+// subtrees (hidden read with a message, so a replaced getter counts), group alpha and
+// borders inside the outline.
+#include "tests/support/RenderCanvas.h"
+
+#include "platform/toolkit/UIColor.h"
+
+namespace {
+
+class LayerTree : public RenderCanvas {
+protected:
+    static id makeView(CGRect frame, id colour = nullptr)
+    {
+        id view = objc_autorelease(send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), frame));
+        if (colour)
+            send<void(id)>(view, SEL_("setBackgroundColor:"), colour);
+        return view;
+    }
+    static id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
+
+    static bool isBlank(const sim::CairoImage& image)
+    {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (pixelAt(image, x, y).alpha != 0)
+                    return false;
+        return true;
+    }
+};
+
+// A view class whose replaced getter answers hidden while its layer is not.
+bool answersHidden(id, SEL) { return true; }
+Class hiddenByGetterClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewClass(), "RenderTestHiddenByGetterView");
+        class_addMethod(made, sel("hidden"), answersHidden);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+TEST_F(LayerTree, SublayersSitInTheSuperlayersBoundsAndAreClippedWhenItMasks)
+{
+    id parent = makeLayer(CGRectMake(10, 10, 40, 40), cgColour(0, 0, 1));
+    send<void(CGRect)>(parent, SEL_("setBounds:"), CGRectMake(5, 5, 40, 40));
+    addSublayer(parent, makeLayer(CGRectMake(5, 5, 10, 10), cgColour(1, 0, 0)));
+    addSublayer(parent, makeLayer(CGRectMake(40, 40, 20, 20), cgColour(0, 1, 0))); // reaches past the parent
+
+    const sim::CairoImage loose = draw(parent, 80, 80);
+    EXPECT_EQ(pixelAt(loose, 12, 12), (Channels { 255, 0, 0, 255 }));  // bounds origin (5, 5) is at the frame's corner
+    EXPECT_EQ(pixelAt(loose, 25, 25), (Channels { 0, 0, 255, 255 }));
+    EXPECT_EQ(pixelAt(loose, 55, 55), (Channels { 0, 255, 0, 255 }));  // outside the parent, drawn
+    EXPECT_EQ(pixelAt(loose, 5, 5), (Channels {}));
+
+    send<void(bool)>(parent, SEL_("setMasksToBounds:"), true);
+    const sim::CairoImage clipped = draw(parent, 80, 80);
+    EXPECT_EQ(pixelAt(clipped, 47, 47), (Channels { 0, 255, 0, 255 }));
+    EXPECT_EQ(pixelAt(clipped, 55, 55), (Channels {}));
+}
+
+TEST_F(LayerTree, HiddenLayerAndItsSubtreeAreNotDrawn)
+{
+    id root = makeLayer(CGRectMake(0, 0, 60, 60));
+    id hidden = makeLayer(CGRectMake(0, 0, 30, 30), cgColour(1, 0, 0));
+    addSublayer(hidden, makeLayer(CGRectMake(30, 30, 20, 20), cgColour(0, 1, 0)));
+    addSublayer(root, hidden);
+    send<void(bool)>(hidden, SEL_("setHidden:"), true);
+    EXPECT_TRUE(isBlank(draw(root, 60, 60)));
+
+    send<void(bool)>(hidden, SEL_("setHidden:"), false);
+    const sim::CairoImage shown = draw(root, 60, 60);
+    EXPECT_EQ(pixelAt(shown, 40, 40), (Channels { 0, 255, 0, 255 }));
+}
+
+TEST_F(LayerTree, ViewWhoseHiddenGetterAnswersYesIsNotDrawn)
+{
+    id root = makeView(CGRectMake(0, 0, 60, 60));
+    id hidden = objc_autorelease(
+        send<id(CGRect)>(send<id()>(hiddenByGetterClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 30, 30)));
+    send<void(id)>(hidden, SEL_("setBackgroundColor:"), UIColorWithRGBA(1, 0, 0, 1));
+    send<void(id)>(hidden, SEL_("addSubview:"), makeView(CGRectMake(30, 30, 20, 20), UIColorWithRGBA(0, 1, 0, 1)));
+    send<void(id)>(root, SEL_("addSubview:"), hidden);
+    ASSERT_FALSE(send<bool()>(layerOf(hidden), SEL_("hidden")));
+
+    EXPECT_TRUE(isBlank(draw(layerOf(root), 60, 60)));
+}
+
+TEST_F(LayerTree, AlphaAppliesToTheSubtreeAsOneGroup)
+{
+    id root = makeView(CGRectMake(0, 0, 100, 40), UIColorWithRGBA(0, 0, 0, 1));
+    id group = makeView(CGRectMake(0, 0, 100, 40));
+    send<void(double)>(group, SEL_("setAlpha:"), 0.5);
+    send<void(id)>(group, SEL_("addSubview:"), makeView(CGRectMake(0, 0, 60, 40), UIColorWithRGBA(1, 0, 0, 1)));
+    send<void(id)>(group, SEL_("addSubview:"), makeView(CGRectMake(30, 0, 60, 40), UIColorWithRGBA(0, 0, 1, 1)));
+    send<void(id)>(root, SEL_("addSubview:"), group);
+
+    const sim::CairoImage image = draw(layerOf(root), 100, 40);
+    EXPECT_EQ(pixelAt(image, 15, 20), (Channels { 128, 0, 0, 255 }));
+    // Where the two overlap only the upper one shows, at half: no red comes through it.
+    EXPECT_EQ(pixelAt(image, 45, 20), (Channels { 0, 0, 128, 255 }));
+    EXPECT_EQ(pixelAt(image, 95, 20), (Channels { 0, 0, 0, 255 }));
+}
+
+TEST_F(LayerTree, BorderLiesInsideTheOutlineAboveTheSublayers)
+{
+    id card = makeLayer(CGRectMake(10, 10, 40, 40));
+    send<void(double)>(card, SEL_("setBorderWidth:"), 4.0);
+    send<void(id)>(card, SEL_("setBorderColor:"), cgColour(1, 0, 0));
+    addSublayer(card, makeLayer(CGRectMake(0, 0, 20, 20), cgColour(0, 0, 1)));
+
+    const sim::CairoImage image = draw(card, 60, 60);
+    EXPECT_EQ(pixelAt(image, 10, 30), (Channels { 255, 0, 0, 255 }));
+    EXPECT_EQ(pixelAt(image, 13, 30), (Channels { 255, 0, 0, 255 }));
+    EXPECT_EQ(pixelAt(image, 12, 12), (Channels { 255, 0, 0, 255 })); // over the sublayer
+    EXPECT_EQ(pixelAt(image, 16, 16), (Channels { 0, 0, 255, 255 }));
+    EXPECT_EQ(pixelAt(image, 30, 30), (Channels {}));
+    EXPECT_EQ(pixelAt(image, 9, 30), (Channels {}));
+}
+
+} // namespace

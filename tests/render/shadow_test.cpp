@@ -1,0 +1,100 @@
+// Shadows: an inward shadow (invertsShadow) darkens or lightens just inside its path and
+// leaves everything outside untouched; an outer shadow falls at its offset, blurred, along the
+// shadow path or, without one, along what the layer draws.
+#include "tests/support/RenderCanvas.h"
+
+#include "platform/toolkit/CGPath.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+struct InwardCase {
+    std::string name;
+    double base;   // grey of the backdrop
+    double shadow; // grey of the shadow colour
+    double pathRadius; // below zero: no shadowPath, the layer's own outline
+};
+
+class InwardShadow : public RenderCanvas, public testing::WithParamInterface<InwardCase> {};
+
+TEST_P(InwardShadow, ChangesOnlyJustInsideThePath)
+{
+    const InwardCase& c = GetParam();
+    id root = makeLayer(CGRectMake(0, 0, 100, 100), cgColour(c.base, c.base, c.base));
+    id glass = makeLayer(CGRectMake(20, 20, 60, 60));
+    send<void(double)>(glass, SEL_("setCornerRadius:"), 12.0);
+    send<void(id)>(glass, SEL_("setShadowColor:"), cgColour(c.shadow, c.shadow, c.shadow));
+    send<void(float)>(glass, SEL_("setShadowOpacity:"), 1.0f);
+    send<void(double)>(glass, SEL_("setShadowRadius:"), 3.0);
+    send<void(CGSize)>(glass, SEL_("setShadowOffset:"), CGSizeMake(0, 0));
+    send<void(bool)>(glass, SEL_("setInvertsShadow:"), true);
+    if (c.pathRadius >= 0) {
+        id path = objc_autorelease(CGPathCreateWithRoundedRect(CGRectMake(0, 0, 60, 60), c.pathRadius));
+        send<void(id)>(glass, SEL_("setShadowPath:"), path);
+    }
+    addSublayer(root, glass);
+
+    const sim::CairoImage image = draw(root, 100, 100, 2);
+    const int base = static_cast<int>(c.base * 255);
+    const int towards = c.shadow > c.base ? 1 : -1;
+    auto greyAt = [&](double x, double y) { return pixelAt(image, static_cast<int>(x * 2), static_cast<int>(y * 2)).green; };
+
+    // Just inside each edge the shadow shows strongly; deep inside it has faded out.
+    for (const auto& [x, y] : { std::pair { 20.5, 50.0 }, { 79.5, 50.0 }, { 50.0, 20.5 }, { 50.0, 79.5 } })
+        EXPECT_GT((greyAt(x, y) - base) * towards, 60) << "at " << x << ", " << y;
+    EXPECT_LE(std::abs(greyAt(50, 50) - base), 2);
+    // Outside the path nothing changes, right up to the edge.
+    for (const auto& [x, y] : { std::pair { 19.5, 50.0 }, { 80.5, 50.0 }, { 50.0, 19.5 }, { 50.0, 80.5 }, { 10.0, 10.0 } })
+        EXPECT_EQ(pixelAt(image, static_cast<int>(x * 2), static_cast<int>(y * 2)), (Channels { base, base, base, 255 }))
+            << "at " << x << ", " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shadows, InwardShadow,
+    testing::Values(InwardCase { "DarkensAlongTheLayerOutline", 1, 0, -1 }, InwardCase { "LightensAlongTheLayerOutline", 0, 1, -1 },
+        InwardCase { "LightensAlongItsPath", 0, 1, 10 }),
+    [](const testing::TestParamInfo<InwardCase>& info) { return info.param.name; });
+
+class OuterShadow : public RenderCanvas {
+protected:
+    static id shadowed(CGRect frame)
+    {
+        id layer = makeLayer(frame);
+        send<void(float)>(layer, SEL_("setShadowOpacity:"), 1.0f);
+        send<void(double)>(layer, SEL_("setShadowRadius:"), 2.0);
+        send<void(CGSize)>(layer, SEL_("setShadowOffset:"), CGSizeMake(0, 20));
+        return layer;
+    }
+};
+
+TEST_F(OuterShadow, FallsAtItsOffsetAlongTheShadowPath)
+{
+    id root = makeLayer(CGRectMake(0, 0, 100, 100), cgColour(1, 1, 1));
+    id card = shadowed(CGRectMake(30, 20, 40, 40));
+    send<void(id)>(card, SEL_("setShadowPath:"), objc_autorelease(CGPathCreateWithRect(CGRectMake(0, 0, 40, 40))));
+    addSublayer(root, card);
+
+    const sim::CairoImage image = draw(root, 100, 100);
+    EXPECT_LT(pixelAt(image, 50, 70).green, 10);             // under the moved path
+    EXPECT_EQ(pixelAt(image, 50, 10).green, 255);            // far above it
+    EXPECT_EQ(pixelAt(image, 20, 60).green, 255);            // five sigma beside it
+    const int edge = pixelAt(image, 50, 40).green;           // at its top edge, half way
+    EXPECT_GT(edge, 90);
+    EXPECT_LT(edge, 165);
+}
+
+TEST_F(OuterShadow, WithoutAPathFollowsWhatTheLayerDraws)
+{
+    id root = makeLayer(CGRectMake(0, 0, 100, 100), cgColour(1, 1, 1));
+    id holder = shadowed(CGRectMake(0, 0, 100, 100));
+    addSublayer(holder, makeLayer(CGRectMake(10, 10, 20, 20), cgColour(1, 0, 0)));
+    addSublayer(root, holder);
+
+    const sim::CairoImage image = draw(root, 100, 100);
+    EXPECT_EQ(pixelAt(image, 20, 20), (Channels { 255, 0, 0, 255 }));
+    EXPECT_LT(pixelAt(image, 20, 45).green, 10);  // the square's shadow, 20 points down
+    EXPECT_EQ(pixelAt(image, 60, 45).green, 255); // nothing else of the holder casts one
+}
+
+} // namespace
