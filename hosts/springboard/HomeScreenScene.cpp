@@ -1,5 +1,5 @@
-// The home screen: the wallpaper, a page with two widgets and two rows of icons (the last a
-// folder), the page dots on their Home Screen material backdrop, and the dock.
+// The home screen: the wallpaper, a page with two widgets and icons (the last a folder), the
+// page dots and the search pill on their Home Screen material backdrops, and the dock.
 #include "hosts/common/HostViews.h"
 #include "hosts/springboard/SBDockView.h"
 #include "hosts/springboard/SBFolderIconImageView.h"
@@ -49,10 +49,12 @@ id buildHomeScreen()
     id screen = makeWallpaperView();
     host::addSubview(screen, makePage());
 
-    // The page dots, on the Home Screen material backdrop.
-    id dots = host::makeView(SBHomeScreenMaterialViewClass(), CGRectMake(163, 700, 64, 26));
-    send<void(double)>(host::layerOf(dots), SEL_("setCornerRadius:"), 13.0);
-    host::addSubview(screen, dots);
+    // The page dots and the search pill, each on a Home Screen material backdrop.
+    for (const CGRect frame : { CGRectMake(100, 700, 64, 26), CGRectMake(180, 700, 110, 26) }) {
+        id backdrop = host::makeView(SBHomeScreenMaterialViewClass(), frame);
+        send<void(double)>(host::layerOf(backdrop), SEL_("setCornerRadius:"), frame.size.height / 2);
+        host::addSubview(screen, backdrop);
+    }
 
     id dock = host::makeView(SBDockViewClass(), CGRectMake(0, 738, 390, 106));
     SBDockViewAddIcon(dock, makeAppIcon(CGRectZero, "bubble.left", 0.3, 0.85, 0.4));

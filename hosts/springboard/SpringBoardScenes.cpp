@@ -8,5 +8,10 @@ std::vector<HostScene> springBoardScenes()
         { "homeScreen", buildHomeScreen },
         { "appSwitcher", buildAppSwitcher },
         { "stackConfiguration", buildStackConfiguration },
+        { "appLibrary", buildAppLibrary },
+        { "homeScreenOverlay", buildHomeScreenOverlay },
+        { "openFolder", buildOpenFolder },
+        { "searchBackdrop", buildSearchBackdrop },
+        { "moduleMaterials", buildModuleMaterials },
     };
 }

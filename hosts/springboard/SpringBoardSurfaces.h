@@ -5,12 +5,22 @@
 #include "platform/runtime/Send.h"
 
 // The home screen: a page of app icons (one a folder), two widgets, the Home Screen material
-// backdrop of the page dots, and the dock with its icons.
+// backdrops of the page dots and the search pill, and the dock with its icons.
 id buildHomeScreen();
 // The app switcher with the home screen's widget on its card.
 id buildAppSwitcher();
 // The widget stack configuration screen.
 id buildStackConfiguration();
+// The App Library: search bar and field, category pods with their category icons.
+id buildAppLibrary();
+// The widget overlay over the home screen.
+id buildHomeScreenOverlay();
+// An open folder: its background blur, its page of icons and its scroll accessory.
+id buildOpenFolder();
+// The search backdrop over the home screen.
+id buildSearchBackdrop();
+// Module materials of each named module recipe.
+id buildModuleMaterials();
 
 // A full-screen view showing the wallpaper (a diagonal gradient), for a surface to lie on.
 id makeWallpaperView();

@@ -11,6 +11,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/substrate/Substrate.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -59,6 +60,14 @@ TEST_F(HostClasses, EachFieldTheTweakReadsHoldsTheHostsView)
         { "SBDockView", false, "_backgroundView", "MTMaterialView" },
         { "SBDockView", false, "_visualConfiguration", "SBDockViewVisualConfiguration" },
         { "SBFolderIconImageView", false, "_imageView", "UIImageView" }, // declared by SBIconImageView
+        { "SBHLibrarySearchController", true, "_searchBackgroundView", "MTMaterialView" },
+        { "SBHSearchTextField", false, "_backgroundView", "MTMaterialView" },
+        { "SBHSearchTextField", false, "_placeholderLabel", "UILabel" },
+        { "SBHLibraryCategoryIconViewController", true, "_backgroundView", "UIView" },
+        { "SBHomeScreenOverlayViewController", true, "_backgroundView", "MTMaterialView" },
+        { "SBFolderScrollAccessoryView", false, "_backgroundView", "MTMaterialView" },
+        { "SBSearchBackdropView", false, "_materialView", "MTMaterialView" },
+        { "SBFolderControllerBackgroundView", false, "_materialView", "MTMaterialView" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.className) + " " + c.field);
@@ -74,10 +83,13 @@ TEST_F(HostClasses, EachFieldTheTweakReadsHoldsTheHostsView)
 TEST_F(HostClasses, FolderIconsAreIconsAndTheHostsViewsAreViews)
 {
     EXPECT_TRUE(class_isSubclassOf(objc_getClass("SBFolderIconImageView"), objc_getClass("SBIconImageView")));
+    EXPECT_TRUE(class_isSubclassOf(objc_getClass("SBHSearchTextField"), objc_getClass("UIControl")));
     for (const char* name : { "SBIconImageView", "SBHWidgetContainerView", "SBHStackConfigurationApertureView",
-             "SBHomeScreenMaterialView", "SBDockView" })
+             "SBHomeScreenMaterialView", "SBDockView", "SBHLibraryCategoryPodBackgroundView", "SBFolderScrollAccessoryView",
+             "SBSearchBackdropView", "SBFolderControllerBackgroundView" })
         EXPECT_TRUE(class_isSubclassOf(objc_getClass(name), objc_getClass("UIView"))) << name;
-    for (const char* name : { "SBFluidSwitcherViewController", "SBHStackConfigurationViewController" })
+    for (const char* name : { "SBFluidSwitcherViewController", "SBHStackConfigurationViewController",
+             "SBHLibrarySearchController", "SBHLibraryCategoryIconViewController", "SBHomeScreenOverlayViewController" })
         EXPECT_TRUE(class_isSubclassOf(objc_getClass(name), objc_getClass("UIViewController"))) << name;
 }
 
@@ -142,6 +154,95 @@ TEST_F(HostClasses, AWidgetContainerClipsToItsOutlineAgainOnEveryPass)
     EXPECT_TRUE(send<bool()>(layer, SEL_("masksToBounds")));
 }
 
+// Every surface switch off: the tweak's gated replacements leave the host's look alone.
+void switchSurfacesOff()
+{
+    for (const char* key : { "iconEffects", "widgetEffects", "dockEffects", "notificationEffects", "quickActionEffects",
+             "libraryEffects", "folderEffects", "spotlightEffects", "menuEffects" })
+        setSetting(key, false);
+}
+
+void expectLook(id material, long recipe, const char* groupName)
+{
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(send<long()>(material, SEL_("recipe")), recipe);
+    EXPECT_EQ(send<double()>(material, SEL_("weighting")), 1.0);
+    EXPECT_TRUE(send<bool()>(material, SEL_("recipeDynamic")));
+    EXPECT_FALSE(send<bool()>(material, SEL_("isInPlaceFilteringEnabled")));
+    EXPECT_EQ(NSStringView(send<id()>(material, SEL_("groupName"))), groupName);
+    EXPECT_EQ(NSStringView(send<id()>(material, SEL_("groupNameBase"))), groupName);
+}
+
+TEST_F(HostClasses, WithTheSurfacesOffEachMaterialTheTweakRetunesKeepsTheHostsLook)
+{
+    switchSurfacesOff();
+    struct Case {
+        const char* label;
+        id (*make)();               // the surface, moved into a window and laid out
+        id (*material)(id surface); // then expected to have the host's own look
+        long recipe;
+        const char* groupName;
+    };
+    const Case cases[] = {
+        { "library search backdrop", [] { return makeHostController("SBHLibrarySearchController"); },
+            [](id search) { return readIvar(search, "_searchBackgroundView"); }, 5, "librarySearch" },
+        { "library search field", [] { return makeHostController("SBHLibrarySearchController"); },
+            [](id search) { return readIvar(readIvar(search, "_searchTextField"), "_backgroundView"); }, 4,
+            "librarySearchField" },
+        { "home screen overlay", [] { return makeHostController("SBHomeScreenOverlayViewController"); },
+            [](id overlay) { return send<id()>(overlay, SEL_("backgroundView")); }, 5, "homeScreenOverlay" },
+        { "search backdrop", [] { return makeHostView("SBSearchBackdropView", CGRectMake(0, 0, 390, 844)); },
+            [](id backdrop) { return readIvar(backdrop, "_materialView"); }, 3, "searchBackdrop" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        id surface = c.make();
+        id material = c.material(surface);
+        // Spoil the look first, so that only the host's own calls can bring it back.
+        send<void(long)>(material, SEL_("setRecipe:"), 21L);
+        send<void(id)>(material, SEL_("setGroupName:"), nullptr);
+        Ref<Object> window = makeWindow();
+        if (isKind(surface, "UIViewController"))
+            send<void(id)>(window, SEL_("setRootViewController:"), surface);
+        else
+            moveIntoWindow(surface, window);
+        layoutPass(window);
+        expectLook(material, c.recipe, c.groupName);
+    }
+    id field = readIvar(makeHostController("SBHLibrarySearchController"), "_searchTextField");
+    moveIntoWindow(field);
+    id placeholderLayer = send<id()>(readIvar(field, "_placeholderLabel"), SEL_("layer"));
+    EXPECT_NE(send<id()>(placeholderLayer, SEL_("filters")), nullptr) << "the field's styling gives its placeholder a filter";
+}
+
+TEST_F(HostClasses, TheFolderBackgroundDrawsTheRecipeItAnswersFor)
+{
+    setSetting("folderEffects", false);
+    id background = makeHostView("SBFolderControllerBackgroundView", CGRectMake(0, 0, 390, 844));
+    SEL query = sel("currentEffectMaterialRecipeNameForHighQualityBlur:");
+    EXPECT_EQ(NSStringView(send<id(bool)>(background, query, true)), "folderBackground");
+    EXPECT_EQ(NSStringView(send<id(bool)>(background, query, false)), "folderBackgroundReduced");
+
+    id materialLayer = send<id()>(readIvar(background, "_materialView"), SEL_("layer"));
+    send<void(id)>(materialLayer, SEL_("setRecipeName:"), NSStr("modules"));
+    layoutPass(moveIntoWindow(background));
+    EXPECT_EQ(NSStringView(send<id()>(materialLayer, SEL_("recipeName"))), "folderBackground");
+}
+
+TEST_F(HostClasses, ACategoryIconsBackgroundIsInItsViewAndComesBackOnAppearance)
+{
+    setSetting("libraryEffects", false);
+    id category = makeHostController("SBHLibraryCategoryIconViewController");
+    id background = send<id()>(category, SEL_("backgroundView"));
+    ASSERT_EQ(background, readIvar(category, "_backgroundView"));
+    EXPECT_EQ(send<id()>(background, SEL_("superview")), send<id()>(category, SEL_("view")));
+    id layer = send<id()>(background, SEL_("layer"));
+    send<void(double)>(layer, SEL_("setCornerRadius:"), 0.0);
+    Ref<Object> window = makeWindow();
+    send<void(id)>(window, SEL_("setRootViewController:"), category);
+    EXPECT_GT(send<double()>(layer, SEL_("cornerRadius")), 0) << "viewWillAppear: gives the background its outline";
+}
+
 // The view four levels above a widget, and the controller owning it.
 id fourthAncestorsController(id widget)
 {
@@ -177,6 +278,18 @@ const std::set<std::pair<std::string, std::string>> kHostRows = {
     { "SBHomeScreenMaterialView", "layoutSubviews" },
     { "SBDockView", "didMoveToWindow" },
     { "SBDockView", "layoutSubviews" },
+    { "SBFolderControllerBackgroundView", "currentEffectMaterialRecipeNameForHighQualityBlur:" },
+    { "SBHLibraryCategoryPodBackgroundView", "layoutSubviews" },
+    { "SBHLibraryCategoryPodBackgroundView", "hidden" },
+    { "SBHLibraryCategoryPodBackgroundView", "setHidden:" },
+    { "SBHLibrarySearchController", "viewWillAppear:" },
+    { "SBHSearchTextField", "updateVisualStyling" },
+    { "SBHLibraryCategoryIconViewController", "init" },
+    { "SBHLibraryCategoryIconViewController", "viewWillAppear:" },
+    { "SBHLibraryCategoryIconViewController", "backgroundView" },
+    { "SBHomeScreenOverlayViewController", "_updateBackgroundView" },
+    { "SBFolderScrollAccessoryView", "layoutSubviews" },
+    { "SBSearchBackdropView", "didMoveToWindow" },
 };
 
 TEST(SpringBoardBoot, InstallsSpringBoardGroupOverEveryRowOfTheHostsClasses)
@@ -191,19 +304,69 @@ TEST(SpringBoardBoot, InstallsSpringBoardGroupOverEveryRowOfTheHostsClasses)
         EXPECT_TRUE(installed.count(row)) << row.first << " " << row.second << " was not installed";
 }
 
-TEST(SpringBoardBoot, TheHostsScenesAreNamedAndBuild)
+// The classes of a surface's views and the recipe names of its layers, its whole tree.
+void collect(id view, std::multiset<std::string>& classes, std::multiset<std::string>& recipes)
+{
+    classes.insert(object_getClassName(view));
+    id layer = send<id()>(view, SEL_("layer"));
+    if (isKind(layer, "MTMaterialLayer"))
+        recipes.insert(std::string(NSStringView(send<id()>(layer, SEL_("recipeName")))));
+    id subviews = send<id()>(view, SEL_("subviews"));
+    const long long count = send<long long()>(subviews, SEL_("count"));
+    for (long long index = 0; index < count; ++index)
+        collect(send<id(long long)>(subviews, SEL_("objectAtIndex:"), index), classes, recipes);
+}
+
+TEST(SpringBoardBoot, TheHostsSurfacesHoldWhatTheHomeSurfacesDecorate)
 {
     SpringBoardHost::shared();
     AutoreleasePool pool;
-    const std::vector<HostScene> scenes = hostScenes("com.apple.springboard");
-    std::set<std::string> names;
-    for (const HostScene& scene : scenes) {
-        EXPECT_TRUE(names.insert(scene.name).second) << "two surfaces named " << scene.name;
-        EXPECT_NE(scene.build(), nullptr) << scene.name;
+    std::map<std::string, std::pair<std::multiset<std::string>, std::multiset<std::string>>> surfaces;
+    for (const HostScene& scene : hostScenes("com.apple.springboard")) {
+        EXPECT_FALSE(surfaces.count(scene.name)) << "two surfaces named " << scene.name;
+        id built = scene.build();
+        ASSERT_NE(built, nullptr) << scene.name;
+        id root = isKind(built, "UIViewController") ? send<id()>(built, SEL_("view")) : built;
+        collect(root, surfaces[scene.name].first, surfaces[scene.name].second);
     }
-    for (const char* expected : { "homeScreen", "appSwitcher", "stackConfiguration" })
-        EXPECT_TRUE(names.count(expected)) << expected;
+    auto classCount = [&](const char* surface, const char* className) { return surfaces[surface].first.count(className); };
+    auto recipeCount = [&](const char* surface, const char* recipe) { return surfaces[surface].second.count(recipe); };
+
+    EXPECT_GE(classCount("homeScreen", "SBIconImageView"), 4u);
+    EXPECT_EQ(classCount("homeScreen", "SBFolderIconImageView"), 1u);
+    EXPECT_EQ(classCount("homeScreen", "SBHWidgetContainerView"), 2u);
+    EXPECT_EQ(classCount("homeScreen", "SBDockView"), 1u);
+    EXPECT_GE(classCount("homeScreen", "SBHomeScreenMaterialView"), 1u);
+    EXPECT_EQ(classCount("appSwitcher", "SBHWidgetContainerView"), 1u);
+    EXPECT_EQ(classCount("stackConfiguration", "SBHStackConfigurationApertureView"), 1u);
+    EXPECT_GE(classCount("appLibrary", "SBHLibraryCategoryPodBackgroundView"), 1u);
+    EXPECT_EQ(classCount("appLibrary", "SBHSearchTextField"), 1u);
+    EXPECT_GE(classCount("homeScreenOverlay", "SBHWidgetContainerView"), 1u);
+    EXPECT_EQ(classCount("openFolder", "SBFolderControllerBackgroundView"), 1u);
+    EXPECT_EQ(classCount("openFolder", "SBFolderScrollAccessoryView"), 1u);
+    EXPECT_EQ(classCount("searchBackdrop", "SBSearchBackdropView"), 1u);
+    for (const char* recipe : { "modules", "modulesBackground", "modulesBackgroundSheer", "moduleFill.highlight.generatedRecipe" })
+        EXPECT_GE(recipeCount("moduleMaterials", recipe), 1u) << recipe;
     EXPECT_TRUE(hostScenes("com.apple.Preferences").empty());
+}
+
+// The Home control service is a host of its own: SpringBoardGroup installs over the few
+// classes it has, and every row of a class it lacks installs nothing.
+TEST(HomeControlService, SpringBoardGroupInstallsOnlyOverItsOwnClasses)
+{
+    TemporaryRoot root;
+    root.writeSetting("enabled", "-bool", "true");
+    const nlohmann::json process = root.runHost("com.apple.Home.HomeControlService");
+    std::set<std::pair<std::string, std::string>> installed;
+    for (const auto& call : process.at("hooks")) {
+        if (call.at("installed").get<bool>())
+            installed.emplace(call.at("class").get<std::string>(), call.at("selector").get<std::string>());
+    }
+    EXPECT_TRUE(installed.count({ "HUGridCellBackgroundView", "_createOffCCMaterialViewIfNecessary" }));
+    EXPECT_TRUE(installed.count({ "HUCCSmartContainerView", "layoutSubviews" }));
+    EXPECT_TRUE(installed.count({ "MTMaterialLayer", "layoutSublayers" }));
+    for (const auto& [className, selector] : installed)
+        EXPECT_FALSE(className.starts_with("SB")) << className << " " << selector << " in the Home control service";
 }
 
 } // namespace

@@ -1,0 +1,63 @@
+#include "hosts/springboard/SBFolderControllerBackgroundView.h"
+
+#include "hosts/common/HostViews.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIView.h"
+
+namespace {
+
+id currentEffectMaterialRecipeName(id, SEL, bool highQualityBlur)
+{
+    return NSStr(highQualityBlur ? "folderBackground" : "folderBackgroundReduced");
+}
+
+// Gives the material the recipe the view answers for now, when it differs.
+void updateEffect(id self)
+{
+    id wanted = send<id(bool)>(self, SEL_("currentEffectMaterialRecipeNameForHighQualityBlur:"), true);
+    id materialLayer = host::layerOf(host::ivar(self, "_materialView"));
+    if (NSStringView(send<id()>(materialLayer, SEL_("recipeName"))) != NSStringView(wanted))
+        send<void(id)>(materialLayer, SEL_("setRecipeName:"), wanted);
+}
+
+id initWithFrame(id self, SEL cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(SBFolderControllerBackgroundViewClass(), self, cmd, frame);
+    if (!self)
+        return nullptr;
+    id material = host::makeNamedMaterialView("folderBackground", 1.0, host::boundsOf(self));
+    host::setIvar(self, "_materialView", material);
+    host::addSubview(self, material);
+    return self;
+}
+
+void didMoveToWindow(id self, SEL cmd)
+{
+    sendSuper<void()>(SBFolderControllerBackgroundViewClass(), self, cmd);
+    if (send<id()>(self, SEL_("window")))
+        updateEffect(self);
+}
+
+void layoutSubviews(id self, SEL cmd)
+{
+    sendSuper<void()>(SBFolderControllerBackgroundViewClass(), self, cmd);
+    host::setFrame(host::ivar(self, "_materialView"), host::boundsOf(self));
+    updateEffect(self);
+}
+
+} // namespace
+
+Class SBFolderControllerBackgroundViewClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(UIViewClass(), "SBFolderControllerBackgroundView", { "_materialView" });
+        class_addMethod(made, sel("currentEffectMaterialRecipeNameForHighQualityBlur:"), currentEffectMaterialRecipeName);
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("didMoveToWindow"), didMoveToWindow);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,48 @@
+#include "hosts/springboard/SBFolderScrollAccessoryView.h"
+
+#include "hosts/common/HostViews.h"
+
+#include "platform/toolkit/UIView.h"
+
+namespace {
+
+constexpr host::MaterialLook kPillLook { 1, true, false, 1.0, "folderScrollAccessory", "folderScrollAccessory" };
+
+id initWithFrame(id self, SEL cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(SBFolderScrollAccessoryViewClass(), self, cmd, frame);
+    if (!self)
+        return nullptr;
+    id pill = host::makeMaterialView(kPillLook.recipe, kPillLook.weighting, host::boundsOf(self));
+    host::setIvar(self, "_backgroundView", pill);
+    host::addSubview(self, pill);
+    return self;
+}
+
+id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
+
+void layoutSubviews(id self, SEL cmd)
+{
+    sendSuper<void()>(SBFolderScrollAccessoryViewClass(), self, cmd);
+    const CGRect bounds = host::boundsOf(self);
+    id pill = host::ivar(self, "_backgroundView");
+    host::setFrame(pill, bounds);
+    send<void(double)>(host::layerOf(pill), SEL_("setCornerRadius:"), bounds.size.height / 2);
+    host::applyMaterialLook(pill, kPillLook);
+    send<void(bool)>(pill, SEL_("setClipsToBounds:"), false);
+}
+
+} // namespace
+
+Class SBFolderScrollAccessoryViewClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(UIViewClass(), "SBFolderScrollAccessoryView", { "_backgroundView" });
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("backgroundView"), backgroundView);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

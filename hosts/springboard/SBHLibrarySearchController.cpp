@@ -1,0 +1,47 @@
+#include "hosts/springboard/SBHLibrarySearchController.h"
+
+#include "hosts/common/HostViews.h"
+#include "hosts/springboard/SBHSearchTextField.h"
+
+#include "platform/toolkit/UIViewController.h"
+
+namespace {
+
+constexpr host::MaterialLook kBackdropLook { 5, true, false, 1.0, "librarySearch", "librarySearch" };
+
+void viewDidLoad(id self, SEL cmd)
+{
+    sendSuper<void()>(SBHLibrarySearchControllerClass(), self, cmd);
+    id view = send<id()>(self, SEL_("view"));
+    CGRect band = send<CGRect()>(view, SEL_("frame"));
+    band.size.height = kLibrarySearchBandHeight;
+    host::setFrame(view, band);
+
+    id backdrop = host::makeMaterialView(kBackdropLook.recipe, kBackdropLook.weighting, host::boundsOf(view));
+    host::setIvar(self, "_searchBackgroundView", backdrop);
+    host::addSubview(view, backdrop);
+    id field = host::makeView(SBHSearchTextFieldClass(), CGRectMake(16, 56, band.size.width - 32, 40));
+    host::setIvar(self, "_searchTextField", field);
+    host::addSubview(view, field);
+}
+
+void viewWillAppear(id self, SEL cmd, bool animated)
+{
+    sendSuper<void(bool)>(SBHLibrarySearchControllerClass(), self, cmd, animated);
+    host::applyMaterialLook(host::ivar(self, "_searchBackgroundView"), kBackdropLook);
+}
+
+} // namespace
+
+Class SBHLibrarySearchControllerClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(
+            UIViewControllerClass(), "SBHLibrarySearchController", { "_searchBackgroundView", "_searchTextField" });
+        class_addMethod(made, sel("viewDidLoad"), viewDidLoad);
+        class_addMethod(made, sel("viewWillAppear:"), viewWillAppear);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

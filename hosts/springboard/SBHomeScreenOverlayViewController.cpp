@@ -1,0 +1,59 @@
+#include "hosts/springboard/SBHomeScreenOverlayViewController.h"
+
+#include "hosts/common/HostViews.h"
+#include "hosts/springboard/SpringBoardSurfaces.h"
+
+#include "platform/toolkit/UIViewController.h"
+
+namespace {
+
+constexpr host::MaterialLook kBackgroundLook { 5, true, false, 1.0, "homeScreenOverlay", "homeScreenOverlay" };
+
+void viewDidLoad(id self, SEL cmd)
+{
+    sendSuper<void()>(SBHomeScreenOverlayViewControllerClass(), self, cmd);
+    id view = send<id()>(self, SEL_("view"));
+    id background = host::makeMaterialView(kBackgroundLook.recipe, kBackgroundLook.weighting, host::boundsOf(view));
+    host::setIvar(self, "_backgroundView", background);
+    host::addSubview(view, background);
+    host::addSubview(view, makeWidget(CGRectMake(20, 120, 350, 164), 0.35, 0.7, 0.5));
+    host::addSubview(view, makeWidget(CGRectMake(20, 304, 350, 164), 0.9, 0.45, 0.35));
+}
+
+id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
+
+void updateBackgroundView(id self, SEL)
+{
+    id background = host::ivar(self, "_backgroundView");
+    host::setFrame(background, host::boundsOf(send<id()>(self, SEL_("view"))));
+    host::applyMaterialLook(background, kBackgroundLook);
+}
+
+void viewWillAppear(id self, SEL cmd, bool animated)
+{
+    sendSuper<void(bool)>(SBHomeScreenOverlayViewControllerClass(), self, cmd, animated);
+    send<void()>(self, SEL_("_updateBackgroundView"));
+}
+
+void viewDidLayoutSubviews(id self, SEL cmd)
+{
+    sendSuper<void()>(SBHomeScreenOverlayViewControllerClass(), self, cmd);
+    send<void()>(self, SEL_("_updateBackgroundView"));
+}
+
+} // namespace
+
+Class SBHomeScreenOverlayViewControllerClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(UIViewControllerClass(), "SBHomeScreenOverlayViewController", { "_backgroundView" });
+        class_addMethod(made, sel("viewDidLoad"), viewDidLoad);
+        class_addMethod(made, sel("backgroundView"), backgroundView);
+        class_addMethod(made, sel("_updateBackgroundView"), updateBackgroundView);
+        class_addMethod(made, sel("viewWillAppear:"), viewWillAppear);
+        class_addMethod(made, sel("viewDidLayoutSubviews"), viewDidLayoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
