@@ -21,18 +21,6 @@ id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
 
 id backgroundViewOf(id dock) { return send<id()>(dock, SEL_("backgroundView")); }
 
-// The dock's visual configuration: its private field, or the private accessor of that name
-// on a dock that keeps it elsewhere. None when the dock has neither.
-id visualConfigurationOf(id dock)
-{
-    if (id configuration = readField(dock, "_visualConfiguration"))
-        return configuration;
-    SEL accessor = SEL_("_visualConfiguration");
-    if (class_respondsToSelector(object_getClass(dock), accessor))
-        return send<id()>(dock, accessor);
-    return nullptr;
-}
-
 // The rim, made once per dock and kept in its added property.
 id rimOf(id dock)
 {
@@ -93,7 +81,7 @@ SavedImp<void()> origDockDidMoveToWindow;
 void dockDidMoveToWindow(id self, SEL _cmd)
 {
     origDockDidMoveToWindow(self, _cmd);
-    id configuration = visualConfigurationOf(self);
+    id configuration = readField(self, "_visualConfiguration");
     if (!tweakSettings.dockEffects)
         return;
     AutoreleasePool pool;

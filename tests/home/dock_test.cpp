@@ -1,0 +1,204 @@
+// The dock's glass, through the real install path: while "dockEffects" is on, a window move
+// lays a thin rim over the dock's background, and every layout pass retunes the background
+// material over the values the host's own layout gives it.
+#include "tests/support/GlassChecks.h"
+#include "tests/support/SpringBoardHost.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/LayoutConstraints.h"
+
+#include <array>
+
+namespace {
+
+using glass::layerOf;
+
+constexpr CGRect kDockFrame = CGRectMake(0, 740, 390, 104);
+
+id rimOf(id dock) { return send<id()>(dock, SEL_("overlayGlassView")); }
+id backgroundOf(id dock) { return send<id()>(dock, SEL_("backgroundView")); }
+id field(id object, const char* name) { return object_getIvar(object, class_getInstanceVariable(object_getClass(object), name)); }
+void clearField(id object, const char* name)
+{
+    object_setIvar(object, class_getInstanceVariable(object_getClass(object), name), nullptr);
+}
+id configurationOf(id dock) { return field(dock, "_visualConfiguration"); }
+CGRect frameOf(id view) { return send<CGRect()>(view, SEL_("frame")); }
+
+// The background material's own values, as the tweak's retune or the host's layout leaves them.
+struct MaterialValues {
+    bool inPlaceFiltering;
+    bool recipeDynamic;
+    long recipe;
+    double weighting;
+    std::string groupName;
+    std::string groupNameBase;
+    bool clips;
+    bool operator==(const MaterialValues&) const = default;
+};
+
+MaterialValues valuesOf(id material)
+{
+    return { send<bool()>(material, SEL_("isInPlaceFilteringEnabled")), send<bool()>(material, SEL_("recipeDynamic")),
+        send<long()>(material, SEL_("recipe")), send<double()>(material, SEL_("weighting")),
+        glass::textOf(send<id()>(material, SEL_("groupName"))), glass::textOf(send<id()>(material, SEL_("groupNameBase"))),
+        send<bool()>(material, SEL_("clipsToBounds")) };
+}
+
+const MaterialValues kHostLook { false, true, 2, 1.0, "dock", "dock", false };
+const MaterialValues kRetuned { true, false, 21, 0.5, "", "", true };
+
+// A dock in a window of its own, laid out twice: the first pass places the background, the
+// second solves the rim against the background's placed bottom edge.
+id dockInWindow()
+{
+    id dock = glass::makeView("SBDockView", kDockFrame);
+    id window = moveIntoWindow(dock);
+    layoutPass(window);
+    layoutPass(window);
+    return dock;
+}
+
+using Dock = SpringBoardTest;
+
+TEST_F(Dock, DockEffectsOffLeavesTheHostsDock)
+{
+    setSetting("dockEffects", false);
+    id dock = glass::makeView("SBDockView", kDockFrame);
+    const size_t hostSubviews = glass::subviewsOf(dock).size();
+    id window = moveIntoWindow(dock);
+    layoutPass(window);
+    EXPECT_EQ(rimOf(dock), nullptr);
+    EXPECT_EQ(glass::subviewsOf(dock).size(), hostSubviews);
+    EXPECT_EQ(device::activeConstraintCount(dock), 0);
+    EXPECT_EQ(valuesOf(backgroundOf(dock)), kHostLook);
+}
+
+TEST_F(Dock, FirstMoveLaysOneRimOnTopOverTheBackgroundsInsetSpan)
+{
+    id dock = glass::makeView("SBDockView", kDockFrame);
+    send<void(UIEdgeInsets)>(configurationOf(dock), SEL_("setDockBackgroundViewInsets:"), UIEdgeInsetsMake(4, 12, 10, 8));
+    id window = moveIntoWindow(dock);
+
+    id rim = rimOf(dock);
+    ASSERT_NE(rim, nullptr);
+    EXPECT_EQ(object_getClass(rim), objc_getClass("UIView")) << "a plain view, no material";
+    EXPECT_EQ(glass::subviewsOf(dock).back(), rim);
+    EXPECT_EQ(glass::countOf(dock, rim), 1);
+    EXPECT_FALSE(send<bool()>(rim, SEL_("translatesAutoresizingMaskIntoConstraints")));
+    EXPECT_FALSE(send<bool()>(rim, SEL_("isUserInteractionEnabled")));
+
+    id rimLayer = layerOf(rim);
+    id backgroundLayer = layerOf(backgroundOf(dock));
+    EXPECT_EQ(send<double()>(rimLayer, SEL_("cornerRadius")), send<double()>(backgroundLayer, SEL_("cornerRadius")));
+    EXPECT_GT(send<double()>(rimLayer, SEL_("cornerRadius")), 0);
+    EXPECT_EQ(glass::textOf(send<id()>(rimLayer, SEL_("cornerCurve"))), "continuous") << "the background's curve";
+    EXPECT_TRUE(send<bool()>(rimLayer, SEL_("continuousCorners")));
+    EXPECT_TRUE(send<bool()>(rimLayer, SEL_("masksToBounds")));
+    EXPECT_EQ(send<double()>(rimLayer, SEL_("borderWidth")), 0.5);
+    EXPECT_EQ(glass::rgbaOf(send<id()>(rimLayer, SEL_("borderColor"))), (std::array<double, 4> { 1, 1, 1, 0.1 }));
+    // A rim only: no inner shadow, no prism sheen.
+    EXPECT_EQ(send<float()>(rimLayer, SEL_("shadowOpacity")), 0.0f);
+    EXPECT_FALSE(send<bool()>(rimLayer, SEL_("invertsShadow")));
+    EXPECT_EQ(send<id()>(rimLayer, SEL_("sublayers")), nullptr);
+
+    EXPECT_EQ(device::activeConstraintCount(rim), 4);
+    layoutPass(window);
+    layoutPass(window);
+    const CGRect background = frameOf(backgroundOf(dock));
+    EXPECT_EQ(background, CGRectMake(12, 4, 370, 90)) << "the host's placement by the insets";
+    EXPECT_EQ(frameOf(rim), CGRectMake(12, 0, 370, 94)) << "dock top to background bottom, leading +12, trailing -8";
+}
+
+TEST_F(Dock, LaterMovesRenewTheOutlineButKeepTheOneRimWhereItIs)
+{
+    id dock = dockInWindow();
+    id rim = rimOf(dock);
+    ASSERT_NE(rim, nullptr);
+    // The host puts a view above the rim and its background gets a new radius from the layout.
+    send<void(id)>(dock, SEL_("addSubview:"), glass::makeView("UIView", CGRectZero));
+    send<void(double)>(configurationOf(dock), SEL_("setDockBackgroundCornerRadius:"), 20);
+    layoutPass(send<id()>(dock, SEL_("window")));
+    ASSERT_EQ(send<double()>(layerOf(backgroundOf(dock)), SEL_("cornerRadius")), 20);
+    EXPECT_EQ(send<double()>(layerOf(rim), SEL_("cornerRadius")), 31) << "the outline follows at moves only";
+
+    const auto subviewsBefore = glass::subviewsOf(dock);
+    send<void()>(dock, SEL_("removeFromSuperview"));
+    EXPECT_EQ(rimOf(dock), rim);
+    EXPECT_EQ(glass::subviewsOf(dock), subviewsBefore) << "no second rim, the first not moved";
+    EXPECT_EQ(send<double()>(layerOf(rim), SEL_("cornerRadius")), 20);
+    EXPECT_EQ(device::activeConstraintCount(rim), 8) << "four more, beside the first four";
+
+    id window = moveIntoWindow(dock);
+    layoutPass(window);
+    EXPECT_EQ(frameOf(rim), CGRectMake(10, 0, 370, 94)) << "the duplicates agree";
+}
+
+TEST_F(Dock, ARimTakenOutOfTheDockIsAddedBackOnTopAtTheNextMove)
+{
+    id dock = dockInWindow();
+    id rim = rimOf(dock);
+    ASSERT_NE(rim, nullptr);
+    send<void()>(rim, SEL_("removeFromSuperview"));
+    send<void(id)>(dock, SEL_("addSubview:"), glass::makeView("UIView", CGRectZero));
+
+    moveIntoWindow(dock);
+    EXPECT_EQ(rimOf(dock), rim);
+    EXPECT_EQ(glass::subviewsOf(dock).back(), rim);
+    EXPECT_EQ(glass::countOf(dock, rim), 1);
+}
+
+TEST_F(Dock, EveryLayoutRetunesTheBackgroundOverTheHostsOwnValues)
+{
+    id dock = dockInWindow();
+    EXPECT_EQ(valuesOf(backgroundOf(dock)), kRetuned);
+    send<void(long)>(backgroundOf(dock), SEL_("setRecipe:"), 7);
+    layoutPass(send<id()>(dock, SEL_("window")));
+    EXPECT_EQ(valuesOf(backgroundOf(dock)), kRetuned);
+}
+
+TEST_F(Dock, DockEffectsTurnedOnAndOffWhileRunning)
+{
+    setSetting("dockEffects", false);
+    id dock = dockInWindow();
+    ASSERT_EQ(valuesOf(backgroundOf(dock)), kHostLook);
+
+    setSetting("dockEffects", true);
+    layoutPass(send<id()>(dock, SEL_("window")));
+    EXPECT_EQ(valuesOf(backgroundOf(dock)), kRetuned) << "the next layout retunes";
+    EXPECT_EQ(rimOf(dock), nullptr) << "the rim waits for a move";
+    moveIntoWindow(dock);
+    id rim = rimOf(dock);
+    ASSERT_NE(rim, nullptr);
+
+    setSetting("dockEffects", false);
+    send<void(double)>(configurationOf(dock), SEL_("setDockBackgroundCornerRadius:"), 20);
+    id window = moveIntoWindow(dock);
+    layoutPass(window);
+    EXPECT_EQ(rimOf(dock), rim) << "kept, never removed";
+    EXPECT_EQ(send<id()>(rim, SEL_("superview")), dock);
+    EXPECT_EQ(device::activeConstraintCount(rim), 4) << "no more constraints";
+    EXPECT_EQ(send<double()>(layerOf(rim), SEL_("cornerRadius")), 31) << "no more restyling";
+    EXPECT_EQ(valuesOf(backgroundOf(dock)), kHostLook) << "the host's own layout is left to stand";
+}
+
+TEST_F(Dock, ADockWithoutBackgroundGetsNoRimAndOneWithoutConfigurationSpansItsWidth)
+{
+    id bare = glass::makeView("SBDockView", kDockFrame);
+    send<void()>(backgroundOf(bare), SEL_("removeFromSuperview"));
+    clearField(bare, "_backgroundView");
+    layoutPass(moveIntoWindow(bare));
+    EXPECT_EQ(rimOf(bare), nullptr);
+    EXPECT_EQ(device::activeConstraintCount(bare), 0);
+
+    id unconfigured = glass::makeView("SBDockView", kDockFrame);
+    clearField(unconfigured, "_visualConfiguration");
+    id window = moveIntoWindow(unconfigured);
+    layoutPass(window);
+    layoutPass(window);
+    ASSERT_NE(rimOf(unconfigured), nullptr);
+    EXPECT_EQ(frameOf(rimOf(unconfigured)), CGRectMake(0, 0, 390, 104));
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+// The Home Screen material view's glass, through the real install path: window moves lay a
+// glass material beneath the host's backdrop views, pinned to the white tint, and every
+// layout pass hides the host's backdrop and takes the blend out of its two blend views.
+#include "tests/support/GlassChecks.h"
+#include "tests/support/SpringBoardHost.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/toolkit/LayoutConstraints.h"
+#include "platform/toolkit/NSLayoutConstraint.h"
+#include "platform/toolkit/UIImage.h"
+#include "platform/toolkit/internal/ActiveConstraints.h"
+
+#include <array>
+
+namespace {
+
+using glass::layerOf;
+
+constexpr CGRect kBackdropFrame = CGRectMake(30, 700, 330, 64);
+constexpr std::array<double, 4> kWhite { 1, 1, 1, 1 };
+
+id materialOf(id view) { return send<id()>(view, SEL_("materialView")); }
+id field(id object, const char* name) { return object_getIvar(object, class_getInstanceVariable(object_getClass(object), name)); }
+void clearField(id object, const char* name)
+{
+    object_setIvar(object, class_getInstanceVariable(object_getClass(object), name), nullptr);
+}
+std::array<double, 4> rgbaOfColour(id colour) { return glass::rgbaOf(send<id()>(colour, SEL_("CGColor"))); }
+
+// Every active constraint of `material` ties one of its edges to the same edge of `target`,
+// with no constant; answers how many there are.
+long expectPinnedTo(id material, id target)
+{
+    const auto constraints = device::activeConstraintsOf(material);
+    for (const Ref<Object>& constraint : constraints) {
+        EXPECT_EQ(send<id()>(constraint, SEL_("secondItem")), target);
+        const long attribute = send<long()>(constraint, SEL_("firstAttribute"));
+        EXPECT_EQ(send<long()>(constraint, SEL_("secondAttribute")), attribute);
+        EXPECT_TRUE(attribute == NSLayoutAttributeTop || attribute == NSLayoutAttributeBottom
+            || attribute == NSLayoutAttributeLeading || attribute == NSLayoutAttributeTrailing)
+            << device::layoutAttributeName(attribute);
+        EXPECT_EQ(send<double()>(constraint, SEL_("constant")), 0);
+    }
+    return static_cast<long>(constraints.size());
+}
+
+using HomeScreenMaterial = SpringBoardTest;
+
+TEST_F(HomeScreenMaterial, FirstMoveLaysOneGlassBeneathTheHostViewsPinnedToTheWhiteTint)
+{
+    id backdrop = glass::makeView("SBHomeScreenMaterialView", kBackdropFrame);
+    const size_t hostSubviews = glass::subviewsOf(backdrop).size();
+    id window = moveIntoWindow(backdrop);
+
+    id material = materialOf(backdrop);
+    ASSERT_NE(material, nullptr);
+    EXPECT_TRUE(send<bool(Class)>(material, SEL_("isKindOfClass:"), objc_getClass("MTMaterialView")));
+    ASSERT_EQ(glass::subviewsOf(backdrop).size(), hostSubviews + 1);
+    EXPECT_EQ(glass::subviewsOf(backdrop).front(), material);
+
+    EXPECT_EQ(send<long()>(material, SEL_("recipe")), 21);
+    EXPECT_EQ(send<double()>(material, SEL_("weighting")), 0.5);
+    EXPECT_TRUE(send<bool()>(material, SEL_("recipeDynamic")));
+    EXPECT_FALSE(send<bool()>(material, SEL_("isInPlaceFilteringEnabled")));
+    EXPECT_EQ(send<id()>(material, SEL_("groupName")), nullptr);
+    EXPECT_EQ(send<id()>(material, SEL_("groupNameBase")), nullptr);
+    EXPECT_FALSE(send<bool()>(material, SEL_("translatesAutoresizingMaskIntoConstraints")));
+    EXPECT_TRUE(send<bool()>(material, SEL_("clipsToBounds")));
+
+    id layer = layerOf(material);
+    EXPECT_EQ(send<double()>(layer, SEL_("cornerRadius")), 12.5);
+    EXPECT_EQ(glass::textOf(send<id()>(layer, SEL_("cornerCurve"))), "continuous");
+    EXPECT_TRUE(send<bool()>(layer, SEL_("continuousCorners")));
+    EXPECT_EQ(send<double()>(layer, SEL_("borderWidth")), 0.4);
+    EXPECT_EQ(glass::rgbaOf(send<id()>(layer, SEL_("borderColor"))), (std::array<double, 4> { 1, 1, 1, 0.1 }));
+    EXPECT_TRUE(send<bool()>(layer, SEL_("invertsShadow")));
+    EXPECT_EQ(send<float()>(layer, SEL_("shadowOpacity")), 0.5f) << "the default inner shadow";
+    EXPECT_NE(send<id()>(layer, SEL_("shadowPath")), nullptr);
+
+    id whiteTint = field(backdrop, "_whiteTintView");
+    EXPECT_EQ(expectPinnedTo(material, whiteTint), 4);
+    layoutPass(window);
+    EXPECT_EQ(send<CGRect()>(material, SEL_("frame")), send<CGRect()>(whiteTint, SEL_("frame")));
+    EXPECT_EQ(send<CGRect()>(material, SEL_("frame")), CGRectMake(0, 0, 330, 64));
+}
+
+TEST_F(HomeScreenMaterial, EveryMoveRestylesTheSameGlassBackAtTheBottomWithFourMoreAgreeingConstraints)
+{
+    id backdrop = glass::makeView("SBHomeScreenMaterialView", kBackdropFrame);
+    moveIntoWindow(backdrop);
+    id material = materialOf(backdrop);
+    ASSERT_NE(material, nullptr);
+
+    // The host lays a view of its own at the bottom, and something changes the glass.
+    id hostView = glass::makeView("UIView", CGRectZero);
+    send<void(id, long)>(backdrop, SEL_("insertSubview:atIndex:"), hostView, 0L);
+    send<void(double)>(layerOf(material), SEL_("setCornerRadius:"), 3);
+    send<void(long)>(material, SEL_("setRecipe:"), 2);
+
+    id whiteTint = field(backdrop, "_whiteTintView");
+    auto expectRestyledAtTheBottom = [&](long constraints) {
+        EXPECT_EQ(materialOf(backdrop), material) << "made once, kept";
+        EXPECT_EQ(glass::countOf(backdrop, material), 1);
+        const auto subviews = glass::subviewsOf(backdrop);
+        ASSERT_GE(subviews.size(), 2u);
+        EXPECT_EQ(subviews[0], material);
+        EXPECT_EQ(subviews[1], hostView) << "the host's view now lies above the glass";
+        EXPECT_EQ(send<double()>(layerOf(material), SEL_("cornerRadius")), 12.5);
+        EXPECT_EQ(send<long()>(material, SEL_("recipe")), 21);
+        EXPECT_EQ(expectPinnedTo(material, whiteTint), constraints);
+    };
+    send<void()>(backdrop, SEL_("removeFromSuperview")); // out of the window is a move too
+    expectRestyledAtTheBottom(8);
+    moveIntoWindow(backdrop);
+    expectRestyledAtTheBottom(12);
+
+    layoutPass(send<id()>(backdrop, SEL_("window")));
+    EXPECT_EQ(send<CGRect()>(material, SEL_("frame")), send<CGRect()>(whiteTint, SEL_("frame")))
+        << "the piled-up constraints agree";
+}
+
+TEST_F(HomeScreenMaterial, EveryLayoutHidesTheBackdropAndLeavesBothBlendViewsWhiteAndUnblended)
+{
+    id backdrop = glass::makeView("SBHomeScreenMaterialView", kBackdropFrame);
+    id window = moveIntoWindow(backdrop);
+    id background = send<id()>(backdrop, SEL_("backgroundView"));
+    id whiteTint = field(backdrop, "_whiteTintView");
+    id colorBurn = field(backdrop, "_xColorBurnView");
+    id plusD = field(backdrop, "_xPlusDView");
+    ASSERT_NE(send<id()>(plusD, SEL_("image")), nullptr);
+
+    // The host's own layout shows its backdrop and blends again on each pass; the glass wins
+    // after it every time.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        layoutPass(window);
+        EXPECT_TRUE(send<bool()>(background, SEL_("isHidden")));
+        EXPECT_TRUE(send<bool()>(whiteTint, SEL_("isHidden")));
+        EXPECT_EQ(send<id()>(whiteTint, SEL_("superview")), backdrop) << "hidden, still in the tree";
+        for (id blend : { colorBurn, plusD }) {
+            EXPECT_EQ(send<id()>(layerOf(blend), SEL_("compositingFilter")), nullptr);
+            EXPECT_EQ(rgbaOfColour(send<id()>(blend, SEL_("tintColor"))), kWhite);
+        }
+        EXPECT_EQ(send<double()>(plusD, SEL_("alpha")), 0.75);
+        id image = send<id()>(plusD, SEL_("image"));
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(rgbaOfColour(UIImageTintColor(image)), kWhite);
+    }
+
+    send<void(id)>(plusD, SEL_("setImage:"), nullptr);
+    layoutPass(window);
+    EXPECT_EQ(send<id()>(plusD, SEL_("image")), nullptr) << "no image re-tints to none";
+}
+
+TEST_F(HomeScreenMaterial, MissingFieldsSkipOnlyTheirOwnSteps)
+{
+    id backdrop = glass::makeView("SBHomeScreenMaterialView", kBackdropFrame);
+    id whiteTint = field(backdrop, "_whiteTintView");
+    send<void()>(whiteTint, SEL_("removeFromSuperview"));
+    clearField(backdrop, "_whiteTintView");
+    clearField(backdrop, "_xColorBurnView");
+    id window = moveIntoWindow(backdrop);
+    layoutPass(window);
+
+    id material = materialOf(backdrop);
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(glass::subviewsOf(backdrop).front(), material);
+    EXPECT_EQ(device::activeConstraintCount(material), 0) << "nothing to pin to";
+    EXPECT_TRUE(send<bool()>(send<id()>(backdrop, SEL_("backgroundView")), SEL_("isHidden")));
+    EXPECT_EQ(send<double()>(field(backdrop, "_xPlusDView"), SEL_("alpha")), 0.75);
+}
+
+TEST_F(HomeScreenMaterial, RestyledWithEverySurfaceSwitchOff)
+{
+    for (const char* key : { "iconEffects", "widgetEffects", "dockEffects", "notificationEffects", "quickActionEffects",
+             "libraryEffects", "folderEffects", "spotlightEffects", "menuEffects" })
+        setSetting(key, false);
+    id backdrop = glass::makeView("SBHomeScreenMaterialView", kBackdropFrame);
+    id window = moveIntoWindow(backdrop);
+    layoutPass(window);
+    ASSERT_NE(materialOf(backdrop), nullptr);
+    EXPECT_EQ(glass::subviewsOf(backdrop).front(), materialOf(backdrop));
+    EXPECT_TRUE(send<bool()>(field(backdrop, "_whiteTintView"), SEL_("isHidden")));
+}
+
+} // namespace
