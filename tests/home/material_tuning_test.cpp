@@ -176,4 +176,32 @@ TEST_F(MaterialTuning, TheInnerShadowFollowsTheLayerAndTheSettingsAtEveryLayout)
     EXPECT_EQ(send<double()>(layer, SEL_("borderWidth")), 0.4);
 }
 
+TEST_F(MaterialTuning, TheOpenFolderDrawsTheRetunedBackgroundWhileFolderEffectsIsOn)
+{
+    ASSERT_NE(objc_getClass("SBFolderControllerBackgroundView"), nullptr);
+    auto recipeFor = [](id view, bool highQuality) {
+        return glass::textOf(
+            send<id(bool)>(view, SEL_("currentEffectMaterialRecipeNameForHighQualityBlur:"), highQuality));
+    };
+    auto materialOf = [](id view) {
+        Ivar ivar = class_getInstanceVariable(object_getClass(view), "_materialView");
+        return ivar ? object_getIvar(view, ivar) : nullptr;
+    };
+
+    id folder = glass::makeView("SBFolderControllerBackgroundView", CGRectMake(0, 0, 390, 844));
+    EXPECT_EQ(recipeFor(folder, true), "modulesBackground");
+    EXPECT_EQ(recipeFor(folder, false), "modulesBackground");
+    layoutPass(moveIntoWindow(folder));
+    id material = materialOf(folder);
+    EXPECT_EQ(glass::textOf(send<id()>(layerOf(material), SEL_("recipeName"))), "modulesBackground");
+    EXPECT_DOUBLE_EQ(settingsOf(material).blurRadius, 4.3) << "and with it that recipe's retune";
+
+    setSetting("folderEffects", false);
+    EXPECT_EQ(recipeFor(folder, true), "folderBackground") << "the host's own answer for the flag";
+    EXPECT_EQ(recipeFor(folder, false), "folderBackgroundReduced");
+    id plain = glass::makeView("SBFolderControllerBackgroundView", CGRectMake(0, 0, 390, 844));
+    layoutPass(moveIntoWindow(plain));
+    EXPECT_EQ(glass::textOf(send<id()>(layerOf(materialOf(plain)), SEL_("recipeName"))), "folderBackground");
+}
+
 } // namespace
