@@ -80,7 +80,11 @@ Class spotlightIconClass()
 
 class GroupVariants : public ::testing::Test {
 protected:
-    void SetUp() override
+    // Every test starts from the defaults and leaves them behind for the tests that follow.
+    void SetUp() override { resetSettings(); }
+    void TearDown() override { resetSettings(); }
+
+    static void resetSettings()
     {
         send<void(id)>(defaults(), sel("removePersistentDomainForName:"), NSStr(kPreferenceDomain));
         loadSettings();
