@@ -183,7 +183,9 @@ TEST(HookGroups, SpringBoardGroupHooksThePresentClassesAndPassesEveryMissingOneO
     expectProperty("SBHLibraryCategoryIconViewController", "materialView", "T@\"MTMaterialView\",&,N");
     expectProperty("UICoverSheetButton", "materialView", "T@\"MTMaterialView\",&,N");
 
-    // For now every replacement hands its arguments to the host and returns the host's result.
+    // With every switch off (the defaults) each replacement hands its arguments to the host and
+    // returns the host's result. The category controller's backgroundView always hides the host's
+    // view, so it is tested on the real host instead.
     const Object* result = hostResult.get();
     exercise({
         { "NCNotificationListStackDimmingOverlayView", "backgroundColor",
@@ -215,8 +217,6 @@ TEST(HookGroups, SpringBoardGroupHooksThePresentClassesAndPassesEveryMissingOneO
             },
             2 },
         { "SBHLibraryCategoryIconViewController", "init", [&](id o) { EXPECT_EQ(send<id()>(o, sel("init")), result); } },
-        { "SBHLibraryCategoryIconViewController", "backgroundView",
-            [&](id o) { EXPECT_EQ(send<id()>(o, sel("backgroundView")), result); } },
         { "NCNotificationViewControllerView", "configureStackDimmingForTransform:",
             [](id o) {
                 const CGAffineTransform scaled { 0.9, 0, 0, 0.9, 4, 8 };
