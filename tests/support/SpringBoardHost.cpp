@@ -163,7 +163,3 @@ void layoutPass(id window)
     AutoreleasePool pool;
     device::runLayoutPass(window);
 }
-
-void SpringBoardTest::SetUp() { SpringBoardHost::shared().restoreBootSettings(); }
-
-void SpringBoardTest::TearDown() { SpringBoardHost::shared().releaseKeptWindows(); }

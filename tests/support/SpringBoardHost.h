@@ -8,8 +8,9 @@
 //
 // Including this header registers the environment with GoogleTest once per binary; the boot
 // happens before the first test, and the root and process go after the last. Tests must not
-// depend on each other's settings: SpringBoardTest puts the boot settings back before each
-// test, and each test sets the switches it needs with setSetting.
+// depend on each other's settings: SpringBoardTest (SpringBoardTest.h, included below) puts the
+// boot settings back before each test, and each test sets the switches it needs with
+// setSetting.
 #include "tests/support/TemporaryRoot.h"
 
 #include "platform/runtime/Ref.h"
@@ -79,13 +80,4 @@ id moveIntoWindow(id view, id window = nullptr);
 // One layout pass over `window`'s tree (constraints, layoutSubviews, layoutSublayers).
 void layoutPass(id window);
 
-// Base for home tests: an autorelease pool per test, the boot settings put back before the
-// test, and the windows moveIntoWindow made released after it.
-class SpringBoardTest : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-
-private:
-    AutoreleasePool m_pool;
-};
+#include "tests/support/SpringBoardTest.h"
