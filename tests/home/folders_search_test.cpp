@@ -6,6 +6,7 @@
 
 #include "platform/foundation/Geometry.h"
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
