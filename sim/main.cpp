@@ -8,7 +8,7 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     try {
-        sim::CommandLine line(arguments, { "--root", "--json", "--passes", "--scene" });
+        sim::CommandLine line(arguments, { "--root", "--json", "--passes", "--scene", "--png" });
         const auto& words = line.words();
         if (words.empty())
             throw sim::UsageError("no command given");

@@ -6,7 +6,7 @@ namespace sim {
 
 const char* const kUsage = R"(usage:
   lumiqa-sim root init DIR
-  lumiqa-sim run BUNDLE_ID [--json FILE|-] [--passes N] [--scene NAME] [--root DIR]
+  lumiqa-sim run BUNDLE_ID [--json FILE|-] [--png DIR] [--passes N] [--scene NAME] [--root DIR]
   lumiqa-sim defaults read DOMAIN [KEY] [--root DIR]
   lumiqa-sim defaults write DOMAIN KEY [-bool|-int|-float|-string] VALUE [--root DIR]
   lumiqa-sim defaults write DOMAIN KEY -dict KEY -TYPE VALUE [KEY -TYPE VALUE ...] [--root DIR]

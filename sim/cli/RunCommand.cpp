@@ -38,6 +38,9 @@ int runRunCommand(const CommandLine& line)
     const auto json = line.option("--json");
     if (json && json->empty())
         throw UsageError("--json needs a FILE or -");
+    const auto png = line.option("--png");
+    if (png && png->empty())
+        throw UsageError("--png needs a DIR");
     const int passes = layoutPassesOption(line);
     const auto scene = line.option("--scene");
 
@@ -61,6 +64,8 @@ int runRunCommand(const CommandLine& line)
                 throw std::runtime_error("cannot write " + *json);
         }
     }
+    if (png)
+        process.writePngs(*png);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "sim/process/HostProcess.h"
 
 #include "sim/dump/TreeDump.h"
+#include "sim/render/WindowPngs.h"
 
 #include "hosts/HostClasses.h"
 
@@ -85,6 +86,12 @@ nlohmann::json HostProcess::report() const
         { "bundles", NSBundleLoadedPaths() },
     };
     return { { "process", process }, { "windows", std::move(windows) } };
+}
+
+std::vector<std::filesystem::path> HostProcess::writePngs(const std::filesystem::path& folder) const
+{
+    ScreenRenderer renderer = ScreenRenderer::forMainScreen(backdropFor(m_bundleIdentifier));
+    return writeWindowPngs(folder, device::allWindows(), renderer);
 }
 
 } // namespace sim

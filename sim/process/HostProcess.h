@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sim {
 
@@ -29,6 +30,10 @@ public:
     // {"process": {"bundleIdentifier", "executable", "log", "hooks", "tweaks", "bundles"},
     //  "windows": [the tree dump of each window]}
     nlohmann::json report() const;
+    // Draws each window (the home screen's over the wallpaper) into `folder` as one PNG named
+    // after its surface; answers the files written. Throws std::runtime_error when one cannot
+    // be written.
+    std::vector<std::filesystem::path> writePngs(const std::filesystem::path& folder) const;
 
     // The executable name the device gives the app with this identifier.
     static std::string executableNameFor(const std::string& bundleIdentifier);

@@ -8,49 +8,48 @@ namespace sim {
 
 namespace {
 
-// Running sums of the four channels of the pixels inside the box.
-struct ChannelSums {
-    uint32_t alpha { 0 }, red { 0 }, green { 0 }, blue { 0 };
+// Each pixel as two words of two 32-bit lanes (blue and red, green and alpha), so one add
+// moves two channels' running sums and one multiply takes the mean of both.
+inline uint64_t lowPair(uint32_t pixel) { return (pixel & 0xffu) | (static_cast<uint64_t>(pixel & 0xff0000u) << 16); }
+inline uint64_t highPair(uint32_t pixel) { return ((pixel >> 8) & 0xffu) | (static_cast<uint64_t>(pixel & 0xff000000u) << 8); }
 
-    void add(uint32_t pixel)
-    {
-        alpha += alphaOf(pixel);
-        red += redOf(pixel);
-        green += greenOf(pixel);
-        blue += blueOf(pixel);
-    }
-    void remove(uint32_t pixel)
-    {
-        alpha -= alphaOf(pixel);
-        red -= redOf(pixel);
-        green -= greenOf(pixel);
-        blue -= blueOf(pixel);
-    }
-};
-
-// The mean of a box of `size` pixels, as a multiply and a shift: sum * multiplier fits in 32
-// bits for every sum of up to `size` channel values of 255, for boxes of up to 32 000 pixels.
+// The mean of a box of `size` pixels as a multiply by 2^16 / size and a shift, on both lanes
+// at once: a lane's sum (at most 255 x size) times the multiplier stays below 2^32 for the
+// boxes the blur uses (kMaxBoxSize), so the lanes never carry into each other.
 struct BoxMean {
     explicit BoxMean(uint32_t size)
-        : multiplier(((1u << 24) + size / 2) / size)
+        : multiplier(((1u << 16) + size / 2) / size)
     {
     }
-    uint32_t operator()(uint32_t sum) const { return (sum * multiplier + (1u << 23)) >> 24; }
-    uint32_t multiplier;
+    uint32_t operator()(uint64_t low, uint64_t high) const
+    {
+        constexpr uint64_t kHalf = (1ull << 15) | (1ull << 47);
+        const uint64_t l = low * multiplier + kHalf;
+        const uint64_t h = high * multiplier + kHalf;
+        return static_cast<uint32_t>((l >> 16) & 0xff) | static_cast<uint32_t>((l >> 48) & 0xff) << 16
+            | static_cast<uint32_t>((h >> 16) & 0xff) << 8 | static_cast<uint32_t>((h >> 48) & 0xff) << 24;
+    }
+    uint64_t multiplier;
 };
 
 void boxPass(const uint32_t* in, uint32_t* out, int count, BoxPass box)
 {
     const BoxMean mean(static_cast<uint32_t>(box.left + box.right + 1));
-    ChannelSums sums;
-    for (int i = 0, last = std::min(box.right, count - 1); i <= last; ++i)
-        sums.add(in[i]);
+    uint64_t low = 0, high = 0;
+    for (int i = 0, last = std::min(box.right, count - 1); i <= last; ++i) {
+        low += lowPair(in[i]);
+        high += highPair(in[i]);
+    }
     for (int x = 0; x < count; ++x) {
-        out[x] = packPixel(mean(sums.alpha), mean(sums.red), mean(sums.green), mean(sums.blue));
-        if (const int entering = x + box.right + 1; entering < count)
-            sums.add(in[entering]);
-        if (const int leaving = x - box.left; leaving >= 0)
-            sums.remove(in[leaving]);
+        out[x] = mean(low, high);
+        if (const int entering = x + box.right + 1; entering < count) {
+            low += lowPair(in[entering]);
+            high += highPair(in[entering]);
+        }
+        if (const int leaving = x - box.left; leaving >= 0) {
+            low -= lowPair(in[leaving]);
+            high -= highPair(in[leaving]);
+        }
     }
 }
 
@@ -62,6 +61,10 @@ void boxBlurRows(PixelView image, const BoxPasses& passes)
 {
     if (image.empty())
         return;
+    for (const BoxPass& pass : passes) {
+        if (pass.left < 0 || pass.right < 0 || pass.left + pass.right + 1 > kMaxBoxSize)
+            return;
+    }
     std::vector<uint32_t> first(static_cast<size_t>(image.width));
     std::vector<uint32_t> second(static_cast<size_t>(image.width));
     for (int y = 0; y < image.height; ++y) {

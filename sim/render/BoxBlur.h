@@ -18,7 +18,11 @@ struct BoxPass {
 };
 using BoxPasses = std::array<BoxPass, 3>;
 
-// Runs the three passes, in order, along every row of `image`, in place.
+// The widest box a pass may have: its sums must fit the lanes the passes add in.
+inline constexpr int kMaxBoxSize = 256;
+
+// Runs the three passes, in order, along every row of `image`, in place. Passes with a negative
+// side or wider than kMaxBoxSize leave the image as it is.
 void boxBlurRows(PixelView image, const BoxPasses& passes);
 
 // Writes the transpose of `from` into `to`, which must be from.height wide and from.width

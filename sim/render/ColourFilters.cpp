@@ -7,9 +7,18 @@ namespace sim {
 
 namespace {
 
-inline uint32_t clampedChannel(double value, uint32_t alpha)
+// Factors in 16.16 fixed point; products of a channel (0..255) with factors up to a few
+// hundred stay well inside 32 bits.
+constexpr int kOne = 1 << 16;
+constexpr int kHalf = 1 << 15;
+
+int fixed(double factor) { return static_cast<int>(std::lround(std::clamp(factor, -30000.0, 30000.0) * kOne)); }
+
+// A fixed-point sum rounded to the nearest whole value and clamped to 0..alpha.
+inline uint32_t clampedChannel(int64_t value, uint32_t alpha)
 {
-    return static_cast<uint32_t>(std::clamp(std::lround(value), 0L, static_cast<long>(alpha)));
+    const int64_t rounded = (value + kHalf) >> 16;
+    return static_cast<uint32_t>(std::clamp<int64_t>(rounded, 0, alpha));
 }
 
 inline double unit(double value) { return std::clamp(value, 0.0, 1.0); }
@@ -22,17 +31,17 @@ void saturatePixels(PixelView image, double amount)
         return;
     const double s = amount;
     // Rows give red, green and blue from the red, green and blue taken in.
-    const double m[3][3] = {
-        { 0.2126 + 0.7874 * s, 0.7152 - 0.7152 * s, 0.0722 - 0.0722 * s },
-        { 0.2126 - 0.2126 * s, 0.7152 + 0.2848 * s, 0.0722 - 0.0722 * s },
-        { 0.2126 - 0.2126 * s, 0.7152 - 0.7152 * s, 0.0722 + 0.9278 * s },
+    const int m[3][3] = {
+        { fixed(0.2126 + 0.7874 * s), fixed(0.7152 - 0.7152 * s), fixed(0.0722 - 0.0722 * s) },
+        { fixed(0.2126 - 0.2126 * s), fixed(0.7152 + 0.2848 * s), fixed(0.0722 - 0.0722 * s) },
+        { fixed(0.2126 - 0.2126 * s), fixed(0.7152 - 0.7152 * s), fixed(0.0722 + 0.9278 * s) },
     };
     for (int y = 0; y < image.height; ++y) {
         uint32_t* row = image.row(y);
         for (int x = 0; x < image.width; ++x) {
             const uint32_t p = row[x];
             const uint32_t a = alphaOf(p);
-            const double r = redOf(p), g = greenOf(p), b = blueOf(p);
+            const int64_t r = redOf(p), g = greenOf(p), b = blueOf(p);
             row[x] = packPixel(a, clampedChannel(m[0][0] * r + m[0][1] * g + m[0][2] * b, a),
                 clampedChannel(m[1][0] * r + m[1][1] * g + m[1][2] * b, a),
                 clampedChannel(m[2][0] * r + m[2][1] * g + m[2][2] * b, a));
@@ -44,13 +53,14 @@ void brightenPixels(PixelView image, double amount)
 {
     if (image.empty() || amount == 1)
         return;
+    const int64_t factor = fixed(std::max(amount, 0.0));
     for (int y = 0; y < image.height; ++y) {
         uint32_t* row = image.row(y);
         for (int x = 0; x < image.width; ++x) {
             const uint32_t p = row[x];
             const uint32_t a = alphaOf(p);
-            row[x] = packPixel(a, clampedChannel(redOf(p) * amount, a), clampedChannel(greenOf(p) * amount, a),
-                clampedChannel(blueOf(p) * amount, a));
+            row[x] = packPixel(a, clampedChannel(redOf(p) * factor, a), clampedChannel(greenOf(p) * factor, a),
+                clampedChannel(blueOf(p) * factor, a));
         }
     }
 }
@@ -60,13 +70,15 @@ void tintPixels(PixelView image, const std::array<double, 4>& rgba)
     const double alpha = unit(rgba[3]);
     if (image.empty() || alpha == 0)
         return;
-    const double keep = 1 - alpha;
-    const double red = unit(rgba[0]) * alpha * 255, green = unit(rgba[1]) * alpha * 255, blue = unit(rgba[2]) * alpha * 255;
+    // out = tint (premultiplied) + pixel x (1 - tint alpha), in fixed point.
+    const int64_t keep = fixed(1 - alpha);
+    const int64_t tintAlpha = fixed(alpha * 255), red = fixed(unit(rgba[0]) * alpha * 255),
+                  green = fixed(unit(rgba[1]) * alpha * 255), blue = fixed(unit(rgba[2]) * alpha * 255);
     for (int y = 0; y < image.height; ++y) {
         uint32_t* row = image.row(y);
         for (int x = 0; x < image.width; ++x) {
             const uint32_t p = row[x];
-            const uint32_t a = clampedChannel(alpha * 255 + alphaOf(p) * keep, 255);
+            const uint32_t a = clampedChannel(tintAlpha + alphaOf(p) * keep, 255);
             row[x] = packPixel(a, clampedChannel(red + redOf(p) * keep, a), clampedChannel(green + greenOf(p) * keep, a),
                 clampedChannel(blue + blueOf(p) * keep, a));
         }

@@ -20,6 +20,9 @@ namespace sim {
 
 namespace {
 
+// Past this depth a tree's extent is taken as the bounds of the layer there.
+constexpr int kDeepestExtent = 64;
+
 OutlineBuilder shapeOutline(const LayerShape& shape)
 {
     return [shape](cairo_t* cr) { appendLayerShape(cr, shape); };
@@ -32,6 +35,30 @@ OutlineBuilder shadowOutline(const LayerStyle& style)
     if (CGPathGetShape(style.shadow.path, &path))
         return [path](cairo_t* cr) { appendPathShape(cr, path); };
     return shapeOutline(style.shape);
+}
+
+// The area a layer and its tree may draw in, in its own coordinates: its bounds and, unless it
+// clips to them, every visible sublayer's area.
+CGRect extentOf(const LayerStyle& style, int depth = 0)
+{
+    CGRect extent = standardizedRect(style.bounds);
+    if (style.masksToBounds || depth > kDeepestExtent)
+        return extent;
+    double minX = extent.origin.x, minY = extent.origin.y;
+    double maxX = minX + extent.size.width, maxY = minY + extent.size.height;
+    for (id sublayer : arrayItems(send<id()>(style.layer, SEL_("sublayers")))) {
+        const LayerStyle child = readLayerStyle(sublayer);
+        if (child.hidden)
+            continue;
+        const CGRect inner = extentOf(child, depth + 1);
+        const double x = child.frame.origin.x - child.bounds.origin.x + inner.origin.x;
+        const double y = child.frame.origin.y - child.bounds.origin.y + inner.origin.y;
+        minX = std::min(minX, x);
+        minY = std::min(minY, y);
+        maxX = std::max(maxX, x + inner.size.width);
+        maxY = std::max(maxY, y + inner.size.height);
+    }
+    return CGRectMake(minX, minY, maxX - minX, maxY - minY);
 }
 
 void setSource(cairo_t* cr, const Rgba& colour) { cairo_set_source_rgba(cr, colour[0], colour[1], colour[2], colour[3]); }
@@ -80,7 +107,7 @@ void LayerRenderer::drawLayer(id layer)
         pushGroup(1);
         drawBody(style);
         cairo_pattern_t* content = popGroup();
-        shadows.paintOuterOfContent(style.shadow, content);
+        shadows.paintOuterOfContent(style.shadow, content, extentOf(style));
         cairo_set_source(cr, content);
         cairo_paint(cr);
         cairo_pattern_destroy(content);
@@ -134,7 +161,7 @@ void LayerRenderer::drawOwnContent(const LayerStyle& style)
         cairo_new_path(cr);
         appendLayerShape(cr, style.shape);
         cairo_clip(cr);
-        paintGradientLayer(cr, style.layer, style.bounds);
+        paintGradientLayer(cr, style.layer, style.bounds, m_limits);
         cairo_restore(cr);
     }
     if (id contents = send<id()>(style.layer, SEL_("contents")); isUIImage(contents))

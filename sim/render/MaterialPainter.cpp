@@ -3,6 +3,7 @@
 #include "sim/render/CairoImage.h"
 #include "sim/render/ColourFilters.h"
 #include "sim/render/GaussianBlur.h"
+#include "sim/render/PixelCopy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,8 @@ MaterialPainter::MaterialPainter(cairo_t* cr, double scale, DeviceBox limits)
 void MaterialPainter::paint(const device::MaterialSettings& settings, const LayerShape& shape, cairo_surface_t* backdrop) const
 {
     const double weighting = std::clamp(settings.weighting, 0.0, 1.0);
-    if (isEmptyShape(shape) || !(weighting > 0) || !backdrop)
+    if (isEmptyShape(shape) || !(weighting > 0) || !backdrop || cairo_surface_get_type(backdrop) != CAIRO_SURFACE_TYPE_IMAGE
+        || cairo_image_surface_get_format(backdrop) != CAIRO_FORMAT_ARGB32)
         return;
     const CGRect rect = standardizedRect(shape.rect);
     const DeviceBox out = deviceBoxOf(m_cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height)
@@ -49,19 +51,11 @@ void MaterialPainter::paint(const device::MaterialSettings& settings, const Laye
                                  .expanded(margin);
 
     CairoImage taken(source.width, source.height);
-    {
-        CairoContext cr = makeContext(taken.surface());
-        cairo_surface_flush(backdrop);
-        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(backdrop);
-        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REFLECT);
-        cairo_matrix_t matrix;
-        cairo_matrix_init_translate(&matrix, source.x, source.y);
-        cairo_pattern_set_matrix(pattern, &matrix);
-        cairo_set_source(cr.get(), pattern);
-        cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr.get());
-        cairo_pattern_destroy(pattern);
-    }
+    cairo_surface_flush(backdrop);
+    copyMirrored(PixelView { reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(backdrop)),
+                     cairo_image_surface_get_width(backdrop), cairo_image_surface_get_height(backdrop),
+                     cairo_image_surface_get_stride(backdrop) / 4 },
+        source.x, source.y, taken.pixels());
     gaussianBlur(taken.pixels(), sigma);
     taken.markDirty();
 

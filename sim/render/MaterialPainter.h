@@ -6,8 +6,9 @@
 // painted with the layer's weighting as its alpha. Beyond the edges of the screen the backdrop
 // is mirrored, so edges do not darken.
 //
-// The painter borrows the context and the backdrop for one paint. The backdrop is an image in
-// the context's device space (the whole screen), holding everything drawn so far.
+// The painter borrows the context and the backdrop for one paint. The backdrop is an ARGB32
+// image surface in the context's device space (the whole screen), holding everything drawn so
+// far; anything else paints nothing.
 #include "sim/render/DeviceBox.h"
 #include "sim/render/ShapePath.h"
 

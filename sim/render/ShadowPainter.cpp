@@ -71,12 +71,14 @@ void ShadowPainter::paintOuter(const ShadowStyle& shadow, const OutlineBuilder& 
     paintThrough(mask.surface(), box, shadow);
 }
 
-void ShadowPainter::paintOuterOfContent(const ShadowStyle& shadow, cairo_pattern_t* content) const
+void ShadowPainter::paintOuterOfContent(const ShadowStyle& shadow, cairo_pattern_t* content, CGRect extent) const
 {
     const int margin = marginFor(shadow);
-    const int dx = static_cast<int>(std::ceil(std::abs(shadow.offset.width * m_scale)));
-    const int dy = static_cast<int>(std::ceil(std::abs(shadow.offset.height * m_scale)));
-    const DeviceBox box = m_limits.intersected(deviceClipBox(m_cr)).expanded(margin + std::max(dx, dy));
+    const CGRect shifted = CGRectMake(extent.origin.x + shadow.offset.width, extent.origin.y + shadow.offset.height,
+        extent.size.width, extent.size.height);
+    const DeviceBox box = deviceBoxOf(m_cr, shifted.origin.x, shifted.origin.y, shifted.size.width, shifted.size.height)
+                              .intersected(m_limits.intersected(deviceClipBox(m_cr)))
+                              .expanded(margin);
     if (box.empty())
         return;
 

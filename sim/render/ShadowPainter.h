@@ -25,8 +25,8 @@ public:
     // Behind the outline, moved by the shadow's offset.
     void paintOuter(const ShadowStyle& shadow, const OutlineBuilder& outline) const;
     // Behind content drawn into `content` (a pattern in the context's device space, such as a
-    // popped group): the shadow follows the content's alpha.
-    void paintOuterOfContent(const ShadowStyle& shadow, cairo_pattern_t* content) const;
+    // popped group) within `extent` (user space): the shadow follows the content's alpha.
+    void paintOuterOfContent(const ShadowStyle& shadow, cairo_pattern_t* content, CGRect extent) const;
     // Inside the outline only: the outside of the outline, moved by the offset and blurred,
     // as seen through the outline. Nothing outside the outline changes.
     void paintInner(const ShadowStyle& shadow, const OutlineBuilder& outline) const;

@@ -8,9 +8,11 @@
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -95,6 +97,38 @@ PangoPtr<PangoAttrList> attributesOf(id attributed, id label, unsigned long leng
     return list;
 }
 
+PangoContext* sharedContext = nullptr;
+
+// Gives back the context and the font map at exit, so the fonts they loaded are not left for
+// a leak checker to find.
+void releaseFonts()
+{
+    g_object_unref(sharedContext);
+    sharedContext = nullptr;
+    pango_cairo_font_map_set_default(nullptr);
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
+// One Pango context for every label of the process (drawing is on the main thread only), so
+// the fonts it has loaded are found again at the next label; brought up to date with each
+// context's transformation before use.
+PangoContext* sharedContextFor(cairo_t* cr)
+{
+    if (!sharedContext) {
+        sharedContext = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        cairo_font_options_t* options = cairo_font_options_create();
+        // Unhinted metrics, so a label lays out the same at every scale.
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(sharedContext, options);
+        cairo_font_options_destroy(options);
+        std::atexit(releaseFonts);
+    }
+    pango_cairo_update_context(cr, sharedContext);
+    return sharedContext;
+}
+
 PangoAlignment alignmentOf(long alignment)
 {
     switch (alignment) {
@@ -116,7 +150,7 @@ void paintLabel(cairo_t* cr, id label, CGRect bounds)
     if (text.empty() || !(bounds.size.width > 0))
         return;
 
-    PangoPtr<PangoLayout> layout(pango_cairo_create_layout(cr));
+    PangoPtr<PangoLayout> layout(pango_layout_new(sharedContextFor(cr)));
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
     PangoPtr<PangoAttrList> attributes = attributesOf(attributed, label, text.size());
     pango_layout_set_attributes(layout.get(), attributes.get());

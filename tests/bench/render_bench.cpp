@@ -1,0 +1,127 @@
+// The renderer's hot path against the cost of touching the same memory once. blur_vs_memcpy:
+// the Gaussian blur of one full 1170 x 2532 screen image with a sigma of 20 points at scale 3,
+// on one thread, against a memcpy of that image (target: at most 15). frame_vs_memcpy: one
+// whole home-screen frame, drawn over the wallpaper with the tweak loaded and every surface
+// switch on, against the same memcpy.
+#include "sim/process/HostProcess.h"
+#include "sim/render/GaussianBlur.h"
+#include "sim/render/PixelBuffer.h"
+#include "sim/render/ScreenRenderer.h"
+#include "sim/root/DeviceRootStaging.h"
+#include "tests/bench/RatioReporter.h"
+
+#include "platform/foundation/DeviceRoot.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/NSUserDefaults.h"
+#include "platform/runtime/Object.h"
+#include "platform/toolkit/LayoutPass.h"
+
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kScreenWidth = 1170;
+constexpr int kScreenHeight = 2532;
+constexpr double kSigmaPixels = 20 * 3;
+
+// A busy picture, so no part of the blur sees flat input.
+sim::PixelBuffer screenImage()
+{
+    sim::PixelBuffer buffer(kScreenWidth, kScreenHeight);
+    sim::PixelView view = buffer.view();
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x)
+            view.at(x, y) = sim::packPixel(255, (x * 7 + y) & 255, (x ^ y) & 255, (y * 3) & 255);
+    return buffer;
+}
+
+void BM_BlurScreen(benchmark::State& state)
+{
+    sim::PixelBuffer image = screenImage();
+    for (auto _ : state) {
+        sim::gaussianBlur(image.view(), kSigmaPixels);
+        benchmark::DoNotOptimize(image.view().pixels);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BlurScreen)->Unit(benchmark::kMillisecond);
+
+void BM_MemcpyScreen(benchmark::State& state)
+{
+    sim::PixelBuffer from = screenImage();
+    sim::PixelBuffer to(kScreenWidth, kScreenHeight);
+    const size_t bytes = static_cast<size_t>(kScreenWidth) * kScreenHeight * sizeof(uint32_t);
+    for (auto _ : state) {
+        std::memcpy(to.view().pixels, from.view().pixels, bytes);
+        benchmark::DoNotOptimize(to.view().pixels);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MemcpyScreen)->Unit(benchmark::kMillisecond);
+
+// The home-screen process of this benchmark, booted once on a root of its own with the tweak's
+// master switch and every surface switch on, its home screen shown and laid out.
+struct HomeScreen {
+    std::filesystem::path root;
+    std::unique_ptr<sim::HostProcess> process;
+    id window { nullptr };
+};
+
+HomeScreen& homeScreen()
+{
+    static HomeScreen* made = [] {
+        auto* home = new HomeScreen;
+        char pattern[] = "/tmp/lumiqa-render-bench-XXXXXX";
+        home->root = ::mkdtemp(pattern);
+        std::filesystem::remove(home->root);
+        sim::stageDeviceRoot(home->root);
+        device::setRoot(home->root);
+        {
+            AutoreleasePool pool;
+            id defaults = send<id()>(NSUserDefaultsClass(), SEL_("standardUserDefaults"));
+            for (const char* key : { "enabled", "iconEffects", "widgetEffects", "dockEffects", "notificationEffects",
+                     "quickActionEffects", "libraryEffects", "folderEffects", "spotlightEffects", "menuEffects" })
+                send<void(id, id, id)>(defaults, SEL_("setObject:forKey:inDomain:"), NSNumberWithBool(true), NSStr(key),
+                    NSStr("com.dravik.lumiqa"));
+            send<bool()>(defaults, SEL_("synchronize"));
+        }
+        home->process = std::make_unique<sim::HostProcess>(home->root, "com.apple.springboard");
+        home->process->boot();
+        home->process->showScene("homeScreen");
+        home->process->runLayoutPasses(2);
+        for (id window : device::allWindows()) {
+            if (NSStringView(send<id()>(send<id()>(window, SEL_("layer")), SEL_("name"))) == "homeScreen")
+                home->window = window;
+        }
+        std::atexit([] { std::filesystem::remove_all(homeScreen().root); });
+        return home;
+    }();
+    return *made;
+}
+
+void BM_HomeScreenFrame(benchmark::State& state)
+{
+    HomeScreen& home = homeScreen();
+    if (!home.window) {
+        state.SkipWithError("the home-screen scene showed no window");
+        return;
+    }
+    sim::ScreenRenderer renderer = sim::ScreenRenderer::forMainScreen(sim::Backdrop::Wallpaper);
+    benchmark::DoNotOptimize(renderer.render(home.window)); // makes the wallpaper once
+    for (auto _ : state) {
+        sim::CairoImage frame = renderer.render(home.window);
+        benchmark::DoNotOptimize(frame.surface());
+    }
+}
+BENCHMARK(BM_HomeScreenFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+LUMIQA_RATIO(blur_vs_memcpy, "BM_BlurScreen", "BM_MemcpyScreen");
+LUMIQA_RATIO(frame_vs_memcpy, "BM_HomeScreenFrame", "BM_MemcpyScreen");

@@ -1,0 +1,133 @@
+// PNG screens: `lumiqa-sim run BUNDLE_ID --png DIR` writes one screen-sized PNG per window,
+// named after its surface; file names stay inside the folder whatever a surface is called;
+// the home screen's wallpaper is the same picture every time.
+#include "sim/render/ScreenRenderer.h"
+#include "sim/render/WindowPngs.h"
+#include "tests/support/RenderCanvas.h"
+#include "tests/support/TemporaryRoot.h"
+
+#include "platform/toolkit/UIWindow.h"
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kTestScene = "com.lumiqa.testscene";
+
+struct NameCase {
+    std::vector<std::string> surfaces;
+    std::vector<std::string> files;
+};
+
+class PngNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(PngNames, StayInTheFolderAndNeverRepeat)
+{
+    std::vector<std::string> used;
+    std::vector<std::string> files;
+    for (size_t i = 0; i < GetParam().surfaces.size(); ++i)
+        files.push_back(sim::pngNameFor(GetParam().surfaces[i], i + 1, used));
+    EXPECT_EQ(files, GetParam().files);
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, PngNames,
+    testing::Values(NameCase { { "homeScreen", "dock-1_a.b" }, { "homeScreen.png", "dock-1_a.b.png" } },
+        NameCase { { "../../etc/passwd", "a b\\c" }, { ".._.._etc_passwd.png", "a_b_c.png" } },
+        NameCase { { "", "..", "." }, { "window-1.png", "window-2.png", "window-3.png" } },
+        NameCase { { "main", "main", "main-2", "main" }, { "main.png", "main-2.png", "main-2-2.png", "main-3.png" } }));
+
+// Reads a PNG back with Cairo; null when it is not a readable PNG.
+cairo_surface_t* readPng(const std::filesystem::path& file)
+{
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(file.c_str());
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+class Screens : public testing::Test {
+protected:
+    static void SetUpTestSuite() { s_root = std::make_unique<TemporaryRoot>(); }
+    static void TearDownTestSuite() { s_root.reset(); }
+
+    std::filesystem::path folder() const { return s_root->path() / "screens"; }
+
+    static inline std::unique_ptr<TemporaryRoot> s_root;
+};
+
+TEST_F(Screens, RunWritesOneScreenSizedPngPerSurface)
+{
+    const SimProcess run = s_root->sim({ "run", kTestScene, "--png", folder().string() });
+    ASSERT_EQ(run.exitCode, 0) << run;
+
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string> { "main.png", "second.png" }));
+
+    cairo_surface_t* main = readPng(folder() / "main.png");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(cairo_image_surface_get_width(main), 1170);
+    EXPECT_EQ(cairo_image_surface_get_height(main), 2532);
+    // The test scene's container is (0.1, 0.2, 0.3) where nothing covers it, 200 x 700 points in.
+    const auto* pixel = reinterpret_cast<const uint32_t*>(
+        cairo_image_surface_get_data(main) + 2100 * cairo_image_surface_get_stride(main)) + 600;
+    EXPECT_EQ(sim::alphaOf(*pixel), 255u);
+    EXPECT_NEAR(sim::redOf(*pixel), 25.5, 1);
+    EXPECT_NEAR(sim::greenOf(*pixel), 51, 1);
+    EXPECT_NEAR(sim::blueOf(*pixel), 76.5, 1);
+    cairo_surface_destroy(main);
+}
+
+TEST_F(Screens, BadFoldersAreRefusedWithoutTouchingAnything)
+{
+    const SimProcess empty = s_root->sim({ "run", kTestScene, "--png", "" });
+    EXPECT_EQ(empty.exitCode, 2) << empty;
+
+    const std::filesystem::path file = s_root->path() / "not-a-folder";
+    std::ofstream(file) << "kept";
+    const SimProcess intoFile = s_root->sim({ "run", kTestScene, "--png", file.string() });
+    EXPECT_EQ(intoFile.exitCode, 1) << intoFile;
+    EXPECT_NE(intoFile.err.find(file.string()), std::string::npos) << intoFile;
+    std::ifstream kept(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+}
+
+class Wallpaper : public RenderCanvas {};
+
+TEST_F(Wallpaper, IsDrawnBehindTheHomeScreenTheSameEveryTime)
+{
+    Ref<Object> window = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"),
+        CGRectMake(0, 0, 120, 260)));
+    sim::ScreenRenderer first(CGSizeMake(120, 260), 2, sim::Backdrop::Wallpaper);
+    sim::ScreenRenderer second(CGSizeMake(120, 260), 2, sim::Backdrop::Wallpaper);
+    const sim::CairoImage a = first.render(window);
+    const sim::CairoImage b = second.render(window);
+    ASSERT_EQ(a.width(), 240);
+    ASSERT_EQ(a.height(), 520);
+
+    std::set<uint32_t> colours;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            ASSERT_EQ(a.pixels().at(x, y), b.pixels().at(x, y)) << "at " << x << ", " << y;
+            if (x % 40 == 0 && y % 40 == 0)
+                colours.insert(a.pixels().at(x, y));
+        }
+    }
+    EXPECT_EQ(pixelAt(a, 10, 10).alpha, 255);
+    EXPECT_GT(colours.size(), 50u) << "a colourful picture, not a flat fill";
+
+    // Every other host's windows are drawn over black.
+    const sim::CairoImage plain = sim::ScreenRenderer(CGSizeMake(120, 260), 2, sim::Backdrop::Black).render(window);
+    EXPECT_EQ(pixelAt(plain, 100, 300), (Channels { 0, 0, 0, 255 }));
+}
+
+} // namespace
