@@ -1,9 +1,9 @@
 #pragma once
 // LayerRenderer draws layer trees onto a screen image with Cairo, as the device composites
 // them. For each layer, back to front: its outer shadow, its material (what lies behind it,
-// blurred and colour-adjusted), its background, its gradient, image or text, its inward
-// shadow, its sublayers (clipped to its outline when it masks to bounds), then its border,
-// inside the outline. A hidden layer is skipped with everything below it; a layer whose opacity
+// blurred and colour-adjusted), its background, then (clipped to its outline when it masks to
+// bounds) its gradient, image or text, its inward shadow and its sublayers, and last its
+// border, inside the outline. A hidden layer is skipped with everything below it; a layer whose opacity
 // is below 1 is drawn as a group and composited at that opacity.
 //
 // The renderer borrows the canvas for its own lifetime, draws into it in points at `scale`
