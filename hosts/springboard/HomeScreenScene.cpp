@@ -37,8 +37,7 @@ id makePage()
     addIconRow(page, 260, 2, { { "envelope", 0.2, 0.5, 1 }, { "safari", 0.3, 0.6, 1 } });
     addIconRow(page, 352, 2, { { "photo", 1, 0.8, 0.3 }, { "gearshape.fill", 0.55, 0.55, 0.6 } });
     addIconRow(page, 440, 0, { { "heart.fill", 1, 0.3, 0.4 }, { "moon", 0.4, 0.3, 0.8 }, { "star.fill", 1, 0.6, 0.1 } });
-    id folder = host::makeView(SBFolderIconImageViewClass(), CGRectMake(kIconColumns[3], 440, kIconSide, kIconSide));
-    host::addSubview(page, folder);
+    host::addSubview(page, makeIconView(SBFolderIconImageViewClass(), CGRectMake(kIconColumns[3], 440, kIconSide, kIconSide)));
     return page;
 }
 
@@ -57,10 +56,10 @@ id buildHomeScreen()
     }
 
     id dock = host::makeView(SBDockViewClass(), CGRectMake(0, 738, 390, 106));
-    SBDockViewAddIcon(dock, makeAppIcon(CGRectZero, "bubble.left", 0.3, 0.85, 0.4));
-    SBDockViewAddIcon(dock, makeAppIcon(CGRectZero, "iphone", 0.3, 0.8, 0.45));
-    SBDockViewAddIcon(dock, makeAppIcon(CGRectZero, "globe", 0.25, 0.55, 1));
-    SBDockViewAddIcon(dock, makeAppIcon(CGRectZero, "paintpalette", 0.95, 0.4, 0.3));
+    SBDockViewAddIcon(dock, makeAppIcon(CGRectMake(0, 0, kDockIconSide, kDockIconSide), "bubble.left", 0.3, 0.85, 0.4));
+    SBDockViewAddIcon(dock, makeAppIcon(CGRectMake(0, 0, kDockIconSide, kDockIconSide), "iphone", 0.3, 0.8, 0.45));
+    SBDockViewAddIcon(dock, makeAppIcon(CGRectMake(0, 0, kDockIconSide, kDockIconSide), "globe", 0.25, 0.55, 1));
+    SBDockViewAddIcon(dock, makeAppIcon(CGRectMake(0, 0, kDockIconSide, kDockIconSide), "paintpalette", 0.95, 0.4, 0.3));
     host::addSubview(screen, dock);
     return screen;
 }

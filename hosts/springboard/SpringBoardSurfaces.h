@@ -24,7 +24,10 @@ id buildModuleMaterials();
 
 // A full-screen view showing the wallpaper (a diagonal gradient), for a surface to lie on.
 id makeWallpaperView();
-// A new app icon at `frame` showing `symbolName` over the colour (red, green, blue).
+// A new icon view at `frame` holding, at its origin and of its size, an icon image view of
+// `imageViewClass` — as the device nests the image inside the icon it positions.
+id makeIconView(Class imageViewClass, CGRect frame);
+// A new app icon view at `frame` whose image view shows `symbolName` over the colour (red, green, blue).
 id makeAppIcon(CGRect frame, const char* symbolName, double red, double green, double blue);
 // A new widget container at `frame` filled with the colour (red, green, blue).
 id makeWidget(CGRect frame, double red, double green, double blue);

@@ -32,11 +32,18 @@ id makeWallpaperView()
     return view;
 }
 
+id makeIconView(Class imageViewClass, CGRect frame)
+{
+    id iconView = host::makeView(UIViewClass(), frame);
+    host::addSubview(iconView, host::makeView(imageViewClass, CGRectMake(0, 0, frame.size.width, frame.size.height)));
+    return iconView;
+}
+
 id makeAppIcon(CGRect frame, const char* symbolName, double red, double green, double blue)
 {
-    id icon = host::makeView(SBIconImageViewClass(), frame);
-    SBIconImageViewSetApp(icon, symbolName, host::colour(red, green, blue, 1));
-    return icon;
+    id iconView = makeIconView(SBIconImageViewClass(), frame);
+    SBIconImageViewSetApp(host::subviewsOf(iconView).front(), symbolName, host::colour(red, green, blue, 1));
+    return iconView;
 }
 
 id makeWidget(CGRect frame, double red, double green, double blue)
