@@ -2,13 +2,12 @@
 #
 #   make         build everything into build/
 #   make test    build and run every test, then again under AddressSanitizer + UBSan
-#   make demo    stage a device root and run the home-screen host with the tweak
+#   make demo    render the home screen before and after the glass look (out/index.html)
 #   make bench   build and run the benchmarks (prints "ratio NAME = X" lines)
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD := build
 ASAN_BUILD := build-asan
-DEMO_ROOT := out/device-root
 
 .PHONY: all deps test test-normal test-sanitized demo bench clean
 
@@ -34,10 +33,7 @@ test-sanitized: deps
 	  ctest --output-on-failure -j $(JOBS)
 
 demo: all
-	rm -rf $(DEMO_ROOT)
-	$(BUILD)/bin/lumiqa-sim root init $(DEMO_ROOT)
-	$(BUILD)/bin/lumiqa-sim run com.apple.springboard --root $(DEMO_ROOT) --json out/springboard.json
-	@echo "The process report is in out/springboard.json"
+	SIM=$(BUILD)/bin/lumiqa-sim OUT=out tools/demo.sh
 
 bench: all
 	$(BUILD)/bin/lumiqa_bench
