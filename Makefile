@@ -23,12 +23,14 @@ test: test-normal test-sanitized
 test-normal: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Any sanitizer report stops the process with a failure, so it fails the run.
+# Any sanitizer report stops the process with a failure, so it fails the run. The leak
+# checker ignores only the drawing libraries' own process-lifetime caches (tools/lsan.supp).
 test-sanitized: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLUMIQA_SANITIZE=ON -DLUMIQA_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 

@@ -7,7 +7,7 @@ packages=(
   cmake make g++ clang pkg-config
   libplist-dev nlohmann-json3-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libobjc-12-dev
-  libcairo2-dev libpango1.0-dev libfontconfig-dev fonts-dejavu-core
+  libcairo2-dev libpango1.0-dev fonts-dejavu-core
 )
 
 missing=()

@@ -8,7 +8,6 @@
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
 
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -100,14 +99,14 @@ PangoPtr<PangoAttrList> attributesOf(id attributed, id label, unsigned long leng
 PangoContext* sharedContext = nullptr;
 
 // Gives back the context and the font map at exit, so the fonts they loaded are not left for
-// a leak checker to find.
+// a leak checker to find. The caches of cairo and fontconfig themselves stay: tearing them
+// down while anything still refers to them trips those libraries' own assertions, so the
+// sanitizer run is told about them instead (tools/lsan.supp).
 void releaseFonts()
 {
     g_object_unref(sharedContext);
     sharedContext = nullptr;
     pango_cairo_font_map_set_default(nullptr);
-    cairo_debug_reset_static_data();
-    FcFini();
 }
 
 // One Pango context for every label of the process (drawing is on the main thread only), so
