@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 std::vector<RatioDeclaration>& declaredRatios()
 {
@@ -19,8 +20,10 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            // Kept in nanoseconds, whatever unit each benchmark reports in.
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+                m_times[run.run_name.function_name].push_back(
+                    run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit));
         }
     }
 
@@ -39,6 +42,19 @@ private:
     std::map<std::string, std::vector<double>> m_times;
 };
 
+// A time in nanoseconds, in the unit that reads best.
+std::string readable(double nanoseconds)
+{
+    char text[32];
+    if (nanoseconds >= 1e6)
+        std::snprintf(text, sizeof text, "%.2f ms", nanoseconds / 1e6);
+    else if (nanoseconds >= 1e3)
+        std::snprintf(text, sizeof text, "%.2f us", nanoseconds / 1e3);
+    else
+        std::snprintf(text, sizeof text, "%.2f ns", nanoseconds);
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -56,8 +72,8 @@ int main(int argc, char** argv)
         const double numerator = reporter.median(ratio.numerator);
         const double denominator = reporter.median(ratio.denominator);
         if (numerator > 0 && denominator > 0)
-            std::printf("ratio %s = %.3f   (%s %.2f ns / %s %.2f ns, medians)\n", ratio.name.c_str(), numerator / denominator,
-                ratio.numerator.c_str(), numerator, ratio.denominator.c_str(), denominator);
+            std::printf("ratio %s = %.3f   (%s %s / %s %s, medians)\n", ratio.name.c_str(), numerator / denominator,
+                ratio.numerator.c_str(), readable(numerator).c_str(), ratio.denominator.c_str(), readable(denominator).c_str());
     }
     benchmark::Shutdown();
     return 0;
