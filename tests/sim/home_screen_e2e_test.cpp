@@ -138,20 +138,13 @@ TEST_F(GlassUser, EveryAppIconWearsOneOverlayOfTheUsersRadiusAndFolderIconsNone)
 {
     const std::vector<const json*> icons = viewsOfClassInAll(windows(), "SBIconImageView");
     ASSERT_FALSE(icons.empty());
-    // The dock places its icons at its own layout, after they entered the window, so their
-    // overlays keep the empty frame the icons had then; every other icon is placed first.
-    std::set<json> dockIcons;
-    for (const json* dock : viewsOfClassInAll(windows(), "SBDockView")) {
-        for (const json* icon : viewsOfClass(*dock, "SBIconImageView"))
-            dockIcons.insert(icon->at("id"));
-    }
     for (const json* icon : icons) {
         const json* overlay = topmostAssociated(*icon, "overlayGlassView");
         ASSERT_NE(overlay, nullptr) << icon->at("id") << " has no overlay as its topmost subview";
-        // Made with the icon's frame when it first entered a window, and never resized.
-        if (!dockIcons.count(icon->at("id"))) {
-            EXPECT_EQ(overlay->at("frame"), icon->at("frame")) << icon->at("id");
-        }
+        // Made with the icon's frame when it first entered a window and never resized; the
+        // image sits at the origin of the icon view that places it, so the glass covers it.
+        EXPECT_EQ(overlay->at("frame"), icon->at("frame")) << icon->at("id");
+        EXPECT_EQ(overlay->at("frame"), icon->at("bounds")) << icon->at("id");
         const json& layer = overlay->at("layer");
         EXPECT_EQ(number(layer.at("cornerRadius")), kIconRadius) << icon->at("id");
         EXPECT_EQ(number(layer.at("borderWidth")), 0.75) << icon->at("id");
