@@ -26,10 +26,11 @@ struct ImageState {
     double scale { 1 };
     long renderingMode { UIImageRenderingModeAutomatic };
     bool symbol { false };
+    double tintAlpha { 1 }; // for a tinted image not yet drawn: the alpha its mask is scaled by
 };
 
 struct Ivars {
-    Ivar state, pixels, tintColor, symbolName, path, configuration;
+    Ivar state, pixels, tintColor, symbolName, path, configuration, tintBase;
 };
 
 const Ivars& ivars()
@@ -38,7 +39,8 @@ const Ivars& ivars()
         Class cls = UIImageClass();
         return Ivars { class_getInstanceVariable(cls, "_state"), class_getInstanceVariable(cls, "_pixels"),
             class_getInstanceVariable(cls, "_tintColor"), class_getInstanceVariable(cls, "_symbolName"),
-            class_getInstanceVariable(cls, "_path"), class_getInstanceVariable(cls, "_symbolConfiguration") };
+            class_getInstanceVariable(cls, "_path"), class_getInstanceVariable(cls, "_symbolConfiguration"),
+            class_getInstanceVariable(cls, "_tintBase") };
     }();
     return all;
 }
@@ -57,7 +59,8 @@ id derive(id source)
 {
     id image = send<id()>(send<id()>(object_getClass(source), SEL_("alloc")), SEL_("init"));
     stateOf(image) = stateOf(source);
-    for (Ivar ivar : { ivars().pixels, ivars().tintColor, ivars().symbolName, ivars().path, ivars().configuration })
+    for (Ivar ivar : { ivars().pixels, ivars().tintColor, ivars().symbolName, ivars().path, ivars().configuration,
+             ivars().tintBase })
         object_setIvar(image, ivar, object_getIvar(source, ivar));
     return image;
 }
@@ -204,32 +207,47 @@ id imageWithRenderingMode(id self, SEL, long mode)
 
 uint8_t channel(double component) { return static_cast<uint8_t>(std::lround(std::clamp(component, 0.0, 1.0) * 255)); }
 
+// Tinting is lazy: hosts re-tint images on every layout pass, and only drawing needs the
+// pixels. A tinted image keeps the untinted image it stems from and the alpha its mask is
+// scaled by; tinting it again replaces the colour and multiplies the alpha, so chains of
+// tints never pile up.
 id imageWithTintColor(id self, SEL, id color)
 {
     double rgba[4];
     if (!UIColorGetRGBA(color, rgba))
         return objc_autorelease(self->retain());
 
+    id base = object_getIvar(self, ivars().tintBase);
+    const double alpha = (base ? stateOf(self).tintAlpha : 1.0) * std::clamp(rgba[3], 0.0, 1.0);
+    id image = derive(self);
+    object_setIvar(image, ivars().tintBase, base ? base : self);
+    object_setIvar(image, ivars().pixels, nullptr);
+    stateOf(image).tintAlpha = alpha;
+    stateOf(image).renderingMode = UIImageRenderingModeAlwaysOriginal;
+    object_setIvar(image, ivars().tintColor, color);
+    return objc_autorelease(image);
+}
+
+// Paints a lazily tinted image's mask in its colour, once, at the first look at its pixels.
+void materialiseTint(id image)
+{
+    double rgba[4] = { 0, 0, 0, 1 };
+    UIColorGetRGBA(object_getIvar(image, ivars().tintColor), rgba);
     UIImagePixels source;
-    UIImageGetPixels(self, &source);
+    UIImageGetPixels(object_getIvar(image, ivars().tintBase), &source);
     toolkit::Bitmap tinted;
     tinted.width = source.width;
     tinted.height = source.height;
     tinted.rgba.resize(size_t(source.width) * source.height * 4);
     const uint8_t r = channel(rgba[0]), g = channel(rgba[1]), b = channel(rgba[2]);
-    const double alpha = std::clamp(rgba[3], 0.0, 1.0);
+    const double alpha = stateOf(image).tintAlpha;
     for (size_t i = 0; i < tinted.rgba.size(); i += 4) {
         tinted.rgba[i] = r;
         tinted.rgba[i + 1] = g;
         tinted.rgba[i + 2] = b;
         tinted.rgba[i + 3] = static_cast<uint8_t>(std::lround(source.rgba[i + 3] * alpha));
     }
-
-    id image = derive(self);
     setPixels(image, tinted);
-    stateOf(image).renderingMode = UIImageRenderingModeAlwaysOriginal;
-    object_setIvar(image, ivars().tintColor, color);
-    return objc_autorelease(image);
 }
 
 id imageDescription(id self, SEL)
@@ -254,8 +272,8 @@ Class UIImageClass()
 {
     static Class cls = [] {
         Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIImage");
-        class_addIvar(made, "_state", sizeof(ImageState), 3, "{ImageState=qqdqB}");
-        for (const char* name : { "_pixels", "_tintColor", "_symbolName", "_path", "_symbolConfiguration" })
+        class_addIvar(made, "_state", sizeof(ImageState), 3, "{ImageState=qqdqBd}");
+        for (const char* name : { "_pixels", "_tintColor", "_symbolName", "_path", "_symbolConfiguration", "_tintBase" })
             class_addIvar(made, name, sizeof(id), 3, "@");
         Class meta = object_getClass(made);
         class_addMethod(meta, sel("imageWithContentsOfFile:"), imageWithContentsOfFile);
@@ -285,6 +303,8 @@ bool UIImageGetPixels(id image, UIImagePixels* pixels)
 {
     if (!isUIImage(image))
         return false;
+    if (!object_getIvar(image, ivars().pixels) && object_getIvar(image, ivars().tintBase))
+        materialiseTint(image);
     const ImageState& s = stateOf(image);
     pixels->width = s.pixelWidth;
     pixels->height = s.pixelHeight;
