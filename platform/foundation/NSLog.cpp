@@ -9,8 +9,8 @@
 
 namespace {
 
-// Formats one conversion `spec` (e.g. "%-8.3lf") with the next argument of its type.
-void appendConversion(std::string& out, const std::string& spec, char conversion, const std::string& length, va_list& args)
+// Formats one conversion `directive` (e.g. "%-8.3lf") with the next argument of its type.
+void appendConversion(std::string& out, const std::string& directive, char conversion, const std::string& length, va_list& args)
 {
     char buffer[512];
     int written = 0;
@@ -18,22 +18,22 @@ void appendConversion(std::string& out, const std::string& spec, char conversion
     case 'd':
     case 'i':
         if (length == "ll" || length == "q")
-            written = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(args, long long));
+            written = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(args, long long));
         else if (length == "l" || length == "z" || length == "t" || length == "j")
-            written = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(args, long));
+            written = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(args, long));
         else
-            written = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(args, int));
+            written = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(args, int));
         break;
     case 'u':
     case 'x':
     case 'X':
     case 'o':
         if (length == "ll" || length == "q")
-            written = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(args, unsigned long long));
+            written = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(args, unsigned long long));
         else if (length == "l" || length == "z" || length == "t" || length == "j")
-            written = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(args, unsigned long));
+            written = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(args, unsigned long));
         else
-            written = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(args, unsigned int));
+            written = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(args, unsigned int));
         break;
     case 'f':
     case 'F':
@@ -44,28 +44,28 @@ void appendConversion(std::string& out, const std::string& spec, char conversion
     case 'a':
     case 'A':
         if (length == "L")
-            written = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(args, long double));
+            written = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(args, long double));
         else
-            written = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(args, double));
+            written = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(args, double));
         break;
     case 'c':
-        written = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(args, int));
+        written = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(args, int));
         break;
     case 'p':
-        written = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(args, void*));
+        written = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(args, void*));
         break;
     case 's': {
         const char* text = va_arg(args, const char*);
         // Strings may be longer than the buffer: size the output first.
-        const int needed = std::snprintf(nullptr, 0, spec.c_str(), text ? text : "(null)");
+        const int needed = std::snprintf(nullptr, 0, directive.c_str(), text ? text : "(null)");
         std::string formatted(static_cast<size_t>(std::max(needed, 0)) + 1, '\0');
-        std::snprintf(formatted.data(), formatted.size(), spec.c_str(), text ? text : "(null)");
+        std::snprintf(formatted.data(), formatted.size(), directive.c_str(), text ? text : "(null)");
         formatted.pop_back();
         out += formatted;
         return;
     }
     default:
-        out += spec;
+        out += directive;
         return;
     }
     if (written > 0)
@@ -93,32 +93,32 @@ std::string NSFormatV(const char* format, va_list arguments)
             out += describeObject(va_arg(args, id));
             continue;
         }
-        std::string spec(start, 1);
+        std::string directive(start, 1);
         while (*p && std::strchr("-+ #0'", *p))
-            spec += *p++;
+            directive += *p++;
         auto takeNumber = [&] {
             if (*p == '*') {
-                spec += std::to_string(va_arg(args, int));
+                directive += std::to_string(va_arg(args, int));
                 ++p;
             }
             while (*p >= '0' && *p <= '9')
-                spec += *p++;
+                directive += *p++;
         };
         takeNumber();
         if (*p == '.') {
-            spec += *p++;
+            directive += *p++;
             takeNumber();
         }
         std::string length;
         while (*p && std::strchr("hlLqjzt", *p))
             length += *p++;
         if (!*p) {
-            out += spec + length;
+            out += directive + length;
             break;
         }
         const char conversion = *p;
         // "q" is the Objective-C spelling of "ll"; printf wants the latter.
-        appendConversion(out, spec + (length == "q" ? "ll" : length) + conversion, conversion, length, args);
+        appendConversion(out, directive + (length == "q" ? "ll" : length) + conversion, conversion, length, args);
     }
     va_end(args);
     return out;
