@@ -9,15 +9,15 @@ namespace sim {
 
 namespace {
 
-constexpr uint64_t kWallpaperSeed = 0x4c756d697161ULL;
+constexpr uint64_t kWallpaperStart = 0x4c756d697161ULL;
 constexpr int kBlobCount = 9;
 
 // A small generator of our own (SplitMix64), so the picture does not depend on how a
 // standard library spreads its random numbers.
-class Seeded {
+class FixedRandom {
 public:
-    explicit Seeded(uint64_t seed)
-        : m_state(seed)
+    explicit FixedRandom(uint64_t start)
+        : m_state(start)
     {
     }
     double next()
@@ -63,7 +63,7 @@ CairoImage makeWallpaper(int width, int height)
     cairo_paint(cr);
     cairo_pattern_destroy(base);
 
-    Seeded random(kWallpaperSeed);
+    FixedRandom random(kWallpaperStart);
     const double unit = std::min(w, h);
     for (int i = 0; i < kBlobCount; ++i) {
         const double x = (0.05 + 0.9 * random.next()) * w;

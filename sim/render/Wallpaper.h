@@ -1,6 +1,6 @@
 #pragma once
-// The home screen's wallpaper: a colourful picture of our own, drawn procedurally from a fixed
-// seed, so every run and every machine gets the same pixels. A soft diagonal gradient with large
+// The home screen's wallpaper: a colourful picture of our own, drawn procedurally from fixed
+// random numbers, so every run and every machine gets the same pixels. A soft diagonal gradient with large
 // glowing blobs of colour, which glass over it shows off.
 #include "sim/render/CairoImage.h"
 
