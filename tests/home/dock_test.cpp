@@ -12,6 +12,9 @@
 
 namespace {
 
+using glass::MaterialValues;
+using glass::valuesOf;
+
 using glass::layerOf;
 
 constexpr CGRect kDockFrame = CGRectMake(0, 740, 390, 104);
@@ -26,25 +29,7 @@ void clearField(id object, const char* name)
 id configurationOf(id dock) { return field(dock, "_visualConfiguration"); }
 CGRect frameOf(id view) { return send<CGRect()>(view, SEL_("frame")); }
 
-// The background material's own values, as the tweak's retune or the host's layout leaves them.
-struct MaterialValues {
-    bool inPlaceFiltering;
-    bool recipeDynamic;
-    long recipe;
-    double weighting;
-    std::string groupName;
-    std::string groupNameBase;
-    bool clips;
-    bool operator==(const MaterialValues&) const = default;
-};
 
-MaterialValues valuesOf(id material)
-{
-    return { send<bool()>(material, SEL_("isInPlaceFilteringEnabled")), send<bool()>(material, SEL_("recipeDynamic")),
-        send<long()>(material, SEL_("recipe")), send<double()>(material, SEL_("weighting")),
-        glass::textOf(send<id()>(material, SEL_("groupName"))), glass::textOf(send<id()>(material, SEL_("groupNameBase"))),
-        send<bool()>(material, SEL_("clipsToBounds")) };
-}
 
 const MaterialValues kHostLook { false, true, 2, 1.0, "dock", "dock", false };
 const MaterialValues kRetuned { true, false, 21, 0.5, "", "", true };

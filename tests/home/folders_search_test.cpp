@@ -13,6 +13,9 @@
 
 namespace {
 
+using glass::MaterialValues;
+using glass::valuesOf;
+
 using FoldersAndSearch = SpringBoardTest;
 
 id field(id object, const char* name)
@@ -27,32 +30,8 @@ id makeController(const char* className)
     return controller;
 }
 
-// A material's own values, as the host's look or the tweak's retune leaves them.
-struct MaterialValues {
-    bool inPlaceFiltering;
-    bool recipeDynamic;
-    long recipe;
-    double weighting;
-    std::string groupName;
-    std::string groupNameBase;
-    bool clips;
-    bool operator==(const MaterialValues&) const = default;
-};
 
-std::ostream& operator<<(std::ostream& out, const MaterialValues& v)
-{
-    return out << "{inPlace " << v.inPlaceFiltering << ", dynamic " << v.recipeDynamic << ", recipe " << v.recipe
-               << ", weighting " << v.weighting << ", group '" << v.groupName << "'/'" << v.groupNameBase
-               << "', clips " << v.clips << "}";
-}
 
-MaterialValues valuesOf(id material)
-{
-    return { send<bool()>(material, SEL_("isInPlaceFilteringEnabled")), send<bool()>(material, SEL_("recipeDynamic")),
-        send<long()>(material, SEL_("recipe")), send<double()>(material, SEL_("weighting")),
-        glass::textOf(send<id()>(material, SEL_("groupName"))), glass::textOf(send<id()>(material, SEL_("groupNameBase"))),
-        send<bool()>(material, SEL_("clipsToBounds")) };
-}
 
 // One retuned surface: how to make it, how to make the host (re)style it, which material of it
 // is retuned, and that material's look from the host and after the retune.

@@ -7,6 +7,7 @@
 #include "platform/toolkit/CGColor.h"
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,33 @@ inline long sublayersNamed(id layer, const char* name)
     for (long long i = 0, count = send<long long()>(sublayers, SEL_("count")); i < count; ++i)
         n += NSStringView(send<id()>(send<id(long long)>(sublayers, SEL_("objectAtIndex:"), i), SEL_("name"))) == name;
     return n;
+}
+
+// A material view's own values, as the host's look or the tweak's retune leaves them.
+struct MaterialValues {
+    bool inPlaceFiltering;
+    bool recipeDynamic;
+    long recipe;
+    double weighting;
+    std::string groupName;
+    std::string groupNameBase;
+    bool clips;
+    bool operator==(const MaterialValues&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const MaterialValues& v)
+{
+    return out << "{inPlace " << v.inPlaceFiltering << ", dynamic " << v.recipeDynamic << ", recipe " << v.recipe
+               << ", weighting " << v.weighting << ", group '" << v.groupName << "'/'" << v.groupNameBase
+               << "', clips " << v.clips << "}";
+}
+
+inline MaterialValues valuesOf(id material)
+{
+    return { send<bool()>(material, SEL_("isInPlaceFilteringEnabled")), send<bool()>(material, SEL_("recipeDynamic")),
+        send<long()>(material, SEL_("recipe")), send<double()>(material, SEL_("weighting")),
+        textOf(send<id()>(material, SEL_("groupName"))), textOf(send<id()>(material, SEL_("groupNameBase"))),
+        send<bool()>(material, SEL_("clipsToBounds")) };
 }
 
 } // namespace glass
