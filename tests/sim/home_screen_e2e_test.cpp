@@ -4,6 +4,7 @@
 // read for what the tweak did to each surface. A second root is a new user's (nothing
 // written): its dump must be the host's own, which a third run, with the tweak's filter
 // taken away so the loader skips it, shows.
+#include "tests/support/DumpWalk.h"
 #include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
@@ -46,20 +47,6 @@ SpringBoardRun runSpringBoard(const TemporaryRoot& root)
     return { report.at("process"), report.at("windows") };
 }
 
-// Depth first, a view before its subviews.
-void forEachView(const json& view, const std::function<void(const json&)>& visit)
-{
-    visit(view);
-    for (const json& subview : view.at("subviews"))
-        forEachView(subview, visit);
-}
-
-void forEachLayer(const json& layer, const std::function<void(const json&)>& visit)
-{
-    visit(layer);
-    for (const json& sublayer : layer.at("sublayers"))
-        forEachLayer(sublayer, visit);
-}
 
 const json& surface(const json& windows, const std::string& name)
 {

@@ -2,6 +2,7 @@
 // simulator's test scene ("com.lumiqa.testscene", built in sim/scenes/TestScene.cpp) in a
 // process of its own, puts each surface in a window, runs the layout passes and prints the
 // windows. The cases check the dump's shape and values against what the scene builds.
+#include "tests/support/DumpWalk.h"
 #include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
@@ -54,20 +55,6 @@ protected:
 
 std::unique_ptr<TemporaryRoot> SceneDump::s_root;
 
-// Every view below (and including) `view`, depth first.
-void forEachView(const json& view, const std::function<void(const json&)>& visit)
-{
-    visit(view);
-    for (const json& subview : view.at("subviews"))
-        forEachView(subview, visit);
-}
-
-void forEachLayer(const json& layer, const std::function<void(const json&)>& visit)
-{
-    visit(layer);
-    for (const json& sublayer : layer.at("sublayers"))
-        forEachLayer(sublayer, visit);
-}
 
 // The subviews of the main surface's root view (the window's only subview).
 const json& mainViews(const json& windows) { return windows.at(0).at("subviews").at(0).at("subviews"); }
