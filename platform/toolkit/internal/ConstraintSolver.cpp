@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -151,6 +153,13 @@ void ConstraintSolver::collectRules()
         return device::layoutConstraintActivationOrder(a) < device::layoutConstraintActivationOrder(b);
     });
 
+    // Hosts may activate the same constraint again and again (one set per window move). An exact
+    // repeat of a rule the target already has can only agree with it, so it is not solved again.
+    std::vector<std::set<std::tuple<id, long, long, double>>> seen(m_targets.size());
+    auto addRule = [&](size_t target, Rule rule) {
+        if (seen[target].emplace(rule.other.get(), rule.targetAttribute, rule.otherAttribute, rule.offset).second)
+            m_targets[target].rules.push_back(std::move(rule));
+    };
     for (const Ref<Object>& constraint : constraints) {
         id first = send<id()>(constraint.get(), SEL_("firstItem"));
         id second = send<id()>(constraint.get(), SEL_("secondItem"));
@@ -158,10 +167,10 @@ void ConstraintSolver::collectRules()
         const long secondAttribute = send<long()>(constraint.get(), SEL_("secondAttribute"));
         const double constant = send<double()>(constraint.get(), SEL_("constant"));
         if (auto found = targetIndex.find(first); found != targetIndex.end()) {
-            m_targets[found->second].rules.push_back(Rule { constraint, second, firstAttribute, secondAttribute, constant });
+            addRule(found->second, Rule { constraint, second, firstAttribute, secondAttribute, constant });
         } else if (auto found = second ? targetIndex.find(second) : targetIndex.end(); found != targetIndex.end()) {
             // first = second + c, with the first item fixed, moves the second: second = first - c.
-            m_targets[found->second].rules.push_back(Rule { constraint, first, secondAttribute, firstAttribute, -constant });
+            addRule(found->second, Rule { constraint, first, secondAttribute, firstAttribute, -constant });
         }
     }
 }
