@@ -1,6 +1,7 @@
 // The home-screen host's own classes, as the tweak finds them: classes by name with the fields
 // it reads, the host behaviours its replacements build on, and the boot that installs
 // SpringBoardGroup over them.
+#include "tests/support/HomeScreenHostRows.h"
 #include "tests/support/SpringBoardHost.h"
 
 #include "hosts/HostClasses.h"
@@ -265,32 +266,6 @@ TEST_F(HostClasses, AWidgetOnTheSwitchersCardHasTheSwitcherFourViewsUp)
     EXPECT_EQ(fourthAncestorsController(widget), nullptr);
 }
 
-// Every method row of SpringBoardGroup whose class the home-screen host has.
-const std::set<std::pair<std::string, std::string>> kHostRows = {
-    { "MTMaterialLayer", "_configureIfNecessaryWithSettingsInterpolator:" },
-    { "MTMaterialLayer", "layoutSublayers" },
-    { "SBIconImageView", "didMoveToWindow" },
-    { "SBHWidgetContainerView", "didMoveToWindow" },
-    { "SBHWidgetContainerView", "layoutSubviews" },
-    { "SBHStackConfigurationViewController", "_setupBackgroundInContainer:" },
-    { "SBHStackConfigurationApertureView", "layoutSubviews" },
-    { "SBHomeScreenMaterialView", "didMoveToWindow" },
-    { "SBHomeScreenMaterialView", "layoutSubviews" },
-    { "SBDockView", "didMoveToWindow" },
-    { "SBDockView", "layoutSubviews" },
-    { "SBFolderControllerBackgroundView", "currentEffectMaterialRecipeNameForHighQualityBlur:" },
-    { "SBHLibraryCategoryPodBackgroundView", "layoutSubviews" },
-    { "SBHLibraryCategoryPodBackgroundView", "hidden" },
-    { "SBHLibraryCategoryPodBackgroundView", "setHidden:" },
-    { "SBHLibrarySearchController", "viewWillAppear:" },
-    { "SBHSearchTextField", "updateVisualStyling" },
-    { "SBHLibraryCategoryIconViewController", "init" },
-    { "SBHLibraryCategoryIconViewController", "viewWillAppear:" },
-    { "SBHLibraryCategoryIconViewController", "backgroundView" },
-    { "SBHomeScreenOverlayViewController", "_updateBackgroundView" },
-    { "SBFolderScrollAccessoryView", "layoutSubviews" },
-    { "SBSearchBackdropView", "didMoveToWindow" },
-};
 
 TEST(SpringBoardBoot, InstallsSpringBoardGroupOverEveryRowOfTheHostsClasses)
 {
@@ -300,7 +275,7 @@ TEST(SpringBoardBoot, InstallsSpringBoardGroupOverEveryRowOfTheHostsClasses)
         if (call.installed)
             installed.emplace(call.className, call.selector);
     }
-    for (const auto& row : kHostRows)
+    for (const auto& row : kHomeScreenHostRows)
         EXPECT_TRUE(installed.count(row)) << row.first << " " << row.second << " was not installed";
 }
 

@@ -4,6 +4,7 @@
 // read for what the tweak did to each surface. A second root is a new user's (nothing
 // written): its dump must be the host's own, which a third run, with the tweak's filter
 // taken away so the loader skips it, shows.
+#include "tests/support/HomeScreenHostRows.h"
 #include "tests/support/DumpWalk.h"
 #include "tests/support/TemporaryRoot.h"
 
@@ -357,32 +358,7 @@ TEST_F(GlassUser, TheProcessLogsItsIdentifierAndHooksEveryHostClassItHas)
         if (hook.at("installed").get<bool>())
             installed.insert({ hook.at("class").get<std::string>(), hook.at("selector").get<std::string>() });
     }
-    const std::pair<std::string, std::string> expected[] = {
-        { "MTMaterialLayer", "_configureIfNecessaryWithSettingsInterpolator:" },
-        { "MTMaterialLayer", "layoutSublayers" },
-        { "SBFolderControllerBackgroundView", "currentEffectMaterialRecipeNameForHighQualityBlur:" },
-        { "SBIconImageView", "didMoveToWindow" },
-        { "SBHWidgetContainerView", "didMoveToWindow" },
-        { "SBHWidgetContainerView", "layoutSubviews" },
-        { "SBHStackConfigurationViewController", "_setupBackgroundInContainer:" },
-        { "SBHStackConfigurationApertureView", "layoutSubviews" },
-        { "SBHomeScreenMaterialView", "didMoveToWindow" },
-        { "SBHomeScreenMaterialView", "layoutSubviews" },
-        { "SBDockView", "didMoveToWindow" },
-        { "SBDockView", "layoutSubviews" },
-        { "SBHLibraryCategoryPodBackgroundView", "layoutSubviews" },
-        { "SBHLibraryCategoryPodBackgroundView", "hidden" },
-        { "SBHLibraryCategoryPodBackgroundView", "setHidden:" },
-        { "SBHLibrarySearchController", "viewWillAppear:" },
-        { "SBHSearchTextField", "updateVisualStyling" },
-        { "SBHLibraryCategoryIconViewController", "init" },
-        { "SBHLibraryCategoryIconViewController", "viewWillAppear:" },
-        { "SBHLibraryCategoryIconViewController", "backgroundView" },
-        { "SBHomeScreenOverlayViewController", "_updateBackgroundView" },
-        { "SBFolderScrollAccessoryView", "layoutSubviews" },
-        { "SBSearchBackdropView", "didMoveToWindow" },
-    };
-    for (const auto& hook : expected)
+    for (const auto& hook : kHomeScreenHostRows)
         EXPECT_TRUE(installed.count(hook)) << hook.first << " " << hook.second << " was not installed";
 }
 
