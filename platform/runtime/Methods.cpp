@@ -68,7 +68,12 @@ IMP resolve(Class cls, SEL sel, id receiver, const Signature* called)
     }
     if (sel->index >= cls->m_cacheSize)
         growCache(cls, sel->index + 1);
-    cls->m_cache[sel->index] = CacheEntry { method->imp, method->signature };
+    CacheEntry& entry = cls->m_cache[sel->index];
+    // A call with another copy of the method's signature becomes the slot's alias, next to the
+    // method's own constant, so calls from both libraries stay on the fast path.
+    const bool sameMethod = entry.imp == method->imp && entry.signature == method->signature;
+    const Signature* alias = called != method->signature ? called : sameMethod ? entry.alias : nullptr;
+    entry = CacheEntry { method->imp, method->signature, alias };
     return method->imp;
 }
 

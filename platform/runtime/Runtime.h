@@ -40,8 +40,8 @@ struct Signature {
 };
 
 // One constant per function type, so the check on the hot path is a pointer compare. Two
-// libraries may still hold separate copies of one type's constant; sameSignature treats
-// those as equal.
+// libraries may still hold separate copies of one type's constant (a library built with
+// hidden symbols keeps its own); sameSignature treats those as equal.
 template<typename Fn>
 inline constexpr Signature kSignature { &typeid(Fn) };
 
@@ -76,9 +76,13 @@ using Ivar = const IvarRecord*;
 using Property = const PropertyRecord*;
 
 // One dispatch-cache slot: what a send of the slot's selector to instances of the class calls.
+// A call matches by its signature constant: the method's own, or the latest other copy of the
+// same type that a call came with (`alias`), so that a library holding its own copies of the
+// constants sends through the cache too.
 struct CacheEntry {
     IMP imp { nullptr };
     const Signature* signature { nullptr }; // null in an empty slot, so no call matches it
+    const Signature* alias { nullptr };
 };
 
 // A class (or a metaclass: the class of a class, which holds its class methods). Classes are

@@ -30,7 +30,7 @@ struct Messenger<R(Args...)> {
         const uint32_t index = sel->index;
         if (index < cls->m_cacheSize) [[likely]] {
             const CacheEntry& entry = cls->m_cache[index];
-            if (entry.signature == called) [[likely]]
+            if (entry.signature == called || entry.alias == called) [[likely]]
                 return reinterpret_cast<Fn>(entry.imp)(self, sel, args...);
         }
         return reinterpret_cast<Fn>(resolve(cls, sel, self, called))(self, sel, args...);

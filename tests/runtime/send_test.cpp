@@ -68,6 +68,26 @@ TEST(Send, TypeEncodingsDeriveFromTheSignature)
 
 using SendDeathTest = ::testing::Test;
 
+// A library built with hidden symbols holds its own copy of each signature constant. Its calls
+// are recognised as the same signature and then served from the cache, beside the method's own.
+TEST(Send, AnotherLibrarysCopyOfASignatureSendsThroughTheCache)
+{
+    Echo echo;
+    auto object = adopt(class_createInstance(echo.cls));
+    using Fn = long long (*)(id, SEL);
+    const Signature otherCopy { &typeid(Fn) };
+    SEL count = sel("count");
+
+    IMP resolved = runtime_detail::resolve(echo.cls, count, object, &otherCopy);
+    EXPECT_EQ(reinterpret_cast<Fn>(resolved)(object, count), 42);
+    const CacheEntry& entry = echo.cls->m_cache[count->index];
+    EXPECT_EQ(entry.alias, &otherCopy);
+    EXPECT_EQ(entry.signature, signatureOf<Fn>()) << "the method keeps its own constant";
+
+    EXPECT_EQ(send<long long()>(object, count), 42);
+    EXPECT_EQ(echo.cls->m_cache[count->index].alias, &otherCopy) << "a call with the method's own constant keeps the alias";
+}
+
 TEST(SendDeathTest, UnrecognisedSelectorNamesClassSelectorAndSignature)
 {
     Echo echo;
