@@ -5,6 +5,7 @@
 #include "tests/support/SpringBoardHost.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/toolkit/CGPath.h"
 #include "platform/toolkit/LayoutConstraints.h"
 #include "platform/toolkit/NSLayoutConstraint.h"
 #include "platform/toolkit/UIImage.h"
@@ -82,6 +83,11 @@ TEST_F(HomeScreenMaterial, FirstMoveLaysOneGlassBeneathTheHostViewsPinnedToTheWh
     layoutPass(window);
     EXPECT_EQ(send<CGRect()>(material, SEL_("frame")), send<CGRect()>(whiteTint, SEL_("frame")));
     EXPECT_EQ(send<CGRect()>(material, SEL_("frame")), CGRectMake(0, 0, 330, 64));
+    // Shaded at the move while it had no size yet; the next layout renews the path.
+    CGPathShape shadow;
+    ASSERT_TRUE(CGPathGetShape(send<id()>(layer, SEL_("shadowPath")), &shadow));
+    EXPECT_EQ(shadow.rect, CGRectMake(0, 0, 330, 64));
+    EXPECT_EQ(shadow.cornerRadius, 10.5);
 }
 
 TEST_F(HomeScreenMaterial, EveryMoveRestylesTheSameGlassBackAtTheBottomWithFourMoreAgreeingConstraints)

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+using namespace lumiqa;
+
 namespace {
 
 using HookSequence = std::vector<std::string>; // selectors, in call order

@@ -7,6 +7,8 @@
 
 #include <string>
 
+using namespace lumiqa;
+
 namespace {
 
 PropertyKey overlayKey;

@@ -14,6 +14,8 @@
 
 #include <array>
 
+using namespace lumiqa;
+
 namespace {
 
 class Effects : public ::testing::Test {

@@ -6,8 +6,8 @@
 #include "tweak/core/AddedProperties.h"
 #include "tweak/core/HookTable.h"
 #include "tweak/core/Settings.h"
-#include "tweak/effects/MaterialTuning.h"
 #include "tweak/surfaces/home/IconGlass.h"
+#include "tweak/surfaces/menus-controlcenter/ModuleMaterials.h"
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSNumber.h"
@@ -22,6 +22,8 @@
 
 #include <array>
 #include <string>
+
+using namespace lumiqa;
 
 namespace {
 
@@ -58,8 +60,10 @@ Class settingsMaterialLayerClass()
         class_addMethod(made, sel("layoutSublayers"), hostLayout);
         objc_registerClassPair(made);
         addProperty(made, "recipeName", "NSString", propertyAccessors<&fakeRecipeName>);
-        settingsAppMaterialConfigureHook().install(made, sel("_configureIfNecessaryWithSettingsInterpolator:"));
-        settingsAppMaterialLayoutHook().install(made, sel("layoutSublayers"));
+        MSHookMessageEx(made, sel("_configureIfNecessaryWithSettingsInterpolator:"),
+            materialLayerConfigure<HookGroup::SettingsApp>, &origMaterialLayerConfigure<HookGroup::SettingsApp>);
+        MSHookMessageEx(made, sel("layoutSublayers"), materialLayerLayoutSublayers<HookGroup::SettingsApp>,
+            &origMaterialLayerLayoutSublayers<HookGroup::SettingsApp>);
         return made;
     }();
     return cls;
@@ -72,7 +76,8 @@ Class spotlightIconClass()
         class_addMethod(made, sel("didMoveToWindow"), hostDidMoveToWindow);
         objc_registerClassPair(made);
         addProperty(made, "overlayGlassView", "UIView", propertyAccessors<&fakeIconOverlay>);
-        spotlightIconImageViewDidMoveToWindowHook().install(made, sel("didMoveToWindow"));
+        MSHookMessageEx(made, sel("didMoveToWindow"), iconImageViewDidMoveToWindow<HookGroup::Spotlight>,
+            &origIconImageViewDidMoveToWindow<HookGroup::Spotlight>);
         return made;
     }();
     return cls;

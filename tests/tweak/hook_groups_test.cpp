@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace lumiqa;
+
 namespace {
 
 // What the fake host implementations saw, in order: "Class selector".

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
+
+using namespace lumiqa;
 
 namespace {
 
 // A replacement and its slot must share one shape for a row to be written at all.
 template<typename Replacement, typename Slot>
-concept Hookable = requires(Replacement replacement, Slot* slot) { hook(replacement, slot); };
+concept Hookable = std::is_constructible_v<HookRow, const char*, const char*, Replacement, Slot*>;
 static_assert(Hookable<void (*)(id, SEL, bool), SavedImp<void(bool)>>);
 static_assert(!Hookable<void (*)(id, SEL, bool), SavedImp<void(int)>>);
 static_assert(!Hookable<int (*)(id, SEL), SavedImp<long()>>);
@@ -26,6 +29,7 @@ SavedImp<std::string()> origSecond;
 std::string replacementSecond(id self, SEL _cmd) { return "two:" + origSecond(self, _cmd); }
 SavedImp<std::string()> origMissing;
 std::string replacementMissing(id self, SEL _cmd) { return "missing:" + origMissing(self, _cmd); }
+SavedImp<std::string()> origPassed;
 
 PropertyKey firstGlassKey;
 PropertyKey missingGlassKey;
@@ -53,10 +57,10 @@ TEST(HookTable, WalksTheRowsInOrderAndGivesEachMethodRowItsOwnSlot)
 
     const HookRow rows[] = {
         { first.c_str(), adds<&firstGlassKey>, "overlayGlassView", "UIView" },
-        { first.c_str(), "describe", hook(&replacementFirst, &origFirst) },
+        { first.c_str(), "describe", replacementFirst, &origFirst },
         { missing.c_str(), adds<&missingGlassKey>, "overlayGlassView", "UIView" },
-        { missing.c_str(), "describe", hook(&replacementMissing, &origMissing) },
-        { second.c_str(), "describe", hook(&replacementSecond, &origSecond) },
+        { missing.c_str(), "describe", replacementMissing, &origMissing },
+        { second.c_str(), "describe", replacementSecond, &origSecond },
     };
     const size_t start = substrateHookCalls().size();
     installHookTable(rows);
@@ -81,6 +85,20 @@ TEST(HookTable, WalksTheRowsInOrderAndGivesEachMethodRowItsOwnSlot)
     send<void(id)>(firstObject.get(), sel("setOverlayGlassView:"), secondObject.get());
     EXPECT_EQ(objc_getAssociatedObject(firstObject, &firstGlassKey), secondObject.get())
         << "the property row stores under its own key";
+}
+
+TEST(HookTable, APassThroughRowInstallsAReplacementThatOnlyCallsTheHost)
+{
+    const std::string name = uniqueName("TablePassThrough");
+    Class cls = hostClass(name, hostFirst);
+    const HookRow rows[] = { { name.c_str(), "describe", passThrough<&origPassed> } };
+    installHookTable(rows);
+
+    ASSERT_TRUE(origPassed.isInstalled());
+    EXPECT_NE(class_getMethodImplementation(cls, sel("describe")), reinterpret_cast<IMP>(&hostFirst))
+        << "the row replaced the host's method";
+    auto object = adopt(class_createInstance(cls));
+    EXPECT_EQ(send<std::string()>(object, sel("describe")), "first");
 }
 
 } // namespace

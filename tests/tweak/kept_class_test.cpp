@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace lumiqa;
+
 namespace {
 
 TEST(KeptClass, LooksAgainWhileMissingAndKeepsTheClassOnceFound)

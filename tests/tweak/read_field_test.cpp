@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace lumiqa;
+
 namespace {
 
 // A host view whose superclass declares the object field `_backgroundView` and a number field,

@@ -19,6 +19,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace lumiqa;
+
 namespace {
 
 // The defaults store binds to the device root on first use, so the whole binary shares one.

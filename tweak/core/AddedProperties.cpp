@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+namespace lumiqa {
+
 namespace {
 
 // "overlayGlassView" -> "setOverlayGlassView:".
@@ -37,3 +39,5 @@ void addProperty(Class cls, const char* name, const char* declaredType, Property
     class_addMethod(cls, sel_registerName(name), accessors.getter, getterTypes);
     class_addMethod(cls, sel_registerName(setterNameFor(name).c_str()), accessors.setter, setterTypes);
 }
+
+} // namespace lumiqa

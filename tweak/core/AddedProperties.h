@@ -9,6 +9,8 @@
 // deallocated, like any associated object.
 #include "platform/runtime/Runtime.h"
 
+namespace lumiqa {
+
 // The identity of one added property's storage. Only its address matters; every property row
 // of every hook group has an object of its own.
 struct PropertyKey {
@@ -47,3 +49,5 @@ inline constexpr PropertyAccessors propertyAccessors { &added_property_detail::g
 // method the class already defines keeps the class's own implementation, and a property name
 // it already declares keeps its declaration. No class: nothing happens.
 void addProperty(Class cls, const char* name, const char* declaredType, PropertyAccessors accessors);
+
+} // namespace lumiqa

@@ -1,14 +1,14 @@
 // The group tables, in installation order. A class's property rows come before its method
-// rows; every row has its own saved slot (in the surface file) or property key (here).
+// rows; every method row has its own saved slot (beside its surface), every property row its
+// own storage key (here).
 #include "tweak/core/HookGroups.h"
 
 #include "tweak/core/HookTable.h"
-#include "tweak/effects/MaterialTuning.h"
 #include "tweak/surfaces/chrome/NavigationBars.h"
 #include "tweak/surfaces/chrome/SpotlightField.h"
 #include "tweak/surfaces/chrome/SwipeActions.h"
 #include "tweak/surfaces/home/Dock.h"
-#include "tweak/surfaces/home/FolderAccessory.h"
+#include "tweak/surfaces/home/Folders.h"
 #include "tweak/surfaces/home/HomeScreenMaterial.h"
 #include "tweak/surfaces/home/HomeScreenOverlay.h"
 #include "tweak/surfaces/home/IconGlass.h"
@@ -22,6 +22,7 @@
 #include "tweak/surfaces/menus-controlcenter/FocusControls.h"
 #include "tweak/surfaces/menus-controlcenter/HomeControls.h"
 #include "tweak/surfaces/menus-controlcenter/MediaControls.h"
+#include "tweak/surfaces/menus-controlcenter/ModuleMaterials.h"
 #include "tweak/surfaces/notifications/ActionButtons.h"
 #include "tweak/surfaces/notifications/CoverSheetButton.h"
 #include "tweak/surfaces/notifications/Platters.h"
@@ -29,7 +30,13 @@
 #include "tweak/surfaces/notifications/StackDimming.h"
 #include "tweak/surfaces/notifications/ToggleControl.h"
 
+namespace lumiqa {
+
 namespace {
+
+constexpr HookGroup SB = HookGroup::SpringBoard;
+constexpr HookGroup SA = HookGroup::SettingsApp;
+constexpr HookGroup SL = HookGroup::Spotlight;
 
 // The storage keys of the added properties, one per property row of each group.
 PropertyKey springBoardIconOverlay;
@@ -51,76 +58,72 @@ PropertyKey spotlightMenuListMaterial;
 
 } // namespace
 
+// clang-format off
 void installSpringBoardGroup()
 {
     static const HookRow kRows[] = {
-        { "MTMaterialLayer", "_configureIfNecessaryWithSettingsInterpolator:", springBoardMaterialConfigureHook() },
-        { "MTMaterialLayer", "layoutSublayers", springBoardMaterialLayoutHook() },
-        { "NCNotificationListStackDimmingOverlayView", "backgroundColor", dimmingOverlayBackgroundColorHook() },
-        { "NCNotificationListStackDimmingOverlayView", "setBackgroundColor:", dimmingOverlaySetBackgroundColorHook() },
-        { "NCToggleControl", "didMoveToWindow", toggleControlDidMoveToWindowHook() },
-        { "NCToggleControl", "layoutSubviews", toggleControlLayoutSubviewsHook() },
-        { "SBFolderControllerBackgroundView", "currentEffectMaterialRecipeNameForHighQualityBlur:",
-            folderBackgroundRecipeNameHook() },
+        { "MTMaterialLayer", "_configureIfNecessaryWithSettingsInterpolator:", materialLayerConfigure<SB>, &origMaterialLayerConfigure<SB> },
+        { "MTMaterialLayer", "layoutSublayers", materialLayerLayoutSublayers<SB>, &origMaterialLayerLayoutSublayers<SB> },
+        { "NCNotificationListStackDimmingOverlayView", "backgroundColor", passThrough<&origDimmingOverlayBackgroundColor> },
+        { "NCNotificationListStackDimmingOverlayView", "setBackgroundColor:", passThrough<&origDimmingOverlaySetBackgroundColor> },
+        { "NCToggleControl", "didMoveToWindow", passThrough<&origToggleControlDidMoveToWindow> },
+        { "NCToggleControl", "layoutSubviews", passThrough<&origToggleControlLayoutSubviews> },
+        { "SBFolderControllerBackgroundView", "currentEffectMaterialRecipeNameForHighQualityBlur:", folderBackgroundRecipeName, &origFolderBackgroundRecipeName },
         { "SBIconImageView", adds<&springBoardIconOverlay>, "overlayGlassView", "UIView" },
-        { "SBIconImageView", "didMoveToWindow", iconImageViewDidMoveToWindowHook() },
+        { "SBIconImageView", "didMoveToWindow", iconImageViewDidMoveToWindow<SB>, &origIconImageViewDidMoveToWindow<SB> },
         { "SBHWidgetContainerView", adds<&springBoardWidgetOverlay>, "overlayGlassView", "UIView" },
-        { "SBHWidgetContainerView", "didMoveToWindow", widgetContainerDidMoveToWindowHook() },
-        { "SBHWidgetContainerView", "layoutSubviews", widgetContainerLayoutSubviewsHook() },
-        { "SBHStackConfigurationViewController", "_setupBackgroundInContainer:", stackConfigurationSetupBackgroundHook() },
-        { "SBHStackConfigurationApertureView", "layoutSubviews", stackApertureLayoutSubviewsHook() },
+        { "SBHWidgetContainerView", "didMoveToWindow", widgetContainerDidMoveToWindow, &origWidgetContainerDidMoveToWindow },
+        { "SBHWidgetContainerView", "layoutSubviews", widgetContainerLayoutSubviews, &origWidgetContainerLayoutSubviews },
+        { "SBHStackConfigurationViewController", "_setupBackgroundInContainer:", stackConfigurationSetupBackground, &origStackConfigurationSetupBackground },
+        { "SBHStackConfigurationApertureView", "layoutSubviews", stackApertureLayoutSubviews, &origStackApertureLayoutSubviews },
         { "SBHomeScreenMaterialView", adds<&springBoardHomeScreenMaterial>, "materialView", "MTMaterialView" },
-        { "SBHomeScreenMaterialView", "didMoveToWindow", homeScreenMaterialDidMoveToWindowHook() },
-        { "SBHomeScreenMaterialView", "layoutSubviews", homeScreenMaterialLayoutSubviewsHook() },
+        { "SBHomeScreenMaterialView", "didMoveToWindow", homeScreenMaterialDidMoveToWindow, &origHomeScreenMaterialDidMoveToWindow },
+        { "SBHomeScreenMaterialView", "layoutSubviews", homeScreenMaterialLayoutSubviews, &origHomeScreenMaterialLayoutSubviews },
         { "SBDockView", adds<&springBoardDockOverlay>, "overlayGlassView", "UIView" },
-        { "SBDockView", "didMoveToWindow", dockDidMoveToWindowHook() },
-        { "SBDockView", "layoutSubviews", dockLayoutSubviewsHook() },
-        { "SBHLibraryCategoryPodBackgroundView", "layoutSubviews", podBackgroundLayoutSubviewsHook() },
-        { "SBHLibraryCategoryPodBackgroundView", "hidden", podBackgroundHiddenHook() },
-        { "SBHLibraryCategoryPodBackgroundView", "setHidden:", podBackgroundSetHiddenHook() },
-        { "SBHLibrarySearchController", "viewWillAppear:", librarySearchViewWillAppearHook() },
-        { "SBHSearchTextField", "updateVisualStyling", searchTextFieldUpdateVisualStylingHook() },
-        { "SBHLibraryCategoryIconViewController", adds<&springBoardCategoryIconMaterial>, "materialView",
-            "MTMaterialView" },
-        { "SBHLibraryCategoryIconViewController", "init", categoryIconInitHook() },
-        { "SBHLibraryCategoryIconViewController", "viewWillAppear:", categoryIconViewWillAppearHook() },
-        { "SBHLibraryCategoryIconViewController", "backgroundView", categoryIconBackgroundViewHook() },
-        { "SBHomeScreenOverlayViewController", "_updateBackgroundView", homeScreenOverlayUpdateBackgroundViewHook() },
-        { "SBFolderScrollAccessoryView", "layoutSubviews", folderScrollAccessoryLayoutSubviewsHook() },
-        { "SBSearchBackdropView", "didMoveToWindow", searchBackdropDidMoveToWindowHook() },
-        { "PLPlatterView", "didMoveToWindow", platterDidMoveToWindowHook() },
-        { "PLPlatterActionButton", "_layoutBackgroundView", platterActionLayoutBackgroundViewHook() },
-        { "PLPlatterActionButton", "_layoutTitleLabel", platterActionLayoutTitleLabelHook() },
-        { "NCNotificationListCellActionButton", "_layoutBackgroundView", cellActionLayoutBackgroundViewHook() },
-        { "NCNotificationSeamlessContentView", "layoutSubviews", seamlessContentLayoutSubviewsHook() },
-        { "NCNotificationViewControllerView", "configureStackDimmingForTransform:",
-            notificationViewConfigureStackDimmingHook() },
-        { "WGShortLookStyleButton", "_configureBackgroundViewIfNecessary", shortLookButtonConfigureBackgroundHook() },
+        { "SBDockView", "didMoveToWindow", dockDidMoveToWindow, &origDockDidMoveToWindow },
+        { "SBDockView", "layoutSubviews", dockLayoutSubviews, &origDockLayoutSubviews },
+        { "SBHLibraryCategoryPodBackgroundView", "layoutSubviews", podBackgroundLayoutSubviews, &origPodBackgroundLayoutSubviews },
+        { "SBHLibraryCategoryPodBackgroundView", "hidden", podBackgroundHidden, &origPodBackgroundHidden },
+        { "SBHLibraryCategoryPodBackgroundView", "setHidden:", podBackgroundSetHidden, &origPodBackgroundSetHidden },
+        { "SBHLibrarySearchController", "viewWillAppear:", librarySearchViewWillAppear, &origLibrarySearchViewWillAppear },
+        { "SBHSearchTextField", "updateVisualStyling", searchTextFieldUpdateVisualStyling, &origSearchTextFieldUpdateVisualStyling },
+        { "SBHLibraryCategoryIconViewController", adds<&springBoardCategoryIconMaterial>, "materialView", "MTMaterialView" },
+        { "SBHLibraryCategoryIconViewController", "init", categoryIconInit, &origCategoryIconInit },
+        { "SBHLibraryCategoryIconViewController", "viewWillAppear:", categoryIconViewWillAppear, &origCategoryIconViewWillAppear },
+        { "SBHLibraryCategoryIconViewController", "backgroundView", categoryIconBackgroundView, &origCategoryIconBackgroundView },
+        { "SBHomeScreenOverlayViewController", "_updateBackgroundView", homeScreenOverlayUpdateBackgroundView, &origHomeScreenOverlayUpdateBackgroundView },
+        { "SBFolderScrollAccessoryView", "layoutSubviews", folderScrollAccessoryLayoutSubviews, &origFolderScrollAccessoryLayoutSubviews },
+        { "SBSearchBackdropView", "didMoveToWindow", searchBackdropDidMoveToWindow, &origSearchBackdropDidMoveToWindow },
+        { "PLPlatterView", "didMoveToWindow", passThrough<&origPlatterDidMoveToWindow> },
+        { "PLPlatterActionButton", "_layoutBackgroundView", passThrough<&origPlatterActionLayoutBackgroundView> },
+        { "PLPlatterActionButton", "_layoutTitleLabel", passThrough<&origPlatterActionLayoutTitleLabel> },
+        { "NCNotificationListCellActionButton", "_layoutBackgroundView", passThrough<&origCellActionLayoutBackgroundView> },
+        { "NCNotificationSeamlessContentView", "layoutSubviews", passThrough<&origSeamlessContentLayoutSubviews> },
+        { "NCNotificationViewControllerView", "configureStackDimmingForTransform:", passThrough<&origNotificationViewConfigureStackDimming> },
+        { "WGShortLookStyleButton", "_configureBackgroundViewIfNecessary", passThrough<&origShortLookButtonConfigureBackground> },
         { "UICoverSheetButton", adds<&springBoardCoverSheetButtonMaterial>, "materialView", "MTMaterialView" },
-        { "UICoverSheetButton", "initWithFrame:", coverSheetButtonInitWithFrameHook() },
-        { "UICoverSheetButton", "setSelected:", coverSheetButtonSetSelectedHook() },
-        { "_UIContextMenuHeaderView", "didMoveToWindow", springBoardMenuHeaderDidMoveToWindowHook() },
+        { "UICoverSheetButton", "initWithFrame:", passThrough<&origCoverSheetButtonInitWithFrame> },
+        { "UICoverSheetButton", "setSelected:", passThrough<&origCoverSheetButtonSetSelected> },
+        { "_UIContextMenuHeaderView", "didMoveToWindow", passThrough<&origMenuHeaderDidMoveToWindow<SB>> },
         { "_UIContextMenuListView", adds<&springBoardMenuListClip>, "materialClipView", "UIView" },
         { "_UIContextMenuListView", adds<&springBoardMenuListMaterial>, "materialView", "MTMaterialView" },
-        { "_UIContextMenuListView", "didMoveToWindow", springBoardMenuListDidMoveToWindowHook() },
-        { "_UIContextMenuContainerView", "layoutSubviews", springBoardMenuContainerLayoutSubviewsHook() },
-        { "_UIContextMenuTitleView", "setBackgroundMaterialGroupName:", springBoardMenuTitleSetGroupNameHook() },
-        { "_UIContextMenuSubmenuTitleView", "setBackgroundMaterialGroupName:", springBoardSubmenuTitleSetGroupNameHook() },
-        { "CCUIRoundButton", "layoutSubviews", roundButtonLayoutSubviewsHook() },
-        { "CCUIContentModuleContentContainerView", "_configureModuleMaterialViewIfNecessary",
-            moduleContainerConfigureMaterialViewHook() },
-        { "CCUIContinuousSliderView", "layoutSubviews", continuousSliderLayoutSubviewsHook() },
-        { "MRUControlCenterView", "layoutSubviews", mediaModuleLayoutSubviewsHook() },
-        { "MRUContinuousSliderView", "layoutSubviews", mediaSliderLayoutSubviewsHook() },
-        { "MediaControlsVolumeSliderView", "layoutSubviews", volumeSliderLayoutSubviewsHook() },
-        { "MediaControlsExpandableButton", "layoutSubviews", expandableButtonLayoutSubviewsHook() },
-        { "MRUControlCenterButton", "layoutSubviews", mediaButtonLayoutSubviewsHook() },
-        { "FCCCControlCenterModule", "viewWillAppear:", focusModuleViewWillAppearHook() },
-        { "FCUIActivityControl", "_configureBackgroundViewIfNecesssary", activityControlConfigureBackgroundHook() },
-        { "_FCUIAddActivityControl", "_configureBackgroundMaterialViewIfNecesssary",
-            addActivityControlConfigureBackgroundHook() },
-        { "HUGridCellBackgroundView", "_createOffCCMaterialViewIfNecessary", gridCellCreateOffMaterialViewHook() },
-        { "HUCCSmartContainerView", "layoutSubviews", smartContainerLayoutSubviewsHook() },
+        { "_UIContextMenuListView", "didMoveToWindow", passThrough<&origMenuListDidMoveToWindow<SB>> },
+        { "_UIContextMenuContainerView", "layoutSubviews", passThrough<&origMenuContainerLayoutSubviews<SB>> },
+        { "_UIContextMenuTitleView", "setBackgroundMaterialGroupName:", passThrough<&origMenuTitleSetGroupName<SB>> },
+        { "_UIContextMenuSubmenuTitleView", "setBackgroundMaterialGroupName:", passThrough<&origSubmenuTitleSetGroupName<SB>> },
+        { "CCUIRoundButton", "layoutSubviews", passThrough<&origRoundButtonLayoutSubviews> },
+        { "CCUIContentModuleContentContainerView", "_configureModuleMaterialViewIfNecessary", passThrough<&origModuleContainerConfigureMaterialView> },
+        { "CCUIContinuousSliderView", "layoutSubviews", passThrough<&origContinuousSliderLayoutSubviews> },
+        { "MRUControlCenterView", "layoutSubviews", passThrough<&origMediaModuleLayoutSubviews> },
+        { "MRUContinuousSliderView", "layoutSubviews", passThrough<&origMediaSliderLayoutSubviews> },
+        { "MediaControlsVolumeSliderView", "layoutSubviews", passThrough<&origVolumeSliderLayoutSubviews> },
+        { "MediaControlsExpandableButton", "layoutSubviews", passThrough<&origExpandableButtonLayoutSubviews> },
+        { "MRUControlCenterButton", "layoutSubviews", passThrough<&origMediaButtonLayoutSubviews> },
+        { "FCCCControlCenterModule", "viewWillAppear:", passThrough<&origFocusModuleViewWillAppear> },
+        { "FCUIActivityControl", "_configureBackgroundViewIfNecesssary", passThrough<&origActivityControlConfigureBackground> },
+        { "_FCUIAddActivityControl", "_configureBackgroundMaterialViewIfNecesssary", passThrough<&origAddActivityControlConfigureBackground> },
+        { "HUGridCellBackgroundView", "_createOffCCMaterialViewIfNecessary", passThrough<&origGridCellCreateOffMaterialView> },
+        { "HUCCSmartContainerView", "layoutSubviews", passThrough<&origSmartContainerLayoutSubviews> },
     };
     installHookTable(kRows);
 }
@@ -128,18 +131,18 @@ void installSpringBoardGroup()
 void installSettingsAppGroup()
 {
     static const HookRow kRows[] = {
-        { "UISwipeActionButton", "setBackgroundColor:", swipeActionSetBackgroundColorHook() },
-        { "MTMaterialLayer", "_configureIfNecessaryWithSettingsInterpolator:", settingsAppMaterialConfigureHook() },
-        { "MTMaterialLayer", "layoutSublayers", settingsAppMaterialLayoutHook() },
-        { "_UIBarBackground", "layoutSubviews", barBackgroundLayoutSubviewsHook() },
-        { "_UIButtonBarButton", "didMoveToWindow", barButtonDidMoveToWindowHook() },
-        { "_UIContextMenuTitleView", "setBackgroundMaterialGroupName:", settingsAppMenuTitleSetGroupNameHook() },
-        { "_UIContextMenuSubmenuTitleView", "setBackgroundMaterialGroupName:", settingsAppSubmenuTitleSetGroupNameHook() },
-        { "_UIContextMenuHeaderView", "didMoveToWindow", settingsAppMenuHeaderDidMoveToWindowHook() },
+        { "UISwipeActionButton", "setBackgroundColor:", passThrough<&origSwipeActionSetBackgroundColor> },
+        { "MTMaterialLayer", "_configureIfNecessaryWithSettingsInterpolator:", materialLayerConfigure<SA>, &origMaterialLayerConfigure<SA> },
+        { "MTMaterialLayer", "layoutSublayers", materialLayerLayoutSublayers<SA>, &origMaterialLayerLayoutSublayers<SA> },
+        { "_UIBarBackground", "layoutSubviews", passThrough<&origBarBackgroundLayoutSubviews> },
+        { "_UIButtonBarButton", "didMoveToWindow", passThrough<&origBarButtonDidMoveToWindow> },
+        { "_UIContextMenuTitleView", "setBackgroundMaterialGroupName:", passThrough<&origMenuTitleSetGroupName<SA>> },
+        { "_UIContextMenuSubmenuTitleView", "setBackgroundMaterialGroupName:", passThrough<&origSubmenuTitleSetGroupName<SA>> },
+        { "_UIContextMenuHeaderView", "didMoveToWindow", passThrough<&origMenuHeaderDidMoveToWindow<SA>> },
         { "_UIContextMenuListView", adds<&settingsAppMenuListClip>, "materialClipView", "UIView" },
         { "_UIContextMenuListView", adds<&settingsAppMenuListMaterial>, "materialView", "MTMaterialView" },
-        { "_UIContextMenuListView", "didMoveToWindow", settingsAppMenuListDidMoveToWindowHook() },
-        { "_UIContextMenuContainerView", "layoutSubviews", settingsAppMenuContainerLayoutSubviewsHook() },
+        { "_UIContextMenuListView", "didMoveToWindow", passThrough<&origMenuListDidMoveToWindow<SA>> },
+        { "_UIContextMenuContainerView", "layoutSubviews", passThrough<&origMenuContainerLayoutSubviews<SA>> },
     };
     installHookTable(kRows);
 }
@@ -147,17 +150,20 @@ void installSettingsAppGroup()
 void installSpotlightGroup()
 {
     static const HookRow kRows[] = {
-        { "SPUIUnifiedFieldViewController", "viewWillAppear:", unifiedFieldViewWillAppearHook() },
-        { "UIKBVisualEffectView", "setHidden:", keyboardBackdropSetHiddenHook() },
-        { "UIKBVisualEffectView", "hidden", keyboardBackdropHiddenHook() },
+        { "SPUIUnifiedFieldViewController", "viewWillAppear:", passThrough<&origUnifiedFieldViewWillAppear> },
+        { "UIKBVisualEffectView", "setHidden:", passThrough<&origKeyboardBackdropSetHidden> },
+        { "UIKBVisualEffectView", "hidden", passThrough<&origKeyboardBackdropHidden> },
         { "SPUITextField", adds<&spotlightFieldOverlay>, "overlayGlassView", "UIView" },
-        { "SPUITextField", "didMoveToWindow", searchFieldDidMoveToWindowHook() },
+        { "SPUITextField", "didMoveToWindow", passThrough<&origSearchFieldDidMoveToWindow> },
         { "SBIconImageView", adds<&spotlightIconOverlay>, "overlayGlassView", "UIView" },
-        { "SBIconImageView", "didMoveToWindow", spotlightIconImageViewDidMoveToWindowHook() },
+        { "SBIconImageView", "didMoveToWindow", iconImageViewDidMoveToWindow<SL>, &origIconImageViewDidMoveToWindow<SL> },
         { "_UIContextMenuListView", adds<&spotlightMenuListClip>, "materialClipView", "UIView" },
         { "_UIContextMenuListView", adds<&spotlightMenuListMaterial>, "materialView", "MTMaterialView" },
-        { "_UIContextMenuListView", "didMoveToWindow", spotlightMenuListDidMoveToWindowHook() },
-        { "_UIContextMenuContainerView", "layoutSubviews", spotlightMenuContainerLayoutSubviewsHook() },
+        { "_UIContextMenuListView", "didMoveToWindow", passThrough<&origMenuListDidMoveToWindow<SL>> },
+        { "_UIContextMenuContainerView", "layoutSubviews", passThrough<&origMenuContainerLayoutSubviews<SL>> },
     };
     installHookTable(kRows);
 }
+// clang-format on
+
+} // namespace lumiqa

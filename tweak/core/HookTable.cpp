@@ -4,6 +4,16 @@
 #include <utility>
 #include <vector>
 
+namespace lumiqa {
+
+void HookRow::install(Class cls) const
+{
+    if (m_install)
+        m_install(cls, sel_registerName(m_name), m_replacement, m_slot);
+    else
+        addProperty(cls, m_name, m_declaredType, m_accessors);
+}
+
 void installHookTable(std::span<const HookRow> rows)
 {
     // The classes of the rows seen so far, missing ones included, so that a class is looked
@@ -19,11 +29,8 @@ void installHookTable(std::span<const HookRow> rows)
         return cls;
     };
 
-    for (const HookRow& row : rows) {
-        Class cls = classNamed(row.className);
-        if (row.addsProperty())
-            addProperty(cls, row.name, row.declaredType, row.accessors);
-        else
-            row.method.install(cls, sel_registerName(row.name));
-    }
+    for (const HookRow& row : rows)
+        row.install(classNamed(row.className()));
 }
+
+} // namespace lumiqa

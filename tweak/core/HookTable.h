@@ -4,39 +4,82 @@
 // A group is a static table that reads like the list it implements, row for row, in the order
 // the host needs:
 //
-//     { "SBDockView", adds<&dockOverlayKey>, "overlayGlassView", "UIView" },  // a property row
-//     { "SBDockView", "didMoveToWindow", dockDidMoveToWindowHook() },         // a method row
+//     { "SBDockView", adds<&dockOverlay>, "overlayGlassView", "UIView" },           // property
+//     { "SBDockView", "didMoveToWindow", dockDidMoveToWindow, &origDockDidMoveToWindow }, // method
+//     { "CCUIRoundButton", "layoutSubviews", passThrough<&origRoundButtonLayoutSubviews> },
 //
-// A method row's MethodHook is built by hook(&replacement, &slot): the replacement and its
-// SavedImp slot must share one shape, or the call does not compile. Every row has a slot (and
-// every property row a key) of its own. The tables and the slots they point to live for the
+// A method row names its replacement and the slot that receives the host's implementation;
+// the two must share one shape, or the row does not compile. A pass-through row's replacement
+// only calls its slot: the surface behind it does nothing of its own yet. Every row has a
+// slot (and every property row a key) of its own; the tables and their slots live for the
 // life of the process.
 #include "platform/substrate/Substrate.h"
 #include "tweak/core/AddedProperties.h"
 
 #include <span>
 
-// A replacement and its saved-implementation slot, with the shape they share erased until
-// installation.
-class MethodHook {
+namespace lumiqa {
+
+namespace hook_table_detail {
+
+// The replacement of a pass-through row: the host's implementation, called through `slot`.
+template<typename Slot, Slot* slot>
+struct PassThrough;
+
+template<typename R, typename... Args, SavedImp<R(Args...)>* slot>
+struct PassThrough<SavedImp<R(Args...)>, slot> {
+    static R call(id self, SEL _cmd, Args... args) { return (*slot)(self, _cmd, args...); }
+};
+
+} // namespace hook_table_detail
+
+// The third column of a pass-through row.
+template<auto* slot>
+struct PassThroughOf {
+};
+template<auto* slot>
+inline constexpr PassThroughOf<slot> passThrough {};
+
+// The second column of a property row: adds<&key> stores the property under `key`.
+template<PropertyKey* key>
+inline constexpr PropertyAccessors adds = propertyAccessors<key>;
+
+// One row of a hook group: a property addition or a method replacement on the class named in
+// the first column.
+class HookRow {
 public:
-    MethodHook() = default;
+    HookRow(const char* className, PropertyAccessors accessors, const char* propertyName, const char* declaredType)
+        : m_className(className)
+        , m_name(propertyName)
+        , m_declaredType(declaredType)
+        , m_accessors(accessors)
+    {
+    }
 
     template<typename R, typename... Args>
-    MethodHook(R (*replacement)(id, SEL, Args...), SavedImp<R(Args...)>* slot)
-        : m_replacement(reinterpret_cast<IMP>(replacement))
+    HookRow(const char* className, const char* selector, R (*replacement)(id, SEL, Args...),
+        SavedImp<R(Args...)>* slot)
+        : m_className(className)
+        , m_name(selector)
+        , m_replacement(reinterpret_cast<IMP>(replacement))
         , m_slot(slot)
         , m_install(&installAs<R, Args...>)
     {
     }
 
-    // Hands the replacement and the slot to MSHookMessageEx, whatever `cls` is: the hooking
-    // platform decides what no class or no method means.
-    void install(Class cls, SEL sel) const
+    template<auto* slot>
+    HookRow(const char* className, const char* selector, PassThroughOf<slot>)
+        : HookRow(className, selector,
+            &hook_table_detail::PassThrough<std::remove_pointer_t<decltype(slot)>, slot>::call, slot)
     {
-        if (m_install)
-            m_install(cls, sel, m_replacement, m_slot);
     }
+
+    const char* className() const { return m_className; }
+    const char* name() const { return m_name; } // the selector, or the added property's name
+
+    // Adds the property to `cls`, or hands the replacement and the slot to MSHookMessageEx;
+    // the hooking platform decides what no class or no method means.
+    void install(Class cls) const;
 
 private:
     using Installer = void (*)(Class, SEL, IMP, void*);
@@ -48,46 +91,13 @@ private:
             static_cast<SavedImp<R(Args...)>*>(slot));
     }
 
-    IMP m_replacement { nullptr };
+    const char* m_className { nullptr };
+    const char* m_name { nullptr };
+    const char* m_declaredType { nullptr }; // property rows only: the class the property holds
+    PropertyAccessors m_accessors {};
+    IMP m_replacement { nullptr }; // method rows only, with their slot and installer
     void* m_slot { nullptr };
     Installer m_install { nullptr };
-};
-
-// The piece of a method row: hook(&replacement, &slot).
-template<typename R, typename... Args>
-MethodHook hook(R (*replacement)(id, SEL, Args...), SavedImp<R(Args...)>* slot)
-{
-    return MethodHook(replacement, slot);
-}
-
-// The second column of a property row: adds<&key> stores the property under `key`.
-template<PropertyKey* Key>
-inline constexpr PropertyAccessors adds = propertyAccessors<Key>;
-
-// One row of a hook group: a property addition or a method replacement on the class named in
-// the first column.
-struct HookRow {
-    HookRow(const char* className, PropertyAccessors accessors, const char* propertyName, const char* declaredType)
-        : className(className)
-        , name(propertyName)
-        , declaredType(declaredType)
-        , accessors(accessors)
-    {
-    }
-    HookRow(const char* className, const char* selector, MethodHook method)
-        : className(className)
-        , name(selector)
-        , method(method)
-    {
-    }
-
-    bool addsProperty() const { return declaredType != nullptr; }
-
-    const char* className { nullptr };
-    const char* name { nullptr }; // the selector, or the added property's name
-    const char* declaredType { nullptr }; // property rows only: the class the property holds
-    PropertyAccessors accessors {};
-    MethodHook method {}; // method rows only
 };
 
 // Installs a group: walks the rows top to bottom, looks each class up by name once, when its
@@ -95,3 +105,5 @@ struct HookRow {
 // property (nothing on no class); every method row goes through MSHookMessageEx, also when
 // the class is missing.
 void installHookTable(std::span<const HookRow> rows);
+
+} // namespace lumiqa

@@ -2,6 +2,8 @@
 // Host classes found by name at their first use and kept for the life of the process.
 #include "platform/runtime/Runtime.h"
 
+namespace lumiqa {
+
 // One process-wide slot for a class name. The slot starts empty; get() fills it the first time
 // the process has the class and answers the kept class from then on. While the class is
 // missing the slot stays empty and every get() looks again, so a class that a bundle brings in
@@ -70,3 +72,5 @@ inline Class paneRootListControllerClass()
     static constinit KeptClass kept { "LMQRootListController" };
     return kept.get();
 }
+
+} // namespace lumiqa

@@ -1,5 +1,7 @@
 #include "tweak/core/ReadField.h"
 
+namespace lumiqa {
+
 id readField(id object, const char* name)
 {
     if (!object)
@@ -7,3 +9,5 @@ id readField(id object, const char* name)
     // object_getIvar answers none for a missing ivar and for one that does not hold an object.
     return object_getIvar(object, class_getInstanceVariable(object_getClass(object), name));
 }
+
+} // namespace lumiqa

@@ -1,11 +1,15 @@
 #include "tweak/core/Settings.h"
 
+#include "tweak/core/SettingKeys.h"
+
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 
 #include <cmath>
 #include <limits>
+
+namespace lumiqa {
 
 TweakSettings tweakSettings;
 
@@ -65,29 +69,25 @@ id readPreference(const char* key)
 void loadSettings(CFNotificationCenterRef, void*, CFStringRef, const void*, CFDictionaryRef)
 {
     AutoreleasePool pool;
-    tweakSettings.enabled = readBool("enabled", false);
-    tweakSettings.iconEffects = readBool("iconEffects", false);
-    tweakSettings.widgetEffects = readBool("widgetEffects", false);
-    tweakSettings.dockEffects = readBool("dockEffects", false);
-    tweakSettings.notificationEffects = readBool("notificationEffects", false);
-    tweakSettings.quickActionEffects = readBool("quickActionEffects", false);
-    tweakSettings.libraryEffects = readBool("libraryEffects", false);
-    tweakSettings.folderEffects = readBool("folderEffects", false);
-    tweakSettings.spotlightEffects = readBool("spotlightEffects", false);
-    tweakSettings.menuEffects = readBool("menuEffects", false);
-    tweakSettings.iconRadius = readInteger("iconRadius", 22);
-    tweakSettings.blurRadius = readInteger("blurRadius", 6);
-    tweakSettings.blurSaturation = readInteger("blurSaturation", 10);
-    tweakSettings.shadowRadius = readInteger("shadowRadius", 2);
-    tweakSettings.shadowOpacity = readInteger("shadowOpacity", 5);
+    // One read per key, each stored before the next is read.
+    for (const SettingKey& row : kSettingKeys) {
+        switch (row.kind) {
+        case SettingKind::Switch: tweakSettings.*row.switchField = readBool(row.key, row.defaultSwitch); break;
+        case SettingKind::Integer: tweakSettings.*row.integerField = readInteger(row.key, row.defaultInteger); break;
+        case SettingKind::Colour: break; // read at each use
+        }
+    }
 }
 
 ShadowColor readShadowColor()
 {
+    constexpr ShadowColor kDefaultColour = settingKey("shadowColor").defaultColour;
     AutoreleasePool pool;
     id stored = readPreference("shadowColor");
     if (!isNSDictionary(stored))
-        return ShadowColor { 1.0f, 1.0f, 1.0f, 0.25f };
+        return kDefaultColour;
     return ShadowColor { readComponent(stored, "red"), readComponent(stored, "green"), readComponent(stored, "blue"),
         readComponent(stored, "alpha") };
 }
+
+} // namespace lumiqa

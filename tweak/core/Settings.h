@@ -1,12 +1,15 @@
 #pragma once
 // The settings the tweak reads: the snapshot of the preference domain that every replaced
-// method consults, and the inner-shadow colour that is read from the domain at each use.
+// method consults, and the inner-shadow colour that is read from the domain at each use. The
+// keys, their kinds and their defaults are listed once, in SettingKeys.h.
 //
 // The snapshot is one per process, owned by the tweak for the life of the process, written
 // only by loadSettings on the main thread (at start-up and on every change notification).
 #include "platform/foundation/CFNotificationCenter.h"
 
 #include <cstdint>
+
+namespace lumiqa {
 
 inline constexpr const char* kPreferenceDomain = "com.dravik.lumiqa";
 inline constexpr const char* kPreferencesChangedNotification = "com.dravik.lumiqa/preferences.changed";
@@ -33,9 +36,9 @@ struct TweakSettings {
 
 extern TweakSettings tweakSettings;
 
-// Re-reads every key of the snapshot from the domain, in a fixed order, storing each value
-// (or its default) at once. Its shape is that of a notification callback, so the same
-// function is both the start-up load and the change observer; it ignores every argument.
+// Re-reads every key of the snapshot from the domain, in the order of the key table, storing
+// each value (or its default) at once. Its shape is that of a notification callback, so the
+// same function is both the start-up load and the change observer; it ignores every argument.
 void loadSettings(CFNotificationCenterRef center = nullptr, void* observer = nullptr, CFStringRef name = nullptr,
     const void* object = nullptr, CFDictionaryRef userInfo = nullptr);
 
@@ -45,11 +48,15 @@ struct ShadowColor {
     float green;
     float blue;
     float alpha;
+
+    bool operator==(const ShadowColor&) const = default;
 };
 
-// Reads "shadowColor" from the domain now: white at alpha 0.25 when absent or not a colour
-// dictionary; a component missing from the dictionary (or not a number) reads as 0.
+// Reads "shadowColor" from the domain now: its default when absent or not a colour dictionary;
+// a component missing from the dictionary (or not a number) reads as 0.
 ShadowColor readShadowColor();
 
 // One key of the domain as stored, or none.
 id readPreference(const char* key);
+
+} // namespace lumiqa

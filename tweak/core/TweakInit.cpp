@@ -18,8 +18,12 @@ void loadBundle(const char* path)
     send<bool()>(bundle, SEL_("load"));
 }
 
-[[gnu::constructor]] void tweakInit()
+} // namespace
+
+// Runs once, on the thread that loads the library, before dlopen returns.
+extern "C" [[gnu::visibility("default"), gnu::constructor]] void tweakInit()
 {
+    using namespace lumiqa;
     AutoreleasePool pool;
     loadSettings();
     CFNotificationCenterAddObserver(CFNotificationCenterGetDarwinNotifyCenter(), nullptr, loadSettings,
@@ -44,5 +48,3 @@ void loadBundle(const char* path)
     if (name == "com.apple.Spotlight" && tweakSettings.enabled)
         installSpotlightGroup();
 }
-
-} // namespace

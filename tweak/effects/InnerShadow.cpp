@@ -4,6 +4,9 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/Send.h"
+#include "platform/toolkit/CGPath.h"
+
+using namespace lumiqa;
 
 void applyInnerShadowToLayer(id layer)
 {
@@ -27,3 +30,18 @@ void applyInnerShadowToLayer(id layer)
     send<void(double)>(layer, SEL_("setShadowRadius:"), static_cast<double>(tweakSettings.shadowRadius));
     send<void(bool)>(layer, SEL_("setInvertsShadow:"), true);
 }
+
+namespace lumiqa {
+
+void renewInnerShadowIfResized(id layer)
+{
+    id path = send<id()>(layer, SEL_("shadowPath"));
+    if (!path)
+        return;
+    const CGRect shaded = CGPathGetBoundingBox(path);
+    const CGRect bounds = send<CGRect()>(layer, SEL_("bounds"));
+    if (shaded != bounds)
+        applyInnerShadowToLayer(layer);
+}
+
+} // namespace lumiqa

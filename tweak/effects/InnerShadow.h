@@ -4,3 +4,12 @@
 #include "platform/runtime/Object.h"
 
 extern "C" [[gnu::visibility("default")]] void applyInnerShadowToLayer(id layer);
+
+namespace lumiqa {
+
+// For a layer shaded before it had its size (a view that its constraints size later in the
+// same call): applies the inner shadow again when the shadow path's rectangle no longer equals
+// the layer's bounds. A layer without a shadow path is left alone.
+void renewInnerShadowIfResized(id layer);
+
+} // namespace lumiqa

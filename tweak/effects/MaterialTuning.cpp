@@ -1,6 +1,7 @@
 #include "tweak/effects/MaterialTuning.h"
 
 #include "tweak/core/Settings.h"
+#include "tweak/effects/GlassRim.h"
 #include "tweak/effects/InnerShadow.h"
 #include "tweak/effects/PrismBorder.h"
 
@@ -9,25 +10,68 @@
 #include "platform/runtime/Send.h"
 
 #include <algorithm>
-#include <array>
+#include <initializer_list>
+#include <span>
 #include <string_view>
+
+namespace lumiqa {
 
 namespace {
 
-// Which host process a material row belongs to: the layout decoration differs between them.
-enum class MaterialGroup { SpringBoard, SettingsApp };
+// One value given to a recipe's base material settings under the host's key.
+struct MaterialValue {
+    enum class Kind { Real, Integer, Text };
+    const char* key;
+    Kind kind;
+    double real { 0 };
+    long long integer { 0 };
+    const char* text { nullptr };
+};
 
-void setMaterialValue(id baseSettings, const char* key, id value)
+constexpr MaterialValue real(const char* key, double value) { return { key, MaterialValue::Kind::Real, value }; }
+constexpr MaterialValue integer(const char* key, long long value) { return { key, MaterialValue::Kind::Integer, 0, value }; }
+constexpr MaterialValue text(const char* key, const char* value) { return { key, MaterialValue::Kind::Text, 0, 0, value }; }
+
+constexpr MaterialValue kModulesValues[] = {
+    real("brightness", -0.04), real("blurRadius", 0.6), real("zoom", -0.045), real("saturation", 1.0),
+    integer("luminanceAmount", 0),
+};
+constexpr MaterialValue kModulesBackgroundValues[] = {
+    real("zoom", 0.0), real("blurRadius", 4.3), real("brightness", -0.14), real("saturation", 1.1),
+};
+
+void setMaterialValues(id baseSettings, std::span<const MaterialValue> values)
 {
-    send<void(id, id)>(baseSettings, SEL_("setValue:forKey:"), value, NSStr(key));
+    for (const MaterialValue& value : values) {
+        id boxed = value.kind == MaterialValue::Kind::Text ? NSStr(value.text)
+            : value.kind == MaterialValue::Kind::Integer   ? NSNumberWithLongLong(value.integer)
+                                                           : NSNumberWithDouble(value.real);
+        send<void(id, id)>(baseSettings, SEL_("setValue:forKey:"), boxed, NSStr(value.key));
+    }
 }
 
 // The layer's recipe name, read afresh at every use.
 std::string_view recipeNameOf(id layer) { return NSStringView(send<id()>(layer, SEL_("recipeName"))); }
 
-// Writes the retuned values of the three recipes into the base material settings the host has
-// just configured from the interpolator. Both groups retune alike.
-void retuneMaterial(id layer, id interpolator)
+// Which recipes each group decorates at layout, and how.
+struct ModuleDecoration {
+    std::initializer_list<std::string_view> recipes;
+    bool prism;
+    double borderWidth;
+};
+
+const ModuleDecoration& decorationOf(HookGroup group)
+{
+    static const ModuleDecoration kSpringBoard {
+        { "modulesBackgroundSheer", "modules", "moduleFill.highlight.generatedRecipe" }, false, 0.4
+    };
+    static const ModuleDecoration kSettingsApp { { "modules", "moduleFill.highlight.generatedRecipe" }, true, 0.25 };
+    return group == HookGroup::SettingsApp ? kSettingsApp : kSpringBoard;
+}
+
+} // namespace
+
+void retuneRecipeSettings(id layer, id interpolator)
 {
     id finalSettings = send<id()>(interpolator, SEL_("finalSettings"));
     id baseSettings = send<id()>(finalSettings, SEL_("baseMaterialSettings"));
@@ -36,118 +80,32 @@ void retuneMaterial(id layer, id interpolator)
         return;
     AutoreleasePool pool;
     if (recipeNameOf(layer) == "modules") {
-        setMaterialValue(baseSettings, "brightness", NSNumberWithDouble(-0.04));
-        setMaterialValue(baseSettings, "blurRadius", NSNumberWithDouble(0.6));
-        setMaterialValue(baseSettings, "zoom", NSNumberWithDouble(-0.045));
-        setMaterialValue(baseSettings, "saturation", NSNumberWithDouble(1.0));
-        setMaterialValue(baseSettings, "luminanceAmount", NSNumberWithLongLong(0));
+        setMaterialValues(baseSettings, kModulesValues);
     } else if (recipeNameOf(layer) == "modulesBackground") {
-        setMaterialValue(baseSettings, "zoom", NSNumberWithDouble(0.0));
-        setMaterialValue(baseSettings, "blurRadius", NSNumberWithDouble(4.3));
-        setMaterialValue(baseSettings, "brightness", NSNumberWithDouble(-0.14));
-        setMaterialValue(baseSettings, "saturation", NSNumberWithDouble(1.1));
+        setMaterialValues(baseSettings, kModulesBackgroundValues);
     } else if (recipeNameOf(layer) == "modulesBackgroundSheer") {
-        setMaterialValue(baseSettings, "zoom", NSNumberWithDouble(-0.06));
         // The user's blur radius goes in as an integer, the saturation (kept in tenths) as a real.
-        setMaterialValue(baseSettings, "blurRadius", NSNumberWithLongLong(tweakSettings.blurRadius));
-        setMaterialValue(baseSettings, "saturation",
-            NSNumberWithDouble(static_cast<double>(tweakSettings.blurSaturation) / 10.0));
-        setMaterialValue(baseSettings, "blurInputQuality", NSStr("high"));
+        const MaterialValue sheer[] = {
+            real("zoom", -0.06),
+            integer("blurRadius", tweakSettings.blurRadius),
+            real("saturation", static_cast<double>(tweakSettings.blurSaturation) / 10.0),
+            text("blurInputQuality", "high"),
+        };
+        setMaterialValues(baseSettings, sheer);
     }
 }
 
-constexpr std::array<std::string_view, 3> kSpringBoardDecoratedRecipes { "modulesBackgroundSheer", "modules",
-    "moduleFill.highlight.generatedRecipe" };
-constexpr std::array<std::string_view, 2> kSettingsAppDecoratedRecipes { "modules",
-    "moduleFill.highlight.generatedRecipe" };
-
-bool isDecorated(MaterialGroup group, std::string_view recipeName)
+void decorateModuleMaterial(id layer, HookGroup group)
 {
-    if (group == MaterialGroup::SpringBoard)
-        return std::ranges::find(kSpringBoardDecoratedRecipes, recipeName) != kSpringBoardDecoratedRecipes.end();
-    return std::ranges::find(kSettingsAppDecoratedRecipes, recipeName) != kSettingsAppDecoratedRecipes.end();
-}
-
-// The module-material look on the layer itself, set again on every layout pass so the inner
-// shadow's path follows the layer's size. In the Settings app the prism sheen goes in first.
-void decorateModuleMaterial(id layer, MaterialGroup group)
-{
-    if (!isDecorated(group, recipeNameOf(layer)))
+    const ModuleDecoration& decoration = decorationOf(group);
+    if (std::ranges::find(decoration.recipes, recipeNameOf(layer)) == decoration.recipes.end())
         return;
-    if (group == MaterialGroup::SettingsApp)
+    if (decoration.prism)
         applyPrismToLayer(layer);
     applyInnerShadowToLayer(layer);
     AutoreleasePool pool;
-    id white = send<id(double, double)>(objc_getClass("UIColor"), SEL_("colorWithWhite:alpha:"), 1.0, 0.1);
-    send<void(id)>(layer, SEL_("setBorderColor:"), send<id()>(white, SEL_("CGColor")));
-    send<void(double)>(layer, SEL_("setBorderWidth:"), group == MaterialGroup::SettingsApp ? 0.25 : 0.4);
+    send<void(id)>(layer, SEL_("setBorderColor:"), hairlineBorderColor());
+    send<void(double)>(layer, SEL_("setBorderWidth:"), decoration.borderWidth);
 }
 
-// -[MTMaterialLayer _configureIfNecessaryWithSettingsInterpolator:], SpringBoardGroup.
-SavedImp<void(id)> origSpringBoardMaterialConfigure;
-void springBoardMaterialConfigure(id self, SEL _cmd, id interpolator)
-{
-    origSpringBoardMaterialConfigure(self, _cmd, interpolator);
-    retuneMaterial(self, interpolator);
-}
-
-// -[MTMaterialLayer layoutSublayers], SpringBoardGroup.
-SavedImp<void()> origSpringBoardMaterialLayout;
-void springBoardMaterialLayout(id self, SEL _cmd)
-{
-    origSpringBoardMaterialLayout(self, _cmd);
-    decorateModuleMaterial(self, MaterialGroup::SpringBoard);
-}
-
-// -[SBFolderControllerBackgroundView currentEffectMaterialRecipeNameForHighQualityBlur:], SpringBoardGroup.
-SavedImp<id(bool)> origFolderBackgroundRecipeName;
-id folderBackgroundRecipeName(id self, SEL _cmd, bool highQuality)
-{
-    // The open folder then draws with the retuned "modulesBackground"; the host is not asked.
-    if (tweakSettings.folderEffects)
-        return NSStr("modulesBackground");
-    return origFolderBackgroundRecipeName(self, _cmd, highQuality);
-}
-
-// -[MTMaterialLayer _configureIfNecessaryWithSettingsInterpolator:], SettingsAppGroup.
-SavedImp<void(id)> origSettingsAppMaterialConfigure;
-void settingsAppMaterialConfigure(id self, SEL _cmd, id interpolator)
-{
-    origSettingsAppMaterialConfigure(self, _cmd, interpolator);
-    retuneMaterial(self, interpolator);
-}
-
-// -[MTMaterialLayer layoutSublayers], SettingsAppGroup.
-SavedImp<void()> origSettingsAppMaterialLayout;
-void settingsAppMaterialLayout(id self, SEL _cmd)
-{
-    origSettingsAppMaterialLayout(self, _cmd);
-    decorateModuleMaterial(self, MaterialGroup::SettingsApp);
-}
-
-} // namespace
-
-MethodHook springBoardMaterialConfigureHook()
-{
-    return hook(&springBoardMaterialConfigure, &origSpringBoardMaterialConfigure);
-}
-
-MethodHook springBoardMaterialLayoutHook()
-{
-    return hook(&springBoardMaterialLayout, &origSpringBoardMaterialLayout);
-}
-
-MethodHook folderBackgroundRecipeNameHook()
-{
-    return hook(&folderBackgroundRecipeName, &origFolderBackgroundRecipeName);
-}
-
-MethodHook settingsAppMaterialConfigureHook()
-{
-    return hook(&settingsAppMaterialConfigure, &origSettingsAppMaterialConfigure);
-}
-
-MethodHook settingsAppMaterialLayoutHook()
-{
-    return hook(&settingsAppMaterialLayout, &origSettingsAppMaterialLayout);
-}
+} // namespace lumiqa

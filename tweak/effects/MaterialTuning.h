@@ -1,16 +1,20 @@
 #pragma once
-// Material layers and the open-folder background: the retuning of host material recipes.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// Material tuning: clearer glass for three host material recipes, and the look of module
+// materials. The host calls both on its material layers; the surfaces that replace those
+// methods (module materials) decide when.
+#include "tweak/core/HookGroup.h"
 
-// -[MTMaterialLayer _configureIfNecessaryWithSettingsInterpolator:], SpringBoardGroup
-MethodHook springBoardMaterialConfigureHook();
-// -[MTMaterialLayer layoutSublayers], SpringBoardGroup
-MethodHook springBoardMaterialLayoutHook();
-// -[SBFolderControllerBackgroundView currentEffectMaterialRecipeNameForHighQualityBlur:], SpringBoardGroup
-MethodHook folderBackgroundRecipeNameHook();
-// -[MTMaterialLayer _configureIfNecessaryWithSettingsInterpolator:], SettingsAppGroup
-MethodHook settingsAppMaterialConfigureHook();
-// -[MTMaterialLayer layoutSublayers], SettingsAppGroup
-MethodHook settingsAppMaterialLayoutHook();
+#include "platform/runtime/Object.h"
+
+namespace lumiqa {
+
+// Writes the retuned values of the layer's recipe ("modules", "modulesBackground",
+// "modulesBackgroundSheer") into the base material settings that the host has just configured
+// from `interpolator`. Any other recipe, or settings that take no key-value setting: nothing.
+void retuneRecipeSettings(id layer, id interpolator);
+
+// The module-material look on the layer itself, when its recipe is one the group decorates:
+// in the Settings app the prism sheen first, then the inner shadow and the hairline border.
+void decorateModuleMaterial(id layer, HookGroup group);
+
+} // namespace lumiqa

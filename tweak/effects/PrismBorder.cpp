@@ -6,6 +6,8 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Send.h"
 
+namespace lumiqa {
+
 namespace {
 
 constexpr const char* kPrismLayerName = "LumiqaPrismBorder";
@@ -55,6 +57,10 @@ id makePrismLayer(id layer)
 }
 
 } // namespace
+
+} // namespace lumiqa
+
+using namespace lumiqa;
 
 void applyPrismToLayer(id layer)
 {

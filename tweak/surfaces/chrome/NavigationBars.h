@@ -1,10 +1,10 @@
 #pragma once
-// The Settings app's navigation bar background and bar buttons.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// The Settings app's bars around the pane. Not restyled yet: their rows pass through to the host.
+#include "platform/substrate/Substrate.h"
 
-// -[_UIBarBackground layoutSubviews], SettingsAppGroup
-MethodHook barBackgroundLayoutSubviewsHook();
-// -[_UIButtonBarButton didMoveToWindow], SettingsAppGroup
-MethodHook barButtonDidMoveToWindowHook();
+namespace lumiqa {
+
+inline SavedImp<void()> origBarBackgroundLayoutSubviews; // -[_UIBarBackground layoutSubviews]
+inline SavedImp<void()> origBarButtonDidMoveToWindow;    // -[_UIButtonBarButton didMoveToWindow]
+
+} // namespace lumiqa

@@ -1,14 +1,13 @@
 #pragma once
-// Spotlight's search field and the keyboard backdrop behind it.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// Spotlight's search field and the keyboard backdrop behind it. Not restyled yet: their rows
+// pass through to the host.
+#include "platform/substrate/Substrate.h"
 
-// -[SPUIUnifiedFieldViewController viewWillAppear:], SpotlightGroup
-MethodHook unifiedFieldViewWillAppearHook();
-// -[UIKBVisualEffectView setHidden:], SpotlightGroup
-MethodHook keyboardBackdropSetHiddenHook();
-// -[UIKBVisualEffectView hidden], SpotlightGroup
-MethodHook keyboardBackdropHiddenHook();
-// -[SPUITextField didMoveToWindow], SpotlightGroup
-MethodHook searchFieldDidMoveToWindowHook();
+namespace lumiqa {
+
+inline SavedImp<void(bool)> origUnifiedFieldViewWillAppear; // -[SPUIUnifiedFieldViewController viewWillAppear:]
+inline SavedImp<void(bool)> origKeyboardBackdropSetHidden;  // -[UIKBVisualEffectView setHidden:]
+inline SavedImp<bool()> origKeyboardBackdropHidden;         // -[UIKBVisualEffectView hidden]
+inline SavedImp<void()> origSearchFieldDidMoveToWindow;     // -[SPUITextField didMoveToWindow]
+
+} // namespace lumiqa

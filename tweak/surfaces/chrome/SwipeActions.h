@@ -1,8 +1,9 @@
 #pragma once
-// Swipe-action buttons of the Settings app's tables.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// Swipe-action buttons on the pane's pages. Not restyled yet: the row passes through to the host.
+#include "platform/substrate/Substrate.h"
 
-// -[UISwipeActionButton setBackgroundColor:], SettingsAppGroup
-MethodHook swipeActionSetBackgroundColorHook();
+namespace lumiqa {
+
+inline SavedImp<void(id)> origSwipeActionSetBackgroundColor; // -[UISwipeActionButton setBackgroundColor:]
+
+} // namespace lumiqa

@@ -1,10 +1,16 @@
 #pragma once
-// The dock: its rim and background material.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// The dock: a hairline rim over its background, and the background's material retune.
+#include "platform/substrate/Substrate.h"
 
-// -[SBDockView didMoveToWindow], SpringBoardGroup
-MethodHook dockDidMoveToWindowHook();
-// -[SBDockView layoutSubviews], SpringBoardGroup
-MethodHook dockLayoutSubviewsHook();
+namespace lumiqa {
+
+// -[SBDockView didMoveToWindow], "dockEffects": builds the rim at the first move and renews
+// its outline and constraints at every later one.
+void dockDidMoveToWindow(id self, SEL _cmd);
+inline SavedImp<void()> origDockDidMoveToWindow;
+
+// -[SBDockView layoutSubviews], "dockEffects": retunes the background after the host's layout.
+void dockLayoutSubviews(id self, SEL _cmd);
+inline SavedImp<void()> origDockLayoutSubviews;
+
+} // namespace lumiqa

@@ -1,10 +1,17 @@
 #pragma once
-// The Home Screen backdrops: SBHomeScreenMaterialView.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// The Home Screen material views: glass beneath the host's backdrop views, which are hidden or
+// stripped of their blending at every layout.
+#include "platform/substrate/Substrate.h"
 
-// -[SBHomeScreenMaterialView didMoveToWindow], SpringBoardGroup
-MethodHook homeScreenMaterialDidMoveToWindowHook();
-// -[SBHomeScreenMaterialView layoutSubviews], SpringBoardGroup
-MethodHook homeScreenMaterialLayoutSubviewsHook();
+namespace lumiqa {
+
+// -[SBHomeScreenMaterialView didMoveToWindow], no switch: lays the glass beneath every host
+// subview, pinned to the white tint view.
+void homeScreenMaterialDidMoveToWindow(id self, SEL _cmd);
+inline SavedImp<void()> origHomeScreenMaterialDidMoveToWindow;
+
+// -[SBHomeScreenMaterialView layoutSubviews], no switch: hides the host's backdrop again.
+void homeScreenMaterialLayoutSubviews(id self, SEL _cmd);
+inline SavedImp<void()> origHomeScreenMaterialLayoutSubviews;
+
+} // namespace lumiqa

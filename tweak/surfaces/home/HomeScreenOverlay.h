@@ -1,8 +1,12 @@
 #pragma once
-// The Home Screen overlay (Today view and App Library) background.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// The Home Screen overlay's background material.
+#include "platform/substrate/Substrate.h"
 
-// -[SBHomeScreenOverlayViewController _updateBackgroundView], SpringBoardGroup
-MethodHook homeScreenOverlayUpdateBackgroundViewHook();
+namespace lumiqa {
+
+// -[SBHomeScreenOverlayViewController _updateBackgroundView], "widgetEffects" or
+// "libraryEffects": the overlay shows both, so either switch retunes its background.
+void homeScreenOverlayUpdateBackgroundView(id self, SEL _cmd);
+inline SavedImp<void()> origHomeScreenOverlayUpdateBackgroundView;
+
+} // namespace lumiqa

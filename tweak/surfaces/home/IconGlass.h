@@ -1,10 +1,17 @@
 #pragma once
-// Home Screen icons: the glass overlay on SBIconImageView.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// Icon glass: a hairline rim with an inner shadow over app icons. SpringBoard's Home Screen and
+// Spotlight run one body, with a slot per group.
+#include "tweak/core/HookGroup.h"
 
-// -[SBIconImageView didMoveToWindow], SpringBoardGroup
-MethodHook iconImageViewDidMoveToWindowHook();
-// -[SBIconImageView didMoveToWindow], SpotlightGroup
-MethodHook spotlightIconImageViewDidMoveToWindowHook();
+#include "platform/substrate/Substrate.h"
+
+namespace lumiqa {
+
+// -[SBIconImageView didMoveToWindow], "iconEffects" in both groups. SpringBoard skips folder
+// icons and follows "iconRadius"; Spotlight decorates every icon with a fixed radius.
+template<HookGroup group>
+void iconImageViewDidMoveToWindow(id self, SEL _cmd);
+template<HookGroup group>
+inline SavedImp<void()> origIconImageViewDidMoveToWindow;
+
+} // namespace lumiqa

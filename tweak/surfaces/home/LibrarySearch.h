@@ -1,10 +1,16 @@
 #pragma once
-// App Library search: the search controller and its text field.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// The App Library's search: its background and its text field.
+#include "platform/substrate/Substrate.h"
 
-// -[SBHLibrarySearchController viewWillAppear:], SpringBoardGroup
-MethodHook librarySearchViewWillAppearHook();
-// -[SBHSearchTextField updateVisualStyling], SpringBoardGroup
-MethodHook searchTextFieldUpdateVisualStylingHook();
+namespace lumiqa {
+
+// -[SBHLibrarySearchController viewWillAppear:], "libraryEffects": the search background's retune.
+void librarySearchViewWillAppear(id self, SEL _cmd, bool animated);
+inline SavedImp<void(bool)> origLibrarySearchViewWillAppear;
+
+// -[SBHSearchTextField updateVisualStyling], "libraryEffects": the field's glass and an
+// unfiltered placeholder, after every restyle by the host.
+void searchTextFieldUpdateVisualStyling(id self, SEL _cmd);
+inline SavedImp<void()> origSearchTextFieldUpdateVisualStyling;
+
+} // namespace lumiqa

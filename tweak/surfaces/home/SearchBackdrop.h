@@ -1,8 +1,12 @@
 #pragma once
-// The Home Screen search backdrop.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// SpringBoard's search backdrop.
+#include "platform/substrate/Substrate.h"
 
-// -[SBSearchBackdropView didMoveToWindow], SpringBoardGroup
-MethodHook searchBackdropDidMoveToWindowHook();
+namespace lumiqa {
+
+// -[SBSearchBackdropView didMoveToWindow], "spotlightEffects": the backdrop belongs to search,
+// so it follows that switch, not the App Library's.
+void searchBackdropDidMoveToWindow(id self, SEL _cmd);
+inline SavedImp<void()> origSearchBackdropDidMoveToWindow;
+
+} // namespace lumiqa

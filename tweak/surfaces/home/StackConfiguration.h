@@ -1,10 +1,15 @@
 #pragma once
-// The widget stack configuration screen and its aperture.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// The widget stack's configuration screen: both of its backgrounds get a fixed host recipe.
+#include "platform/substrate/Substrate.h"
 
-// -[SBHStackConfigurationViewController _setupBackgroundInContainer:], SpringBoardGroup
-MethodHook stackConfigurationSetupBackgroundHook();
-// -[SBHStackConfigurationApertureView layoutSubviews], SpringBoardGroup
-MethodHook stackApertureLayoutSubviewsHook();
+namespace lumiqa {
+
+// -[SBHStackConfigurationViewController _setupBackgroundInContainer:], no switch.
+void stackConfigurationSetupBackground(id self, SEL _cmd, id container);
+inline SavedImp<void(id)> origStackConfigurationSetupBackground;
+
+// -[SBHStackConfigurationApertureView layoutSubviews], no switch.
+void stackApertureLayoutSubviews(id self, SEL _cmd);
+inline SavedImp<void()> origStackApertureLayoutSubviews;
+
+} // namespace lumiqa

@@ -1,11 +1,15 @@
 #include "tweak/surfaces/home/Widgets.h"
 
+#include "tweak/core/HostToolkit.h"
 #include "tweak/core/KeptClass.h"
 #include "tweak/core/Settings.h"
+#include "tweak/effects/GlassRim.h"
+#include "tweak/effects/GlassViews.h"
 #include "tweak/effects/InnerShadow.h"
 
 #include "platform/foundation/Geometry.h"
-#include "platform/runtime/Send.h"
+
+namespace lumiqa {
 
 namespace {
 
@@ -13,21 +17,6 @@ constexpr double kRimBorderWidth = 0.4;
 // At layout the rim's shadow takes this fixed opacity outside the app switcher, not the user's
 // "shadowOpacity" that the inner shadow used when the rim was decorated.
 constexpr float kRimLayoutShadowOpacity = 0.5f;
-
-id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
-
-// The widget's rim, made on the first decorated call with the container's bounds (so it covers
-// the container in its own space) and kept in overlayGlassView; its frame never changes after.
-id widgetRim(id container)
-{
-    id rim = send<id()>(container, SEL_("overlayGlassView"));
-    if (rim)
-        return rim;
-    Ref<Object> made = adopt(send<id(CGRect)>(send<id()>(objc_getClass("UIView"), SEL_("alloc")),
-        SEL_("initWithFrame:"), send<CGRect()>(container, SEL_("bounds"))));
-    send<void(id)>(container, SEL_("setOverlayGlassView:"), made.get());
-    return made.get();
-}
 
 // A widget is shown in the app switcher when the controller owning its fourth ancestor view is
 // the switcher's. A shorter chain has no controller there.
@@ -41,35 +30,27 @@ bool isInAppSwitcher(id container)
     return switcher && send<bool(Class)>(controller, SEL_("isKindOfClass:"), switcher);
 }
 
-// -[SBHWidgetContainerView didMoveToWindow], SpringBoardGroup: the glass rim, shaped like the
-// container's own outline, on top of the widget once (and again when someone took it out).
-SavedImp<void()> origWidgetContainerDidMoveToWindow;
+} // namespace
+
+// The rim is made with the container's bounds, so it covers the container in its own space;
+// its frame never changes after.
 void widgetContainerDidMoveToWindow(id self, SEL _cmd)
 {
     origWidgetContainerDidMoveToWindow(self, _cmd);
     if (!tweakSettings.widgetEffects)
         return;
     AutoreleasePool pool;
-    id rim = widgetRim(self);
+    id rim = overlayGlassView(self, send<CGRect()>(self, SEL_("bounds")));
     id rimLayer = layerOf(rim);
     id containerLayer = layerOf(self);
-    send<void(bool)>(rimLayer, SEL_("setMasksToBounds:"), true);
-    send<void(id)>(rimLayer, SEL_("setCornerCurve:"), send<id()>(containerLayer, SEL_("cornerCurve")));
-    send<void(double)>(rimLayer, SEL_("setCornerRadius:"), send<double()>(containerLayer, SEL_("cornerRadius")));
-    id white = send<id(double, double)>(objc_getClass("UIColor"), SEL_("colorWithWhite:alpha:"), 1.0, 0.1);
-    send<void(id)>(rimLayer, SEL_("setBorderColor:"), send<id()>(white, SEL_("CGColor")));
-    send<void(double)>(rimLayer, SEL_("setBorderWidth:"), kRimBorderWidth);
-    send<void(bool)>(rimLayer, SEL_("setContinuousCorners:"), true);
+    outlineGlassRim(rimLayer, { send<id()>(containerLayer, SEL_("cornerCurve")),
+                                  send<double()>(containerLayer, SEL_("cornerRadius")), kRimBorderWidth });
     send<void(bool)>(rim, SEL_("setClipsToBounds:"), true);
     applyInnerShadowToLayer(rimLayer);
-    if (!send<bool(id)>(rim, SEL_("isDescendantOfView:"), self))
-        send<void(id)>(self, SEL_("addSubview:"), rim);
+    addOnTopOnce(rim, self);
 }
 
-// -[SBHWidgetContainerView layoutSubviews], SpringBoardGroup: in the app switcher the rim goes
-// flat and the widget stops clipping; elsewhere the rim and the clipping come back. A widget
-// placed while "widgetEffects" was off has no rim, and only its clipping changes.
-SavedImp<void()> origWidgetContainerLayoutSubviews;
+// A widget placed while "widgetEffects" was off has no rim, and only its clipping changes.
 void widgetContainerLayoutSubviews(id self, SEL _cmd)
 {
     origWidgetContainerLayoutSubviews(self, _cmd);
@@ -82,14 +63,4 @@ void widgetContainerLayoutSubviews(id self, SEL _cmd)
     send<void(bool)>(layerOf(self), SEL_("setMasksToBounds:"), !inAppSwitcher);
 }
 
-} // namespace
-
-MethodHook widgetContainerDidMoveToWindowHook()
-{
-    return hook(&widgetContainerDidMoveToWindow, &origWidgetContainerDidMoveToWindow);
-}
-
-MethodHook widgetContainerLayoutSubviewsHook()
-{
-    return hook(&widgetContainerLayoutSubviews, &origWidgetContainerLayoutSubviews);
-}
+} // namespace lumiqa

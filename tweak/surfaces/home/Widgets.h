@@ -1,10 +1,16 @@
 #pragma once
-// Home Screen widgets: the glass on SBHWidgetContainerView.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// Home Screen widgets: a glass rim shaped like the widget's own container, flattened while the
+// widget is shown in the app switcher.
+#include "platform/substrate/Substrate.h"
 
-// -[SBHWidgetContainerView didMoveToWindow], SpringBoardGroup
-MethodHook widgetContainerDidMoveToWindowHook();
-// -[SBHWidgetContainerView layoutSubviews], SpringBoardGroup
-MethodHook widgetContainerLayoutSubviewsHook();
+namespace lumiqa {
+
+// -[SBHWidgetContainerView didMoveToWindow], "widgetEffects": the rim, on top once.
+void widgetContainerDidMoveToWindow(id self, SEL _cmd);
+inline SavedImp<void()> origWidgetContainerDidMoveToWindow;
+
+// -[SBHWidgetContainerView layoutSubviews], "widgetEffects": flat in the app switcher.
+void widgetContainerLayoutSubviews(id self, SEL _cmd);
+inline SavedImp<void()> origWidgetContainerLayoutSubviews;
+
+} // namespace lumiqa

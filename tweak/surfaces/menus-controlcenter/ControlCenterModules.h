@@ -1,12 +1,13 @@
 #pragma once
-// Control Center modules: round buttons, module containers and sliders.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// Control Center modules: round buttons, module containers and sliders. Not restyled yet:
+// their rows pass through to the host.
+#include "platform/substrate/Substrate.h"
 
-// -[CCUIRoundButton layoutSubviews], SpringBoardGroup
-MethodHook roundButtonLayoutSubviewsHook();
-// -[CCUIContentModuleContentContainerView _configureModuleMaterialViewIfNecessary], SpringBoardGroup
-MethodHook moduleContainerConfigureMaterialViewHook();
-// -[CCUIContinuousSliderView layoutSubviews], SpringBoardGroup
-MethodHook continuousSliderLayoutSubviewsHook();
+namespace lumiqa {
+
+inline SavedImp<void()> origRoundButtonLayoutSubviews;          // -[CCUIRoundButton layoutSubviews]
+inline SavedImp<void()> origModuleContainerConfigureMaterialView; // -[CCUIContentModuleContentContainerView
+                                                                   //   _configureModuleMaterialViewIfNecessary]
+inline SavedImp<void()> origContinuousSliderLayoutSubviews;     // -[CCUIContinuousSliderView layoutSubviews]
+
+} // namespace lumiqa

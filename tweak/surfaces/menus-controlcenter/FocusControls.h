@@ -1,12 +1,14 @@
 #pragma once
-// The Focus module of Control Center and its activity controls.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// The Focus module of Control Center and its activity controls. Not restyled yet: their rows
+// pass through to the host.
+#include "platform/substrate/Substrate.h"
 
-// -[FCCCControlCenterModule viewWillAppear:], SpringBoardGroup
-MethodHook focusModuleViewWillAppearHook();
-// -[FCUIActivityControl _configureBackgroundViewIfNecesssary], SpringBoardGroup
-MethodHook activityControlConfigureBackgroundHook();
-// -[_FCUIAddActivityControl _configureBackgroundMaterialViewIfNecesssary], SpringBoardGroup
-MethodHook addActivityControlConfigureBackgroundHook();
+namespace lumiqa {
+
+inline SavedImp<void(bool)> origFocusModuleViewWillAppear; // -[FCCCControlCenterModule viewWillAppear:]
+// -[FCUIActivityControl _configureBackgroundViewIfNecesssary]
+inline SavedImp<void()> origActivityControlConfigureBackground;
+// -[_FCUIAddActivityControl _configureBackgroundMaterialViewIfNecesssary]
+inline SavedImp<void()> origAddActivityControlConfigureBackground;
+
+} // namespace lumiqa

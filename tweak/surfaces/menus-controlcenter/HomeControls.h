@@ -1,10 +1,11 @@
 #pragma once
-// The Home module of Control Center.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// The Home module of Control Center. Not restyled yet: its rows pass through to the host.
+#include "platform/substrate/Substrate.h"
 
-// -[HUGridCellBackgroundView _createOffCCMaterialViewIfNecessary], SpringBoardGroup
-MethodHook gridCellCreateOffMaterialViewHook();
-// -[HUCCSmartContainerView layoutSubviews], SpringBoardGroup
-MethodHook smartContainerLayoutSubviewsHook();
+namespace lumiqa {
+
+// -[HUGridCellBackgroundView _createOffCCMaterialViewIfNecessary]
+inline SavedImp<void()> origGridCellCreateOffMaterialView;
+inline SavedImp<void()> origSmartContainerLayoutSubviews; // -[HUCCSmartContainerView layoutSubviews]
+
+} // namespace lumiqa

@@ -1,16 +1,14 @@
 #pragma once
-// The media and volume modules of Control Center.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// The media and volume modules of Control Center. Not restyled yet: their rows pass through to
+// the host.
+#include "platform/substrate/Substrate.h"
 
-// -[MRUControlCenterView layoutSubviews], SpringBoardGroup
-MethodHook mediaModuleLayoutSubviewsHook();
-// -[MRUContinuousSliderView layoutSubviews], SpringBoardGroup
-MethodHook mediaSliderLayoutSubviewsHook();
-// -[MediaControlsVolumeSliderView layoutSubviews], SpringBoardGroup
-MethodHook volumeSliderLayoutSubviewsHook();
-// -[MediaControlsExpandableButton layoutSubviews], SpringBoardGroup
-MethodHook expandableButtonLayoutSubviewsHook();
-// -[MRUControlCenterButton layoutSubviews], SpringBoardGroup
-MethodHook mediaButtonLayoutSubviewsHook();
+namespace lumiqa {
+
+inline SavedImp<void()> origMediaModuleLayoutSubviews;      // -[MRUControlCenterView layoutSubviews]
+inline SavedImp<void()> origMediaSliderLayoutSubviews;      // -[MRUContinuousSliderView layoutSubviews]
+inline SavedImp<void()> origVolumeSliderLayoutSubviews;     // -[MediaControlsVolumeSliderView layoutSubviews]
+inline SavedImp<void()> origExpandableButtonLayoutSubviews; // -[MediaControlsExpandableButton layoutSubviews]
+inline SavedImp<void()> origMediaButtonLayoutSubviews;      // -[MRUControlCenterButton layoutSubviews]
+
+} // namespace lumiqa

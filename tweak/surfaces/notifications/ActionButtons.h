@@ -1,12 +1,12 @@
 #pragma once
-// Notification action buttons: platter and list-cell actions.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// Notification action buttons. Not restyled yet: their rows pass through to the host.
+#include "platform/substrate/Substrate.h"
 
-// -[PLPlatterActionButton _layoutBackgroundView], SpringBoardGroup
-MethodHook platterActionLayoutBackgroundViewHook();
-// -[PLPlatterActionButton _layoutTitleLabel], SpringBoardGroup
-MethodHook platterActionLayoutTitleLabelHook();
-// -[NCNotificationListCellActionButton _layoutBackgroundView], SpringBoardGroup
-MethodHook cellActionLayoutBackgroundViewHook();
+namespace lumiqa {
+
+inline SavedImp<void()> origPlatterActionLayoutBackgroundView; // -[PLPlatterActionButton _layoutBackgroundView]
+inline SavedImp<void()> origPlatterActionLayoutTitleLabel;     // -[PLPlatterActionButton _layoutTitleLabel]
+// -[NCNotificationListCellActionButton _layoutBackgroundView]
+inline SavedImp<void()> origCellActionLayoutBackgroundView;
+
+} // namespace lumiqa

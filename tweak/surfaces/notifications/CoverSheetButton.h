@@ -1,10 +1,11 @@
 #pragma once
-// The cover sheet's quick-action buttons.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// The Lock Screen's quick-action buttons. Not restyled yet: their rows pass through to the host.
+#include "platform/foundation/Geometry.h"
+#include "platform/substrate/Substrate.h"
 
-// -[UICoverSheetButton initWithFrame:], SpringBoardGroup
-MethodHook coverSheetButtonInitWithFrameHook();
-// -[UICoverSheetButton setSelected:], SpringBoardGroup
-MethodHook coverSheetButtonSetSelectedHook();
+namespace lumiqa {
+
+inline SavedImp<id(CGRect)> origCoverSheetButtonInitWithFrame; // -[UICoverSheetButton initWithFrame:]
+inline SavedImp<void(bool)> origCoverSheetButtonSetSelected;   // -[UICoverSheetButton setSelected:]
+
+} // namespace lumiqa

@@ -1,10 +1,10 @@
 #pragma once
-// Notification platters and their content.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// Notification platters and their content. Not restyled yet: their rows pass through to the host.
+#include "platform/substrate/Substrate.h"
 
-// -[PLPlatterView didMoveToWindow], SpringBoardGroup
-MethodHook platterDidMoveToWindowHook();
-// -[NCNotificationSeamlessContentView layoutSubviews], SpringBoardGroup
-MethodHook seamlessContentLayoutSubviewsHook();
+namespace lumiqa {
+
+inline SavedImp<void()> origPlatterDidMoveToWindow;        // -[PLPlatterView didMoveToWindow]
+inline SavedImp<void()> origSeamlessContentLayoutSubviews; // -[NCNotificationSeamlessContentView layoutSubviews]
+
+} // namespace lumiqa

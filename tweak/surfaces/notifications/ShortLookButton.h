@@ -1,8 +1,10 @@
 #pragma once
-// Short-look style buttons of widgets and notifications.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// Widget short-look buttons. Not restyled yet: the row passes through to the host.
+#include "platform/substrate/Substrate.h"
 
-// -[WGShortLookStyleButton _configureBackgroundViewIfNecessary], SpringBoardGroup
-MethodHook shortLookButtonConfigureBackgroundHook();
+namespace lumiqa {
+
+// -[WGShortLookStyleButton _configureBackgroundViewIfNecessary]
+inline SavedImp<void()> origShortLookButtonConfigureBackground;
+
+} // namespace lumiqa

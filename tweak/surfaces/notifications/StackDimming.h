@@ -1,12 +1,14 @@
 #pragma once
-// Notification list dimming: the stack dimming overlay and the notification view's dimming view.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// The notification stack's dimming. Not restyled yet: its rows pass through to the host.
+#include "platform/foundation/Geometry.h"
+#include "platform/substrate/Substrate.h"
 
-// -[NCNotificationListStackDimmingOverlayView backgroundColor], SpringBoardGroup
-MethodHook dimmingOverlayBackgroundColorHook();
-// -[NCNotificationListStackDimmingOverlayView setBackgroundColor:], SpringBoardGroup
-MethodHook dimmingOverlaySetBackgroundColorHook();
-// -[NCNotificationViewControllerView configureStackDimmingForTransform:], SpringBoardGroup
-MethodHook notificationViewConfigureStackDimmingHook();
+namespace lumiqa {
+
+// -[NCNotificationListStackDimmingOverlayView backgroundColor] and setBackgroundColor:
+inline SavedImp<id()> origDimmingOverlayBackgroundColor;
+inline SavedImp<void(id)> origDimmingOverlaySetBackgroundColor;
+// -[NCNotificationViewControllerView configureStackDimmingForTransform:]
+inline SavedImp<void(CGAffineTransform)> origNotificationViewConfigureStackDimming;
+
+} // namespace lumiqa

@@ -1,10 +1,10 @@
 #pragma once
-// Notification toggle controls.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
+// Notification toggles. Not restyled yet: their rows pass through to the host.
+#include "platform/substrate/Substrate.h"
 
-// -[NCToggleControl didMoveToWindow], SpringBoardGroup
-MethodHook toggleControlDidMoveToWindowHook();
-// -[NCToggleControl layoutSubviews], SpringBoardGroup
-MethodHook toggleControlLayoutSubviewsHook();
+namespace lumiqa {
+
+inline SavedImp<void()> origToggleControlDidMoveToWindow; // -[NCToggleControl didMoveToWindow]
+inline SavedImp<void()> origToggleControlLayoutSubviews;  // -[NCToggleControl layoutSubviews]
+
+} // namespace lumiqa

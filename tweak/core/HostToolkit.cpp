@@ -1,0 +1,23 @@
+#include "tweak/core/HostToolkit.h"
+
+#include "platform/foundation/NSArray.h"
+
+namespace lumiqa {
+
+void activateConstraints(std::initializer_list<id> constraints)
+{
+    AutoreleasePool pool;
+    id list = NSMutableArrayNew();
+    for (id constraint : constraints) {
+        if (constraint)
+            send<void(id)>(list, SEL_("addObject:"), constraint);
+    }
+    send<void(id)>(objc_getClass("NSLayoutConstraint"), SEL_("activateConstraints:"), list);
+}
+
+void pinEdges(id view, id target)
+{
+    pinEdges(view, [target] { return target; });
+}
+
+} // namespace lumiqa

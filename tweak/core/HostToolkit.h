@@ -1,0 +1,38 @@
+#pragma once
+// Small shorthands for the host toolkit's messages that every surface sends. Each goes through
+// `send`, so no object yields no object and a missing view skips the steps on it.
+#include "platform/runtime/Send.h"
+
+#include <concepts>
+#include <initializer_list>
+
+namespace lumiqa {
+
+inline id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
+
+inline id whiteColor() { return send<id()>(objc_getClass("UIColor"), SEL_("whiteColor")); }
+
+// Activates the constraints together, in the order given; one that was not made (no view) is
+// left out.
+void activateConstraints(std::initializer_list<id> constraints);
+
+// Pins the four edges of `view` (top, bottom, leading, trailing) to the same edges of
+// `target`, activated together. Earlier pins stay active beside these; while the views keep
+// their places they agree, so the layout does not change.
+void pinEdges(id view, id target);
+
+// The same, with the target asked for afresh before each edge, for a target that the host
+// answers through a message of its own (which may be replaced).
+template<std::invocable Target>
+void pinEdges(id view, Target target)
+{
+    auto edge = [&](SEL anchor) -> id {
+        id targetAnchor = send<id()>(target(), anchor);
+        return targetAnchor ? send<id(id)>(send<id()>(view, anchor), SEL_("constraintEqualToAnchor:"), targetAnchor)
+                            : nullptr;
+    };
+    activateConstraints({ edge(SEL_("topAnchor")), edge(SEL_("bottomAnchor")), edge(SEL_("leadingAnchor")),
+        edge(SEL_("trailingAnchor")) });
+}
+
+} // namespace lumiqa

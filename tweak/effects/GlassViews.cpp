@@ -1,0 +1,51 @@
+#include "tweak/effects/GlassViews.h"
+
+#include "tweak/core/KeptClass.h"
+#include "tweak/effects/MaterialRetune.h"
+
+#include "platform/runtime/Send.h"
+
+namespace lumiqa {
+
+namespace {
+
+constexpr long kGlassConfiguration = 1;
+constexpr double kGlassInitialWeighting = 0.5;
+
+} // namespace
+
+id overlayGlassView(id host, CGRect frameIfMade)
+{
+    if (id overlay = send<id()>(host, SEL_("overlayGlassView")))
+        return overlay;
+    if (!host)
+        return nullptr;
+    Ref<Object> made = adopt(
+        send<id(CGRect)>(send<id()>(objc_getClass("UIView"), SEL_("alloc")), SEL_("initWithFrame:"), frameIfMade));
+    send<void(id)>(host, SEL_("setOverlayGlassView:"), made.get());
+    return made.get(); // now owned by the host's property
+}
+
+id makeGlassMaterialView()
+{
+    return send<id(long, long, double)>(materialViewClass(), SEL_("materialViewWithRecipe:configuration:initialWeighting:"),
+        kClearGlassRecipe, kGlassConfiguration, kGlassInitialWeighting);
+}
+
+id glassMaterialView(id host)
+{
+    if (id material = send<id()>(host, SEL_("materialView")))
+        return material;
+    id material = host ? makeGlassMaterialView() : nullptr;
+    if (material)
+        send<void(id)>(host, SEL_("setMaterialView:"), material);
+    return material;
+}
+
+void addOnTopOnce(id view, id host)
+{
+    if (view && !send<bool(id)>(view, SEL_("isDescendantOfView:"), host))
+        send<void(id)>(host, SEL_("addSubview:"), view);
+}
+
+} // namespace lumiqa

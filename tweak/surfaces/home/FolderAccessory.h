@@ -1,8 +1,0 @@
-#pragma once
-// The open folder's scroll accessory.
-// Each function answers one hook-group row's MethodHook: the replacement and its saved slot,
-// both private to the .cpp. HookGroups.cpp puts them in the group tables.
-#include "tweak/core/HookTable.h"
-
-// -[SBFolderScrollAccessoryView layoutSubviews], SpringBoardGroup
-MethodHook folderScrollAccessoryLayoutSubviewsHook();
