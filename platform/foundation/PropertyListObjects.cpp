@@ -8,7 +8,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -16,6 +18,31 @@ struct NodeFree {
     void operator()(plist_t node) const { plist_free(node); }
 };
 using Node = std::unique_ptr<std::remove_pointer_t<plist_t>, NodeFree>;
+
+// libplist hands back the same 64 bits for a negative integer and for an unsigned one above
+// INT64_MAX (a 16-byte integer in a binary file, or a large decimal in XML); only the node's
+// XML form tells the two apart, so it is asked for just when the top bit is set.
+bool holdsNegativeInteger(plist_t node)
+{
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(node, &xml, &length);
+    const bool negative = xml && std::string_view(xml, length).find("<integer>-") != std::string_view::npos;
+    plist_to_xml_free(xml);
+    return negative;
+}
+
+// NSNumber holds a signed 64-bit integer: an unsigned value beyond its range saturates, as a
+// real beyond the range does when read as an integer.
+long long integerOf(plist_t node)
+{
+    uint64_t bits = 0;
+    plist_get_uint_val(node, &bits);
+    constexpr long long kLargest = std::numeric_limits<long long>::max();
+    if (bits <= static_cast<uint64_t>(kLargest) || holdsNegativeInteger(node))
+        return static_cast<long long>(bits);
+    return kLargest;
+}
 
 } // namespace
 
@@ -29,12 +56,8 @@ id objectFromPlist(plist_t node)
         plist_get_bool_val(node, &value);
         return NSNumberWithBool(value != 0);
     }
-    case PLIST_UINT: {
-        // Property lists store signed 64-bit integers; libplist hands back their bits.
-        uint64_t value = 0;
-        plist_get_uint_val(node, &value);
-        return NSNumberWithLongLong(static_cast<long long>(value));
-    }
+    case PLIST_UINT:
+        return NSNumberWithLongLong(integerOf(node));
     case PLIST_REAL: {
         double value = 0;
         plist_get_real_val(node, &value);

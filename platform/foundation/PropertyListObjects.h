@@ -1,6 +1,8 @@
 #pragma once
 // Conversion between property-list nodes (libplist) and Foundation objects: dictionaries,
 // arrays, strings, numbers (booleans, integers and reals keep their kind), data and dates.
+// An unsigned integer above INT64_MAX becomes an NSNumber of INT64_MAX; the defaults store
+// rewrites a domain file from its nodes, not from these objects, so the stored value survives.
 #include "platform/runtime/Send.h"
 
 #include <plist/plist.h>

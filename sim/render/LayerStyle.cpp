@@ -34,8 +34,8 @@ LayerStyle readLayerStyle(id layer)
     if (isKindOfClassNamed(delegate, "UIView") && send<id()>(delegate, SEL_("layer")) == layer)
         style.view = delegate;
 
-    style.hidden = send<bool()>(layer, SEL_("hidden")) || (style.view && send<bool()>(style.view, SEL_("hidden")));
-    style.opacity = style.view ? send<double()>(style.view, SEL_("alpha")) : send<float()>(layer, SEL_("opacity"));
+    style.hidden = send<bool()>(layer, SEL_("hidden"));
+    style.opacity = send<float()>(layer, SEL_("opacity"));
     style.frame = send<CGRect()>(layer, SEL_("frame"));
     style.bounds = send<CGRect()>(layer, SEL_("bounds"));
     id curve = send<id()>(layer, SEL_("cornerCurve"));

@@ -1,8 +1,10 @@
 #pragma once
-// What the renderer draws for one layer, read with messages as the host reads it, so a
-// replaced getter is what is drawn. For a view's own layer (its delegate is a view whose
-// layer it is) the view's `hidden` and `alpha` are read too: a view whose replaced `hidden`
-// answers yes is not drawn, and its alpha is the layer's opacity.
+// What the renderer draws for one layer: the layer's own state, read with the layer's messages
+// as a render server reads the layer tree. Visibility, opacity and geometry never come from the
+// view that owns the layer: a view's setHidden: and setAlpha: pass their values on to its layer,
+// while a replaced view getter (`hidden` answering yes) changes only what the view answers, not
+// what is drawn. The view is kept for the content it alone holds (an image view's image, a
+// label's text).
 #include "sim/render/ShapePath.h"
 
 #include "platform/foundation/Geometry.h"

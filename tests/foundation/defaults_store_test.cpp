@@ -1,12 +1,18 @@
 #include "platform/foundation/DefaultsStore.h"
+#include "platform/foundation/DeviceRoot.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/foundation/internal/ChangeCounters.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -343,6 +349,113 @@ TEST_F(DefaultsStoreTest, MovingAsideNeverReplacesAnEarlierCorruptFile)
     EXPECT_EQ(contentsOf(file.string() + ".corrupt"), "first");
     EXPECT_EQ(contentsOf(file.string() + ".corrupt.1"), "second");
     EXPECT_EQ(contentsOf(file.string() + ".corrupt.2"), "third");
+}
+
+// Integers as NSUserDefaults hands them out. Its store is the process's shared one, bound to the
+// device root at first use, so the whole test binary shares one root; a separate store writes
+// the domain file, as the settings pane's process would.
+class StoredIntegers : public ::testing::Test {
+protected:
+    static constexpr const char* kTweakDomain = "com.dravik.lumiqa";
+
+    static const std::filesystem::path& sharedRoot()
+    {
+        static TempRoot root; // made before the shared store, so it is removed after it
+        static bool bound = [] {
+            device::setRoot(root.path);
+            device::DefaultsStore::shared();
+            return true;
+        }();
+        (void)bound;
+        return root.path;
+    }
+
+    void SetUp() override { writer.emplace(sharedRoot()); }
+    void TearDown() override
+    {
+        writer.reset();
+        send<void(id)>(defaults(), SEL_("removePersistentDomainForName:"), NSStr(kTweakDomain));
+    }
+
+    static id defaults() { return send<id()>(NSUserDefaultsClass(), SEL_("standardUserDefaults")); }
+
+    // Stores `decimal` under `key` as libplist reads it from XML: a value above INT64_MAX is
+    // kept unsigned and written to the binary file as a 16-byte integer.
+    void store(const char* key, const std::string& decimal)
+    {
+        const std::string xml = "<?xml version=\"1.0\"?><plist version=\"1.0\"><integer>" + decimal + "</integer></plist>";
+        PlistPtr value = device::parsePropertyList(xml);
+        ASSERT_TRUE(value) << decimal;
+        writer->setValue(kTweakDomain, key, std::move(value));
+    }
+
+    static long long readInteger(const char* key)
+    {
+        AutoreleasePool pool;
+        id value = send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), NSStr(key), NSStr(kTweakDomain));
+        EXPECT_TRUE(isNSNumber(value) && NSNumberKindOf(value) == NSNumberKind::Integer) << key;
+        return send<long long()>(value, SEL_("longLongValue"));
+    }
+
+    std::string storedXml(const char* key) const
+    {
+        PlistPtr file = device::readPropertyListFile(writer->fileForDomain(kTweakDomain));
+        plist_t node = file ? plist_dict_get_item(file.get(), key) : nullptr;
+        if (!node)
+            return "absent";
+        char* xml = nullptr;
+        uint32_t length = 0;
+        plist_to_xml(node, &xml, &length);
+        std::string text(xml, length);
+        plist_to_xml_free(xml);
+        const std::size_t start = text.find("<integer>"), end = text.find("</integer>");
+        return start == std::string::npos || end == std::string::npos ? text : text.substr(start + 9, end - start - 9);
+    }
+
+    std::optional<DefaultsStore> writer;
+};
+
+TEST_F(StoredIntegers, UnsignedValuesBeyondTheSignedRangeSaturate)
+{
+    constexpr long long kLargest = std::numeric_limits<long long>::max();
+    constexpr long long kSmallest = std::numeric_limits<long long>::min();
+    struct Case {
+        const char* key;
+        const char* stored;
+        long long read;
+    } cases[] = {
+        { "iconRadius", "18446744073709551615", kLargest }, // 2^64 - 1
+        { "blurRadius", "9223372036854775808", kLargest },  // 2^63
+        { "shadowRadius", "9223372036854775807", kLargest },
+        { "blurSaturation", "12", 12 },
+        { "shadowOpacity", "-1", -1 },
+        { "lowest", "-9223372036854775808", kSmallest },
+    };
+    for (const Case& c : cases)
+        store(c.key, c.stored);
+    ASSERT_TRUE(writer->synchronize());
+    ASSERT_EQ(contentsOf(writer->fileForDomain(kTweakDomain)).rfind("bplist00", 0), 0u);
+
+    for (const Case& c : cases) {
+        ASSERT_EQ(storedXml(c.key), c.stored) << "the binary file holds the value as written";
+        EXPECT_EQ(readInteger(c.key), c.read) << c.key;
+    }
+}
+
+TEST_F(StoredIntegers, RewritingTheDomainKeepsAnUnsignedValueItDidNotChange)
+{
+    store("iconRadius", "18446744073709551615");
+    ASSERT_TRUE(writer->synchronize());
+    ASSERT_EQ(readInteger("iconRadius"), std::numeric_limits<long long>::max());
+
+    {
+        AutoreleasePool pool;
+        send<void(id, id, id)>(defaults(), SEL_("setObject:forKey:inDomain:"), NSNumberWithLongLong(4), NSStr("blurRadius"),
+            NSStr(kTweakDomain));
+    }
+    ASSERT_TRUE(send<bool()>(defaults(), SEL_("synchronize")));
+    EXPECT_EQ(storedXml("iconRadius"), "18446744073709551615");
+    EXPECT_EQ(storedXml("blurRadius"), "4");
 }
 
 } // namespace

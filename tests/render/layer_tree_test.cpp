@@ -1,5 +1,5 @@
 // How a layer tree is composited: frames within the superlayer's bounds, clipping, hidden
-// subtrees (hidden read with a message, so a replaced getter counts), group alpha and
+// subtrees (the layer's own flag, whatever a replaced view getter answers), group alpha and
 // borders inside the outline.
 #include "tests/support/RenderCanvas.h"
 
@@ -28,14 +28,15 @@ protected:
     }
 };
 
-// A view class whose replaced getter answers hidden while its layer is not.
-bool answersHidden(id, SEL) { return true; }
-Class hiddenByGetterClass()
+// A view class whose `hidden` and `alpha` getters are replaced, as a tweak replaces a host
+// view's getters, to answer hidden and clear; its setters, and so its layer, are untouched.
+Class replacedGettersClass()
 {
     static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), "RenderTestHiddenByGetterView");
-        class_addMethod(made, sel("hidden"), answersHidden);
+        Class made = objc_allocateClassPair(UIViewClass(), "RenderTestReplacedGettersView");
         objc_registerClassPair(made);
+        class_replaceMethod(made, sel("hidden"), +[](id, SEL) { return true; });
+        class_replaceMethod(made, sel("alpha"), +[](id, SEL) { return 0.0; });
         return made;
     }();
     return cls;
@@ -74,17 +75,39 @@ TEST_F(LayerTree, HiddenLayerAndItsSubtreeAreNotDrawn)
     EXPECT_EQ(pixelAt(shown, 40, 40), (Channels { 0, 255, 0, 255 }));
 }
 
-TEST_F(LayerTree, ViewWhoseHiddenGetterAnswersYesIsNotDrawn)
+TEST_F(LayerTree, ViewsAreDrawnByTheirLayersStateNotByTheirGetters)
 {
-    id root = makeView(CGRectMake(0, 0, 60, 60));
-    id hidden = objc_autorelease(
-        send<id(CGRect)>(send<id()>(hiddenByGetterClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 30, 30)));
-    send<void(id)>(hidden, SEL_("setBackgroundColor:"), UIColorWithRGBA(1, 0, 0, 1));
-    send<void(id)>(hidden, SEL_("addSubview:"), makeView(CGRectMake(30, 30, 20, 20), UIColorWithRGBA(0, 1, 0, 1)));
-    send<void(id)>(root, SEL_("addSubview:"), hidden);
-    ASSERT_FALSE(send<bool()>(layerOf(hidden), SEL_("hidden")));
+    struct Case {
+        const char* what;
+        Class viewClass;
+        void (*change)(id view);
+        bool drawn;
+    } cases[] = {
+        { "getters answer hidden and clear", replacedGettersClass(), [](id) { }, true },
+        { "hidden with setHidden:", UIViewClass(), [](id v) { send<void(bool)>(v, SEL_("setHidden:"), true); }, false },
+        { "cleared with setAlpha:", UIViewClass(), [](id v) { send<void(double)>(v, SEL_("setAlpha:"), 0.0); }, false },
+        { "replaced getters, hidden with setHidden:", replacedGettersClass(),
+            [](id v) { send<void(bool)>(v, SEL_("setHidden:"), true); }, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        id root = makeView(CGRectMake(0, 0, 60, 60));
+        id view = objc_autorelease(
+            send<id(CGRect)>(send<id()>(c.viewClass, SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 30, 30)));
+        send<void(id)>(view, SEL_("setBackgroundColor:"), UIColorWithRGBA(1, 0, 0, 1));
+        send<void(id)>(view, SEL_("addSubview:"), makeView(CGRectMake(30, 30, 20, 20), UIColorWithRGBA(0, 1, 0, 1)));
+        send<void(id)>(root, SEL_("addSubview:"), view);
+        c.change(view);
 
-    EXPECT_TRUE(isBlank(draw(layerOf(root), 60, 60)));
+        const sim::CairoImage image = draw(layerOf(root), 60, 60);
+        if (!c.drawn) {
+            EXPECT_TRUE(isBlank(image));
+            continue;
+        }
+        ASSERT_TRUE(send<bool()>(view, SEL_("isHidden"))) << "the replaced getter answers";
+        EXPECT_EQ(pixelAt(image, 10, 10), (Channels { 255, 0, 0, 255 }));
+        EXPECT_EQ(pixelAt(image, 40, 40), (Channels { 0, 255, 0, 255 }));
+    }
 }
 
 TEST_F(LayerTree, AlphaAppliesToTheSubtreeAsOneGroup)
