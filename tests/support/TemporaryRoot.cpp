@@ -33,11 +33,11 @@ std::filesystem::path TemporaryRoot::defaultsFile(std::string_view domain) const
     return hostPath("/var/mobile/Library/Preferences/" + std::string(domain) + ".plist");
 }
 
-SimProcess TemporaryRoot::sim(std::vector<std::string> arguments) const
+SimProcess TemporaryRoot::sim(std::vector<std::string> arguments, Simulator simulator) const
 {
     arguments.push_back("--root");
     arguments.push_back(path().string());
-    return SimProcess::run(arguments);
+    return SimProcess::run(arguments, simulator);
 }
 
 nlohmann::json TemporaryRoot::runHost(const std::string& bundleIdentifier) const

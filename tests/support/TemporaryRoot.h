@@ -26,8 +26,8 @@ public:
     // The file in which the defaults domain `domain` is kept.
     std::filesystem::path defaultsFile(std::string_view domain) const;
 
-    // Runs lumiqa-sim with `arguments` followed by --root <this root>.
-    SimProcess sim(std::vector<std::string> arguments) const;
+    // Runs the simulator with `arguments` followed by --root <this root>.
+    SimProcess sim(std::vector<std::string> arguments, Simulator simulator = Simulator::Shipped) const;
 
     // Boots the host process with `bundleIdentifier` ("" for none) and returns the "process"
     // object of its JSON report; throws with the output when the run fails.
