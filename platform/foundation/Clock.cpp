@@ -20,13 +20,13 @@ double clockNow()
 
 bool usingManualClock() { return manualMode.load(std::memory_order_acquire); }
 
-void useManualClockForTesting(double start)
+void useManualClock(double start)
 {
     manualNow.store(start, std::memory_order_release);
     manualMode.store(true, std::memory_order_release);
 }
 
-void advanceClockForTesting(double seconds)
+void advanceManualClock(double seconds)
 {
     if (!manualMode.load(std::memory_order_acquire) || !(seconds > 0.0))
         return;
@@ -34,7 +34,7 @@ void advanceClockForTesting(double seconds)
     while (!manualNow.compare_exchange_weak(current, current + seconds, std::memory_order_acq_rel)) { }
 }
 
-void advanceClockToForTesting(double time)
+void advanceManualClockTo(double time)
 {
     if (!manualMode.load(std::memory_order_acquire))
         return;

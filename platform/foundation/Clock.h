@@ -1,8 +1,9 @@
 #pragma once
 // The run loop's clock, in seconds. By default it is the real monotonic clock (its zero is
-// arbitrary, so only differences mean anything). Tests switch to a manual clock that stands
-// still until they, or a run loop running for a set time, move it forward. The clock is
-// process-wide and may be read from any thread.
+// arbitrary, so only differences mean anything). The simulator can switch to a manual clock
+// that stands still until its owner, or a run loop running for a set time, moves it forward:
+// time is then virtual, so the run loop never waits and timers fire at exactly their due
+// times. The clock is process-wide and may be read from any thread.
 
 namespace device {
 
@@ -13,16 +14,16 @@ double clockNow();
 bool usingManualClock();
 
 // Switches to a manual clock that reads `start` until advanced.
-void useManualClockForTesting(double start = 0.0);
+void useManualClock(double start = 0.0);
 
 // Moves the manual clock forward by `seconds` (negative amounts are ignored: the clock never
 // runs backwards). Does nothing while the real clock is in use.
-void advanceClockForTesting(double seconds);
+void advanceManualClock(double seconds);
 
 // Moves the manual clock forward to exactly `time` when that is later than now (the run loop
 // uses this to land on a timer's due time without rounding error). Does nothing while the real
 // clock is in use.
-void advanceClockToForTesting(double time);
+void advanceManualClockTo(double time);
 
 // Switches back to the real monotonic clock.
 void useRealClock();

@@ -156,7 +156,7 @@ void RunLoop::runFor(double seconds)
             if (!m_timers.empty())
                 target = std::min(target, m_timers.begin()->first.due);
         }
-        advanceClockToForTesting(target);
+        advanceManualClockTo(target);
     }
 }
 

@@ -33,6 +33,10 @@ private:
 
 extern const char* const kUsage;
 
+// The whole command line (argv[1...]): runs the command it names and answers the process's
+// exit code, 2 after a usage error (usage on stderr), 1 after any other error (on stderr).
+int runCommandLine(const std::vector<std::string>& arguments);
+
 int runRootCommand(const CommandLine& line);
 int runRunCommand(const CommandLine& line);
 int runDefaultsCommand(const CommandLine& line);

@@ -7,7 +7,6 @@ namespace sim {
 void addBuiltInScenes(SceneRegistry& registry)
 {
     addHostScenes(registry);
-    addTestScene(registry);
 }
 
 } // namespace sim

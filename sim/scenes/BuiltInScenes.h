@@ -11,7 +11,4 @@ void addBuiltInScenes(SceneRegistry& registry);
 // The host apps' scenes, from hosts/ (HostScenes.cpp).
 void addHostScenes(SceneRegistry& registry);
 
-// For the simulator's own tests only: "com.lumiqa.testscene" (TestScene.cpp).
-void addTestScene(SceneRegistry& registry);
-
 } // namespace sim

@@ -9,8 +9,8 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "tests/bench/RatioReporter.h"
+#include "tests/support/ScratchFolder.h"
 
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,17 +19,16 @@ namespace {
 
 constexpr const char* kDomain = "com.example.bench";
 
-// The process's device root for these benchmarks: the shared store binds to it on first use.
+// The process's device root for these benchmarks, made the device root on the first call (the
+// shared store binds to it on first use) and removed with the static objects at exit.
 const std::filesystem::path& benchRoot()
 {
-    static std::filesystem::path root = [] {
-        char pattern[] = "/tmp/lumiqa-defaults-bench-XXXXXX";
-        std::filesystem::path made = ::mkdtemp(pattern);
-        device::setRoot(made);
-        std::atexit([] { std::filesystem::remove_all(benchRoot()); });
-        return made;
+    static const ScratchFolder root("lumiqa-defaults-bench");
+    [[maybe_unused]] static const bool madeTheDeviceRoot = [] {
+        device::setRoot(root.path());
+        return true;
     }();
-    return root;
+    return root.path();
 }
 
 id defaults() { return send<id()>(NSUserDefaultsClass(), SEL_("standardUserDefaults")); }

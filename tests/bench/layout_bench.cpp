@@ -14,6 +14,7 @@
 #include "sim/process/HostProcess.h"
 #include "sim/root/DeviceRootStaging.h"
 #include "tests/bench/RatioReporter.h"
+#include "tests/support/ScratchFolder.h"
 
 #include "hosts/HostClasses.h"
 
@@ -30,7 +31,6 @@
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIWindow.h"
 
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,32 +65,13 @@ public:
     static const std::filesystem::path& path()
     {
         static const BenchRoot root;
-        return root.m_path;
-    }
-
-    ~BenchRoot()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
+        return root.m_folder.path();
     }
 
 private:
-    BenchRoot()
-    {
-        char pattern[] = "/tmp/lumiqa-layout-bench-XXXXXX";
-        if (!::mkdtemp(pattern))
-            throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
-        m_path = pattern;
-        try {
-            sim::stageDeviceRoot(m_path);
-        } catch (...) {
-            std::error_code ignored;
-            std::filesystem::remove_all(m_path, ignored);
-            throw;
-        }
-    }
+    BenchRoot() { sim::stageDeviceRoot(m_folder.path()); }
 
-    std::filesystem::path m_path;
+    ScratchFolder m_folder { "lumiqa-layout-bench" };
 };
 
 // The tweak's own property on icons: present exactly when its group is installed here.

@@ -9,6 +9,7 @@
 #include "sim/render/ScreenRenderer.h"
 #include "sim/root/DeviceRootStaging.h"
 #include "tests/bench/RatioReporter.h"
+#include "tests/support/ScratchFolder.h"
 
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSNumber.h"
@@ -16,8 +17,6 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/runtime/Object.h"
 #include "platform/toolkit/LayoutPass.h"
-
-#include <stdlib.h>
 
 #include <cstring>
 #include <filesystem>
@@ -75,11 +74,10 @@ struct HomeScreen {
 
 HomeScreen& homeScreen()
 {
+    static const ScratchFolder root("lumiqa-render-bench"); // removed with the static objects at exit
     static HomeScreen* made = [] {
         auto* home = new HomeScreen;
-        char pattern[] = "/tmp/lumiqa-render-bench-XXXXXX";
-        home->root = ::mkdtemp(pattern);
-        std::filesystem::remove(home->root);
+        home->root = root.path();
         sim::stageDeviceRoot(home->root);
         device::setRoot(home->root);
         {
@@ -99,7 +97,6 @@ HomeScreen& homeScreen()
             if (NSStringView(send<id()>(send<id()>(window, SEL_("layer")), SEL_("name"))) == "homeScreen")
                 home->window = window;
         }
-        std::atexit([] { std::filesystem::remove_all(homeScreen().root); });
         return home;
     }();
     return *made;

@@ -4,10 +4,10 @@
 #include "platform/foundation/DarwinNotify.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/RunLoop.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -22,14 +22,6 @@ using device::DarwinNotifyCenter;
 using device::RunLoop;
 
 namespace {
-
-std::filesystem::path makeTempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumiqa-notify-XXXXXX").string();
-    char* made = ::mkdtemp(pattern.data());
-    EXPECT_NE(made, nullptr);
-    return made ? std::filesystem::path(made) : std::filesystem::path();
-}
 
 // A fork of the test process running `body`; its exit status is body's result. Destroying it
 // before wait() kills and reaps the child, so a failed test leaves no process behind.
@@ -94,15 +86,12 @@ protected:
         device::useRealClock();
         center.resetForTesting();
         RunLoop::main().resetForTesting();
-        root = makeTempFolder();
-        device::setRoot(root);
+        device::setRoot(root.path());
     }
     void TearDown() override
     {
         center.resetForTesting();
         RunLoop::main().resetForTesting();
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
     }
 
     // Adds an observer that counts its callbacks under `label`.
@@ -124,7 +113,7 @@ protected:
     }
 
     DarwinNotifyCenter& center { DarwinNotifyCenter::shared() };
-    std::filesystem::path root;
+    ScratchFolder root { "lumiqa-notify" };
     std::map<std::string, int> calls;
 };
 
@@ -224,9 +213,9 @@ TEST_F(DarwinNotifyTest, ObserverInAnotherProcessGetsTheCallbackOnItsOwnLoop)
 TEST_F(DarwinNotifyTest, PostOnAnotherDeviceRootIsNotSeen)
 {
     observe("com.test.rooted", "rooted");
-    std::filesystem::path otherRoot = makeTempFolder();
+    const ScratchFolder otherRoot("lumiqa-notify-other");
     ForkedChild stranger([&] {
-        device::setRoot(otherRoot);
+        device::setRoot(otherRoot.path());
         center.post("com.test.rooted");
         return 0;
     });
@@ -241,7 +230,6 @@ TEST_F(DarwinNotifyTest, PostOnAnotherDeviceRootIsNotSeen)
     ASSERT_EQ(neighbour.wait(), 0);
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(calls["rooted"], 1) << "the same post from this root arrives";
-    std::filesystem::remove_all(otherRoot);
 }
 
 TEST_F(DarwinNotifyTest, RegistrationOfAProcessThatDiedIsRemovedByTheNextPost)

@@ -5,6 +5,7 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/foundation/internal/ChangeCounters.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,22 +25,6 @@ using device::DomainSnapshot;
 using device::PlistPtr;
 
 constexpr const char* kDomain = "com.example.settings";
-
-// A fresh device root per test, removed last (declared first in the fixture, so every store
-// has written its pending changes before the folder goes).
-struct TempRoot {
-    TempRoot()
-    {
-        char pattern[] = "/tmp/lumiqa-defaults-XXXXXX";
-        path = ::mkdtemp(pattern);
-    }
-    ~TempRoot()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
 
 PlistPtr string(const char* value) { return PlistPtr(plist_new_string(value)); }
 
@@ -101,14 +86,16 @@ protected:
     bool otherProcessWrites(const char* key, const char* value)
     {
         return inChildProcess([&] {
-            DefaultsStore other(root.path);
+            DefaultsStore other(root.path());
             other.setValue(kDomain, key, string(value));
             return other.synchronize();
         });
     }
 
-    TempRoot root;
-    DefaultsStore store { root.path };
+    // A fresh device root per test, removed last (declared first, so every store has written
+    // its pending changes before the folder goes).
+    ScratchFolder root { "lumiqa-defaults" };
+    DefaultsStore store { root.path() };
 };
 
 TEST_F(DefaultsStoreTest, ChangesAreSeenAtOnceAndWrittenBySynchronize)
@@ -124,7 +111,7 @@ TEST_F(DefaultsStoreTest, ChangesAreSeenAtOnceAndWrittenBySynchronize)
     EXPECT_FALSE(std::filesystem::exists(store.fileForDomain(kDomain))) << "nothing is written before synchronize";
 
     ASSERT_TRUE(store.synchronize());
-    DefaultsStore fresh(root.path);
+    DefaultsStore fresh(root.path());
     const DomainSnapshot& reread = fresh.snapshot(kDomain);
     EXPECT_EQ(stringAt(reread, "greeting"), "hello");
     EXPECT_EQ(plist_dict_get_size(reread.content.get()), 1u);
@@ -135,7 +122,7 @@ TEST_F(DefaultsStoreTest, FileOnDiskIsABinaryPropertyList)
     store.setValue(kDomain, "greeting", string("hello"));
     ASSERT_TRUE(store.synchronize(kDomain));
 
-    std::string bytes = contentsOf(root.path / "var/mobile/Library/Preferences" / (std::string(kDomain) + ".plist"));
+    std::string bytes = contentsOf(root.path() / "var/mobile/Library/Preferences" / (std::string(kDomain) + ".plist"));
     ASSERT_EQ(bytes.rfind("bplist00", 0), 0u);
     plist_t parsed = nullptr;
     plist_from_bin(bytes.data(), static_cast<uint32_t>(bytes.size()), &parsed);
@@ -159,7 +146,7 @@ TEST_F(DefaultsStoreTest, ReadsSeeAnotherProcessesWritesWithoutNotification)
     // Two more writes of the same size right after: the second may reuse the inode of the
     // file read last, with the same size and timestamps, and must still be seen.
     ASSERT_TRUE(inChildProcess([&] {
-        DefaultsStore other(root.path);
+        DefaultsStore other(root.path());
         other.setValue(kDomain, "colour", string("sky"));
         bool first = other.synchronize();
         other.setValue(kDomain, "colour", string("tan"));
@@ -195,7 +182,7 @@ TEST_F(DefaultsStoreTest, WriteToAnotherDomainOfTheSameCounterSlotKeepsTheGenera
     ASSERT_TRUE(store.synchronize());
     uint64_t generation = store.snapshot(kDomain).generation;
 
-    DefaultsStore other(root.path);
+    DefaultsStore other(root.path());
     other.setValue(neighbour, "k", string("other"));
     ASSERT_TRUE(other.synchronize());
 
@@ -211,14 +198,14 @@ TEST_F(DefaultsStoreTest, PendingChangesMergeOverAnotherProcessesWrite)
     store.setValue(kDomain, "mine", string("parent"));
     store.removeValue(kDomain, "old");
     ASSERT_TRUE(inChildProcess([&] {
-        DefaultsStore other(root.path);
+        DefaultsStore other(root.path());
         other.setValue(kDomain, "theirs", string("child"));
         other.setValue(kDomain, "mine", string("child"));
         return other.synchronize();
     }));
     ASSERT_TRUE(store.synchronize());
 
-    DefaultsStore fresh(root.path);
+    DefaultsStore fresh(root.path());
     for (DefaultsStore* reader : { &store, &fresh }) {
         const DomainSnapshot& merged = reader->snapshot(kDomain);
         EXPECT_EQ(stringAt(merged, "theirs"), "child");
@@ -231,7 +218,7 @@ TEST_F(DefaultsStoreTest, PendingChangesAreWrittenWhenTheProcessExits)
 {
     ASSERT_TRUE(inChildProcess([&] {
         static std::unique_ptr<DefaultsStore> processStore;
-        processStore = std::make_unique<DefaultsStore>(root.path);
+        processStore = std::make_unique<DefaultsStore>(root.path());
         processStore->setValue(kDomain, "late", string("kept"));
         std::exit(0); // a normal exit: static destructors run
         return false;
@@ -250,12 +237,12 @@ TEST_F(DefaultsStoreTest, FailedWriteReportsFalseAndKeepsChangesPending)
 
     std::filesystem::remove(lockFile);
     ASSERT_TRUE(store.synchronize());
-    EXPECT_EQ(stringAt(DefaultsStore(root.path).snapshot(kDomain), "k"), "v");
+    EXPECT_EQ(stringAt(DefaultsStore(root.path()).snapshot(kDomain), "k"), "v");
 }
 
 TEST_F(DefaultsStoreTest, RemoveDomainDeletesTheFileAndPendingChanges)
 {
-    DefaultsStore other(root.path);
+    DefaultsStore other(root.path());
     store.setValue(kDomain, "k", string("v"));
     ASSERT_TRUE(store.synchronize());
     uint64_t seenByOther = other.snapshot(kDomain).generation;
@@ -290,7 +277,7 @@ TEST_F(DefaultsStoreTest, BadDomainNamesAreRejectedAndWriteNothing)
     EXPECT_EQ(logLinesContaining("rejected domain name"), static_cast<int>(std::size(names)));
 
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.path))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.path()))
         if (!entry.is_directory())
             files.push_back(entry.path().filename().string());
     EXPECT_EQ(files, std::vector<std::string> { ".defaults-changes" });
@@ -326,7 +313,7 @@ TEST_F(DefaultsStoreTest, UnreadableFileIsMovedAsideReportedOnceAndReadsEmpty)
         device::clearSystemLogForTesting();
 
         EXPECT_EQ(plist_dict_get_size(store.snapshot(domain).content.get()), 0u);
-        EXPECT_EQ(plist_dict_get_size(DefaultsStore(root.path).snapshot(domain).content.get()), 0u);
+        EXPECT_EQ(plist_dict_get_size(DefaultsStore(root.path()).snapshot(domain).content.get()), 0u);
         EXPECT_EQ(plist_dict_get_size(store.snapshot(domain).content.get()), 0u);
         EXPECT_EQ(logLinesContaining(file.string()), 1);
         EXPECT_EQ(contentsOf(file.string() + ".corrupt"), c.bytes);
@@ -334,7 +321,7 @@ TEST_F(DefaultsStoreTest, UnreadableFileIsMovedAsideReportedOnceAndReadsEmpty)
 
         store.setValue(domain, "k", string("fresh"));
         ASSERT_TRUE(store.synchronize(domain));
-        EXPECT_EQ(stringAt(DefaultsStore(root.path).snapshot(domain), "k"), "fresh");
+        EXPECT_EQ(stringAt(DefaultsStore(root.path()).snapshot(domain), "k"), "fresh");
     }
 }
 

@@ -18,7 +18,7 @@ protected:
 
     void SetUp() override
     {
-        device::useManualClockForTesting(kStart);
+        device::useManualClock(kStart);
         device::RunLoop::main().resetForTesting();
     }
     void TearDown() override

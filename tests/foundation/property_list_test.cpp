@@ -1,4 +1,5 @@
 #include "platform/foundation/PropertyList.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -110,13 +111,6 @@ void writeFile(const fs::path& path, std::string_view bytes)
 // A fresh folder per test, removed afterwards.
 class PropertyListFiles : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::path(::testing::TempDir()) / "plist-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     std::vector<std::string> folderEntries(const fs::path& folder) const
     {
@@ -127,7 +121,7 @@ protected:
         return names;
     }
 
-    fs::path m_dir;
+    ScratchFolder m_dir { "lumiqa-plist" };
 };
 
 // Every kind of node, so a round trip shows nothing is lost or changed.
@@ -297,7 +291,7 @@ TEST_F(PropertyListFiles, ReplacingKeepsOnlyTheNewFileAndItsPermissions)
     std::string error;
     ASSERT_TRUE(device::writePropertyListAtomically(path, tree.get(), PlistFormat::Xml, &error)) << error;
     EXPECT_EQ(readFile(path), toXml(tree.get()));
-    EXPECT_EQ(folderEntries(m_dir), std::vector<std::string> { "domain.plist" });
+    EXPECT_EQ(folderEntries(m_dir.path()), std::vector<std::string> { "domain.plist" });
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
@@ -319,7 +313,7 @@ TEST_F(PropertyListFiles, FailedWriteLeavesTargetAndFolderAsTheyWere)
 
     EXPECT_EQ(readFile(file), "old content");
     EXPECT_TRUE(fs::is_directory(folderInTheWay));
-    EXPECT_EQ(folderEntries(m_dir), (std::vector<std::string> { "domain.plist", "taken.plist" }));
+    EXPECT_EQ(folderEntries(m_dir.path()), (std::vector<std::string> { "domain.plist", "taken.plist" }));
 }
 
 TEST_F(PropertyListFiles, ReadErrorsNameTheFileAndTheReason)
@@ -331,7 +325,7 @@ TEST_F(PropertyListFiles, ReadErrorsNameTheFileAndTheReason)
         const char* reason;
     } cases[] = {
         { m_dir / "missing.plist", ": cannot open: No such file or directory" },
-        { m_dir, ": is a folder" },
+        { m_dir.path(), ": is a folder" },
         { broken, ": line 3: expected ';' or '}'" },
     };
     for (const auto& c : cases) {

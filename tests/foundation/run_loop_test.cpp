@@ -25,7 +25,7 @@ protected:
 
     void SetUp() override
     {
-        device::useManualClockForTesting(kStart);
+        device::useManualClock(kStart);
         loop.resetForTesting();
     }
     void TearDown() override
@@ -103,7 +103,7 @@ TEST_F(RunLoopTest, TimersFireInDueOrderFifoAmongEqualTimesAndNeverEarly)
     EXPECT_EQ(device::clockNow(), kStart + 0.375);
     ASSERT_EQ(fired.size(), 4u);
 
-    device::advanceClockForTesting(0.125);
+    device::advanceManualClock(0.125);
     loop.runUntilIdle();
     ASSERT_EQ(fired.size(), 5u) << "a hand-moved clock makes the next timer due";
 

@@ -21,13 +21,7 @@ constexpr CGRect kDockFrame = CGRectMake(0, 740, 390, 104);
 
 id rimOf(id dock) { return send<id()>(dock, SEL_("overlayGlassView")); }
 id backgroundOf(id dock) { return send<id()>(dock, SEL_("backgroundView")); }
-id field(id object, const char* name) { return object_getIvar(object, class_getInstanceVariable(object_getClass(object), name)); }
-void clearField(id object, const char* name)
-{
-    object_setIvar(object, class_getInstanceVariable(object_getClass(object), name), nullptr);
-}
 id configurationOf(id dock) { return field(dock, "_visualConfiguration"); }
-CGRect frameOf(id view) { return send<CGRect()>(view, SEL_("frame")); }
 
 
 

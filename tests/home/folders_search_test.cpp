@@ -18,11 +18,6 @@ using glass::valuesOf;
 
 using FoldersAndSearch = SpringBoardTest;
 
-id field(id object, const char* name)
-{
-    return object_getIvar(object, class_getInstanceVariable(object_getClass(object), name));
-}
-
 id makeController(const char* className)
 {
     id controller = objc_autorelease(send<id()>(send<id()>(objc_getClass(className), SEL_("alloc")), SEL_("init")));

@@ -21,11 +21,6 @@ constexpr CGRect kBackdropFrame = CGRectMake(30, 700, 330, 64);
 constexpr std::array<double, 4> kWhite { 1, 1, 1, 1 };
 
 id materialOf(id view) { return send<id()>(view, SEL_("materialView")); }
-id field(id object, const char* name) { return object_getIvar(object, class_getInstanceVariable(object_getClass(object), name)); }
-void clearField(id object, const char* name)
-{
-    object_setIvar(object, class_getInstanceVariable(object_getClass(object), name), nullptr);
-}
 std::array<double, 4> rgbaOfColour(id colour) { return glass::rgbaOf(send<id()>(colour, SEL_("CGColor"))); }
 
 // Every active constraint of `material` ties one of its edges to the same edge of `target`,

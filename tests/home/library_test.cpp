@@ -29,12 +29,8 @@ id makeCategory()
         send<id()>(send<id()>(objc_getClass("SBHLibraryCategoryIconViewController"), SEL_("alloc")), SEL_("init")));
 }
 id materialOf(id category) { return send<id()>(category, SEL_("materialView")); }
-id hostBackgroundOf(id category)
-{
-    return object_getIvar(category, class_getInstanceVariable(object_getClass(category), "_backgroundView"));
-}
+id hostBackgroundOf(id category) { return field(category, "_backgroundView"); }
 id viewOf(id category) { return send<id()>(category, SEL_("view")); }
-CGRect frameOf(id view) { return send<CGRect()>(view, SEL_("frame")); }
 
 // Where `child` stands among `parent`'s subviews, back to front; -1 when it is not there.
 long indexIn(id parent, id child)

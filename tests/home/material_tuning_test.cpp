@@ -183,10 +183,7 @@ TEST_F(MaterialTuning, TheOpenFolderDrawsTheRetunedBackgroundWhileFolderEffectsI
         return glass::textOf(
             send<id(bool)>(view, SEL_("currentEffectMaterialRecipeNameForHighQualityBlur:"), highQuality));
     };
-    auto materialOf = [](id view) {
-        Ivar ivar = class_getInstanceVariable(object_getClass(view), "_materialView");
-        return ivar ? object_getIvar(view, ivar) : nullptr;
-    };
+    auto materialOf = [](id view) { return field(view, "_materialView"); };
 
     id folder = glass::makeView("SBFolderControllerBackgroundView", CGRectMake(0, 0, 390, 844));
     EXPECT_EQ(recipeFor(folder, true), "modulesBackground");

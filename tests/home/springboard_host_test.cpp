@@ -3,6 +3,7 @@
 // SpringBoardGroup over them.
 #include "tests/support/HomeScreenHostRows.h"
 #include "tests/support/SpringBoardHost.h"
+#include "tests/support/ViewProbes.h"
 
 #include "hosts/HostClasses.h"
 #include "hosts/springboard/SBFluidSwitcherViewController.h"
@@ -31,13 +32,6 @@ id makeHostController(const char* className)
     id controller = objc_autorelease(send<id()>(objc_getClass(className), SEL_("new")));
     send<id()>(controller, SEL_("view"));
     return controller;
-}
-
-// What the tweak's readField does: the ivar of the object's own class chain, read plainly.
-id readIvar(id object, const char* field)
-{
-    Ivar ivar = class_getInstanceVariable(object_getClass(object), field);
-    return ivar ? object_getIvar(object, ivar) : nullptr;
 }
 
 bool isKind(id object, const char* className) { return object_isKindOfClass(object, objc_getClass(className)); }
@@ -74,11 +68,11 @@ TEST_F(HostClasses, EachFieldTheTweakReadsHoldsTheHostsView)
         SCOPED_TRACE(std::string(c.className) + " " + c.field);
         ASSERT_NE(objc_getClass(c.className), nullptr);
         id object = c.controller ? makeHostController(c.className) : makeHostView(c.className, CGRectMake(0, 0, 120, 80));
-        id held = readIvar(object, c.field);
+        id held = field(object, c.field);
         ASSERT_NE(held, nullptr);
         EXPECT_TRUE(isKind(held, c.kind)) << object_getClassName(held);
     }
-    EXPECT_EQ(readIvar(makeHostView("SBDockView", CGRectZero), "_noSuchField"), nullptr);
+    EXPECT_EQ(field(makeHostView("SBDockView", CGRectZero), "_noSuchField"), nullptr);
 }
 
 TEST_F(HostClasses, FolderIconsAreIconsAndTheHostsViewsAreViews)
@@ -97,16 +91,16 @@ TEST_F(HostClasses, FolderIconsAreIconsAndTheHostsViewsAreViews)
 TEST_F(HostClasses, TheHomeScreenMaterialViewStartsWithItsBlendFiltersAndGrain)
 {
     id material = makeHostView("SBHomeScreenMaterialView", CGRectMake(0, 0, 64, 26));
-    id plusD = readIvar(material, "_xPlusDView");
+    id plusD = field(material, "_xPlusDView");
     EXPECT_NE(send<id()>(plusD, SEL_("image")), nullptr);
     id plusDLayer = send<id()>(plusD, SEL_("layer"));
     EXPECT_EQ(NSStringView(send<id()>(plusDLayer, SEL_("compositingFilter"))), "plusD");
     EXPECT_NE(send<id()>(plusDLayer, SEL_("filters")), nullptr);
-    id colorBurnLayer = send<id()>(readIvar(material, "_xColorBurnView"), SEL_("layer"));
+    id colorBurnLayer = send<id()>(field(material, "_xColorBurnView"), SEL_("layer"));
     EXPECT_EQ(NSStringView(send<id()>(colorBurnLayer, SEL_("compositingFilter"))), "colorBurnBlendMode");
-    EXPECT_EQ(send<id()>(material, SEL_("backgroundView")), readIvar(material, "_backgroundView"));
-    EXPECT_FALSE(send<bool()>(readIvar(material, "_backgroundView"), SEL_("isHidden")));
-    EXPECT_FALSE(send<bool()>(readIvar(material, "_whiteTintView"), SEL_("isHidden")));
+    EXPECT_EQ(send<id()>(material, SEL_("backgroundView")), field(material, "_backgroundView"));
+    EXPECT_FALSE(send<bool()>(field(material, "_backgroundView"), SEL_("isHidden")));
+    EXPECT_FALSE(send<bool()>(field(material, "_whiteTintView"), SEL_("isHidden")));
 }
 
 TEST_F(HostClasses, TheDocksLayoutPutsItsOwnBackgroundMaterialBackOnEveryPass)
@@ -124,7 +118,7 @@ TEST_F(HostClasses, TheDocksLayoutPutsItsOwnBackgroundMaterialBackOnEveryPass)
     send<void(double)>(background, SEL_("setWeighting:"), 0.5);
     send<void(id)>(background, SEL_("setGroupName:"), nullptr);
     send<void(id)>(background, SEL_("setGroupNameBase:"), nullptr);
-    id configuration = readIvar(dock, "_visualConfiguration");
+    id configuration = field(dock, "_visualConfiguration");
     send<void(UIEdgeInsets)>(configuration, SEL_("setDockBackgroundViewInsets:"), UIEdgeInsetsMake(0, 12, 10, 8));
     layoutPass(window);
 
@@ -186,14 +180,14 @@ TEST_F(HostClasses, WithTheSurfacesOffEachMaterialTheTweakRetunesKeepsTheHostsLo
     };
     const Case cases[] = {
         { "library search backdrop", [] { return makeHostController("SBHLibrarySearchController"); },
-            [](id search) { return readIvar(search, "_searchBackgroundView"); }, 5, "librarySearch" },
+            [](id search) { return field(search, "_searchBackgroundView"); }, 5, "librarySearch" },
         { "library search field", [] { return makeHostController("SBHLibrarySearchController"); },
-            [](id search) { return readIvar(readIvar(search, "_searchTextField"), "_backgroundView"); }, 4,
+            [](id search) { return field(field(search, "_searchTextField"), "_backgroundView"); }, 4,
             "librarySearchField" },
         { "home screen overlay", [] { return makeHostController("SBHomeScreenOverlayViewController"); },
             [](id overlay) { return send<id()>(overlay, SEL_("backgroundView")); }, 5, "homeScreenOverlay" },
         { "search backdrop", [] { return makeHostView("SBSearchBackdropView", CGRectMake(0, 0, 390, 844)); },
-            [](id backdrop) { return readIvar(backdrop, "_materialView"); }, 3, "searchBackdrop" },
+            [](id backdrop) { return field(backdrop, "_materialView"); }, 3, "searchBackdrop" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -210,9 +204,9 @@ TEST_F(HostClasses, WithTheSurfacesOffEachMaterialTheTweakRetunesKeepsTheHostsLo
         layoutPass(window);
         expectLook(material, c.recipe, c.groupName);
     }
-    id field = readIvar(makeHostController("SBHLibrarySearchController"), "_searchTextField");
-    moveIntoWindow(field);
-    id placeholderLayer = send<id()>(readIvar(field, "_placeholderLabel"), SEL_("layer"));
+    id textField = field(makeHostController("SBHLibrarySearchController"), "_searchTextField");
+    moveIntoWindow(textField);
+    id placeholderLayer = send<id()>(field(textField, "_placeholderLabel"), SEL_("layer"));
     EXPECT_NE(send<id()>(placeholderLayer, SEL_("filters")), nullptr) << "the field's styling gives its placeholder a filter";
 }
 
@@ -224,7 +218,7 @@ TEST_F(HostClasses, TheFolderBackgroundDrawsTheRecipeItAnswersFor)
     EXPECT_EQ(NSStringView(send<id(bool)>(background, query, true)), "folderBackground");
     EXPECT_EQ(NSStringView(send<id(bool)>(background, query, false)), "folderBackgroundReduced");
 
-    id materialLayer = send<id()>(readIvar(background, "_materialView"), SEL_("layer"));
+    id materialLayer = send<id()>(field(background, "_materialView"), SEL_("layer"));
     send<void(id)>(materialLayer, SEL_("setRecipeName:"), NSStr("modules"));
     layoutPass(moveIntoWindow(background));
     EXPECT_EQ(NSStringView(send<id()>(materialLayer, SEL_("recipeName"))), "folderBackground");
@@ -235,7 +229,7 @@ TEST_F(HostClasses, ACategoryIconsBackgroundIsInItsViewAndComesBackOnAppearance)
     setSetting("libraryEffects", false);
     id category = makeHostController("SBHLibraryCategoryIconViewController");
     id background = send<id()>(category, SEL_("backgroundView"));
-    ASSERT_EQ(background, readIvar(category, "_backgroundView"));
+    ASSERT_EQ(background, field(category, "_backgroundView"));
     EXPECT_EQ(send<id()>(background, SEL_("superview")), send<id()>(category, SEL_("view")));
     id layer = send<id()>(background, SEL_("layer"));
     send<void(double)>(layer, SEL_("setCornerRadius:"), 0.0);

@@ -182,37 +182,31 @@ void expectStackRetune(id material)
     EXPECT_EQ(send<id()>(material, SEL_("groupNameBase")), nullptr);
 }
 
-id fieldOf(id object, const char* name)
-{
-    Ivar ivar = class_getInstanceVariable(object_getClass(object), name);
-    return ivar ? object_getIvar(object, ivar) : nullptr;
-}
-
 TEST_F(StackConfiguration, BothBackgroundsAreRetunedWhateverTheSwitchesSay)
 {
     for (const char* key : { "widgetEffects", "iconEffects", "dockEffects", "libraryEffects", "folderEffects" })
         setSetting(key, false);
     Ref<Object> controller = adopt(send<id()>(objc_getClass("SBHStackConfigurationViewController"), SEL_("new")));
     id view = send<id()>(controller, SEL_("view")); // the host sets its background up as the view loads
-    expectStackRetune(fieldOf(controller, "_backgroundMaterialView"));
+    expectStackRetune(field(controller, "_backgroundMaterialView"));
 
     // The host gets the container it was given.
     id container = glass::makeView("UIView", CGRectMake(0, 0, 200, 300));
     send<void(id)>(controller, SEL_("_setupBackgroundInContainer:"), container);
-    id material = fieldOf(controller, "_backgroundMaterialView");
+    id material = field(controller, "_backgroundMaterialView");
     EXPECT_EQ(glass::subviewsOf(container).front(), material);
     EXPECT_EQ(send<CGRect()>(material, SEL_("frame")), CGRectMake(0, 0, 200, 300));
     expectStackRetune(material);
 
-    id aperture = fieldOf(controller, "_apertureView");
+    id aperture = field(controller, "_apertureView");
     ASSERT_NE(aperture, nullptr);
     layoutPass(moveIntoWindow(view));
-    EXPECT_TRUE(send<bool()>(fieldOf(aperture, "_backgroundFilterView"), SEL_("isHidden")));
-    expectStackRetune(fieldOf(aperture, "_backgroundMaterialView"));
+    EXPECT_TRUE(send<bool()>(field(aperture, "_backgroundFilterView"), SEL_("isHidden")));
+    expectStackRetune(field(aperture, "_backgroundMaterialView"));
     // The host's own look comes back at every pass, and the retune after it again.
     layoutPass(send<id()>(view, SEL_("window")));
-    expectStackRetune(fieldOf(aperture, "_backgroundMaterialView"));
-    EXPECT_TRUE(send<bool()>(fieldOf(aperture, "_backgroundFilterView"), SEL_("isHidden")));
+    expectStackRetune(field(aperture, "_backgroundMaterialView"));
+    EXPECT_TRUE(send<bool()>(field(aperture, "_backgroundFilterView"), SEL_("isHidden")));
 }
 
 } // namespace

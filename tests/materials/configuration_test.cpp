@@ -2,6 +2,7 @@
 // interpolator, whenever its recipe is set or changes, so that a replaced implementation can
 // change the base material settings, and what it leaves is what the renderer reads.
 #include "tests/support/MaterialTestRoot.h"
+#include "tests/support/ViewProbes.h"
 
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-std::string text(id string) { return std::string(NSStringView(string)); }
-
 id baseSettingsOf(id interpolator)
 {
     return send<id()>(send<id()>(interpolator, SEL_("finalSettings")), SEL_("baseMaterialSettings"));
@@ -41,7 +40,7 @@ SavedImp<void(id)> origConfigure;
 void configureHook(id self, SEL cmd, id interpolator)
 {
     origConfigure(self, cmd, interpolator);
-    configureCalls.push_back({ text(send<id()>(self, SEL_("recipeName"))), interpolator });
+    configureCalls.push_back({ textOf(send<id()>(self, SEL_("recipeName"))), interpolator });
     if (afterHost)
         afterHost(self, baseSettingsOf(interpolator));
 }
@@ -74,7 +73,6 @@ protected:
             SEL_("materialViewWithRecipeNamed:inBundle:options:initialWeighting:scaleAdjustment:"), NSStr(recipe),
             static_cast<id>(nullptr), 0UL, 0.5, static_cast<id>(nullptr));
     }
-    static id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
     static device::MaterialSettings settingsOf(id view)
     {
         std::optional<device::MaterialSettings> settings = device::materialSettingsOf(layerOf(view));
@@ -112,7 +110,7 @@ TEST_F(Configuration, EverySettingOrChangeOfTheRecipeConfiguresThroughTheLayersI
 TEST_F(Configuration, WhatAHookSetsIsWhatTheLayerEndsWithUntilItsRecipeIsSetAgain)
 {
     afterHost = [](id layer, id base) {
-        if (text(send<id()>(layer, SEL_("recipeName"))) != "modulesBackgroundSheer")
+        if (textOf(send<id()>(layer, SEL_("recipeName"))) != "modulesBackgroundSheer")
             return;
         set(base, "zoom", NSNumberWithDouble(-0.06));
         set(base, "blurRadius", NSNumberWithLongLong(6));
@@ -182,7 +180,7 @@ TEST_F(Configuration, UnknownKeysAndValuesOfAnotherKindAreRefusedWithALogLine)
     set(base, "tintColor", NSStr("white"));
 
     EXPECT_EQ(get(base, "blurRadius"), radius.get()) << "a refused value leaves the setting as it was";
-    EXPECT_EQ(text(get(base, "blurInputQuality")), "default");
+    EXPECT_EQ(textOf(get(base, "blurInputQuality")), "default");
     EXPECT_EQ(get(base, "tintColor"), nullptr);
     EXPECT_EQ(get(base, "blurRadiusX"), nullptr);
     EXPECT_EQ(logLinesContaining("\"blurRadiusX\""), 2u) << "the refused set and the refused read";

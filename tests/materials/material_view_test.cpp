@@ -8,6 +8,7 @@
 #include "platform/materials/MTMaterialLayer.h"
 #include "platform/materials/MTMaterialView.h"
 #include "tests/support/UniqueNames.h"
+#include "tests/support/ViewProbes.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,6 @@ protected:
     {
         return send<id(id)>(NSBundleClass(), SEL_("bundleWithPath:"), NSStr(kBundle));
     }
-    static std::string text(id string) { return std::string(NSStringView(string)); }
 };
 
 TEST_F(MaterialView, ItsLayerIsAMaterialLayer)
@@ -50,7 +50,7 @@ TEST_F(MaterialView, ANumberedRecipeViewHasTheRecipeItsWeightingAndAZeroFrame)
     ASSERT_TRUE(view);
     EXPECT_TRUE(object_isKindOfClass(view, MTMaterialViewClass()));
     EXPECT_EQ(send<long()>(view, SEL_("recipe")), 21);
-    EXPECT_EQ(text(send<id()>(view, SEL_("recipeName"))), "clearGlass");
+    EXPECT_EQ(textOf(send<id()>(view, SEL_("recipeName"))), "clearGlass");
     EXPECT_DOUBLE_EQ(send<double()>(view, SEL_("weighting")), 0.5);
     EXPECT_DOUBLE_EQ(send<double()>(send<id()>(view, SEL_("layer")), SEL_("weighting")), 0.5);
     EXPECT_EQ(send<CGRect()>(view, SEL_("frame")), CGRectZero);
@@ -77,7 +77,7 @@ TEST_F(MaterialView, ANamedRecipeViewTakesTheNameFromTheBundleGivenOrTheDefaultO
     for (id bundle : { defaultBundle(), static_cast<id>(nullptr) }) {
         Ref<Object> view = byName("modulesBackgroundSheer", bundle, 0.5);
         ASSERT_TRUE(view);
-        EXPECT_EQ(text(send<id()>(view, SEL_("recipeName"))), "modulesBackgroundSheer");
+        EXPECT_EQ(textOf(send<id()>(view, SEL_("recipeName"))), "modulesBackgroundSheer");
         EXPECT_EQ(send<long()>(view, SEL_("recipe")), 0) << "a named recipe has no number";
         EXPECT_DOUBLE_EQ(send<double()>(view, SEL_("weighting")), 0.5);
     }
@@ -88,7 +88,7 @@ TEST_F(MaterialView, AHostRetuneSequenceLeavesEveryValueItSet)
     Ref<Object> view = byName("dock", nullptr, 1.0);
     send<void(id)>(view, SEL_("setGroupName:"), NSStr("dockGroup"));
     send<void(id)>(view, SEL_("setGroupNameBase:"), NSStr("dockBase"));
-    ASSERT_EQ(text(send<id()>(view, SEL_("groupName"))), "dockGroup");
+    ASSERT_EQ(textOf(send<id()>(view, SEL_("groupName"))), "dockGroup");
 
     send<void(bool)>(view, SEL_("setInPlaceFilteringEnabled:"), true);
     send<void(bool)>(view, SEL_("setRecipeDynamic:"), false);
@@ -101,7 +101,7 @@ TEST_F(MaterialView, AHostRetuneSequenceLeavesEveryValueItSet)
     EXPECT_TRUE(send<bool()>(view, SEL_("inPlaceFilteringEnabled")));
     EXPECT_FALSE(send<bool()>(view, SEL_("recipeDynamic")));
     EXPECT_EQ(send<long()>(view, SEL_("recipe")), 21);
-    EXPECT_EQ(text(send<id()>(view, SEL_("recipeName"))), "clearGlass") << "a number replaces the name";
+    EXPECT_EQ(textOf(send<id()>(view, SEL_("recipeName"))), "clearGlass") << "a number replaces the name";
     EXPECT_DOUBLE_EQ(send<double()>(view, SEL_("weighting")), 0.25);
     EXPECT_EQ(send<id()>(view, SEL_("groupName")), nullptr) << "a cleared name leaves the shared group";
     EXPECT_EQ(send<id()>(view, SEL_("groupNameBase")), nullptr);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -52,7 +53,8 @@ TEST_P(BlurredEdge, FollowsTheGaussianProfile)
 
 // 3 and 8 are blurred at full resolution; 20 and 60 (a sigma of 20 points on a 3x screen)
 // are reduced first.
-INSTANTIATE_TEST_SUITE_P(Sigmas, BlurredEdge, testing::Values(3.0, 8.0, 20.0, 60.0));
+INSTANTIATE_TEST_SUITE_P(Sigmas, BlurredEdge, testing::Values(3.0, 8.0, 20.0, 60.0),
+    [](const testing::TestParamInfo<double>& info) { return "Sigma" + std::to_string(static_cast<int>(info.param)); });
 
 TEST(GaussianBlur, ZeroSigmaAndEmptyImagesChangeNothing)
 {

@@ -2,11 +2,13 @@
 // define them on sRGB values, each result clamped before the next step, and the tint.
 #include "sim/render/ColourFilters.h"
 #include "sim/render/PixelBuffer.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -19,6 +21,12 @@ struct FlatColourCase {
     std::function<void(PixelView)> steps;
     std::array<uint32_t, 4> expected;
 };
+
+void PrintTo(const FlatColourCase& c, std::ostream* out)
+{
+    *out << c.name << ": alpha, red, green, blue " << testing::PrintToString(c.pixel) << " -> "
+         << testing::PrintToString(c.expected);
+}
 
 class FlatColour : public testing::TestWithParam<FlatColourCase> {};
 
@@ -55,6 +63,6 @@ INSTANTIATE_TEST_SUITE_P(Steps, FlatColour,
             { 128, 128, 43, 0 } },
         FlatColourCase { "TintOver", { 255, 0, 0, 0 }, [](PixelView i) { tintPixels(i, { 1, 1, 1, 0.5 }); }, { 255, 128, 128, 128 } },
         FlatColourCase { "TintOverClear", { 0, 0, 0, 0 }, [](PixelView i) { tintPixels(i, { 0, 0, 1, 0.25 }); }, { 64, 0, 0, 64 } }),
-    [](const testing::TestParamInfo<FlatColourCase>& info) { return info.param.name; });
+    CaseName());
 
 } // namespace

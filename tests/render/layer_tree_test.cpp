@@ -2,6 +2,7 @@
 // subtrees (the layer's own flag, whatever a replaced view getter answers), group alpha and
 // borders inside the outline.
 #include "tests/support/RenderCanvas.h"
+#include "tests/support/ViewProbes.h"
 
 #include "platform/toolkit/UIColor.h"
 
@@ -16,7 +17,6 @@ protected:
             send<void(id)>(view, SEL_("setBackgroundColor:"), colour);
         return view;
     }
-    static id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
 
     static bool isBlank(const sim::CairoImage& image)
     {

@@ -3,6 +3,7 @@
 // the home screen's wallpaper is the same picture every time.
 #include "sim/render/ScreenRenderer.h"
 #include "sim/render/WindowPngs.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/RenderCanvas.h"
 #include "tests/support/TemporaryRoot.h"
 
@@ -12,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,9 +23,15 @@ namespace {
 constexpr const char* kTestScene = "com.lumiqa.testscene";
 
 struct NameCase {
+    const char* name;
     std::vector<std::string> surfaces;
     std::vector<std::string> files;
 };
+
+void PrintTo(const NameCase& c, std::ostream* out)
+{
+    *out << c.name << ": surfaces " << testing::PrintToString(c.surfaces) << " -> " << testing::PrintToString(c.files);
+}
 
 class PngNames : public testing::TestWithParam<NameCase> {};
 
@@ -37,10 +45,14 @@ TEST_P(PngNames, StayInTheFolderAndNeverRepeat)
 }
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, PngNames,
-    testing::Values(NameCase { { "homeScreen", "dock-1_a.b" }, { "homeScreen.png", "dock-1_a.b.png" } },
-        NameCase { { "../../etc/passwd", "a b\\c" }, { ".._.._etc_passwd.png", "a_b_c.png" } },
-        NameCase { { "", "..", "." }, { "window-1.png", "window-2.png", "window-3.png" } },
-        NameCase { { "main", "main", "main-2", "main" }, { "main.png", "main-2.png", "main-2-2.png", "main-3.png" } }));
+    testing::Values(
+        NameCase { "FileSafeNamesKept", { "homeScreen", "dock-1_a.b" }, { "homeScreen.png", "dock-1_a.b.png" } },
+        NameCase { "SeparatorsAndSpacesReplaced", { "../../etc/passwd", "a b\\c" },
+            { ".._.._etc_passwd.png", "a_b_c.png" } },
+        NameCase { "EmptyAndDotNamesNumbered", { "", "..", "." }, { "window-1.png", "window-2.png", "window-3.png" } },
+        NameCase { "RepeatsNumbered", { "main", "main", "main-2", "main" },
+            { "main.png", "main-2.png", "main-2-2.png", "main-3.png" } }),
+    CaseName());
 
 // Reads a PNG back with Cairo; null when it is not a readable PNG.
 cairo_surface_t* readPng(const std::filesystem::path& file)
@@ -65,7 +77,7 @@ protected:
 
 TEST_F(Screens, RunWritesOneScreenSizedPngPerSurface)
 {
-    const SimProcess run = s_root->sim({ "run", kTestScene, "--png", folder().string() });
+    const SimProcess run = s_root->sim({ "run", kTestScene, "--png", folder().string() }, Simulator::WithTestScene);
     ASSERT_EQ(run.exitCode, 0) << run;
 
     std::set<std::string> names;
@@ -89,12 +101,12 @@ TEST_F(Screens, RunWritesOneScreenSizedPngPerSurface)
 
 TEST_F(Screens, BadFoldersAreRefusedWithoutTouchingAnything)
 {
-    const SimProcess empty = s_root->sim({ "run", kTestScene, "--png", "" });
+    const SimProcess empty = s_root->sim({ "run", kTestScene, "--png", "" }, Simulator::WithTestScene);
     EXPECT_EQ(empty.exitCode, 2) << empty;
 
     const std::filesystem::path file = s_root->path() / "not-a-folder";
     std::ofstream(file) << "kept";
-    const SimProcess intoFile = s_root->sim({ "run", kTestScene, "--png", file.string() });
+    const SimProcess intoFile = s_root->sim({ "run", kTestScene, "--png", file.string() }, Simulator::WithTestScene);
     EXPECT_EQ(intoFile.exitCode, 1) << intoFile;
     EXPECT_NE(intoFile.err.find(file.string()), std::string::npos) << intoFile;
     std::ifstream kept(file);

@@ -1,11 +1,13 @@
 // Shadows: an inward shadow (invertsShadow) darkens or lightens just inside its path and
 // leaves everything outside untouched; an outer shadow falls at its offset, blurred, along the
 // shadow path or, without one, along what the layer draws.
+#include "tests/support/CaseName.h"
 #include "tests/support/RenderCanvas.h"
 
 #include "platform/toolkit/CGPath.h"
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -16,6 +18,15 @@ struct InwardCase {
     double shadow; // grey of the shadow colour
     double pathRadius; // below zero: no shadowPath, the layer's own outline
 };
+
+void PrintTo(const InwardCase& c, std::ostream* out)
+{
+    *out << c.name << ": grey " << c.shadow << " shadow over grey " << c.base << ", ";
+    if (c.pathRadius < 0)
+        *out << "no shadow path";
+    else
+        *out << "path radius " << c.pathRadius;
+}
 
 class InwardShadow : public RenderCanvas, public testing::WithParamInterface<InwardCase> {};
 
@@ -54,7 +65,7 @@ TEST_P(InwardShadow, ChangesOnlyJustInsideThePath)
 INSTANTIATE_TEST_SUITE_P(Shadows, InwardShadow,
     testing::Values(InwardCase { "DarkensAlongTheLayerOutline", 1, 0, -1 }, InwardCase { "LightensAlongTheLayerOutline", 0, 1, -1 },
         InwardCase { "LightensAlongItsPath", 0, 1, 10 }),
-    [](const testing::TestParamInfo<InwardCase>& info) { return info.param.name; });
+    CaseName());
 
 class OuterShadow : public RenderCanvas {
 protected:

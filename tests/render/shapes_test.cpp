@@ -1,10 +1,12 @@
 // Rounded outlines as drawn: circular corners against the continuous curve (which starts about
 // 1.5287 radii along each edge), masked corners rounding only the corners named, a radius below
 // zero drawn square, and radii too large for the layer capped so the corners still fit.
+#include "tests/support/CaseName.h"
 #include "tests/support/RenderCanvas.h"
 
 #include "platform/foundation/NSString.h"
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -75,6 +77,11 @@ struct CornerCase {
     bool topLeft, topRight, bottomLeft, bottomRight;
 };
 
+void PrintTo(const CornerCase& c, std::ostream* out)
+{
+    *out << c.name << ": radius " << c.radius << ", maskedCorners " << c.maskedCorners;
+}
+
 class Corners : public Shapes, public testing::WithParamInterface<CornerCase> {};
 
 TEST_P(Corners, RoundOnlyTheNamedCorners)
@@ -96,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Masks, Corners,
         CornerCase { "TopOnly", 20, 1 | 2, true, true, false, false },
         CornerCase { "None", 20, 0, false, false, false, false },
         CornerCase { "NegativeRadiusIsSquare", -10, 15, false, false, false, false }),
-    [](const testing::TestParamInfo<CornerCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(Shapes, RadiusTooLargeIsCappedSoCornersFit)
 {

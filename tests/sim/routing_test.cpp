@@ -7,6 +7,7 @@
 // replaced) to record the sequence of selectors that a routed process must show. Selectors,
 // not classes: a call on a class the process lacks names no class, and which host classes
 // exist differs between this binary and a host process.
+#include "tests/support/CaseName.h"
 #include "tests/support/TemporaryRoot.h"
 
 #include "platform/substrate/Substrate.h"
@@ -210,6 +211,6 @@ INSTANTIATE_TEST_SUITE_P(Hosts, Routing,
         RoutingCase { "com.apple.SpringBoard", Device::WideFilter, Group::None, false, "IdentifierInOtherCase" },
         RoutingCase { "com.example.other", Device::WideFilter, Group::None, false, "OtherApp" },
         RoutingCase { "", Device::WideFilter, Group::None, false, "NoIdentifier" }),
-    [](const ::testing::TestParamInfo<RoutingCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace

@@ -1,6 +1,6 @@
-// The host process's scene and its JSON tree dump, end to end: `lumiqa-sim run` boots the
-// simulator's test scene ("com.lumiqa.testscene", built in sim/scenes/TestScene.cpp) in a
-// process of its own, puts each surface in a window, runs the layout passes and prints the
+// The host process's scene and its JSON tree dump, end to end: `lumiqa-sim run` (its test
+// build) boots the tests' own scene ("com.lumiqa.testscene", tests/sim/fixtures/TestScene.cpp)
+// in a process of its own, puts each surface in a window, runs the layout passes and prints the
 // windows. The cases check the dump's shape and values against what the scene builds.
 #include "tests/support/DumpWalk.h"
 #include "tests/support/TemporaryRoot.h"
@@ -38,7 +38,7 @@ protected:
     {
         std::vector<std::string> arguments { "run", kTestScene, "--json", "-" };
         arguments.insert(arguments.end(), extra.begin(), extra.end());
-        const SimProcess process = s_root->sim(arguments);
+        const SimProcess process = s_root->sim(arguments, Simulator::WithTestScene);
         EXPECT_EQ(process.exitCode, 0) << process;
         return process.exitCode == 0 ? process.json().at("windows") : json::array();
     }
@@ -266,7 +266,8 @@ TEST_F(SceneDump, SceneOptionKeepsOneSurfaceAndRefusesAnUnknownOne)
     EXPECT_EQ(only[0].at("layer").at("name"), "second");
     EXPECT_EQ(only[0].at("id"), "UIWindow-1");
 
-    const SimProcess unknown = s_root->sim({ "run", kTestScene, "--scene", "nowhere", "--json", "-" });
+    const SimProcess unknown
+        = s_root->sim({ "run", kTestScene, "--scene", "nowhere", "--json", "-" }, Simulator::WithTestScene);
     EXPECT_EQ(unknown.exitCode, 2) << unknown;
     EXPECT_TRUE(unknown.out.empty()) << unknown;
     EXPECT_NE(unknown.err.find("\"nowhere\""), std::string::npos) << unknown;
@@ -279,10 +280,18 @@ TEST_F(SceneDump, SceneOptionKeepsOneSurfaceAndRefusesAnUnknownOne)
     EXPECT_EQ(sceneless.json().at("windows"), json::array());
 }
 
+TEST_F(SceneDump, TheShippedSimulatorHasNoTestScene)
+{
+    const SimProcess shipped = s_root->sim({ "run", kTestScene, "--json", "-" });
+    ASSERT_EQ(shipped.exitCode, 0) << shipped;
+    EXPECT_EQ(shipped.json().at("windows"), json::array());
+}
+
 TEST_F(SceneDump, BadPassCountsAreUsageErrors)
 {
     for (const char* bad : { "-1", "x", "2.5", "", "1e3", "+2", "9999999999" }) {
-        const SimProcess run = s_root->sim({ "run", kTestScene, "--passes", bad, "--json", "-" });
+        const SimProcess run
+            = s_root->sim({ "run", kTestScene, "--passes", bad, "--json", "-" }, Simulator::WithTestScene);
         EXPECT_EQ(run.exitCode, 2) << "--passes \"" << bad << "\": " << run;
         EXPECT_TRUE(run.out.empty()) << run;
         EXPECT_NE(run.err.find("--passes"), std::string::npos) << run;

@@ -2,6 +2,7 @@
 #include "platform/foundation/PropertyList.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/substrate/TweakLoader.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,11 +37,8 @@ class TweakLoading : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::path(::testing::TempDir()) / "tweaks-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
         m_previousRoot = device::root();
-        device::setRoot(m_root);
+        device::setRoot(m_root.path());
         m_folder = device::resolve("/Library/MobileSubstrate/DynamicLibraries");
         fs::create_directories(m_folder);
         device::clearSystemLogForTesting();
@@ -49,7 +47,6 @@ protected:
     void TearDown() override
     {
         device::setRoot(m_previousRoot);
-        fs::remove_all(m_root);
     }
 
     fs::path addDylib(const std::string& name, const char* fixture = LUMIQA_RECORDING_TWEAK_PATH)
@@ -79,7 +76,7 @@ protected:
         return names;
     }
 
-    fs::path m_root;
+    ScratchFolder m_root { "lumiqa-tweaks" };
     fs::path m_previousRoot;
     fs::path m_folder;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Small readers the home tests share to look at what a replacement left on host views and
 // layers, all through messages as the tweak and the renderer see them.
+#include "tests/support/ViewProbes.h"
+
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Send.h"
@@ -20,17 +22,10 @@ inline id makeView(const char* className, CGRect frame)
         send<id(CGRect)>(send<id()>(objc_getClass(className), SEL_("alloc")), SEL_("initWithFrame:"), frame));
 }
 
-inline id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
-
-// The subviews of `view`, back to front.
-inline std::vector<id> subviewsOf(id view)
-{
-    std::vector<id> result;
-    id subviews = send<id()>(view, SEL_("subviews"));
-    for (long long i = 0, count = send<long long()>(subviews, SEL_("count")); i < count; ++i)
-        result.push_back(send<id(long long)>(subviews, SEL_("objectAtIndex:"), i));
-    return result;
-}
+// The shared view probes (ViewProbes.h), also by the names the home tests give them.
+using ::layerOf;
+using ::subviewsOf;
+using ::textOf;
 
 // How many of `view`'s subviews are `child`.
 inline long countOf(id view, id child)
@@ -48,8 +43,6 @@ inline std::array<double, 4> rgbaOf(id cgColor)
     CGColorGetRGBA(cgColor, rgba.data());
     return rgba;
 }
-
-inline std::string textOf(id string) { return std::string(NSStringView(string)); }
 
 // The sublayers of `layer` named `name`.
 inline long sublayersNamed(id layer, const char* name)

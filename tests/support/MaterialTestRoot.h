@@ -5,14 +5,14 @@
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/runtime/Object.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,20 +24,13 @@ protected:
         device::setRoot(LUMIQA_DEFAULT_ROOT);
         device::clearSystemLogForTesting();
     }
-    void TearDown() override
-    {
-        device::setRoot(m_previousRoot);
-        if (!m_scratch.empty())
-            std::filesystem::remove_all(m_scratch);
-    }
+    void TearDown() override { device::setRoot(m_previousRoot); }
 
     // Switches to an empty root of this test's own.
     void useScratchRoot()
     {
-        std::string pattern = (std::filesystem::path(::testing::TempDir()) / "materials-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_scratch = pattern;
-        device::setRoot(m_scratch);
+        m_scratch.emplace("lumiqa-materials");
+        device::setRoot(m_scratch->path());
     }
 
     static void writeDeviceFile(std::string_view devicePath, std::string_view text)
@@ -65,5 +58,5 @@ protected:
 private:
     AutoreleasePool m_pool;
     std::filesystem::path m_previousRoot;
-    std::filesystem::path m_scratch;
+    std::optional<ScratchFolder> m_scratch;
 };

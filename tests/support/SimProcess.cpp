@@ -56,9 +56,9 @@ bool hasSanitizerReport(const std::string& err)
 
 } // namespace
 
-SimProcess SimProcess::run(const std::vector<std::string>& arguments)
+SimProcess SimProcess::run(const std::vector<std::string>& arguments, Simulator simulator)
 {
-    const std::string program = LUMIQA_SIM_PATH;
+    const std::string program = simulator == Simulator::Shipped ? LUMIQA_SIM_PATH : LUMIQA_TEST_SCENE_SIM_PATH;
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& argument : arguments)

@@ -11,9 +11,14 @@
 #include <string>
 #include <vector>
 
+// Which simulator a test runs: lumiqa-sim as the build ships it, or its test build,
+// lumiqa-sim-testscene, the same command line with the tests' own scene "com.lumiqa.testscene"
+// (tests/sim/fixtures/TestScene.cpp).
+enum class Simulator { Shipped, WithTestScene };
+
 struct SimProcess {
-    // Runs lumiqa-sim with `arguments` (argv[1...]) and waits for it to finish.
-    static SimProcess run(const std::vector<std::string>& arguments);
+    // Runs the simulator with `arguments` (argv[1...]) and waits for it to finish.
+    static SimProcess run(const std::vector<std::string>& arguments, Simulator simulator = Simulator::Shipped);
 
     // The stdout parsed as JSON (for `run ... --json -`); a parse failure fails the test
     // through a thrown exception that names the output.

@@ -1,6 +1,5 @@
 #include "tests/support/TemporaryRoot.h"
 
-#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
@@ -17,30 +16,16 @@ std::runtime_error failure(const std::string& what, const SimProcess& process)
 
 TemporaryRoot::TemporaryRoot()
 {
-    const char* folder = std::getenv("TMPDIR");
-    std::string pattern = std::string(folder && *folder ? folder : "/tmp") + "/lumiqa-root-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed for " + pattern);
-    m_path = pattern;
-    const SimProcess staged = SimProcess::run({ "root", "init", m_path.string() });
-    if (staged.exitCode != 0) {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-        throw failure("root init " + m_path.string(), staged);
-    }
-}
-
-TemporaryRoot::~TemporaryRoot()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
+    const SimProcess staged = SimProcess::run({ "root", "init", path().string() });
+    if (staged.exitCode != 0)
+        throw failure("root init " + path().string(), staged);
 }
 
 std::filesystem::path TemporaryRoot::hostPath(std::string_view devicePath) const
 {
     while (devicePath.starts_with('/'))
         devicePath.remove_prefix(1);
-    return m_path / devicePath;
+    return path() / devicePath;
 }
 
 std::filesystem::path TemporaryRoot::defaultsFile(std::string_view domain) const
@@ -48,11 +33,11 @@ std::filesystem::path TemporaryRoot::defaultsFile(std::string_view domain) const
     return hostPath("/var/mobile/Library/Preferences/" + std::string(domain) + ".plist");
 }
 
-SimProcess TemporaryRoot::sim(std::vector<std::string> arguments) const
+SimProcess TemporaryRoot::sim(std::vector<std::string> arguments, Simulator simulator) const
 {
     arguments.push_back("--root");
-    arguments.push_back(m_path.string());
-    return SimProcess::run(arguments);
+    arguments.push_back(path().string());
+    return SimProcess::run(arguments, simulator);
 }
 
 nlohmann::json TemporaryRoot::runHost(const std::string& bundleIdentifier) const

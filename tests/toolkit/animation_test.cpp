@@ -22,7 +22,7 @@ protected:
 
     void SetUp() override
     {
-        device::useManualClockForTesting(kStart);
+        device::useManualClock(kStart);
         RunLoop::main().resetForTesting();
     }
     void TearDown() override

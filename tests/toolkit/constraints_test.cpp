@@ -8,6 +8,7 @@
 #include "platform/toolkit/NSLayoutAnchor.h"
 #include "platform/toolkit/NSLayoutConstraint.h"
 #include "platform/toolkit/UIView.h"
+#include "tests/support/ViewProbes.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,6 @@ protected:
     }
 
     void layOut() { send<void()>(m_root, SEL_("layoutIfNeeded")); }
-    static CGRect frameOf(id view) { return send<CGRect()>(view, SEL_("frame")); }
 
     static std::vector<std::string> linesContaining(const std::string& text)
     {

@@ -5,10 +5,10 @@
 #include "platform/toolkit/UIImageView.h"
 #include "platform/toolkit/UIView.h"
 #include "tests/support/PngBytes.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -21,11 +21,8 @@ class ImageViews : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "lumiqa-imageview-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
         m_previousRoot = device::root();
-        device::setRoot(m_root);
+        device::setRoot(m_root.path());
         fs::create_directories(m_root / "var/mobile");
         std::ofstream(m_root / "var/mobile/pic@3x.png", std::ios::binary)
             << PngBytes::encode({ 30, 12, 0, 8, std::vector<uint8_t>(360, 9) });
@@ -35,7 +32,6 @@ protected:
     void TearDown() override
     {
         device::setRoot(m_previousRoot);
-        fs::remove_all(m_root);
     }
 
     static Ref<Object> imageView(id image)
@@ -44,7 +40,7 @@ protected:
     }
 
     AutoreleasePool m_pool;
-    fs::path m_root;
+    ScratchFolder m_root { "lumiqa-imageview" };
     fs::path m_previousRoot;
     id m_picture = nullptr;
 };

@@ -6,11 +6,11 @@
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageSymbolConfiguration.h"
 #include "tests/support/PngBytes.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,17 +27,13 @@ class Images : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "lumiqa-images-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
         m_previousRoot = device::root();
-        device::setRoot(m_root);
+        device::setRoot(m_root.path());
         device::clearSystemLogForTesting();
     }
     void TearDown() override
     {
         device::setRoot(m_previousRoot);
-        fs::remove_all(m_root);
     }
 
     void writeFile(const std::string& devicePath, const std::string& bytes)
@@ -91,7 +87,7 @@ protected:
           "</array></array></dict>";
 
     AutoreleasePool m_pool;
-    fs::path m_root;
+    ScratchFolder m_root { "lumiqa-images" };
     fs::path m_previousRoot;
 };
 

@@ -4,12 +4,10 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/toolkit/UIScreen.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -25,17 +23,13 @@ protected:
     void SetUp() override
     {
         m_previousRoot = device::root();
-        std::string pattern = (fs::temp_directory_path() / "lumiqa-screen-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        device::setRoot(m_root);
+        device::setRoot(m_root.path());
         device::clearSystemLogForTesting();
     }
     void TearDown() override
     {
         device::setRoot(m_previousRoot);
         device::reloadMainScreenForTesting();
-        fs::remove_all(m_root);
     }
 
     void writeProfile(const std::string& body) const
@@ -51,7 +45,7 @@ protected:
 
     static id screen() { return send<id()>(UIScreenClass(), SEL_("mainScreen")); }
 
-    fs::path m_root;
+    ScratchFolder m_root { "lumiqa-screen" };
     fs::path m_previousRoot;
 };
 

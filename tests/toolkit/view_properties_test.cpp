@@ -6,6 +6,7 @@
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIView.h"
 #include "tests/support/UniqueNames.h"
+#include "tests/support/ViewProbes.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,6 @@ protected:
     {
         return send<id(CGRect)>(send<id()>(cls, SEL_("alloc")), SEL_("initWithFrame:"), frame)->autorelease();
     }
-    static id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
 
     AutoreleasePool m_pool;
 };

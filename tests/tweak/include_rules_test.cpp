@@ -1,4 +1,6 @@
 // The include check of tools/check-includes.sh, run on a small tree of its own.
+#include "tests/support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,23 +8,20 @@
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 struct Tree {
-    fs::path root = fs::temp_directory_path() / ("lumiqa-includes-" + std::to_string(getpid()));
+    ScratchFolder root { "lumiqa-includes" };
 
     Tree()
     {
-        fs::remove_all(root);
         for (const char* header : { "platform/runtime/Runtime.h", "platform/runtime/internal/ClassData.h",
                  "tweak/core/HookTable.h", "prefs/pages/Root.h", "hosts/springboard/SBDockView.h" })
             write(header, "");
     }
-    ~Tree() { fs::remove_all(root); }
 
     void write(const std::string& file, const std::string& text)
     {
@@ -34,7 +33,7 @@ struct Tree {
     int check(std::string& output)
     {
         const std::string command = std::string("bash '") + LUMIQA_SOURCE_DIR + "/tools/check-includes.sh' '" +
-            root.string() + "' 2>&1";
+            root.path().string() + "' 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         char buffer[512];
         while (pipe && fgets(buffer, sizeof buffer, pipe))

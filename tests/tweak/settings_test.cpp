@@ -9,13 +9,14 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/RunLoop.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <limits>
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,14 +29,13 @@ class DeviceRootEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        char pattern[] = "/tmp/lumiqa-settings-XXXXXX";
-        m_root = ::mkdtemp(pattern);
-        device::setRoot(m_root);
+        m_root = std::make_unique<ScratchFolder>("lumiqa-settings");
+        device::setRoot(m_root->path());
     }
-    void TearDown() override { std::filesystem::remove_all(m_root); }
+    void TearDown() override { m_root.reset(); }
 
 private:
-    std::filesystem::path m_root;
+    std::unique_ptr<ScratchFolder> m_root;
 };
 [[maybe_unused]] auto* const environment = ::testing::AddGlobalTestEnvironment(new DeviceRootEnvironment);
 
