@@ -347,14 +347,14 @@ protected:
 
     static const std::filesystem::path& sharedRoot()
     {
-        static TempRoot root; // made before the shared store, so it is removed after it
+        static ScratchFolder root { "lumiqa-stored-integers" }; // made before the shared store, so removed after it
         static bool bound = [] {
-            device::setRoot(root.path);
+            device::setRoot(root.path());
             device::DefaultsStore::shared();
             return true;
         }();
         (void)bound;
-        return root.path;
+        return root.path();
     }
 
     void SetUp() override { writer.emplace(sharedRoot()); }
