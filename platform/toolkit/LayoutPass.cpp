@@ -33,8 +33,11 @@ void layOutViews(id view)
     send<void()>(controller, SEL_("viewWillLayoutSubviews"));
     send<void()>(view, SEL_("layoutSubviews"));
     send<void()>(controller, SEL_("viewDidLayoutSubviews"));
-    // layoutSubviews may add or remove subviews; walk the ones there now.
-    for (const Ref<Object>& subview : objectsOfArray(send<id()>(view, SEL_("subviews"))))
+    // layoutSubviews may add or remove subviews; walk the ones there now, each with the frame
+    // its constraints give it now that this view has placed what it places by hand.
+    const std::vector<Ref<Object>> subviews = objectsOfArray(send<id()>(view, SEL_("subviews")));
+    applyConstraintsToSubviews(subviews);
+    for (const Ref<Object>& subview : subviews)
         layOutViews(subview);
 }
 

@@ -8,7 +8,8 @@
 // activateConstraints: and deactivateConstraints: void(id NSArray). Constraints are made by the
 // anchors (NSLayoutAnchor.h), inactive.
 //
-// Ownership: an active constraint is owned by its first item (LayoutConstraints.h lists them);
+// Ownership: an active constraint is owned by its first item (LayoutConstraints.h lists them),
+// and its second item keeps it in a list of its own, so a layout pass finds it from either;
 // a constraint refers to both items weakly, so it never keeps a view alive, and a constraint
 // whose first item has gone is no longer active. Activation order is kept: each activation
 // takes the next number of a process-wide sequence, and the layout pass lets the earlier of

@@ -1,10 +1,14 @@
 // Layout passes: every view hears layoutSubviews (parents first), then every layer hears
 // layoutSublayers; layoutIfNeeded does the same for one view's tree; a pass asked for from
-// inside a pass over the same views does not start again.
+// inside a pass over the same views does not start again. One pass settles constraints that
+// refer to frames a superview places by hand in its layoutSubviews.
 #include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/LayoutPass.h"
+#include "platform/toolkit/NSLayoutConstraint.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/UIWindow.h"
@@ -12,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -143,6 +148,164 @@ TEST_F(LayoutPass, AControllerHearsItsViewsLayout)
     ASSERT_GE(gCalls.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(gCalls.begin(), gCalls.begin() + 3),
         (std::vector<std::string> { "controller will", "v1", "controller did" }));
+}
+
+// --- Frames placed by hand -------------------------------------------------------------------
+
+constexpr long kPlacedTag = 1;
+constexpr long kPinnedTag = 2;
+
+CGRect gPinnedSeenByHost;
+CGSize gFollowerSizeSeen;
+
+CGRect frameOf(id view) { return send<CGRect()>(view, SEL_("frame")); }
+
+// Geometry as text, so a failure shows the numbers.
+std::string text(CGRect r)
+{
+    std::ostringstream out;
+    out << "(" << r.origin.x << ", " << r.origin.y << ", " << r.size.width << ", " << r.size.height << ")";
+    return out.str();
+}
+std::string text(CGSize s)
+{
+    std::ostringstream out;
+    out << "(" << s.width << ", " << s.height << ")";
+    return out.str();
+}
+
+// Lays out as the hosts do: its own layout (super) first, then it places its subview tagged
+// kPlaced by hand, 10 points in from the sides and 20 from the top, 30 high. As it starts it
+// notes where its subview tagged kPinned lies.
+Class placingViewClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewClass(), uniqueName("PlacingView").c_str());
+        class_addMethod(made, sel("layoutSubviews"), +[](id self, SEL cmd) {
+            sendSuper<void()>(placingViewClass(), self, cmd);
+            gPinnedSeenByHost = frameOf(send<id(long)>(self, SEL_("viewWithTag:"), kPinnedTag));
+            const CGRect bounds = send<CGRect()>(self, SEL_("bounds"));
+            send<void(CGRect)>(send<id(long)>(self, SEL_("viewWithTag:"), kPlacedTag), SEL_("setFrame:"),
+                CGRectMake(10, 20, bounds.size.width - 20, 30));
+        });
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+// Notes its size as it lays out.
+Class followerViewClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewClass(), uniqueName("FollowerView").c_str());
+        class_addMethod(made, sel("layoutSubviews"),
+            +[](id self, SEL) { gFollowerSizeSeen = send<CGRect()>(self, SEL_("bounds")).size; });
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+// A placing host (300 x 400) holding the view it places by hand, a sibling pinned 4 points
+// inside the host, and a follower constrained to the placed view, both using constraints.
+class HandPlacedFrames : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        device::clearSystemLogForTesting();
+        gPinnedSeenByHost = CGRectZero;
+        gFollowerSizeSeen = CGSizeZero;
+        m_host = make(placingViewClass(), CGRectMake(0, 0, 300, 400), nullptr);
+        m_placed = make(UIViewClass(), CGRectZero, m_host);
+        send<void(long)>(m_placed, SEL_("setTag:"), kPlacedTag);
+        m_pinned = make(UIViewClass(), CGRectMake(1, 2, 3, 4), m_host);
+        send<void(long)>(m_pinned, SEL_("setTag:"), kPinnedTag);
+        send<void(bool)>(m_pinned, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
+        activate({ equal(m_pinned, "topAnchor", m_host, "topAnchor", 4), equal(m_pinned, "bottomAnchor", m_host, "bottomAnchor", -4),
+            equal(m_pinned, "leadingAnchor", m_host, "leadingAnchor", 4),
+            equal(m_pinned, "trailingAnchor", m_host, "trailingAnchor", -4) });
+        m_follower = make(followerViewClass(), CGRectMake(1, 2, 3, 4), m_host);
+        send<void(bool)>(m_follower, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
+    }
+
+    static id make(Class cls, CGRect frame, id parent)
+    {
+        id made = send<id(CGRect)>(send<id()>(cls, SEL_("alloc")), SEL_("initWithFrame:"), frame)->autorelease();
+        send<void(id)>(parent, SEL_("addSubview:"), made);
+        return made;
+    }
+    static id anchor(id view, const char* name) { return send<id()>(view, sel(name)); }
+    static id equal(id first, const char* a, id second, const char* b, double constant = 0)
+    {
+        return send<id(id, double)>(anchor(first, a), SEL_("constraintEqualToAnchor:constant:"), anchor(second, b), constant);
+    }
+    static id equal(id first, const char* a, double constant)
+    {
+        return send<id(double)>(anchor(first, a), SEL_("constraintEqualToConstant:"), constant);
+    }
+    static void activate(std::initializer_list<id> constraints)
+    {
+        send<void(id)>(NSLayoutConstraintClass(), SEL_("activateConstraints:"), NSArrayOf(constraints));
+    }
+    static size_t linesContaining(const std::string& text)
+    {
+        size_t found = 0;
+        for (const std::string& line : device::systemLogLines())
+            found += line.find(text) != std::string::npos;
+        return found;
+    }
+
+    AutoreleasePool m_pool;
+    id m_host { nullptr };
+    id m_placed { nullptr };
+    id m_pinned { nullptr };
+    id m_follower { nullptr };
+};
+
+// Some facts come from constraints whose first item is the placed view (it translates its
+// mask), turned round: those are found from the follower too.
+TEST_F(HandPlacedFrames, ASiblingOfAViewPlacedByHandSettlesInOnePass)
+{
+    activate({ equal(m_follower, "topAnchor", m_placed, "bottomAnchor", 8), equal(m_placed, "leadingAnchor", m_follower, "leadingAnchor", -5),
+        equal(m_follower, "trailingAnchor", m_placed, "trailingAnchor"), equal(m_placed, "heightAnchor", m_follower, "heightAnchor") });
+    device::runLayoutPass(m_host);
+    EXPECT_EQ(text(frameOf(m_follower)), "(15, 58, 275, 30)");
+    EXPECT_EQ(text(gFollowerSizeSeen), "(275, 30)") << "the follower lays out after it has its new size";
+    EXPECT_EQ(text(gPinnedSeenByHost), "(4, 4, 292, 392)") << "the host's layout starts with its subviews solved";
+
+    device::runLayoutPass(m_host);
+    EXPECT_EQ(text(frameOf(m_follower)), "(15, 58, 275, 30)");
+    EXPECT_TRUE(device::systemLogLines().empty());
+}
+
+// A constraint on the follower's own height against one of the placed view's, turned round,
+// in either order: the earlier wins, and the loser is logged once over two passes.
+TEST_F(HandPlacedFrames, AConflictResolvesToTheEarlierConstraint)
+{
+    activate({ equal(m_follower, "topAnchor", m_placed, "bottomAnchor", 8), equal(m_follower, "leadingAnchor", m_placed, "leadingAnchor"),
+        equal(m_follower, "widthAnchor", 50) });
+    struct Case {
+        const char* what;
+        bool handPlacedFirst;
+        double height;
+        const char* loser;
+    };
+    for (const Case& c : { Case { "the placed view's height first", true, 30, "height == 44" },
+             Case { "the constant first", false, 44, ".height == FollowerView" } }) {
+        SCOPED_TRACE(c.what);
+        device::clearSystemLogForTesting();
+        id constant = equal(m_follower, "heightAnchor", 44);
+        id followPlaced = equal(m_placed, "heightAnchor", m_follower, "heightAnchor");
+        activate(c.handPlacedFirst ? std::initializer_list<id> { followPlaced, constant } : std::initializer_list<id> { constant, followPlaced });
+        device::runLayoutPass(m_host);
+        EXPECT_EQ(text(frameOf(m_follower)), text(CGRectMake(10, 58, 50, c.height)));
+        device::runLayoutPass(m_host);
+        EXPECT_EQ(text(frameOf(m_follower)), text(CGRectMake(10, 58, 50, c.height)));
+        EXPECT_EQ(linesContaining("conflicts"), 1u);
+        EXPECT_EQ(linesContaining(c.loser), 1u);
+        send<void(id)>(NSLayoutConstraintClass(), SEL_("deactivateConstraints:"), NSArrayOf({ constant, followPlaced }));
+    }
 }
 
 } // namespace

@@ -8,10 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <iterator>
 #include <string>
-#include <tuple>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -82,6 +80,9 @@ CGRect frameInTree(id view, id* root)
 
 bool isFixed(id view) { return send<bool()>(view, SEL_("translatesAutoresizingMaskIntoConstraints")); }
 
+id firstItemOf(id constraint) { return send<id()>(constraint, SEL_("firstItem")); }
+id secondItemOf(id constraint) { return send<id()>(constraint, SEL_("secondItem")); }
+
 std::string describe(id object) { return std::string(NSStringView(send<id()>(object, SEL_("description")))); }
 
 // Each problem is logged once per constraint: activation numbers are never reused.
@@ -90,22 +91,33 @@ bool firstReport(std::unordered_set<long>& reported, id constraint)
     return reported.insert(device::layoutConstraintActivationOrder(constraint)).second;
 }
 
+// The views of the tree under `view` (itself included) that use constraints, parents first.
+void collectTargets(id view, std::vector<Ref<Object>>& targets)
+{
+    if (!isFixed(view))
+        targets.emplace_back(view);
+    id subviews = send<id()>(view, SEL_("subviews"));
+    const long long count = send<long long()>(subviews, SEL_("count"));
+    for (long long i = 0; i < count; ++i)
+        collectTargets(send<id(long long)>(subviews, SEL_("objectAtIndex:"), i), targets);
+}
+
 } // namespace
 
-ConstraintSolver::ConstraintSolver(id rootView)
-    : m_root(rootView)
+ConstraintSolver::ConstraintSolver(std::vector<Ref<Object>> targets)
 {
+    m_targets.reserve(targets.size());
+    for (Ref<Object>& view : targets)
+        m_targets.push_back(Target { std::move(view), {} });
 }
 
 void ConstraintSolver::solve()
 {
-    if (!m_root)
-        return;
-    AutoreleasePool pool;
-    collectTree(m_root);
-    collectRules();
     if (m_targets.empty())
         return;
+    AutoreleasePool pool;
+    for (Target& target : m_targets)
+        collectRules(target);
     // An acyclic chain of dependencies settles within one round per target, and one more
     // round shows that nothing moves.
     const size_t limit = m_targets.size() + 2;
@@ -123,56 +135,43 @@ void ConstraintSolver::solve()
     logProblems(settled);
 }
 
-void ConstraintSolver::collectTree(id view)
+void ConstraintSolver::collectRules(Target& target)
 {
-    m_views.emplace_back(view);
-    id subviews = send<id()>(view, SEL_("subviews"));
-    const long long count = send<long long()>(subviews, SEL_("count"));
-    for (long long i = 0; i < count; ++i)
-        collectTree(send<id(long long)>(subviews, SEL_("objectAtIndex:"), i));
+    const std::vector<Ref<Object>> own = device::activeConstraintsOf(target.view);
+    std::vector<Ref<Object>> turned = device::constraintsNamingAsSecondItem(target.view);
+    // A constraint whose first item is constrained too moves that item, not this one.
+    std::erase_if(turned, [](const Ref<Object>& constraint) { return !isFixed(firstItemOf(constraint)); });
+
+    // Both lists are in activation order; merged, they stay in it.
+    auto nextOwn = own.begin();
+    auto nextTurned = turned.begin();
+    while (nextOwn != own.end() || nextTurned != turned.end()) {
+        const bool takeOwn = nextTurned == turned.end()
+            || (nextOwn != own.end()
+                && device::layoutConstraintActivationOrder(*nextOwn) < device::layoutConstraintActivationOrder(*nextTurned));
+        id constraint = (takeOwn ? *nextOwn++ : *nextTurned++).get();
+        const long firstAttribute = send<long()>(constraint, SEL_("firstAttribute"));
+        const long secondAttribute = send<long()>(constraint, SEL_("secondAttribute"));
+        const double constant = send<double()>(constraint, SEL_("constant"));
+        if (takeOwn) {
+            addRule(target, Rule { constraint, secondItemOf(constraint), firstAttribute, secondAttribute, constant });
+        } else {
+            // first = second + c, with the first item fixed, moves the second: second = first - c.
+            addRule(target, Rule { constraint, firstItemOf(constraint), secondAttribute, firstAttribute, -constant });
+        }
+    }
 }
 
-void ConstraintSolver::collectRules()
+void ConstraintSolver::addRule(Target& target, Rule rule)
 {
-    std::unordered_map<id, size_t> targetIndex;
-    for (const Ref<Object>& view : m_views) {
-        if (!isFixed(view)) {
-            targetIndex.emplace(view.get(), m_targets.size());
-            m_targets.push_back(Target { view, {} });
-        }
-    }
-    if (m_targets.empty())
-        return;
-
-    std::vector<Ref<Object>> constraints;
-    for (const Ref<Object>& view : m_views) {
-        for (Ref<Object>& constraint : device::activeConstraintsOf(view))
-            constraints.push_back(std::move(constraint));
-    }
-    std::sort(constraints.begin(), constraints.end(), [](const Ref<Object>& a, const Ref<Object>& b) {
-        return device::layoutConstraintActivationOrder(a) < device::layoutConstraintActivationOrder(b);
-    });
-
     // Hosts may activate the same constraint again and again (one set per window move). An exact
     // repeat of a rule the target already has can only agree with it, so it is not solved again.
-    std::vector<std::set<std::tuple<id, long, long, double>>> seen(m_targets.size());
-    auto addRule = [&](size_t target, Rule rule) {
-        if (seen[target].emplace(rule.other.get(), rule.targetAttribute, rule.otherAttribute, rule.offset).second)
-            m_targets[target].rules.push_back(std::move(rule));
-    };
-    for (const Ref<Object>& constraint : constraints) {
-        id first = send<id()>(constraint.get(), SEL_("firstItem"));
-        id second = send<id()>(constraint.get(), SEL_("secondItem"));
-        const long firstAttribute = send<long()>(constraint.get(), SEL_("firstAttribute"));
-        const long secondAttribute = send<long()>(constraint.get(), SEL_("secondAttribute"));
-        const double constant = send<double()>(constraint.get(), SEL_("constant"));
-        if (auto found = targetIndex.find(first); found != targetIndex.end()) {
-            addRule(found->second, Rule { constraint, second, firstAttribute, secondAttribute, constant });
-        } else if (auto found = second ? targetIndex.find(second) : targetIndex.end(); found != targetIndex.end()) {
-            // first = second + c, with the first item fixed, moves the second: second = first - c.
-            addRule(found->second, Rule { constraint, first, secondAttribute, firstAttribute, -constant });
-        }
-    }
+    const bool repeat = std::any_of(target.rules.begin(), target.rules.end(), [&](const Rule& known) {
+        return known.other.get() == rule.other.get() && known.targetAttribute == rule.targetAttribute
+            && known.otherAttribute == rule.otherAttribute && known.offset == rule.offset;
+    });
+    if (!repeat)
+        target.rules.push_back(std::move(rule));
 }
 
 bool ConstraintSolver::solveTarget(const Target& target)
@@ -269,6 +268,25 @@ void ConstraintSolver::logProblems(bool settled)
 
 namespace device {
 
-void applyConstraints(id rootView) { ConstraintSolver(rootView).solve(); }
+void applyConstraints(id rootView)
+{
+    if (!rootView)
+        return;
+    AutoreleasePool pool;
+    std::vector<Ref<Object>> targets;
+    collectTargets(rootView, targets);
+    ConstraintSolver(std::move(targets)).solve();
+}
+
+void applyConstraintsToSubviews(const std::vector<Ref<Object>>& subviews)
+{
+    auto constrained = [](const Ref<Object>& view) { return !isFixed(view.get()); };
+    const auto first = std::find_if(subviews.begin(), subviews.end(), constrained);
+    if (first == subviews.end())
+        return;
+    std::vector<Ref<Object>> targets;
+    std::copy_if(first, subviews.end(), std::back_inserter(targets), constrained);
+    ConstraintSolver(std::move(targets)).solve();
+}
 
 } // namespace device

@@ -1,6 +1,8 @@
 #pragma once
-// Turns the active layout constraints of a view tree into frames; the first step of a layout
-// pass (see platform/toolkit/LayoutPass.h).
+// Turns active layout constraints into frames, for the layout pass (see
+// platform/toolkit/LayoutPass.h): once over the whole tree before any view lays out, and again
+// over each view's direct subviews right after that view's own layout, so the frames the view
+// placed by hand reach the constraints that refer to them before its subviews lay out.
 #include "platform/runtime/Send.h"
 #include "platform/toolkit/internal/AxisFacts.h"
 
@@ -12,24 +14,31 @@ namespace device {
 // the frame its active constraints define.
 void applyConstraints(id rootView);
 
+// The same for the views of `subviews` (one view's direct subviews), reading every other frame
+// as it is now. When each of them translates its mask it only asks them so, and allocates
+// nothing.
+void applyConstraintsToSubviews(const std::vector<Ref<Object>>& subviews);
+
 } // namespace device
 
-// One solve of one view tree, made on the stack by applyConstraints; it retains the views and
-// constraints it works on until it ends.
+// One solve of a set of views, made on the stack by the functions above; it retains the views
+// and constraints it works on until it ends.
 //
-// Every view of the tree with translatesAutoresizingMaskIntoConstraints off is a target. Each
+// Every view given is a target (its translatesAutoresizingMaskIntoConstraints is off). Each
 // active constraint whose first item is a target gives that view a fact; one whose first item
 // is fixed (translation on) but whose second item is a target gives the second item the same
-// equation turned round. Anchors of views under different superviews are compared in the
-// coordinates of their common ancestor (the tree's root: views only translate). Per axis a
-// target needs two independent facts; with fewer it keeps its frame on that axis. Rounds
-// repeat until no frame moves, since facts read other views' frames as the round left them;
-// their number is bounded. Frames are read and set through messages (frame, bounds,
-// superview, setFrame:). Conflicts and constraints between views of different trees are
-// logged once each and ignored.
+// equation turned round. A target's facts are taken in activation order, so in a conflict the
+// earlier constraint wins; an exact repeat of a rule the target already has is not taken again.
+// Anchors of views under different superviews are compared in the coordinates of their common
+// ancestor (the root of their tree: views only translate). Per axis a target needs two
+// independent facts; with fewer it keeps its frame on that axis. Rounds repeat until no frame
+// moves, since facts read other views' frames as the round left them; their number is bounded.
+// Frames are read and set through messages (frame, bounds, superview, setFrame:). Conflicts,
+// constraints between views of different trees and loops that never settle are logged once
+// each (however many solves meet them) and ignored.
 class ConstraintSolver {
 public:
-    explicit ConstraintSolver(id rootView);
+    explicit ConstraintSolver(std::vector<Ref<Object>> targets);
     void solve();
 
 private:
@@ -46,16 +55,14 @@ private:
         std::vector<Rule> rules; // in activation order
     };
 
-    void collectTree(id view);
-    void collectRules();
+    static void collectRules(Target& target);
+    static void addRule(Target& target, Rule rule);
     // Moves the target to what its facts say; true when its frame changed.
     bool solveTarget(const Target& target);
     void addFact(const Target& target, const Rule& rule, AxisFacts& facts);
     void logProblems(bool settled);
 
-    Ref<Object> m_root;
-    std::vector<Ref<Object>> m_views; // the tree, parents first
-    std::vector<Target> m_targets;    // in tree order
+    std::vector<Target> m_targets; // in the order given
     // Found in the latest round: constraints that lost a conflict, and those that relate
     // views without a common ancestor; and the targets that moved.
     std::vector<Ref<Object>> m_rejected;
