@@ -3,6 +3,8 @@
 // and affine transforms, in points, with their type encodings.
 #include "platform/runtime/TypeEncoding.h"
 
+#include <iosfwd>
+
 using CGFloat = double;
 
 struct CGPoint {
@@ -58,3 +60,11 @@ LUMIQA_TYPE_ENCODING(CGSize, "{CGSize=dd}");
 LUMIQA_TYPE_ENCODING(CGRect, "{CGRect={CGPoint=dd}{CGSize=dd}}");
 LUMIQA_TYPE_ENCODING(UIEdgeInsets, "{UIEdgeInsets=dddd}");
 LUMIQA_TYPE_ENCODING(CGAffineTransform, "{CGAffineTransform=dddddd}");
+
+// Written as the host's string forms are: "{x, y}", "{w, h}", "{{x, y}, {w, h}}",
+// "{top, left, bottom, right}", "[a, b, c, d, tx, ty]".
+std::ostream& operator<<(std::ostream& out, const CGPoint& point);
+std::ostream& operator<<(std::ostream& out, const CGSize& size);
+std::ostream& operator<<(std::ostream& out, const CGRect& rect);
+std::ostream& operator<<(std::ostream& out, const UIEdgeInsets& insets);
+std::ostream& operator<<(std::ostream& out, const CGAffineTransform& transform);

@@ -16,12 +16,6 @@
 #include <string>
 #include <vector>
 
-// Found by argument-dependent lookup, so failures show rects as numbers.
-static void PrintTo(const CGRect& r, std::ostream* out)
-{
-    *out << "(" << r.origin.x << ", " << r.origin.y << ", " << r.size.width << ", " << r.size.height << ")";
-}
-
 namespace {
 
 class Constraints : public ::testing::Test {
