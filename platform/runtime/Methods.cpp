@@ -34,6 +34,12 @@ void growCache(Class cls, uint32_t needed)
     std::copy(cls->m_cache, cls->m_cache + cls->m_cacheSize, grown);
     delete[] cls->m_cache;
     cls->m_cache = grown;
+    if (cls->m_aliases) {
+        auto* aliases = new const Signature*[size]();
+        std::copy(cls->m_aliases, cls->m_aliases + cls->m_cacheSize, aliases);
+        delete[] cls->m_aliases;
+        cls->m_aliases = aliases;
+    }
     cls->m_cacheSize = size;
 }
 
@@ -47,8 +53,11 @@ std::string describeCall(id receiver, Class cls, SEL sel)
 
 void flushInheritors(Class cls, SEL sel)
 {
-    if (sel->index < cls->m_cacheSize)
+    if (sel->index < cls->m_cacheSize) {
         cls->m_cache[sel->index] = CacheEntry {};
+        if (cls->m_aliases)
+            cls->m_aliases[sel->index] = nullptr;
+    }
     for (Class subclass : dataOf(cls).subclasses) {
         if (!dataOf(subclass).methods.count(sel))
             flushInheritors(subclass, sel);
@@ -69,11 +78,18 @@ IMP resolve(Class cls, SEL sel, id receiver, const Signature* called)
     if (sel->index >= cls->m_cacheSize)
         growCache(cls, sel->index + 1);
     CacheEntry& entry = cls->m_cache[sel->index];
-    // A call with another copy of the method's signature becomes the slot's alias, next to the
-    // method's own constant, so calls from both libraries stay on the fast path.
-    const bool sameMethod = entry.imp == method->imp && entry.signature == method->signature;
-    const Signature* alias = called != method->signature ? called : sameMethod ? entry.alias : nullptr;
-    entry = CacheEntry { method->imp, method->signature, alias };
+    if (entry.imp != method->imp || entry.signature != method->signature) {
+        entry = CacheEntry { method->imp, method->signature };
+        if (cls->m_aliases)
+            cls->m_aliases[sel->index] = nullptr;
+    }
+    // A call with another copy of the method's signature becomes the slot's alias, so calls from
+    // both libraries stay in the cache.
+    if (called != method->signature) {
+        if (!cls->m_aliases)
+            cls->m_aliases = new const Signature*[cls->m_cacheSize]();
+        cls->m_aliases[sel->index] = called;
+    }
     return method->imp;
 }
 

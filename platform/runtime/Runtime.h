@@ -76,13 +76,9 @@ using Ivar = const IvarRecord*;
 using Property = const PropertyRecord*;
 
 // One dispatch-cache slot: what a send of the slot's selector to instances of the class calls.
-// A call matches by its signature constant: the method's own, or the latest other copy of the
-// same type that a call came with (`alias`), so that a library holding its own copies of the
-// constants sends through the cache too.
 struct CacheEntry {
     IMP imp { nullptr };
     const Signature* signature { nullptr }; // null in an empty slot, so no call matches it
-    const Signature* alias { nullptr };
 };
 
 // A class (or a metaclass: the class of a class, which holds its class methods). Classes are
@@ -90,6 +86,10 @@ struct CacheEntry {
 struct ClassObject final : Object {
     // Read by the inlined fast path of send; written only by the runtime.
     CacheEntry* m_cache { nullptr };
+    // Beside each filled slot, the latest other copy of its signature's constant that a call
+    // came with (a library built with hidden symbols keeps its own copies), so that library's
+    // calls are served from the cache too. Made at the first such call; as long as m_cache.
+    const Signature** m_aliases { nullptr };
     uint32_t m_cacheSize { 0 };
     ClassData* m_data { nullptr };
 

@@ -30,7 +30,9 @@ struct Messenger<R(Args...)> {
         const uint32_t index = sel->index;
         if (index < cls->m_cacheSize) [[likely]] {
             const CacheEntry& entry = cls->m_cache[index];
-            if (entry.signature == called || entry.alias == called) [[likely]]
+            if (entry.signature == called) [[likely]]
+                return reinterpret_cast<Fn>(entry.imp)(self, sel, args...);
+            if (cls->m_aliases && cls->m_aliases[index] == called)
                 return reinterpret_cast<Fn>(entry.imp)(self, sel, args...);
         }
         return reinterpret_cast<Fn>(resolve(cls, sel, self, called))(self, sel, args...);
