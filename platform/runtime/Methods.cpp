@@ -66,6 +66,9 @@ void flushInheritors(Class cls, SEL sel)
 
 IMP resolve(Class cls, SEL sel, id receiver, const Signature* called)
 {
+    // Another library's copy of the slot's signature, seen before: the slot answers.
+    if (cls->m_aliases && sel->index < cls->m_cacheSize && cls->m_aliases[sel->index] == called)
+        return cls->m_cache[sel->index].imp;
     Method method = findMethod(cls, sel);
     if (!method) {
         runtimeFatal(describeCall(receiver, cls, sel) + ": unrecognized selector sent to " +
@@ -144,8 +147,10 @@ IMP method_setImplementation(Method method, IMP imp, const Signature* signature)
     }
     std::lock_guard lock(registryMutex());
     IMP previous = method->imp;
+    // The method keeps the signature constant it was made with: a replacement from a library
+    // with its own copies of the constants must not move the callers of the method's own
+    // library off the cache's fast path.
     method->imp = imp;
-    method->signature = signature;
     flushInheritors(method->owner, method->name);
     return previous;
 }

@@ -32,8 +32,13 @@ struct Messenger<R(Args...)> {
             const CacheEntry& entry = cls->m_cache[index];
             if (entry.signature == called) [[likely]]
                 return reinterpret_cast<Fn>(entry.imp)(self, sel, args...);
+#ifdef LUMIQA_OWN_SIGNATURES
+            // A library built with hidden symbols holds its own copies of the signature
+            // constants; its calls match the slot's alias. Elsewhere resolve() checks it, so the
+            // inlined send of every other library stays as small as it can be.
             if (cls->m_aliases && cls->m_aliases[index] == called)
                 return reinterpret_cast<Fn>(entry.imp)(self, sel, args...);
+#endif
         }
         return reinterpret_cast<Fn>(resolve(cls, sel, self, called))(self, sel, args...);
     }

@@ -39,7 +39,8 @@ HookResult hookMessage(Class cls, SEL sel, IMP replacement, const Signature* sig
             "] has the signature " + signatureName(signature) + " but the method has " +
             signatureName(method_getSignature(inherited)));
     }
-    class_addMethod(cls, sel, replacement, signature, method_getTypeEncoding(inherited));
+    // Under the inherited method's own signature constant, so its callers stay on the fast path.
+    class_addMethod(cls, sel, replacement, method_getSignature(inherited), method_getTypeEncoding(inherited));
     record.installed = true;
     return HookResult { nullptr, class_getSuperclass(cls), true };
 }

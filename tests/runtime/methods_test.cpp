@@ -59,6 +59,20 @@ TEST(Methods, ReplacingReturnsThePreviousAndReachesOnlyInheritors)
     EXPECT_EQ(method_setImplementation(static_cast<Method>(nullptr), replacedValue), nullptr);
 }
 
+// A library with its own copy of the signature constant replaces only the implementation: the
+// method keeps the constant its own library's calls carry, and those stay in the cache.
+TEST(Methods, AReplacementWithAnotherCopyOfTheSignatureKeepsTheMethodsConstant)
+{
+    Family family;
+    using Fn = int (*)(id, SEL);
+    const Signature otherCopy { &typeid(Fn) };
+    Method method = class_getOwnMethod(family.base, sel("value"));
+    method_setImplementation(method, reinterpret_cast<IMP>(&replacedValue), &otherCopy);
+    EXPECT_EQ(method_getSignature(method), signatureOf<Fn>());
+    EXPECT_EQ(family.values(), (std::vector { 3, 3, 2, 3 }));
+    EXPECT_EQ(family.base->m_cache[sel("value")->index].signature, signatureOf<Fn>());
+}
+
 TEST(Methods, ReplaceMethodAddsWhereOnlyInherited)
 {
     Family family;
