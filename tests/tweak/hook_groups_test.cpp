@@ -239,6 +239,7 @@ TEST(HookGroups, SettingsAppGroupCallsTheHookingPlatformForEveryRowInTableOrder)
     const std::vector<HookCall> calls = install(installSettingsAppGroup);
 
     std::vector<std::string> rows;
+    rows.reserve(calls.size());
     for (const HookCall& call : calls)
         rows.push_back(call.className + " " + call.selector + (call.installed ? "" : " (not installed)"));
     EXPECT_EQ(rows,
@@ -276,6 +277,7 @@ TEST(HookGroups, SpotlightGroupAddsItsPropertiesAndCallsTheHookingPlatformForEve
     const std::vector<HookCall> calls = install(installSpotlightGroup);
 
     std::vector<std::string> rows;
+    rows.reserve(calls.size());
     for (const HookCall& call : calls)
         rows.push_back(call.className + " " + call.selector + (call.installed ? "" : " (not installed)"));
     EXPECT_EQ(rows,
