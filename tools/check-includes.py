@@ -2,7 +2,7 @@
 """The include rules of the whole tree, checked over every C++ file.
 
 Dependencies point one way: sim -> hosts, tweak, prefs -> platform, and inside the platform
-runtime <- foundation <- toolkit <- materials, with substrate beside toolkit. A layer's
+runtime <- foundation <- toolkit <- materials, with substrate on foundation. A layer's
 internal/ headers are private to that layer's folder. tests/ may include anything.
 
 Usage: check-includes.py [REPO_ROOT]   (default: the current folder)
@@ -12,38 +12,29 @@ import re
 import sys
 from pathlib import Path
 
-# A public platform header: platform/<layer>/<file>.h, never under internal/.
-PUBLIC_PLATFORM = "platform/*/*.h"
+# The public headers of the platform and of each of its layers; internal/ is never public.
+PLATFORM = "platform/*/*.h"
+RUNTIME, FOUNDATION, TOOLKIT = "platform/runtime/*.h", "platform/foundation/*.h", "platform/toolkit/*.h"
 
-# Who may include what. The first row whose folder holds the including file decides; the file
-# may include what one of the row's patterns matches (`*` stays within a folder, `**` does not).
-# A layer's own pattern ("platform/toolkit/**") is the only one that reaches its internal/.
+# Who may include what. The first row whose folder holds the including file decides: the file may
+# include what one of the row's patterns matches (`*` stays within a folder, `**` does not). Only a
+# layer's own pattern ("platform/toolkit/**") reaches its internal/ headers.
 RULES = [
-    # files under           may include                                          the rule
-    ("tests/",             ["**"],                                               "tests may include anything"),
-    ("platform/runtime/",  ["platform/runtime/**"],
-     "platform/runtime includes nothing of ours but itself"),
-    ("platform/foundation/", ["platform/foundation/**", "platform/runtime/*.h"],
-     "platform/foundation includes only itself and runtime's public headers"),
-    ("platform/toolkit/",  ["platform/toolkit/**", "platform/foundation/*.h", "platform/runtime/*.h"],
-     "platform/toolkit includes only itself and the public headers of foundation and runtime"),
-    ("platform/materials/", ["platform/materials/**", "platform/toolkit/*.h", "platform/foundation/*.h",
-                             "platform/runtime/*.h"],
-     "platform/materials includes only itself and the public headers of toolkit, foundation and runtime"),
-    ("platform/substrate/", ["platform/substrate/**", "platform/foundation/*.h", "platform/runtime/*.h"],
-     "platform/substrate includes only itself and the public headers of foundation and runtime"),
-    ("hosts/",             ["hosts/**", PUBLIC_PLATFORM],
-     "hosts/ includes only itself and public platform headers"),
-    ("tweak/",             ["tweak/**", PUBLIC_PLATFORM],
-     "tweak/ includes only itself and public platform headers"),
-    ("prefs/",             ["prefs/**", PUBLIC_PLATFORM],
-     "prefs/ includes only itself and public platform headers"),
-    ("sim/",               ["sim/**", "hosts/**", "tweak/**", "prefs/**", PUBLIC_PLATFORM],
-     "sim/ includes only itself, hosts/, tweak/, prefs/ and public platform headers"),
+    # files under            may include
+    ("platform/runtime/",    ["platform/runtime/**"]),
+    ("platform/foundation/", ["platform/foundation/**", RUNTIME]),
+    ("platform/toolkit/",    ["platform/toolkit/**", FOUNDATION, RUNTIME]),
+    ("platform/materials/",  ["platform/materials/**", TOOLKIT, FOUNDATION, RUNTIME]),
+    ("platform/substrate/",  ["platform/substrate/**", FOUNDATION, RUNTIME]),
+    ("hosts/",               ["hosts/**", PLATFORM]),
+    ("tweak/",               ["tweak/**", PLATFORM]),
+    ("prefs/",               ["prefs/**", PLATFORM]),
+    ("sim/",                 ["sim/**", "hosts/**", "tweak/**", "prefs/**", PLATFORM]),
+    ("tests/",               ["**"]),
 ]
 
 # The folders of the tree; an include that names a path in one of them is one of ours.
-TOP_FOLDERS = sorted({folder.split("/")[0] for folder, _, _ in RULES} | {"platform"})
+TOP_FOLDERS = sorted({folder.split("/")[0] for folder, _ in RULES})
 SOURCE_SUFFIXES = {".h", ".hh", ".hpp", ".inc", ".c", ".cc", ".cpp", ".cxx", ".m", ".mm"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 
@@ -53,7 +44,7 @@ def pattern_regex(pattern):
     return re.compile("".join({"**": ".*", "*": "[^/]*"}.get(p, re.escape(p)) for p in parts) + r"\Z")
 
 
-COMPILED = [(folder, [pattern_regex(p) for p in allowed], says) for folder, allowed, says in RULES]
+COMPILED = [(folder, allowed, [pattern_regex(p) for p in allowed]) for folder, allowed in RULES]
 
 
 def verdict(root, source, delimiter, include):
@@ -67,12 +58,13 @@ def verdict(root, source, delimiter, include):
         return "no . or .. in include paths"
     if not (root / include).is_file():
         return "no such file in the tree"
-    for folder, allowed, says in COMPILED:
+    for folder, allowed, patterns in COMPILED:
         if source.startswith(folder):
-            if any(p.match(include) for p in allowed):
+            if any(p.match(include) for p in patterns):
                 return None
-            layer = include.partition("/internal/")
-            return f"{says} ({layer[0]}/internal/ is private to {layer[0]}/)" if layer[1] else says
+            rule = f"files under {folder} may include only {', '.join(allowed)}"
+            owner, internal, _ = include.partition("/internal/")
+            return f"{rule} ({owner}/internal/ is private to {owner}/)" if internal else rule
     return "no rule covers this folder: add a row to RULES in tools/check-includes.py"
 
 
