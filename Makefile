@@ -4,16 +4,26 @@
 #   make test    build and run every test, then again under AddressSanitizer + UBSan
 #   make demo    render the home screen before and after the glass look (out/index.html)
 #   make bench   build and run the benchmarks (prints "ratio NAME = X" lines)
+#   make lint    check the layout (.clang-format) of every file and run clang-tidy (.clang-tidy)
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# ON turns every compiler warning into an error (CI builds with WERROR=ON).
+WERROR ?= OFF
 BUILD := build
 ASAN_BUILD := build-asan
 
-.PHONY: all deps test test-normal test-sanitized demo bench clean
+.PHONY: all configure deps lint test test-normal test-sanitized demo bench clean
 
-all: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+all: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIQA_WERROR=$(WERROR)
+
+# clang-tidy reads the flags of every unit from the configured build's compile_commands.json.
+lint: configure
+	tools/format.sh --check
+	JOBS=$(JOBS) tools/tidy.sh $(BUILD)
 
 deps:
 	@tools/install-deps.sh
@@ -26,7 +36,7 @@ test-normal: all
 # Any sanitizer report stops the process with a failure, so it fails the run. The leak
 # checker ignores only the drawing libraries' own process-lifetime caches (tools/lsan.supp).
 test-sanitized: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLUMIQA_SANITIZE=ON -DLUMIQA_BENCH=OFF
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLUMIQA_SANITIZE=ON -DLUMIQA_BENCH=OFF -DLUMIQA_WERROR=$(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake make g++ clang pkg-config
+  cmake make g++ clang pkg-config python3 clang-format clang-tidy
   libplist-dev nlohmann-json3-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libobjc-12-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core

@@ -8,9 +8,11 @@
 
 #include "platform/toolkit/UIView.h"
 
+#include <array>
+
 namespace {
 
-constexpr double kIconColumns[] = { 27, 116, 205, 294 };
+constexpr std::array<double, 4> kIconColumns { 27, 116, 205, 294 };
 constexpr double kIconSide = 60;
 
 struct App {
@@ -23,7 +25,7 @@ void addIconRow(id page, double y, size_t firstColumn, std::initializer_list<App
 {
     size_t column = firstColumn;
     for (const App& app : apps) {
-        const CGRect frame = CGRectMake(kIconColumns[column++], y, kIconSide, kIconSide);
+        const CGRect frame = CGRectMake(kIconColumns.at(column++), y, kIconSide, kIconSide);
         host::addSubview(page, makeAppIcon(frame, app.symbol, app.red, app.green, app.blue));
     }
 }

@@ -10,6 +10,7 @@
 namespace {
 
 // Formats one conversion `directive` (e.g. "%-8.3lf") with the next argument of its type.
+// NOLINTBEGIN(bugprone-branch-clone): the branches differ only in va_arg's type, which it ignores.
 void appendConversion(std::string& out, const std::string& directive, char conversion, const std::string& length, va_list& args)
 {
     char buffer[512];
@@ -71,6 +72,7 @@ void appendConversion(std::string& out, const std::string& directive, char conve
     if (written > 0)
         out.append(buffer, std::min<size_t>(static_cast<size_t>(written), sizeof buffer - 1));
 }
+// NOLINTEND(bugprone-branch-clone)
 
 } // namespace
 

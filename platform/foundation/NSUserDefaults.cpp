@@ -59,7 +59,7 @@ id objectForKeyInDomain(id self, SEL, id key, id domain)
     return send<id(id)>(domainDictionary(self, NSStringView(domain)), SEL_("objectForKey:"), key);
 }
 
-void setObjectForKeyInDomain(id self, SEL, id value, id key, id domain)
+void setObjectForKeyInDomain(id, SEL, id value, id key, id domain)
 {
     if (!isNSString(key) || !isNSString(domain))
         return;
@@ -84,7 +84,7 @@ id persistentDomainForName(id self, SEL, id domain)
     return send<id()>(domainDictionary(self, NSStringView(domain)), SEL_("copy"))->autorelease();
 }
 
-void removePersistentDomainForName(id self, SEL, id domain)
+void removePersistentDomainForName(id, SEL, id domain)
 {
     if (isNSString(domain))
         device::DefaultsStore::shared().removeDomain(NSStringView(domain));

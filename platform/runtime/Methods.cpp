@@ -43,7 +43,7 @@ void growCache(Class cls, uint32_t needed)
     cls->m_cacheSize = size;
 }
 
-std::string describeCall(id receiver, Class cls, SEL sel)
+std::string describeCall(Class cls, SEL sel)
 {
     const bool classMethod = class_isMetaClass(cls);
     return std::string(classMethod ? "+[" : "-[") + class_getName(cls) + " " + sel_getName(sel) + "]";
@@ -64,18 +64,18 @@ void flushInheritors(Class cls, SEL sel)
     }
 }
 
-IMP resolve(Class cls, SEL sel, id receiver, const Signature* called)
+IMP resolve(Class cls, SEL sel, const Signature* called)
 {
     // Another library's copy of the slot's signature, seen before: the slot answers.
     if (cls->m_aliases && sel->index < cls->m_cacheSize && cls->m_aliases[sel->index] == called)
         return cls->m_cache[sel->index].imp;
     Method method = findMethod(cls, sel);
     if (!method) {
-        runtimeFatal(describeCall(receiver, cls, sel) + ": unrecognized selector sent to " +
+        runtimeFatal(describeCall(cls, sel) + ": unrecognized selector sent to " +
             (class_isMetaClass(cls) ? "class" : "instance") + ", called as " + signatureName(called));
     }
     if (!sameSignature(method->signature, called)) {
-        runtimeFatal(describeCall(receiver, cls, sel) + " has the signature " + signatureName(method->signature) +
+        runtimeFatal(describeCall(cls, sel) + " has the signature " + signatureName(method->signature) +
             " but was called as " + signatureName(called));
     }
     if (sel->index >= cls->m_cacheSize)
@@ -142,7 +142,7 @@ IMP method_setImplementation(Method method, IMP imp, const Signature* signature)
     if (!method || !imp)
         return nullptr;
     if (!sameSignature(signature, method->signature)) {
-        runtimeFatal(std::string("cannot set the implementation of ") + describeCall(nullptr, method->owner, method->name) +
+        runtimeFatal(std::string("cannot set the implementation of ") + describeCall(method->owner, method->name) +
             " (" + signatureName(method->signature) + ") to one of signature " + signatureName(signature));
     }
     std::lock_guard lock(registryMutex());

@@ -15,7 +15,7 @@ namespace runtime_detail {
 
 // The slow path: finds the method for `sel` (filling the cache) and checks that it has the
 // called signature. Stops the process for an unrecognised selector or another signature.
-IMP resolve(Class cls, SEL sel, id receiver, const Signature* called);
+IMP resolve(Class cls, SEL sel, const Signature* called);
 
 template<typename Shape>
 struct Messenger;
@@ -40,7 +40,7 @@ struct Messenger<R(Args...)> {
                 return reinterpret_cast<Fn>(entry.imp)(self, sel, args...);
 #endif
         }
-        return reinterpret_cast<Fn>(resolve(cls, sel, self, called))(self, sel, args...);
+        return reinterpret_cast<Fn>(resolve(cls, sel, called))(self, sel, args...);
     }
 
     static R send(id self, SEL sel, Args... args)

@@ -27,7 +27,7 @@ protected:
         device::useRealClock();
     }
 
-    std::function<void()> record(std::string label)
+    std::function<void()> record(const std::string& label)
     {
         return [this, label] { log.push_back(label); };
     }

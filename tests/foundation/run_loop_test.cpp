@@ -34,7 +34,7 @@ protected:
         device::useRealClock();
     }
 
-    RunLoop::Work record(std::string label)
+    RunLoop::Work record(const std::string& label)
     {
         return [this, label] { log.push_back(label); };
     }

@@ -82,6 +82,7 @@ protected:
     static std::vector<std::string> configuredNames()
     {
         std::vector<std::string> names;
+        names.reserve(configureCalls.size());
         for (const ConfigureCall& call : configureCalls)
             names.push_back(call.recipeName);
         return names;

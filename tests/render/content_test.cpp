@@ -60,6 +60,8 @@ TEST_F(Content, GradientRunsBetweenItsPointsAtItsLocations)
 
 TEST_F(Content, TemplateImageTakesItsViewsTintColour)
 {
+    // A copy, not a reference: setRoot changes what root() refers to.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::filesystem::path previous = device::root();
     device::setRoot(LUMIQA_DEFAULT_ROOT); // the symbol catalogue the build staged
     id image = send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr("chevron.backward"));

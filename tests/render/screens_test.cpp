@@ -91,7 +91,7 @@ TEST_F(Screens, RunWritesOneScreenSizedPngPerSurface)
     EXPECT_EQ(cairo_image_surface_get_height(main), 2532);
     // The test scene's container is (0.1, 0.2, 0.3) where nothing covers it, 200 x 700 points in.
     const auto* pixel = reinterpret_cast<const uint32_t*>(
-        cairo_image_surface_get_data(main) + 2100 * cairo_image_surface_get_stride(main)) + 600;
+        cairo_image_surface_get_data(main) + 2100L * cairo_image_surface_get_stride(main)) + 600;
     EXPECT_EQ(sim::alphaOf(*pixel), 255u);
     EXPECT_NEAR(sim::redOf(*pixel), 25.5, 1);
     EXPECT_NEAR(sim::greenOf(*pixel), 51, 1);

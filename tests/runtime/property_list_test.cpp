@@ -12,6 +12,7 @@ namespace {
 std::vector<std::string> namesOf(const std::vector<Property>& list)
 {
     std::vector<std::string> names;
+    names.reserve(list.size());
     for (Property property : list)
         names.push_back(property_getName(property));
     return names;

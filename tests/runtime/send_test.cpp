@@ -78,7 +78,7 @@ TEST(Send, AnotherLibrarysCopyOfASignatureSendsThroughTheCache)
     const Signature otherCopy { &typeid(Fn) };
     SEL count = sel("count");
 
-    IMP resolved = runtime_detail::resolve(echo.cls, count, object, &otherCopy);
+    IMP resolved = runtime_detail::resolve(echo.cls, count, &otherCopy);
     EXPECT_EQ(reinterpret_cast<Fn>(resolved)(object, count), 42);
     ASSERT_NE(echo.cls->m_aliases, nullptr);
     EXPECT_EQ(echo.cls->m_aliases[count->index], &otherCopy);

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string describe(id self, SEL) { return "base"; }
+std::string describe(id, SEL) { return "base"; }
 
 // Base defines -describe; Leaf only inherits it.
 struct Classes {

@@ -109,7 +109,7 @@ TEST_F(Animations, AnimationsAloneRunAtOnceAndNoneDoesNothing)
 TEST_F(Animations, ACompletionCanStartTheNextAnimation)
 {
     id secondDone = completionNoting("settled");
-    id firstDone = makeBlock([&](bool finished) {
+    id firstDone = makeBlock([&](bool /*finished*/) {
         log.push_back("slid");
         times.push_back(device::clockNow());
         send<void(double, id, id)>(UIViewClass(), sel("animateWithDuration:animations:completion:"), 0.15, noting("settle"), secondDone);

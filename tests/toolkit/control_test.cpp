@@ -52,7 +52,7 @@ Class recorderClass()
         }
         class_addMethod(made, sel("plain"), +[](id, SEL) { gLog.push_back("plain"); });
         class_addMethod(made, sel("sender:"), +[](id, SEL, id sender) { gLog.push_back(sender ? "sender" : "no sender"); });
-        class_addMethod(made, sel("sender:event:"), +[](id, SEL, id sender, id event) {
+        class_addMethod(made, sel("sender:event:"), +[](id, SEL, id /*sender*/, id event) {
             gLog.push_back(std::string("sender:event:") + (event ? object_getClassName(event) : "none"));
         });
         objc_registerClassPair(made);
@@ -312,7 +312,7 @@ TEST_F(Controls, AnActionWithoutATargetGoesToTheFirstViewThatAnswersIt)
 TEST_F(Controls, TouchLocationsStayRightWhileTheControlMovesUnderTheFinger)
 {
     Class dragging = objc_allocateClassPair(UIControlClass(), uniqueName("DraggingControl").c_str());
-    class_addMethod(dragging, sel("dragged:withEvent:"), +[](id self, SEL, id sender, id event) {
+    class_addMethod(dragging, sel("dragged:withEvent:"), +[](id, SEL, id sender, id event) {
         id touch = send<id()>(send<id()>(send<id(id)>(event, sel("touchesForView:"), sender), sel("allObjects")), sel("firstObject"));
         const double dx = send<CGPoint(id)>(touch, sel("locationInView:"), sender).x
             - send<CGPoint(id)>(touch, sel("previousLocationInView:"), sender).x;

@@ -241,6 +241,7 @@ TEST(HookGroups, SettingsAppGroupCallsTheHookingPlatformForEveryRowInTableOrder)
     const std::vector<HookCall> calls = install(installSettingsAppGroup);
 
     std::vector<std::string> rows;
+    rows.reserve(calls.size());
     for (const HookCall& call : calls)
         rows.push_back(call.className + " " + call.selector + (call.installed ? "" : " (not installed)"));
     EXPECT_EQ(rows,
@@ -278,6 +279,7 @@ TEST(HookGroups, SpotlightGroupAddsItsPropertiesAndCallsTheHookingPlatformForEve
     const std::vector<HookCall> calls = install(installSpotlightGroup);
 
     std::vector<std::string> rows;
+    rows.reserve(calls.size());
     for (const HookCall& call : calls)
         rows.push_back(call.className + " " + call.selector + (call.installed ? "" : " (not installed)"));
     EXPECT_EQ(rows,
