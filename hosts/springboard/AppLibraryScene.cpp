@@ -32,7 +32,8 @@ id makePod(id library, CGPoint origin, const App (&apps)[3])
             kLibraryIconSide, kLibraryIconSide);
     };
     for (size_t index = 0; index < 3; ++index)
-        host::addSubview(pod, makeAppIcon(cellFrame(index), apps[index].symbol, apps[index].red, apps[index].green, apps[index].blue));
+        host::addSubview(pod,
+            makeAppIcon(cellFrame(index), apps[index].symbol, apps[index].red, apps[index].green, apps[index].blue));
 
     id category = objc_autorelease(send<id()>(SBHLibraryCategoryIconViewControllerClass(), SEL_("new")));
     send<void(id)>(library, SEL_("addChildViewController:"), category);
@@ -57,7 +58,8 @@ id buildAppLibrary()
         { { "paintbrush", 0.9, 0.4, 0.7 }, { "globe", 0.25, 0.55, 1 }, { "link", 0.4, 0.7, 0.9 } },
     };
     for (size_t index = 0; index < 4; ++index)
-        host::addSubview(view, makePod(library, CGPointMake(kPodOrigins[index][0], kPodOrigins[index][1]), pods[index]));
+        host::addSubview(
+            view, makePod(library, CGPointMake(kPodOrigins[index][0], kPodOrigins[index][1]), pods[index]));
 
     id search = objc_autorelease(send<id()>(SBHLibrarySearchControllerClass(), SEL_("new")));
     send<void(id)>(library, SEL_("addChildViewController:"), search);

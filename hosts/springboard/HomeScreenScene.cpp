@@ -38,8 +38,10 @@ id makePage()
     // Beside the small widget, two rows of two icons; below it a full row, the last a folder.
     addIconRow(page, 260, 2, { { "envelope", 0.2, 0.5, 1 }, { "safari", 0.3, 0.6, 1 } });
     addIconRow(page, 352, 2, { { "photo", 1, 0.8, 0.3 }, { "gearshape.fill", 0.55, 0.55, 0.6 } });
-    addIconRow(page, 440, 0, { { "heart.fill", 1, 0.3, 0.4 }, { "moon", 0.4, 0.3, 0.8 }, { "star.fill", 1, 0.6, 0.1 } });
-    host::addSubview(page, makeIconView(SBFolderIconImageViewClass(), CGRectMake(kIconColumns[3], 440, kIconSide, kIconSide)));
+    addIconRow(
+        page, 440, 0, { { "heart.fill", 1, 0.3, 0.4 }, { "moon", 0.4, 0.3, 0.8 }, { "star.fill", 1, 0.6, 0.1 } });
+    host::addSubview(
+        page, makeIconView(SBFolderIconImageViewClass(), CGRectMake(kIconColumns[3], 440, kIconSide, kIconSide)));
     return page;
 }
 
@@ -61,7 +63,8 @@ id buildHomeScreen()
     SBDockViewAddIcon(dock, makeAppIcon(CGRectMake(0, 0, kDockIconSide, kDockIconSide), "bubble.left", 0.3, 0.85, 0.4));
     SBDockViewAddIcon(dock, makeAppIcon(CGRectMake(0, 0, kDockIconSide, kDockIconSide), "iphone", 0.3, 0.8, 0.45));
     SBDockViewAddIcon(dock, makeAppIcon(CGRectMake(0, 0, kDockIconSide, kDockIconSide), "globe", 0.25, 0.55, 1));
-    SBDockViewAddIcon(dock, makeAppIcon(CGRectMake(0, 0, kDockIconSide, kDockIconSide), "paintpalette", 0.95, 0.4, 0.3));
+    SBDockViewAddIcon(
+        dock, makeAppIcon(CGRectMake(0, 0, kDockIconSide, kDockIconSide), "paintpalette", 0.95, 0.4, 0.3));
     host::addSubview(screen, dock);
     return screen;
 }

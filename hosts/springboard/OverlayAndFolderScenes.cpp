@@ -28,7 +28,8 @@ id buildOpenFolder()
     send<void(double)>(host::layerOf(panel), SEL_("setCornerRadius:"), 38.0);
     const char* symbols[] = { "doc.text", "trash", "link", "bell", "lock", "star", "heart", "moon", "globe" };
     for (size_t index = 0; index < 9; ++index) {
-        const CGRect frame = CGRectMake(25 + static_cast<double>(index % 3) * 95, 25 + static_cast<double>(index / 3) * 95, 70, 70);
+        const CGRect frame
+            = CGRectMake(25 + static_cast<double>(index % 3) * 95, 25 + static_cast<double>(index / 3) * 95, 70, 70);
         host::addSubview(panel, makeAppIcon(frame, symbols[index], 0.3 + 0.07 * static_cast<double>(index), 0.5, 0.8));
     }
     host::addSubview(screen, panel);

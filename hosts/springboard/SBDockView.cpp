@@ -17,8 +17,8 @@ void setBackgroundOutline(id background, id configuration)
 {
     id backgroundLayer = host::layerOf(background);
     send<void(id)>(backgroundLayer, SEL_("setCornerCurve:"), NSStr("continuous"));
-    send<void(double)>(backgroundLayer, SEL_("setCornerRadius:"),
-        send<double()>(configuration, SEL_("dockBackgroundCornerRadius")));
+    send<void(double)>(
+        backgroundLayer, SEL_("setCornerRadius:"), send<double()>(configuration, SEL_("dockBackgroundCornerRadius")));
 }
 
 id initWithFrame(id self, SEL cmd, CGRect frame)
@@ -78,7 +78,8 @@ void layoutSubviews(id self, SEL cmd)
 Class SBDockViewClass()
 {
     static Class cls = [] {
-        Class made = host::beginClass(UIViewClass(), "SBDockView", { "_backgroundView", "_iconListView", "_visualConfiguration" });
+        Class made = host::beginClass(
+            UIViewClass(), "SBDockView", { "_backgroundView", "_iconListView", "_visualConfiguration" });
         class_addMethod(made, sel("initWithFrame:"), initWithFrame);
         class_addMethod(made, sel("backgroundView"), backgroundView);
         class_addMethod(made, sel("layoutSubviews"), layoutSubviews);

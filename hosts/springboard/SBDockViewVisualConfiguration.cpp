@@ -38,7 +38,10 @@ void setDockBackgroundViewInsets(id self, SEL, UIEdgeInsets insets)
 }
 
 double dockBackgroundCornerRadius(id self, SEL) { return object_ivarStorage<double>(self, cornerRadiusIvar()); }
-void setDockBackgroundCornerRadius(id self, SEL, double radius) { object_ivarStorage<double>(self, cornerRadiusIvar()) = radius; }
+void setDockBackgroundCornerRadius(id self, SEL, double radius)
+{
+    object_ivarStorage<double>(self, cornerRadiusIvar()) = radius;
+}
 
 } // namespace
 

@@ -52,7 +52,8 @@ Class SBFolderControllerBackgroundViewClass()
 {
     static Class cls = [] {
         Class made = host::beginClass(UIViewClass(), "SBFolderControllerBackgroundView", { "_materialView" });
-        class_addMethod(made, sel("currentEffectMaterialRecipeNameForHighQualityBlur:"), currentEffectMaterialRecipeName);
+        class_addMethod(
+            made, sel("currentEffectMaterialRecipeNameForHighQualityBlur:"), currentEffectMaterialRecipeName);
         class_addMethod(made, sel("initWithFrame:"), initWithFrame);
         class_addMethod(made, sel("didMoveToWindow"), didMoveToWindow);
         class_addMethod(made, sel("layoutSubviews"), layoutSubviews);

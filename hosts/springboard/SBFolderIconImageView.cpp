@@ -57,7 +57,8 @@ void layoutSubviews(id self, SEL cmd)
 Class SBFolderIconImageViewClass()
 {
     static Class cls = [] {
-        Class made = host::beginClass(SBIconImageViewClass(), "SBFolderIconImageView", { "_backgroundView", "_gridView" });
+        Class made
+            = host::beginClass(SBIconImageViewClass(), "SBFolderIconImageView", { "_backgroundView", "_gridView" });
         class_addMethod(made, sel("initWithFrame:"), initWithFrame);
         class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
         objc_registerClassPair(made);

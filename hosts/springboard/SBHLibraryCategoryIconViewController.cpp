@@ -50,7 +50,8 @@ void viewDidLoad(id self, SEL cmd)
         const double x = margin + static_cast<double>(index % 2) * (kSmallIconSide + kSmallIconGap);
         const double y = margin + static_cast<double>(index / 2) * (kSmallIconSide + kSmallIconGap);
         const App& app = apps[index];
-        host::addSubview(view, makeAppIcon(CGRectMake(x, y, kSmallIconSide, kSmallIconSide), app.symbol, app.red, app.green, app.blue));
+        host::addSubview(view,
+            makeAppIcon(CGRectMake(x, y, kSmallIconSide, kSmallIconSide), app.symbol, app.red, app.green, app.blue));
     }
 }
 

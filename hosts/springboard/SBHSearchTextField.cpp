@@ -27,7 +27,8 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     host::addSubview(self, background);
 
     id glyph = send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr("magnifyingglass"));
-    id glyphView = objc_autorelease(send<id(id)>(send<id()>(UIImageViewClass(), SEL_("alloc")), SEL_("initWithImage:"), glyph));
+    id glyphView
+        = objc_autorelease(send<id(id)>(send<id()>(UIImageViewClass(), SEL_("alloc")), SEL_("initWithImage:"), glyph));
     send<void(id)>(glyphView, SEL_("setTintColor:"), host::white(0.6));
     host::setIvar(self, "_searchGlyphView", glyphView);
     host::addSubview(self, glyphView);
@@ -64,7 +65,8 @@ void layoutSubviews(id self, SEL cmd)
     const double glyphY = (bounds.size.height - kGlyphSide) / 2;
     host::setFrame(host::ivar(self, "_searchGlyphView"), CGRectMake(10, glyphY, kGlyphSide, kGlyphSide));
     const double textX = 10 + kGlyphSide + 8;
-    host::setFrame(host::ivar(self, "_placeholderLabel"), CGRectMake(textX, 0, bounds.size.width - textX - 10, bounds.size.height));
+    host::setFrame(host::ivar(self, "_placeholderLabel"),
+        CGRectMake(textX, 0, bounds.size.width - textX - 10, bounds.size.height));
 }
 
 } // namespace

@@ -51,8 +51,8 @@ void layoutSubviews(id self, SEL cmd)
 Class SBHStackConfigurationApertureViewClass()
 {
     static Class cls = [] {
-        Class made = host::beginClass(UIViewClass(), "SBHStackConfigurationApertureView",
-            { "_backgroundFilterView", "_backgroundMaterialView" });
+        Class made = host::beginClass(
+            UIViewClass(), "SBHStackConfigurationApertureView", { "_backgroundFilterView", "_backgroundMaterialView" });
         class_addMethod(made, sel("initWithFrame:"), initWithFrame);
         class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
         objc_registerClassPair(made);

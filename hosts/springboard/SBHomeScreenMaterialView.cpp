@@ -41,7 +41,8 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     id colorBurn = host::makeView(UIViewClass(), bounds);
     send<void(id)>(colorBurn, SEL_("setBackgroundColor:"), host::colour(0.4, 0.4, 0.4, 0.5));
     id grain = send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(kGrainSymbol));
-    id plusD = objc_autorelease(send<id(id)>(send<id()>(UIImageViewClass(), SEL_("alloc")), SEL_("initWithImage:"), grain));
+    id plusD
+        = objc_autorelease(send<id(id)>(send<id()>(UIImageViewClass(), SEL_("alloc")), SEL_("initWithImage:"), grain));
     send<void(id)>(host::layerOf(plusD), SEL_("setFilters:"), NSArrayOf({ NSStr("vibrantColorMatrix") }));
 
     struct Part {

@@ -46,7 +46,8 @@ void viewDidLayoutSubviews(id self, SEL cmd)
 Class SBHomeScreenOverlayViewControllerClass()
 {
     static Class cls = [] {
-        Class made = host::beginClass(UIViewControllerClass(), "SBHomeScreenOverlayViewController", { "_backgroundView" });
+        Class made
+            = host::beginClass(UIViewControllerClass(), "SBHomeScreenOverlayViewController", { "_backgroundView" });
         class_addMethod(made, sel("viewDidLoad"), viewDidLoad);
         class_addMethod(made, sel("backgroundView"), backgroundView);
         class_addMethod(made, sel("_updateBackgroundView"), updateBackgroundView);

@@ -37,12 +37,13 @@ device::DarwinNotifyCenter::Suspension suspensionFor(CFNotificationSuspensionBeh
 
 CFNotificationCenterRef CFNotificationCenterGetDarwinNotifyCenter()
 {
-    static DarwinNotifyCenterTag* const center = reinterpret_cast<DarwinNotifyCenterTag*>(&device::DarwinNotifyCenter::shared());
+    static DarwinNotifyCenterTag* const center
+        = reinterpret_cast<DarwinNotifyCenterTag*>(&device::DarwinNotifyCenter::shared());
     return center;
 }
 
-void CFNotificationCenterAddObserver(CFNotificationCenterRef center, const void* observer, CFNotificationCallback callback,
-    CFStringRef name, const void*, CFNotificationSuspensionBehavior suspensionBehavior)
+void CFNotificationCenterAddObserver(CFNotificationCenterRef center, const void* observer,
+    CFNotificationCallback callback, CFStringRef name, const void*, CFNotificationSuspensionBehavior suspensionBehavior)
 {
     if (!center || !callback || !isNSString(name))
         return;
@@ -51,12 +52,14 @@ void CFNotificationCenterAddObserver(CFNotificationCenterRef center, const void*
         AutoreleasePool pool;
         callback(center, const_cast<void*>(observer), NSStr(posted), nullptr, nullptr);
     };
-    const int token = device::DarwinNotifyCenter::shared().addObserver(nameText, deliver, suspensionFor(suspensionBehavior));
+    const int token
+        = device::DarwinNotifyCenter::shared().addObserver(nameText, deliver, suspensionFor(suspensionBehavior));
     if (token > 0)
         registrations().push_back(Registration { observer, std::move(nameText), token });
 }
 
-void CFNotificationCenterRemoveObserver(CFNotificationCenterRef center, const void* observer, CFStringRef name, const void*)
+void CFNotificationCenterRemoveObserver(
+    CFNotificationCenterRef center, const void* observer, CFStringRef name, const void*)
 {
     if (!center)
         return;
@@ -69,7 +72,8 @@ void CFNotificationCenterRemoveObserver(CFNotificationCenterRef center, const vo
     });
 }
 
-void CFNotificationCenterPostNotification(CFNotificationCenterRef center, CFStringRef name, const void*, CFDictionaryRef, bool)
+void CFNotificationCenterPostNotification(
+    CFNotificationCenterRef center, CFStringRef name, const void*, CFDictionaryRef, bool)
 {
     if (center && isNSString(name))
         device::DarwinNotifyCenter::shared().post(std::string(NSStringView(name)));

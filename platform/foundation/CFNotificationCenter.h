@@ -23,15 +23,16 @@ CFNotificationCenterRef CFNotificationCenterGetDarwinNotifyCenter();
 
 // Calls `callback` after each post of `name`. The Darwin centre ignores `object` (no sender
 // filter); `observer` is handed back to the callback and identifies the registration.
-void CFNotificationCenterAddObserver(CFNotificationCenterRef center, const void* observer, CFNotificationCallback callback,
-    CFStringRef name, const void* object, CFNotificationSuspensionBehavior suspensionBehavior);
+void CFNotificationCenterAddObserver(CFNotificationCenterRef center, const void* observer,
+    CFNotificationCallback callback, CFStringRef name, const void* object,
+    CFNotificationSuspensionBehavior suspensionBehavior);
 
 // Removes the observer's registrations for `name` (every name when `name` is none).
 void CFNotificationCenterRemoveObserver(
     CFNotificationCenterRef center, const void* observer, CFStringRef name, const void* object);
 
-void CFNotificationCenterPostNotification(
-    CFNotificationCenterRef center, CFStringRef name, const void* object, CFDictionaryRef userInfo, bool deliverImmediately);
+void CFNotificationCenterPostNotification(CFNotificationCenterRef center, CFStringRef name, const void* object,
+    CFDictionaryRef userInfo, bool deliverImmediately);
 
 // A constant string for `literal`, made once per call site and kept for the life of the process.
 #define CFSTR(literal)                                                                                                 \

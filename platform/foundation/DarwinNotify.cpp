@@ -82,7 +82,8 @@ int DarwinNotifyCenter::addObserver(std::string name, Callback callback, Suspens
         return 0;
     int token = m_nextToken++;
     std::uint64_t now = counter->value();
-    m_observers.emplace(token, Observer { std::move(name), std::make_shared<Callback>(std::move(callback)), suspension, counter, now });
+    m_observers.emplace(
+        token, Observer { std::move(name), std::make_shared<Callback>(std::move(callback)), suspension, counter, now });
     return token;
 }
 

@@ -298,8 +298,9 @@ bool DefaultsStore::quarantine(Domain& domain, const FileIdentity& identity, con
     else
         movedTo = moveAside(domain.file, identity, &error);
     if (!movedTo.empty()) {
-        systemLog(kLogPrefix + (domain.file.string() + " is unreadable (" + problem + "); moved aside to "
-            + movedTo.string() + ", reading the domain as empty"));
+        systemLog(kLogPrefix
+            + (domain.file.string() + " is unreadable (" + problem + "); moved aside to " + movedTo.string()
+                + ", reading the domain as empty"));
         domain.diskIdentity = {};
         domain.reportedUnreadable = false;
         return true;
@@ -307,8 +308,8 @@ bool DefaultsStore::quarantine(Domain& domain, const FileIdentity& identity, con
     if (error.empty())
         return true; // another process already moved or replaced it
     if (!domain.reportedUnreadable) {
-        systemLog(kLogPrefix + (domain.file.string() + " is unreadable (" + problem + "), reading the domain as empty; "
-            + error));
+        systemLog(kLogPrefix
+            + (domain.file.string() + " is unreadable (" + problem + "), reading the domain as empty; " + error));
         domain.reportedUnreadable = true;
     }
     return false;

@@ -15,11 +15,12 @@ namespace {
 
 [[gnu::constructor]] void registerFoundationClasses()
 {
-    class_addMethod(objc_getClass("NSObject"), sel("description"), +[](id self, SEL) {
-        char text[64];
-        std::snprintf(text, sizeof text, "<%s: %p>", object_getClassName(self), static_cast<void*>(self));
-        return NSStr(text);
-    });
+    class_addMethod(
+        objc_getClass("NSObject"), sel("description"), +[](id self, SEL) {
+            char text[64];
+            std::snprintf(text, sizeof text, "<%s: %p>", object_getClassName(self), static_cast<void*>(self));
+            return NSStr(text);
+        });
     NSStringClass();
     NSNumberClass();
     NSMutableDictionaryClass();

@@ -2,14 +2,20 @@
 
 #include <ostream>
 
-std::ostream& operator<<(std::ostream& out, const CGPoint& point) { return out << "{" << point.x << ", " << point.y << "}"; }
+std::ostream& operator<<(std::ostream& out, const CGPoint& point)
+{
+    return out << "{" << point.x << ", " << point.y << "}";
+}
 
 std::ostream& operator<<(std::ostream& out, const CGSize& size)
 {
     return out << "{" << size.width << ", " << size.height << "}";
 }
 
-std::ostream& operator<<(std::ostream& out, const CGRect& rect) { return out << "{" << rect.origin << ", " << rect.size << "}"; }
+std::ostream& operator<<(std::ostream& out, const CGRect& rect)
+{
+    return out << "{" << rect.origin << ", " << rect.size << "}";
+}
 
 std::ostream& operator<<(std::ostream& out, const UIEdgeInsets& insets)
 {

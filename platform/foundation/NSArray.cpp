@@ -10,8 +10,8 @@ std::vector<Ref<Object>>& itemsOf(id self) { return asArray(self)->items; }
 void checkIndex(id self, long long index, size_t limit)
 {
     if (index < 0 || static_cast<size_t>(index) >= limit) {
-        runtimeFatal(std::string("-[") + object_getClassName(self) + "]: index " + std::to_string(index) +
-            " beyond bounds [0 .. " + std::to_string(static_cast<long long>(limit) - 1) + "]");
+        runtimeFatal(std::string("-[") + object_getClassName(self) + "]: index " + std::to_string(index)
+            + " beyond bounds [0 .. " + std::to_string(static_cast<long long>(limit) - 1) + "]");
     }
 }
 
@@ -88,7 +88,10 @@ id copyInto(id self, Class cls)
     itemsOf(copy) = itemsOf(self);
     return copy;
 }
-id copy(id self, SEL) { return object_getClass(self) == NSArrayClass() ? self->retain() : copyInto(self, NSArrayClass()); }
+id copy(id self, SEL)
+{
+    return object_getClass(self) == NSArrayClass() ? self->retain() : copyInto(self, NSArrayClass());
+}
 id mutableCopy(id self, SEL) { return copyInto(self, NSMutableArrayClass()); }
 id description(id self, SEL) { return NSStr(describeObject(self)); }
 

@@ -33,7 +33,8 @@ bool sameObject(id a, id b) { return a == b || (a && b && send<bool(id)>(a, SEL_
 template<typename List>
 auto findKey(List& attributes, id key)
 {
-    return std::find_if(attributes.begin(), attributes.end(), [&](auto& entry) { return sameObject(entry.first, key); });
+    return std::find_if(
+        attributes.begin(), attributes.end(), [&](auto& entry) { return sameObject(entry.first, key); });
 }
 
 bool sameAttributes(const Attributes& a, const Attributes& b)
@@ -41,7 +42,8 @@ bool sameAttributes(const Attributes& a, const Attributes& b)
     if (a.size() != b.size())
         return false;
     for (const auto& wanted : a) {
-        auto found = std::find_if(b.begin(), b.end(), [&](auto& entry) { return sameObject(entry.first, wanted.first); });
+        auto found
+            = std::find_if(b.begin(), b.end(), [&](auto& entry) { return sameObject(entry.first, wanted.first); });
         if (found == b.end() || !sameObject(found->second, wanted.second))
             return false;
     }
@@ -54,7 +56,8 @@ Attributes attributesFrom(id dictionary)
     if (!dictionary)
         return attributes;
     if (!isNSDictionary(dictionary))
-        runtimeFatal(std::string("NSAttributedString: attributes must be a dictionary, not a ") + object_getClassName(dictionary));
+        runtimeFatal(std::string("NSAttributedString: attributes must be a dictionary, not a ")
+            + object_getClassName(dictionary));
     NSDictionaryForEach(dictionary, [&](id key, id value) { attributes.emplace_back(key, value); });
     return attributes;
 }
@@ -174,11 +177,13 @@ unsigned long length(id self, SEL) { return asAttributed(self)->text.size(); }
 
 id attributesAtIndex(id self, SEL, unsigned long index, NSRange* effectiveRange)
 {
-    return dictionaryFrom(runAt(self, index, effectiveRange, "-[NSAttributedString attributesAtIndex:effectiveRange:]").attributes);
+    return dictionaryFrom(
+        runAt(self, index, effectiveRange, "-[NSAttributedString attributesAtIndex:effectiveRange:]").attributes);
 }
 id attributeAtIndex(id self, SEL, id name, unsigned long index, NSRange* effectiveRange)
 {
-    const Attributes& attributes = runAt(self, index, effectiveRange, "-[NSAttributedString attribute:atIndex:effectiveRange:]").attributes;
+    const Attributes& attributes
+        = runAt(self, index, effectiveRange, "-[NSAttributedString attribute:atIndex:effectiveRange:]").attributes;
     auto found = findKey(attributes, name);
     return found == attributes.end() ? nullptr : found->second.get();
 }
@@ -232,7 +237,8 @@ void appendAttributedString(id self, SEL, id other)
     if (!other)
         return;
     if (!isNSAttributedString(other))
-        runtimeFatal(std::string("-[NSMutableAttributedString appendAttributedString:]: needs an attributed string, not ")
+        runtimeFatal(
+            std::string("-[NSMutableAttributedString appendAttributedString:]: needs an attributed string, not ")
             + object_getClassName(other));
     // Copied first: appending a string to itself reads what it writes.
     std::string text = asAttributed(other)->text;
@@ -282,17 +288,15 @@ void removeAttribute(id self, SEL, id name, NSRange range)
     });
 }
 
-id immortalString(const char* text)
-{
-    return NSStrRef(text).leak();
-}
+id immortalString(const char* text) { return NSStrRef(text).leak(); }
 
 } // namespace
 
 Class NSAttributedStringClass()
 {
     static Class cls = [] {
-        Class made = objc_allocateNativeClassPair<AttributedStringObject>(objc_getClass("NSObject"), "NSAttributedString");
+        Class made
+            = objc_allocateNativeClassPair<AttributedStringObject>(objc_getClass("NSObject"), "NSAttributedString");
         class_addMethod(made, sel("initWithString:"), initWithString);
         class_addMethod(made, sel("initWithString:attributes:"), initWithStringAttributes);
         class_addMethod(made, sel("initWithAttributedString:"), initWithAttributedString);

@@ -17,7 +17,10 @@ unsigned long dataHash(id self, SEL)
 id copy(id self, SEL) { return self->retain(); }
 
 double interval(id self, SEL) { return asDate(self)->sinceReferenceDate; }
-bool dateEqual(id self, SEL, id other) { return isNSDate(other) && asDate(self)->sinceReferenceDate == asDate(other)->sinceReferenceDate; }
+bool dateEqual(id self, SEL, id other)
+{
+    return isNSDate(other) && asDate(self)->sinceReferenceDate == asDate(other)->sinceReferenceDate;
+}
 unsigned long dateHash(id self, SEL) { return std::hash<double>()(asDate(self)->sinceReferenceDate); }
 
 } // namespace
@@ -29,7 +32,8 @@ Class NSDataClass()
         class_addMethod(made, sel("length"), length);
         class_addMethod(made, sel("isEqual:"), dataEqual);
         class_addMethod(made, sel("hash"), dataHash);
-        class_addMethod(made, sel("description"), +[](id self, SEL) { return NSStr(describeObject(self)); });
+        class_addMethod(
+            made, sel("description"), +[](id self, SEL) { return NSStr(describeObject(self)); });
         class_addMethod(made, sel("copy"), copy);
         objc_registerClassPair(made);
         return made;
@@ -44,7 +48,8 @@ Class NSDateClass()
         class_addMethod(made, sel("timeIntervalSinceReferenceDate"), interval);
         class_addMethod(made, sel("isEqual:"), dateEqual);
         class_addMethod(made, sel("hash"), dateHash);
-        class_addMethod(made, sel("description"), +[](id self, SEL) { return NSStr(describeObject(self)); });
+        class_addMethod(
+            made, sel("description"), +[](id self, SEL) { return NSStr(describeObject(self)); });
         class_addMethod(made, sel("copy"), copy);
         objc_registerClassPair(made);
         return made;

@@ -11,7 +11,8 @@ namespace {
 
 // Formats one conversion `directive` (e.g. "%-8.3lf") with the next argument of its type.
 // NOLINTBEGIN(bugprone-branch-clone): the branches differ only in va_arg's type, which it ignores.
-void appendConversion(std::string& out, const std::string& directive, char conversion, const std::string& length, va_list& args)
+void appendConversion(
+    std::string& out, const std::string& directive, char conversion, const std::string& length, va_list& args)
 {
     char buffer[512];
     int written = 0;
@@ -49,12 +50,8 @@ void appendConversion(std::string& out, const std::string& directive, char conve
         else
             written = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(args, double));
         break;
-    case 'c':
-        written = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(args, int));
-        break;
-    case 'p':
-        written = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(args, void*));
-        break;
+    case 'c': written = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(args, int)); break;
+    case 'p': written = std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(args, void*)); break;
     case 's': {
         const char* text = va_arg(args, const char*);
         // Strings may be longer than the buffer: size the output first.
@@ -65,9 +62,7 @@ void appendConversion(std::string& out, const std::string& directive, char conve
         out += formatted;
         return;
     }
-    default:
-        out += directive;
-        return;
+    default: out += directive; return;
     }
     if (written > 0)
         out.append(buffer, std::min<size_t>(static_cast<size_t>(written), sizeof buffer - 1));

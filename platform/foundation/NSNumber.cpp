@@ -52,7 +52,10 @@ double asDouble(id self)
     return 0;
 }
 
-bool boolValue(id self, SEL) { return asNumber(self)->kind == NumberKind::Real ? asDouble(self) != 0 : asLongLong(self) != 0; }
+bool boolValue(id self, SEL)
+{
+    return asNumber(self)->kind == NumberKind::Real ? asDouble(self) != 0 : asLongLong(self) != 0;
+}
 int intValue(id self, SEL) { return static_cast<int>(asLongLong(self)); }
 long integerValue(id self, SEL) { return static_cast<long>(asLongLong(self)); }
 long long longLongValue(id self, SEL) { return asLongLong(self); }
@@ -109,12 +112,18 @@ Class NSNumberClass()
     static Class cls = [] {
         Class made = objc_allocateNativeClassPair<NumberObject>(objc_getClass("NSObject"), "NSNumber");
         Class meta = object_getClass(made);
-        class_addMethod(meta, sel("numberWithBool:"), +[](id, SEL, bool v) { return NSNumberWithBool(v); });
-        class_addMethod(meta, sel("numberWithInt:"), +[](id, SEL, int v) { return NSNumberWithLongLong(v); });
-        class_addMethod(meta, sel("numberWithInteger:"), +[](id, SEL, long v) { return NSNumberWithLongLong(v); });
-        class_addMethod(meta, sel("numberWithLongLong:"), +[](id, SEL, long long v) { return NSNumberWithLongLong(v); });
-        class_addMethod(meta, sel("numberWithFloat:"), +[](id, SEL, float v) { return NSNumberWithDouble(v); });
-        class_addMethod(meta, sel("numberWithDouble:"), +[](id, SEL, double v) { return NSNumberWithDouble(v); });
+        class_addMethod(
+            meta, sel("numberWithBool:"), +[](id, SEL, bool v) { return NSNumberWithBool(v); });
+        class_addMethod(
+            meta, sel("numberWithInt:"), +[](id, SEL, int v) { return NSNumberWithLongLong(v); });
+        class_addMethod(
+            meta, sel("numberWithInteger:"), +[](id, SEL, long v) { return NSNumberWithLongLong(v); });
+        class_addMethod(
+            meta, sel("numberWithLongLong:"), +[](id, SEL, long long v) { return NSNumberWithLongLong(v); });
+        class_addMethod(
+            meta, sel("numberWithFloat:"), +[](id, SEL, float v) { return NSNumberWithDouble(v); });
+        class_addMethod(
+            meta, sel("numberWithDouble:"), +[](id, SEL, double v) { return NSNumberWithDouble(v); });
         class_addMethod(made, sel("boolValue"), boolValue);
         class_addMethod(made, sel("intValue"), intValue);
         class_addMethod(made, sel("integerValue"), integerValue);

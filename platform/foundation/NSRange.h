@@ -9,7 +9,10 @@ struct NSRange {
     bool operator==(const NSRange&) const = default;
 };
 
-inline constexpr NSRange NSMakeRange(unsigned long location, unsigned long length) { return NSRange { location, length }; }
+inline constexpr NSRange NSMakeRange(unsigned long location, unsigned long length)
+{
+    return NSRange { location, length };
+}
 inline constexpr unsigned long NSMaxRange(NSRange range) { return range.location + range.length; }
 
 LUMIQA_TYPE_ENCODING(NSRange, "{_NSRange=QQ}");

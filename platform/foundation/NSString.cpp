@@ -6,7 +6,10 @@ namespace {
 
 long long length(id self, SEL) { return static_cast<long long>(asString(self)->utf8.size()); }
 const char* utf8String(id self, SEL) { return asString(self)->utf8.c_str(); }
-bool isEqualToString(id self, SEL, id other) { return isNSString(other) && asString(self)->utf8 == asString(other)->utf8; }
+bool isEqualToString(id self, SEL, id other)
+{
+    return isNSString(other) && asString(self)->utf8 == asString(other)->utf8;
+}
 bool isEqual(id self, SEL, id other) { return self == other || isEqualToString(self, nullptr, other); }
 unsigned long hash(id self, SEL)
 {
@@ -20,8 +23,14 @@ unsigned long hash(id self, SEL)
 id description(id self, SEL) { return self; }
 id copy(id self, SEL) { return self->retain(); }
 id appending(id self, SEL, id other) { return NSStr(asString(self)->utf8 + std::string(NSStringView(other))); }
-bool hasPrefix(id self, SEL, id prefix) { return std::string_view(asString(self)->utf8).starts_with(NSStringView(prefix)); }
-bool hasSuffix(id self, SEL, id suffix) { return std::string_view(asString(self)->utf8).ends_with(NSStringView(suffix)); }
+bool hasPrefix(id self, SEL, id prefix)
+{
+    return std::string_view(asString(self)->utf8).starts_with(NSStringView(prefix));
+}
+bool hasSuffix(id self, SEL, id suffix)
+{
+    return std::string_view(asString(self)->utf8).ends_with(NSStringView(suffix));
+}
 id stringWithUTF8String(id, SEL, const char* text) { return text ? NSStr(text) : nullptr; }
 
 } // namespace
@@ -58,4 +67,7 @@ id NSStr(std::string_view utf8) { return NSStrRef(utf8).leak()->autorelease(); }
 
 bool isNSString(id object) { return object_isKindOfClass(object, NSStringClass()); }
 
-std::string_view NSStringView(id string) { return isNSString(string) ? std::string_view(asString(string)->utf8) : std::string_view(); }
+std::string_view NSStringView(id string)
+{
+    return isNSString(string) ? std::string_view(asString(string)->utf8) : std::string_view();
+}

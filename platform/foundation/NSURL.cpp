@@ -9,7 +9,8 @@ namespace {
 
 bool isAllowed(unsigned char c)
 {
-    return std::isalnum(c) || std::string_view("-._~:/?#[]@!$&'()*+,;=").find(static_cast<char>(c)) != std::string_view::npos;
+    return std::isalnum(c)
+        || std::string_view("-._~:/?#[]@!$&'()*+,;=").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 bool isValidURL(std::string_view text)
@@ -19,8 +20,8 @@ bool isValidURL(std::string_view text)
     for (size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '%') {
-            if (i + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
-                !std::isxdigit(static_cast<unsigned char>(text[i + 2])))
+            if (i + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i + 1]))
+                || !std::isxdigit(static_cast<unsigned char>(text[i + 2])))
                 return false;
             i += 2;
         } else if (!isAllowed(c)) {
@@ -39,8 +40,9 @@ Parts split(std::string_view text)
     Parts parts;
     const size_t colon = text.find(':');
     const size_t firstDelimiter = text.find_first_of("/?#");
-    if (colon != std::string_view::npos && colon > 0 && (firstDelimiter == std::string_view::npos || colon < firstDelimiter) &&
-        std::isalpha(static_cast<unsigned char>(text[0]))) {
+    if (colon != std::string_view::npos && colon > 0
+        && (firstDelimiter == std::string_view::npos || colon < firstDelimiter)
+        && std::isalpha(static_cast<unsigned char>(text[0]))) {
         parts.scheme = text.substr(0, colon);
         text.remove_prefix(colon + 1);
     }
@@ -72,7 +74,10 @@ id absoluteString(id self, SEL) { return NSStr(textOf(self)); }
 id scheme(id self, SEL) { return partOrNone(split(textOf(self)).scheme, !split(textOf(self)).scheme.empty()); }
 id host(id self, SEL) { return partOrNone(split(textOf(self)).host, !split(textOf(self)).host.empty()); }
 id path(id self, SEL) { return NSStr(split(textOf(self)).path); }
-id query(id self, SEL) { return partOrNone(split(textOf(self)).query, textOf(self).find('?') != std::string_view::npos); }
+id query(id self, SEL)
+{
+    return partOrNone(split(textOf(self)).query, textOf(self).find('?') != std::string_view::npos);
+}
 bool isFileURL(id self, SEL) { return asURL(self)->fileURL; }
 bool isEqual(id self, SEL, id other) { return isNSURL(other) && textOf(self) == textOf(other); }
 unsigned long hash(id self, SEL) { return std::hash<std::string_view>()(textOf(self)); }
@@ -108,7 +113,8 @@ Class NSURLClass()
 {
     static Class cls = [] {
         Class made = objc_allocateNativeClassPair<URLObject>(objc_getClass("NSObject"), "NSURL");
-        class_addMethod(object_getClass(made), sel("URLWithString:"),
+        class_addMethod(
+            object_getClass(made), sel("URLWithString:"),
             +[](id, SEL, id text) { return NSURLWithString(NSStringView(text)); });
         class_addMethod(object_getClass(made), sel("fileURLWithPath:"), fileURLWithPath);
         class_addMethod(made, sel("absoluteString"), absoluteString);

@@ -67,15 +67,18 @@ void setObjectForKeyInDomain(id, SEL, id value, id key, id domain)
     if (value) {
         node.reset(plistFromObject(value));
         if (!node) {
-            device::systemLog(std::string("NSUserDefaults: refusing a value that is not a property list for key ") +
-                std::string(NSStringView(key)));
+            device::systemLog(std::string("NSUserDefaults: refusing a value that is not a property list for key ")
+                + std::string(NSStringView(key)));
             return;
         }
     }
     device::DefaultsStore::shared().setValue(NSStringView(domain), NSStringView(key), std::move(node));
 }
 
-void removeObjectForKeyInDomain(id self, SEL, id key, id domain) { setObjectForKeyInDomain(self, nullptr, nullptr, key, domain); }
+void removeObjectForKeyInDomain(id self, SEL, id key, id domain)
+{
+    setObjectForKeyInDomain(self, nullptr, nullptr, key, domain);
+}
 
 id persistentDomainForName(id self, SEL, id domain)
 {

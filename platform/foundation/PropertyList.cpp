@@ -116,7 +116,7 @@ PlistPtr readPropertyListFile(const std::filesystem::path& path, std::string* er
         setError(error, name + ": cannot open: " + errnoText(errno));
         return nullptr;
     }
-    struct stat info {};
+    struct stat info { };
     if (::fstat(file.fd, &info) != 0) {
         setError(error, name + ": cannot read: " + errnoText(errno));
         return nullptr;
@@ -148,8 +148,8 @@ PlistPtr readPropertyListFile(const std::filesystem::path& path, std::string* er
     return root;
 }
 
-bool writePropertyListAtomically(const std::filesystem::path& path, plist_t root, PlistFormat format,
-    std::string* error)
+bool writePropertyListAtomically(
+    const std::filesystem::path& path, plist_t root, PlistFormat format, std::string* error)
 {
     const std::string name = path.string();
     if (!root)
@@ -180,7 +180,8 @@ bool writePropertyListAtomically(const std::filesystem::path& path, plist_t root
     std::string temporary = (folder / ("." + path.filename().string() + ".tmp.XXXXXX")).string();
     FdCloser file { ::mkostemp(temporary.data(), O_CLOEXEC) };
     if (file.fd < 0)
-        return setError(error, name + ": cannot create a temporary file in " + folder.string() + ": " + errnoText(errno));
+        return setError(
+            error, name + ": cannot create a temporary file in " + folder.string() + ": " + errnoText(errno));
 
     auto failAndRemove = [&](const std::string& what) {
         int code = errno;
@@ -193,7 +194,7 @@ bool writePropertyListAtomically(const std::filesystem::path& path, plist_t root
     };
 
     // A replaced file keeps its permissions; a new one is readable by all, like other settings.
-    struct stat existing {};
+    struct stat existing { };
     mode_t mode = ::stat(name.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
     if (::fchmod(file.fd, mode) != 0)
         return failAndRemove("cannot set permissions of the temporary file");

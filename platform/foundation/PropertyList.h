@@ -36,7 +36,7 @@ enum class PlistFormat { Binary, Xml };
 // which is flushed to disk (fsync) and then renamed over the target, so a reader sees either
 // the old file or the complete new one. The folder is created if missing. On failure the
 // target is untouched, no temporary file is left behind, and false is returned with *error.
-bool writePropertyListAtomically(const std::filesystem::path& path, plist_t root, PlistFormat format,
-    std::string* error = nullptr);
+bool writePropertyListAtomically(
+    const std::filesystem::path& path, plist_t root, PlistFormat format, std::string* error = nullptr);
 
 } // namespace device

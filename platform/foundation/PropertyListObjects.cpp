@@ -56,8 +56,7 @@ id objectFromPlist(plist_t node)
         plist_get_bool_val(node, &value);
         return NSNumberWithBool(value != 0);
     }
-    case PLIST_UINT:
-        return NSNumberWithLongLong(integerOf(node));
+    case PLIST_UINT: return NSNumberWithLongLong(integerOf(node));
     case PLIST_REAL: {
         double value = 0;
         plist_get_real_val(node, &value);
@@ -109,8 +108,7 @@ id objectFromPlist(plist_t node)
         std::free(iterator);
         return dictionary;
     }
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 
@@ -121,7 +119,8 @@ plist_t plistFromObject(id object)
     if (isNSNumber(object)) {
         switch (NSNumberKindOf(object)) {
         case NSNumberKind::Boolean: return plist_new_bool(send<bool()>(object, SEL_("boolValue")));
-        case NSNumberKind::Integer: return plist_new_uint(static_cast<uint64_t>(send<long long()>(object, SEL_("longLongValue"))));
+        case NSNumberKind::Integer:
+            return plist_new_uint(static_cast<uint64_t>(send<long long()>(object, SEL_("longLongValue"))));
         case NSNumberKind::Real: return plist_new_real(send<double()>(object, SEL_("doubleValue")));
         }
     }

@@ -89,7 +89,8 @@ RunLoop::TimerId RunLoop::performAfter(double delaySeconds, Work work)
 void RunLoop::cancelTimer(TimerId timer)
 {
     std::lock_guard lock(m_mutex);
-    auto found = std::find_if(m_timers.begin(), m_timers.end(), [timer](const auto& entry) { return entry.first.id == timer; });
+    auto found = std::find_if(
+        m_timers.begin(), m_timers.end(), [timer](const auto& entry) { return entry.first.id == timer; });
     if (found != m_timers.end())
         m_timers.erase(found);
 }

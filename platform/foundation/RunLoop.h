@@ -80,10 +80,7 @@ private:
     struct TimerKey {
         double due;
         TimerId id;
-        bool operator<(const TimerKey& other) const
-        {
-            return due != other.due ? due < other.due : id < other.id;
-        }
+        bool operator<(const TimerKey& other) const { return due != other.due ? due < other.due : id < other.id; }
     };
     struct Source {
         std::uint64_t generation;

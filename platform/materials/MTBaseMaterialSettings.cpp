@@ -41,7 +41,8 @@ bool acceptable(const SettingKey& key, id value)
     switch (key.kind) {
     case ValueKind::Number: return isNSNumber(value);
     case ValueKind::Text: return isNSString(value);
-    case ValueKind::Colour: return send<bool(SEL)>(value, SEL_("respondsToSelector:"), SEL_("getRed:green:blue:alpha:"));
+    case ValueKind::Colour:
+        return send<bool(SEL)>(value, SEL_("respondsToSelector:"), SEL_("getRed:green:blue:alpha:"));
     }
     return false;
 }
@@ -56,7 +57,10 @@ const char* kindName(ValueKind kind)
     return "";
 }
 
-std::string keyText(id key) { return isNSString(key) ? "\"" + std::string(NSStringView(key)) + "\"" : "a key that is no string"; }
+std::string keyText(id key)
+{
+    return isNSString(key) ? "\"" + std::string(NSStringView(key)) + "\"" : "a key that is no string";
+}
 
 void setValueForKey(id self, SEL, id value, id key)
 {

@@ -32,8 +32,8 @@ void storeCopy(id self, Ivar ivar, id value)
 
 void configure(id self)
 {
-    send<void(id)>(self, SEL_("_configureIfNecessaryWithSettingsInterpolator:"),
-        send<id()>(self, SEL_("settingsInterpolator")));
+    send<void(id)>(
+        self, SEL_("_configureIfNecessaryWithSettingsInterpolator:"), send<id()>(self, SEL_("settingsInterpolator")));
 }
 
 long recipe(id self, SEL) { return object_ivarStorage<long>(self, ivars().recipe); }

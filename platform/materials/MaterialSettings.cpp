@@ -28,10 +28,12 @@ std::optional<MaterialSettings> materialSettingsOf(id layer)
     settings.saturation = numberFor(base, "saturation");
     settings.brightness = numberFor(base, "brightness");
     settings.luminanceAmount = numberFor(base, "luminanceAmount");
-    settings.blurInputQuality = std::string(NSStringView(send<id(id)>(base, SEL_("valueForKey:"), NSStr("blurInputQuality"))));
+    settings.blurInputQuality
+        = std::string(NSStringView(send<id(id)>(base, SEL_("valueForKey:"), NSStr("blurInputQuality"))));
     id tint = send<id(id)>(base, SEL_("valueForKey:"), NSStr("tintColor"));
     double* rgba = settings.tint.data();
-    if (!send<bool(double*, double*, double*, double*)>(tint, SEL_("getRed:green:blue:alpha:"), rgba, rgba + 1, rgba + 2, rgba + 3))
+    if (!send<bool(double*, double*, double*, double*)>(
+            tint, SEL_("getRed:green:blue:alpha:"), rgba, rgba + 1, rgba + 2, rgba + 3))
         settings.tint = { 0, 0, 0, 0 };
     settings.weighting = send<double()>(layer, SEL_("weighting"));
     return settings;

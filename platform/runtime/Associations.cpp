@@ -24,11 +24,13 @@ void objc_setAssociatedObject(id object, const void* key, id value, objc_Associa
     const bool copies = policy == OBJC_ASSOCIATION_COPY || policy == OBJC_ASSOCIATION_COPY_NONATOMIC;
     id stored = value;
     if (owned && value)
-        stored = copies && class_respondsToSelector(object_getClass(value), SEL_("copy")) ? send<id()>(value, SEL_("copy"))
-                                                                                          : value->retain();
+        stored = copies && class_respondsToSelector(object_getClass(value), SEL_("copy"))
+            ? send<id()>(value, SEL_("copy"))
+            : value->retain();
 
     auto& associations = extrasOf(object).associations;
-    auto slot = std::find_if(associations.begin(), associations.end(), [&](const Association& a) { return a.key == key; });
+    auto slot
+        = std::find_if(associations.begin(), associations.end(), [&](const Association& a) { return a.key == key; });
     Association previous { key, nullptr, false };
     if (slot != associations.end()) {
         previous = *slot;

@@ -39,8 +39,8 @@ bool class_addNativeIvar(Class cls, const char* name, ptrdiff_t offset, const ch
     std::lock_guard lock(registryMutex());
     if (!canAddIvar(cls, name) || !types || offset < 0 || static_cast<size_t>(offset) >= dataOf(cls).instanceSize)
         return false;
-    dataOf(cls).ivars.push_back(std::make_unique<IvarRecord>(
-        IvarRecord { name, types, offset, sizeof(void*), types[0] == '@', true }));
+    dataOf(cls).ivars.push_back(
+        std::make_unique<IvarRecord>(IvarRecord { name, types, offset, sizeof(void*), types[0] == '@', true }));
     return true;
 }
 

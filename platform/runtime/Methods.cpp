@@ -4,8 +4,8 @@
 // selector to the class's instances calls; it is filled on the first send and cleared when a
 // change can make it stale: a method added to the class or a superclass, or a method's
 // implementation replaced.
-#include "platform/runtime/internal/ClassData.h"
 #include "platform/runtime/Send.h"
+#include "platform/runtime/internal/ClassData.h"
 
 #include <cstdio>
 
@@ -71,12 +71,12 @@ IMP resolve(Class cls, SEL sel, const Signature* called)
         return cls->m_cache[sel->index].imp;
     Method method = findMethod(cls, sel);
     if (!method) {
-        runtimeFatal(describeCall(cls, sel) + ": unrecognized selector sent to " +
-            (class_isMetaClass(cls) ? "class" : "instance") + ", called as " + signatureName(called));
+        runtimeFatal(describeCall(cls, sel) + ": unrecognized selector sent to "
+            + (class_isMetaClass(cls) ? "class" : "instance") + ", called as " + signatureName(called));
     }
     if (!sameSignature(method->signature, called)) {
-        runtimeFatal(describeCall(cls, sel) + " has the signature " + signatureName(method->signature) +
-            " but was called as " + signatureName(called));
+        runtimeFatal(describeCall(cls, sel) + " has the signature " + signatureName(method->signature)
+            + " but was called as " + signatureName(called));
     }
     if (sel->index >= cls->m_cacheSize)
         growCache(cls, sel->index + 1);
@@ -142,8 +142,8 @@ IMP method_setImplementation(Method method, IMP imp, const Signature* signature)
     if (!method || !imp)
         return nullptr;
     if (!sameSignature(signature, method->signature)) {
-        runtimeFatal(std::string("cannot set the implementation of ") + describeCall(method->owner, method->name) +
-            " (" + signatureName(method->signature) + ") to one of signature " + signatureName(signature));
+        runtimeFatal(std::string("cannot set the implementation of ") + describeCall(method->owner, method->name) + " ("
+            + signatureName(method->signature) + ") to one of signature " + signatureName(signature));
     }
     std::lock_guard lock(registryMutex());
     IMP previous = method->imp;
@@ -155,6 +155,9 @@ IMP method_setImplementation(Method method, IMP imp, const Signature* signature)
     return previous;
 }
 
-IMP class_getMethodImplementation(Class cls, SEL sel) { return method_getImplementation(class_getInstanceMethod(cls, sel)); }
+IMP class_getMethodImplementation(Class cls, SEL sel)
+{
+    return method_getImplementation(class_getInstanceMethod(cls, sel));
+}
 
 bool class_respondsToSelector(Class cls, SEL sel) { return class_getInstanceMethod(cls, sel) != nullptr; }

@@ -27,6 +27,5 @@ template<typename T>
 Class objc_allocateNativeClassPair(Class superclass, const char* name)
 {
     static_assert(std::is_base_of_v<Object, T>, "native classes derive from Object");
-    return objc_allocateClassPairWithLayout(
-        superclass, name, sizeof(T), alignof(T), &RuntimeAccess::construct<T>);
+    return objc_allocateClassPairWithLayout(superclass, name, sizeof(T), alignof(T), &RuntimeAccess::construct<T>);
 }

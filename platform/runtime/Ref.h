@@ -78,7 +78,7 @@ struct WeakControl {
 namespace runtime_detail {
 WeakControl* weakControlFor(Object*);
 void releaseWeakControl(WeakControl*);
-}
+} // namespace runtime_detail
 
 template<typename T>
 class Weak {

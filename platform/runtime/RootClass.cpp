@@ -1,13 +1,12 @@
 // NSObject, the root class: allocation, identity and the introspection every object answers.
-#include "platform/runtime/internal/ClassData.h"
 #include "platform/runtime/Send.h"
+#include "platform/runtime/internal/ClassData.h"
 
 #include <functional>
 
 namespace {
 
-struct RootObject : Object {
-};
+struct RootObject : Object { };
 
 id alloc(id self, SEL) { return class_createInstance(static_cast<Class>(self)); }
 id makeNew(id self, SEL) { return send<id()>(send<id()>(self, SEL_("alloc")), SEL_("init")); }
@@ -19,7 +18,10 @@ Class superclassOfClass(id self, SEL) { return class_getSuperclass(static_cast<C
 bool isKindOfClass(id self, SEL, Class cls) { return object_isKindOfClass(self, cls); }
 bool isMemberOfClass(id self, SEL, Class cls) { return cls && object_getClass(self) == cls; }
 bool respondsToSelector(id self, SEL, SEL sel) { return class_respondsToSelector(object_getClass(self), sel); }
-bool instancesRespondToSelector(id self, SEL, SEL sel) { return class_respondsToSelector(static_cast<Class>(self), sel); }
+bool instancesRespondToSelector(id self, SEL, SEL sel)
+{
+    return class_respondsToSelector(static_cast<Class>(self), sel);
+}
 bool isEqual(id self, SEL, id other) { return self == other; }
 unsigned long hash(id self, SEL) { return std::hash<const void*>()(self); }
 id retain(id self, SEL) { return self->retain(); }
@@ -32,8 +34,8 @@ namespace runtime_detail {
 
 void installRootClass(ClassTable& table)
 {
-    Class root = allocateClassPairIn(table, nullptr, "NSObject", sizeof(RootObject), alignof(RootObject),
-        &RuntimeAccess::construct<RootObject>);
+    Class root = allocateClassPairIn(
+        table, nullptr, "NSObject", sizeof(RootObject), alignof(RootObject), &RuntimeAccess::construct<RootObject>);
     Class meta = object_getClass(root);
 
     class_addMethod(meta, sel_registerName("alloc"), alloc);

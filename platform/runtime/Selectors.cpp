@@ -56,10 +56,7 @@ uint32_t selectorCount()
 }
 } // namespace runtime_detail
 
-bool sameSignature(const Signature* a, const Signature* b)
-{
-    return a == b || (a && b && *a->type == *b->type);
-}
+bool sameSignature(const Signature* a, const Signature* b) { return a == b || (a && b && *a->type == *b->type); }
 
 std::string signatureName(const Signature* signature)
 {

@@ -72,7 +72,8 @@ inline decltype(auto) send(id self, SEL sel, Given&&... args)
 template<typename Shape, typename... Given>
 inline decltype(auto) sendSuper(Class cls, id self, SEL sel, Given&&... args)
 {
-    return runtime_detail::Messenger<Shape>::sendSuper(class_getSuperclass(cls), self, sel, std::forward<Given>(args)...);
+    return runtime_detail::Messenger<Shape>::sendSuper(
+        class_getSuperclass(cls), self, sel, std::forward<Given>(args)...);
 }
 
 // Interns a selector once per call site: SEL_("setCornerRadius:").

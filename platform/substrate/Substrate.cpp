@@ -35,9 +35,9 @@ HookResult hookMessage(Class cls, SEL sel, IMP replacement, const Signature* sig
         return {};
     }
     if (!sameSignature(method_getSignature(inherited), signature)) {
-        runtimeFatal(std::string("MSHookMessageEx: replacement for -[") + class_getName(cls) + " " + selectorName +
-            "] has the signature " + signatureName(signature) + " but the method has " +
-            signatureName(method_getSignature(inherited)));
+        runtimeFatal(std::string("MSHookMessageEx: replacement for -[") + class_getName(cls) + " " + selectorName
+            + "] has the signature " + signatureName(signature) + " but the method has "
+            + signatureName(method_getSignature(inherited)));
     }
     // Under the inherited method's own signature constant, so its callers stay on the fast path.
     class_addMethod(cls, sel, replacement, method_getSignature(inherited), method_getTypeEncoding(inherited));

@@ -29,10 +29,7 @@ void keepForever(void* handle)
     handles.push_back(handle);
 }
 
-bool isDylibName(const std::string& name)
-{
-    return name.size() > kDylibSuffix.size() && name.ends_with(kDylibSuffix);
-}
+bool isDylibName(const std::string& name) { return name.size() > kDylibSuffix.size() && name.ends_with(kDylibSuffix); }
 
 // Whether `list` (an array, or absent) holds a string equal to `name`; nullopt when it is
 // present but not an array.

@@ -13,7 +13,7 @@ namespace device {
 struct TweakOutcome {
     std::filesystem::path dylib; // host path of the dylib
     bool loaded { false };
-    std::string reason;          // why it was loaded or skipped
+    std::string reason; // why it was loaded or skipped
 };
 
 // Looks at every "*.dylib" in the folder, sorted byte-wise by name, and reads the filter beside

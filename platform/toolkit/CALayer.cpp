@@ -16,7 +16,7 @@ namespace {
 struct LayerObject : Object {
     ~LayerObject() override;
 
-    std::vector<Ref<Object>> sublayers; // back to front
+    std::vector<Ref<Object>> sublayers;  // back to front
     LayerObject* superlayer { nullptr }; // cleared by the superlayer as it goes
     Weak<Object> delegate;
     Ref<Object> name;
@@ -120,7 +120,8 @@ void detach(LayerObject* layer)
     if (!parent)
         return;
     auto& siblings = parent->sublayers;
-    siblings.erase(std::remove_if(siblings.begin(), siblings.end(), [&](const Ref<Object>& s) { return s.get() == layer; }),
+    siblings.erase(
+        std::remove_if(siblings.begin(), siblings.end(), [&](const Ref<Object>& s) { return s.get() == layer; }),
         siblings.end());
 }
 
@@ -134,15 +135,16 @@ void place(id self, id child, Placement placement, size_t index, id sibling, con
         return;
     LayerObject* parent = asLayer(self);
     if (!isLayer(child) || isAncestorOrSelf(asLayer(child), parent)) {
-        device::systemLog(std::string("-[CALayer ") + selector + "]: refused " + object_getClassName(child) +
-            (isLayer(child) ? " (it would contain itself)" : " (not a layer)"));
+        device::systemLog(std::string("-[CALayer ") + selector + "]: refused " + object_getClassName(child)
+            + (isLayer(child) ? " (it would contain itself)" : " (not a layer)"));
         return;
     }
     Ref<Object> keep(child); // the old parent may hold the only reference
     detach(asLayer(child));
     auto& children = parent->sublayers;
     if (placement != Placement::AtIndex) {
-        auto found = std::find_if(children.begin(), children.end(), [&](const Ref<Object>& s) { return s.get() == sibling; });
+        auto found
+            = std::find_if(children.begin(), children.end(), [&](const Ref<Object>& s) { return s.get() == sibling; });
         if (found == children.end())
             index = placement == Placement::Below ? 0 : children.size();
         else

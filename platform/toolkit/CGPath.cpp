@@ -106,12 +106,9 @@ CGRect CGPathGetBoundingBox(id path)
 const char* CGPathKindName(CGPathKind kind)
 {
     switch (kind) {
-    case CGPathKind::Rect:
-        return "rect";
-    case CGPathKind::RoundedRect:
-        return "roundedRect";
-    case CGPathKind::Ellipse:
-        return "ellipse";
+    case CGPathKind::Rect: return "rect";
+    case CGPathKind::RoundedRect: return "roundedRect";
+    case CGPathKind::Ellipse: return "ellipse";
     }
     return "unknown";
 }

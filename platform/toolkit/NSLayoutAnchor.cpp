@@ -27,7 +27,8 @@ std::string describeAnchor(id anchor)
 {
     id item = device::layoutAnchorItem(anchor);
     if (!item)
-        return std::string(device::layoutAttributeName(device::layoutAnchorAttribute(anchor))) + " of a view that is gone";
+        return std::string(device::layoutAttributeName(device::layoutAnchorAttribute(anchor)))
+            + " of a view that is gone";
     char text[128];
     std::snprintf(text, sizeof text, "%s of %s:%p", device::layoutAttributeName(device::layoutAnchorAttribute(anchor)),
         object_getClassName(item), static_cast<void*>(item));
@@ -37,8 +38,8 @@ std::string describeAnchor(id anchor)
 // Logs why no constraint is made and gives none.
 id refuse(id self, const char* selectorName, const std::string& reason)
 {
-    device::systemLog(std::string("-[") + object_getClassName(self) + " " + selectorName + "]: " + reason +
-        "; no constraint made");
+    device::systemLog(
+        std::string("-[") + object_getClassName(self) + " " + selectorName + "]: " + reason + "; no constraint made");
     return nullptr;
 }
 
@@ -46,8 +47,9 @@ id constraintToAnchorWithConstant(id self, SEL cmd, id other, double constant)
 {
     const char* name = sel_getName(cmd);
     if (!isAnchor(other))
-        return refuse(self, name, other ? std::string("argument is a ") + object_getClassName(other) + ", not an anchor"
-                                        : std::string("no anchor given"));
+        return refuse(self, name,
+            other ? std::string("argument is a ") + object_getClassName(other) + ", not an anchor"
+                  : std::string("no anchor given"));
     if (!device::layoutAnchorItem(self) || !device::layoutAnchorItem(other))
         return refuse(self, name, describeAnchor(device::layoutAnchorItem(self) ? other : self));
     // Each kind may only be related to its own kind: the class says what an anchor measures.
@@ -69,8 +71,8 @@ id constraintToConstant(id self, SEL cmd, double constant)
         return refuse(self, name, describeAnchor(self));
     if (!std::isfinite(constant))
         return refuse(self, name, "the constant is not a finite number");
-    return device::makeLayoutConstraint(
-        device::layoutAnchorItem(self), device::layoutAnchorAttribute(self), nullptr, NSLayoutAttributeNotAnAttribute, constant);
+    return device::makeLayoutConstraint(device::layoutAnchorItem(self), device::layoutAnchorAttribute(self), nullptr,
+        NSLayoutAttributeNotAnAttribute, constant);
 }
 
 Class anchorClassFor(long attribute)

@@ -70,8 +70,8 @@ id description(id self, SEL)
 {
     char prefix[96];
     std::snprintf(prefix, sizeof prefix, "<%s:%p> ", object_getClassName(self), static_cast<void*>(self));
-    std::string text = prefix + describeItem(firstItem(self, nullptr)) + "." +
-        device::layoutAttributeName(firstAttributeOf(self)) + " == ";
+    std::string text = prefix + describeItem(firstItem(self, nullptr)) + "."
+        + device::layoutAttributeName(firstAttributeOf(self)) + " == ";
     char constantText[48];
     if (secondAttributeOf(self) == NSLayoutAttributeNotAnAttribute) {
         std::snprintf(constantText, sizeof constantText, "%g", constantOf(self));
@@ -93,16 +93,16 @@ bool constraintsOfArray(id array, const char* selectorName, std::vector<Ref<Obje
     if (!array)
         return false;
     if (!isNSArray(array)) {
-        device::systemLog(std::string("+[NSLayoutConstraint ") + selectorName + "]: argument is a " +
-            object_getClassName(array) + ", not an array; no constraint changed");
+        device::systemLog(std::string("+[NSLayoutConstraint ") + selectorName + "]: argument is a "
+            + object_getClassName(array) + ", not an array; no constraint changed");
         return false;
     }
     const long long count = send<long long()>(array, SEL_("count"));
     for (long long i = 0; i < count; ++i) {
         id element = send<id(long long)>(array, SEL_("objectAtIndex:"), i);
         if (!object_isKindOfClass(element, NSLayoutConstraintClass())) {
-            device::systemLog(std::string("+[NSLayoutConstraint ") + selectorName + "]: element " +
-                std::to_string(i) + " is a " + object_getClassName(element) + ", not a constraint; no constraint changed");
+            device::systemLog(std::string("+[NSLayoutConstraint ") + selectorName + "]: element " + std::to_string(i)
+                + " is a " + object_getClassName(element) + ", not a constraint; no constraint changed");
             out.clear();
             return false;
         }

@@ -30,14 +30,10 @@ ActiveTouch& activeTouch()
 const char* phaseName(TouchPhase phase)
 {
     switch (phase) {
-    case TouchPhase::Began:
-        return "began";
-    case TouchPhase::Moved:
-        return "moved";
-    case TouchPhase::Ended:
-        return "ended";
-    case TouchPhase::Cancelled:
-        return "cancelled";
+    case TouchPhase::Began: return "began";
+    case TouchPhase::Moved: return "moved";
+    case TouchPhase::Ended: return "ended";
+    case TouchPhase::Cancelled: return "cancelled";
     }
     return "?";
 }

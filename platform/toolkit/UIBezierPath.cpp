@@ -57,6 +57,6 @@ Class UIBezierPathClass()
 
 id UIBezierPathWithRoundedRect(CGRect rect, double cornerRadius)
 {
-    return send<id(CGRect, double)>(UIBezierPathClass(), SEL_("bezierPathWithRoundedRect:cornerRadius:"), rect,
-        cornerRadius);
+    return send<id(CGRect, double)>(
+        UIBezierPathClass(), SEL_("bezierPathWithRoundedRect:cornerRadius:"), rect, cornerRadius);
 }

@@ -2,7 +2,11 @@
 
 namespace {
 
-Ivar styleIvar() { static Ivar ivar = class_getInstanceVariable(UIBlurEffectClass(), "_style"); return ivar; }
+Ivar styleIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(UIBlurEffectClass(), "_style");
+    return ivar;
+}
 
 id copy(id self, SEL) { return self->retain(); }
 

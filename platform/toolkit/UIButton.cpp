@@ -62,7 +62,8 @@ id makeTitleLabel(id self)
 {
     if (id label = object_getIvar(self, ivars().titleLabel))
         return label;
-    Ref<Object> label = adopt(send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
+    Ref<Object> label
+        = adopt(send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
     send<void(id)>(label, SEL_("setFont:"), UIFontSystem(kButtonTitlePointSize));
     object_setIvar(self, ivars().titleLabel, label);
     send<void(id)>(self, SEL_("addSubview:"), label.get());
@@ -76,7 +77,8 @@ id makeImageView(id self)
     Class imageViewClass = objc_getClass("UIImageView");
     if (!imageViewClass)
         return nullptr;
-    Ref<Object> imageView = adopt(send<id(CGRect)>(send<id()>(imageViewClass, SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
+    Ref<Object> imageView
+        = adopt(send<id(CGRect)>(send<id()>(imageViewClass, SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
     send<void(bool)>(imageView, SEL_("setUserInteractionEnabled:"), false);
     object_setIvar(self, ivars().imageView, imageView);
     send<void(id)>(self, SEL_("addSubview:"), imageView.get());
@@ -99,7 +101,8 @@ id currentTitleColor(id self, SEL) { return titleColorForState(self, nullptr, cu
 // Shows what the current state has in the title label and the image view.
 void refreshContent(id self)
 {
-    if (object_getIvar(self, ivars().titleLabel) || hasAny(self, ivars().titles) || hasAny(self, ivars().attributedTitles)) {
+    if (object_getIvar(self, ivars().titleLabel) || hasAny(self, ivars().titles)
+        || hasAny(self, ivars().attributedTitles)) {
         id label = makeTitleLabel(self);
         if (id attributed = send<id()>(self, SEL_("currentAttributedTitle")))
             send<void(id)>(label, SEL_("setAttributedText:"), attributed);
@@ -137,7 +140,10 @@ void setAttributedTitle(id self, SEL, id title, unsigned long state)
     setValueForState(self, ivars().attributedTitles, copied, state);
     refreshContent(self);
 }
-id attributedTitleForState(id self, SEL, unsigned long state) { return valueForState(self, ivars().attributedTitles, state); }
+id attributedTitleForState(id self, SEL, unsigned long state)
+{
+    return valueForState(self, ivars().attributedTitles, state);
+}
 
 void setTitleColor(id self, SEL, id color, unsigned long state)
 {
@@ -224,7 +230,8 @@ Class UIButtonClass()
     static Class cls = [] {
         Class made = objc_allocateClassPair(UIControlClass(), "UIButton");
         class_addIvar(made, "_buttonType", sizeof(long), 3, "q");
-        for (const char* name : { "_titleLabel", "_imageView", "_titles", "_attributedTitles", "_titleColors", "_images" })
+        for (const char* name :
+            { "_titleLabel", "_imageView", "_titles", "_attributedTitles", "_titleColors", "_images" })
             class_addIvar(made, name, sizeof(id), 3, "@");
         class_addMethod(object_getClass(made), sel("buttonWithType:"), buttonWithType);
         class_addMethod(made, sel("buttonType"), buttonType);

@@ -76,8 +76,8 @@ id alloc(Class cls) { return send<id()>(cls, SEL_("alloc")); }
 
 id colorWithRGBA(id cls, SEL, double red, double green, double blue, double alpha)
 {
-    return objc_autorelease(send<id(double, double, double, double)>(alloc(static_cast<Class>(cls)),
-        SEL_("initWithRed:green:blue:alpha:"), red, green, blue, alpha));
+    return objc_autorelease(send<id(double, double, double, double)>(
+        alloc(static_cast<Class>(cls)), SEL_("initWithRed:green:blue:alpha:"), red, green, blue, alpha));
 }
 
 id colorWithWhite(id cls, SEL, double white, double alpha)

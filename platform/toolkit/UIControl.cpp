@@ -109,18 +109,12 @@ void sendAction(id self, SEL, SEL action, id target, id event)
         return;
     const std::string name = sel_getName(action);
     switch (std::count(name.begin(), name.end(), ':')) {
-    case 0:
-        send<void()>(receiver, action);
-        break;
-    case 1:
-        send<void(id)>(receiver, action, self);
-        break;
-    case 2:
-        send<void(id, id)>(receiver, action, self, event);
-        break;
+    case 0: send<void()>(receiver, action); break;
+    case 1: send<void(id)>(receiver, action, self); break;
+    case 2: send<void(id, id)>(receiver, action, self, event); break;
     default:
-        runtimeFatal("-[UIControl sendAction:to:forEvent:]: an action takes at most the sender and the event, not "
-            + name);
+        runtimeFatal(
+            "-[UIControl sendAction:to:forEvent:]: an action takes at most the sender and the event, not " + name);
     }
 }
 
@@ -190,8 +184,7 @@ void touchesBegan(id self, SEL _cmd, id touches, id event)
     id touch = firstTouch(touches);
     flag(self, ivars().touchActive) = true;
     flag(self, ivars().touchInside) = true;
-    flag(self, ivars().tracking)
-        = send<bool(id, id)>(self, SEL_("beginTrackingWithTouch:withEvent:"), touch, event);
+    flag(self, ivars().tracking) = send<bool(id, id)>(self, SEL_("beginTrackingWithTouch:withEvent:"), touch, event);
     setHighlightedIfChanged(self, true);
     sendActions(self, UIControlEventTouchDown, event);
 }
@@ -258,7 +251,8 @@ Class UIControlClass()
         device::installViewTouches();
         Class made = objc_allocateClassPair(UIViewClass(), "UIControl");
         class_addIvar(made, "_targetTable", sizeof(id), 3, "@");
-        for (const char* name : { "_disabled", "_selected", "_highlighted", "_tracking", "_touchInside", "_touchActive" })
+        for (const char* name :
+            { "_disabled", "_selected", "_highlighted", "_tracking", "_touchInside", "_touchActive" })
             class_addIvar(made, name, sizeof(bool), 0, "B");
 
         class_addMethod(made, sel("addTarget:action:forControlEvents:"), addTarget);

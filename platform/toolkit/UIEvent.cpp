@@ -6,8 +6,16 @@
 
 namespace {
 
-Ivar touchesIvar() { static Ivar ivar = class_getInstanceVariable(UIEventClass(), "_touches"); return ivar; }
-Ivar timestampIvar() { static Ivar ivar = class_getInstanceVariable(UIEventClass(), "_timestamp"); return ivar; }
+Ivar touchesIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(UIEventClass(), "_touches");
+    return ivar;
+}
+Ivar timestampIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(UIEventClass(), "_timestamp");
+    return ivar;
+}
 
 long type(id, SEL) { return UIEventTypeTouches; }
 double timestamp(id self, SEL) { return object_ivarStorage<double>(self, timestampIvar()); }

@@ -38,10 +38,26 @@ std::string systemFontName(double weight)
     return std::string(kSystemFontFamily) + "-" + nearest->name;
 }
 
-Ivar nameIvar() { static Ivar ivar = class_getInstanceVariable(UIFontClass(), "_fontName"); return ivar; }
-Ivar familyIvar() { static Ivar ivar = class_getInstanceVariable(UIFontClass(), "_familyName"); return ivar; }
-Ivar sizeIvar() { static Ivar ivar = class_getInstanceVariable(UIFontClass(), "_pointSize"); return ivar; }
-Ivar weightIvar() { static Ivar ivar = class_getInstanceVariable(UIFontClass(), "_weight"); return ivar; }
+Ivar nameIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(UIFontClass(), "_fontName");
+    return ivar;
+}
+Ivar familyIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(UIFontClass(), "_familyName");
+    return ivar;
+}
+Ivar sizeIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(UIFontClass(), "_pointSize");
+    return ivar;
+}
+Ivar weightIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(UIFontClass(), "_weight");
+    return ivar;
+}
 
 double pointSizeOf(id font) { return object_ivarStorage<double>(font, sizeIvar()); }
 
@@ -59,8 +75,14 @@ id systemFontOfSizeWeight(id cls, SEL, double pointSize, double weight)
 {
     return makeFont(static_cast<Class>(cls), systemFontName(weight), kSystemFontFamily, pointSize, weight);
 }
-id systemFontOfSize(id cls, SEL, double pointSize) { return systemFontOfSizeWeight(cls, nullptr, pointSize, UIFontWeightRegular); }
-id boldSystemFontOfSize(id cls, SEL, double pointSize) { return systemFontOfSizeWeight(cls, nullptr, pointSize, UIFontWeightBold); }
+id systemFontOfSize(id cls, SEL, double pointSize)
+{
+    return systemFontOfSizeWeight(cls, nullptr, pointSize, UIFontWeightRegular);
+}
+id boldSystemFontOfSize(id cls, SEL, double pointSize)
+{
+    return systemFontOfSizeWeight(cls, nullptr, pointSize, UIFontWeightBold);
+}
 id fontWithNameSize(id cls, SEL, id name, double pointSize)
 {
     std::string_view text = NSStringView(name);
@@ -77,8 +99,8 @@ id familyName(id self, SEL) { return object_getIvar(self, familyIvar()); }
 double lineHeight(id self, SEL) { return 1.2 * pointSizeOf(self); }
 id fontWithSize(id self, SEL, double size)
 {
-    return makeFont(object_getClass(self), NSStringView(fontName(self, nullptr)), NSStringView(familyName(self, nullptr)),
-        size, UIFontGetWeight(self));
+    return makeFont(object_getClass(self), NSStringView(fontName(self, nullptr)),
+        NSStringView(familyName(self, nullptr)), size, UIFontGetWeight(self));
 }
 bool isEqual(id self, SEL, id other)
 {
@@ -91,7 +113,8 @@ bool isEqual(id self, SEL, id other)
 }
 unsigned long hash(id self, SEL)
 {
-    return std::hash<std::string_view>()(NSStringView(fontName(self, nullptr))) ^ std::hash<double>()(pointSizeOf(self));
+    return std::hash<std::string_view>()(NSStringView(fontName(self, nullptr)))
+        ^ std::hash<double>()(pointSizeOf(self));
 }
 id description(id self, SEL)
 {
@@ -131,6 +154,12 @@ Class UIFontClass()
     return cls;
 }
 
-id UIFontSystem(double pointSize, double weight) { return systemFontOfSizeWeight(UIFontClass(), nullptr, pointSize, weight); }
+id UIFontSystem(double pointSize, double weight)
+{
+    return systemFontOfSizeWeight(UIFontClass(), nullptr, pointSize, weight);
+}
 
-double UIFontGetWeight(id font) { return object_isKindOfClass(font, UIFontClass()) ? object_ivarStorage<double>(font, weightIvar()) : 0.0; }
+double UIFontGetWeight(id font)
+{
+    return object_isKindOfClass(font, UIFontClass()) ? object_ivarStorage<double>(font, weightIvar()) : 0.0;
+}

@@ -89,12 +89,9 @@ double screenScale()
 double symbolScaleFactor(long scale)
 {
     switch (scale) {
-    case UIImageSymbolScaleSmall:
-        return 0.8;
-    case UIImageSymbolScaleLarge:
-        return 1.25;
-    default:
-        return 1;
+    case UIImageSymbolScaleSmall: return 0.8;
+    case UIImageSymbolScaleLarge: return 1.25;
+    default: return 1;
     }
 }
 
@@ -137,8 +134,7 @@ id initWithContentsOfFile(id self, SEL, id devicePath)
 
 id imageWithContentsOfFile(id cls, SEL, id devicePath)
 {
-    return objc_autorelease(
-        send<id(id)>(send<id()>(cls, SEL_("alloc")), SEL_("initWithContentsOfFile:"), devicePath));
+    return objc_autorelease(send<id(id)>(send<id()>(cls, SEL_("alloc")), SEL_("initWithContentsOfFile:"), devicePath));
 }
 
 id imageNamed(id cls, SEL, id name)
@@ -273,7 +269,8 @@ Class UIImageClass()
     static Class cls = [] {
         Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIImage");
         class_addIvar(made, "_state", sizeof(ImageState), 3, "{ImageState=qqdqBd}");
-        for (const char* name : { "_pixels", "_tintColor", "_symbolName", "_path", "_symbolConfiguration", "_tintBase" })
+        for (const char* name :
+            { "_pixels", "_tintColor", "_symbolName", "_path", "_symbolConfiguration", "_tintBase" })
             class_addIvar(made, name, sizeof(id), 3, "@");
         Class meta = object_getClass(made);
         class_addMethod(meta, sel("imageWithContentsOfFile:"), imageWithContentsOfFile);

@@ -75,8 +75,8 @@ id attributedText(id self, SEL)
         return nullptr;
     id attributes = NSMutableDictionaryNew();
     send<void(id, id)>(attributes, SEL_("setObject:forKey:"), send<id()>(self, SEL_("font")), NSFontAttributeName());
-    send<void(id, id)>(attributes, SEL_("setObject:forKey:"), send<id()>(self, SEL_("textColor")),
-        NSForegroundColorAttributeName());
+    send<void(id, id)>(
+        attributes, SEL_("setObject:forKey:"), send<id()>(self, SEL_("textColor")), NSForegroundColorAttributeName());
     return NSAttributedStringMake(plain, attributes);
 }
 void setAttributedText(id self, SEL, id attributed)
@@ -86,7 +86,10 @@ void setAttributedText(id self, SEL, id attributed)
 }
 
 long textAlignment(id self, SEL) { return object_ivarStorage<long>(self, ivars().textAlignment); }
-void setTextAlignment(id self, SEL, long alignment) { object_ivarStorage<long>(self, ivars().textAlignment) = alignment; }
+void setTextAlignment(id self, SEL, long alignment)
+{
+    object_ivarStorage<long>(self, ivars().textAlignment) = alignment;
+}
 long numberOfLines(id self, SEL) { return object_ivarStorage<long>(self, ivars().numberOfLines); }
 void setNumberOfLines(id self, SEL, long lines) { object_ivarStorage<long>(self, ivars().numberOfLines) = lines; }
 
@@ -108,8 +111,8 @@ CGSize sizeThatFits(id self, SEL, CGSize)
     const unsigned long length = send<unsigned long()>(attributed, SEL_("length"));
     for (unsigned long index = 0; index < length;) {
         NSRange run;
-        id runFont = send<id(id, unsigned long, NSRange*)>(attributed, SEL_("attribute:atIndex:effectiveRange:"),
-            NSFontAttributeName(), index, &run);
+        id runFont = send<id(id, unsigned long, NSRange*)>(
+            attributed, SEL_("attribute:atIndex:effectiveRange:"), NSFontAttributeName(), index, &run);
         const double size = runFont ? send<double()>(runFont, SEL_("pointSize")) : labelSize;
         pieces.push_back({ utf8.substr(run.location, run.length), size });
         index = NSMaxRange(run);

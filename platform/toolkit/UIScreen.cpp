@@ -43,7 +43,8 @@ double positiveNumber(id profile, const char* key, double fallback)
     if (std::isfinite(number) && number > 0)
         return number;
     char line[200];
-    std::snprintf(line, sizeof line, "UIScreen: %s: %s is not a positive number; using %g", kProfilePath, key, fallback);
+    std::snprintf(
+        line, sizeof line, "UIScreen: %s: %s is not a positive number; using %g", kProfilePath, key, fallback);
     device::systemLog(line);
     return fallback;
 }
@@ -66,8 +67,8 @@ void loadProfile(id screen)
             height = positiveNumber(profile, "ScreenHeight", height);
             scale = positiveNumber(profile, "ScreenScale", scale);
         } else {
-            device::systemLog("UIScreen: unusable device profile, using the default screen: " +
-                (reason.empty() ? file.string() + " does not hold a dictionary" : reason));
+            device::systemLog("UIScreen: unusable device profile, using the default screen: "
+                + (reason.empty() ? file.string() + " does not hold a dictionary" : reason));
         }
     }
     object_ivarStorage<CGRect>(screen, boundsIvar()) = CGRectMake(0, 0, width, height);

@@ -24,12 +24,14 @@ void animateWithDurationCompletion(id, SEL, double duration, id animations, id c
     animate(0, duration, animations, completion);
 }
 
-void animateWithDurationDelayOptions(id, SEL, double duration, double delay, unsigned long, id animations, id completion)
+void animateWithDurationDelayOptions(
+    id, SEL, double duration, double delay, unsigned long, id animations, id completion)
 {
     animate(delay, duration, animations, completion);
 }
 
-void animateWithSpring(id, SEL, double duration, double delay, double, double, unsigned long, id animations, id completion)
+void animateWithSpring(
+    id, SEL, double duration, double delay, double, double, unsigned long, id animations, id completion)
 {
     animate(delay, duration, animations, completion);
 }
@@ -44,9 +46,11 @@ void installViewAnimations()
         Class meta = object_getClass(UIViewClass());
         class_addMethod(meta, sel("animateWithDuration:animations:"), animateWithDuration);
         class_addMethod(meta, sel("animateWithDuration:animations:completion:"), animateWithDurationCompletion);
-        class_addMethod(meta, sel("animateWithDuration:delay:options:animations:completion:"), animateWithDurationDelayOptions);
+        class_addMethod(
+            meta, sel("animateWithDuration:delay:options:animations:completion:"), animateWithDurationDelayOptions);
         class_addMethod(meta,
-            sel("animateWithDuration:delay:usingSpringWithDamping:initialSpringVelocity:options:animations:completion:"),
+            sel("animateWithDuration:delay:usingSpringWithDamping:initialSpringVelocity:options:animations:"
+                "completion:"),
             animateWithSpring);
         return true;
     }();

@@ -58,7 +58,8 @@ void setView(id self, SEL, id view)
 void loadView(id self, SEL)
 {
     const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
-    Ref<Object> view = adopt(send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), screen));
+    Ref<Object> view
+        = adopt(send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), screen));
     send<void(id)>(self, SEL_("setView:"), view.get());
 }
 

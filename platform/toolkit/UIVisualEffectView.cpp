@@ -5,8 +5,16 @@
 
 namespace {
 
-Ivar effectIvar() { static Ivar ivar = class_getInstanceVariable(UIVisualEffectViewClass(), "_effect"); return ivar; }
-Ivar contentIvar() { static Ivar ivar = class_getInstanceVariable(UIVisualEffectViewClass(), "_contentView"); return ivar; }
+Ivar effectIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(UIVisualEffectViewClass(), "_effect");
+    return ivar;
+}
+Ivar contentIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(UIVisualEffectViewClass(), "_contentView");
+    return ivar;
+}
 
 void fitContentView(id self)
 {
@@ -18,7 +26,8 @@ id initWithFrame(id self, SEL _cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(UIVisualEffectViewClass(), self, _cmd, frame);
     if (!self)
         return nullptr;
-    Ref<Object> content = adopt(send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
+    Ref<Object> content
+        = adopt(send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
     object_setIvar(self, contentIvar(), content);
     send<void(id)>(self, SEL_("addSubview:"), content.get());
     fitContentView(self);

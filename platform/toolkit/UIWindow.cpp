@@ -34,8 +34,8 @@ id initWithFrame(id self, SEL _cmd, CGRect frame)
         return nullptr;
     asView(self)->window = Weak<Object>(self);
     auto& windows = windowList();
-    windows.erase(std::remove_if(windows.begin(), windows.end(), [](const Weak<Object>& w) { return !w.get(); }),
-        windows.end());
+    windows.erase(
+        std::remove_if(windows.begin(), windows.end(), [](const Weak<Object>& w) { return !w.get(); }), windows.end());
     windows.emplace_back(self);
     return self;
 }

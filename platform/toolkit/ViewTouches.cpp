@@ -40,8 +40,8 @@ void installViewTouches()
 {
     static const bool installed = [] {
         Class view = UIViewClass();
-        for (const char* name :
-            { "touchesBegan:withEvent:", "touchesMoved:withEvent:", "touchesEnded:withEvent:", "touchesCancelled:withEvent:" })
+        for (const char* name : { "touchesBegan:withEvent:", "touchesMoved:withEvent:", "touchesEnded:withEvent:",
+                 "touchesCancelled:withEvent:" })
             class_addMethod(view, sel(name), passToSuperview);
         class_addMethod(view, sel("pointInside:withEvent:"), pointInside);
         class_addMethod(view, sel("hitTest:withEvent:"), hitTest);

@@ -68,7 +68,10 @@ id parseTyped(const std::string& type, const std::string& value)
     throw UsageError("unknown value type " + type);
 }
 
-bool isTypeFlag(const std::string& word) { return word.size() > 1 && word[0] == '-' && !std::isdigit(static_cast<unsigned char>(word[1])) && word[1] != '.'; }
+bool isTypeFlag(const std::string& word)
+{
+    return word.size() > 1 && word[0] == '-' && !std::isdigit(static_cast<unsigned char>(word[1])) && word[1] != '.';
+}
 
 // The value of `write DOMAIN KEY ...`: the words after KEY.
 id parseWrittenValue(const std::vector<std::string>& words)
@@ -132,7 +135,8 @@ int read(const std::vector<std::string>& words)
     }
     id value = send<id(id, id)>(standardDefaults(), SEL_("objectForKey:inDomain:"), NSStr(words[3]), domain);
     if (!value) {
-        std::fprintf(stderr, "The domain/default pair of (%s, %s) does not exist\n", words[2].c_str(), words[3].c_str());
+        std::fprintf(
+            stderr, "The domain/default pair of (%s, %s) does not exist\n", words[2].c_str(), words[3].c_str());
         return 1;
     }
     std::printf("%s\n", NSFormat("%@", value).c_str());
@@ -145,7 +149,8 @@ int write(const std::vector<std::string>& words)
         throw UsageError("defaults write takes DOMAIN KEY [-TYPE] VALUE");
     checkDomain(words[2]);
     id value = parseWrittenValue({ words.begin() + 4, words.end() });
-    send<void(id, id, id)>(standardDefaults(), SEL_("setObject:forKey:inDomain:"), value, NSStr(words[3]), NSStr(words[2]));
+    send<void(id, id, id)>(
+        standardDefaults(), SEL_("setObject:forKey:inDomain:"), value, NSStr(words[3]), NSStr(words[2]));
     return synchronised() ? 0 : 1;
 }
 

@@ -18,7 +18,8 @@ int runNotifyCommand(const CommandLine& line)
         throw std::runtime_error("no device root at " + root.string());
     device::setRoot(root);
     AutoreleasePool pool;
-    CFNotificationCenterPostNotification(CFNotificationCenterGetDarwinNotifyCenter(), NSStr(words[2]), nullptr, nullptr, true);
+    CFNotificationCenterPostNotification(
+        CFNotificationCenterGetDarwinNotifyCenter(), NSStr(words[2]), nullptr, nullptr, true);
     return 0;
 }
 

@@ -42,18 +42,18 @@ nlohmann::json pathJson(id path)
     return described;
 }
 
-nlohmann::json textJson(id string) { return string ? nlohmann::json(std::string(NSStringView(string))) : nlohmann::json(nullptr); }
+nlohmann::json textJson(id string)
+{
+    return string ? nlohmann::json(std::string(NSStringView(string))) : nlohmann::json(nullptr);
+}
 
 nlohmann::json valueJson(id value)
 {
     if (isNSNumber(value)) {
         switch (NSNumberKindOf(value)) {
-        case NSNumberKind::Boolean:
-            return send<bool()>(value, SEL_("boolValue"));
-        case NSNumberKind::Integer:
-            return send<long long()>(value, SEL_("longLongValue"));
-        case NSNumberKind::Real:
-            return send<double()>(value, SEL_("doubleValue"));
+        case NSNumberKind::Boolean: return send<bool()>(value, SEL_("boolValue"));
+        case NSNumberKind::Integer: return send<long long()>(value, SEL_("longLongValue"));
+        case NSNumberKind::Real: return send<double()>(value, SEL_("doubleValue"));
         }
     }
     if (isNSString(value))

@@ -43,7 +43,8 @@ nlohmann::json materialJson(id view)
     };
     // The settings as the host reaches them: layer -> interpolator -> final settings -> base.
     id layer = send<id()>(view, SEL_("layer"));
-    id interpolator = respondsTo(layer, SEL_("settingsInterpolator")) ? send<id()>(layer, SEL_("settingsInterpolator")) : nullptr;
+    id interpolator
+        = respondsTo(layer, SEL_("settingsInterpolator")) ? send<id()>(layer, SEL_("settingsInterpolator")) : nullptr;
     id base = send<id()>(send<id()>(interpolator, SEL_("finalSettings")), SEL_("baseMaterialSettings"));
     nlohmann::json settings = nlohmann::json::object();
     for (const std::string& key : device::materialSettingKeys()) {
@@ -56,7 +57,10 @@ nlohmann::json materialJson(id view)
 
 namespace {
 
-nlohmann::json textOrNull(std::string_view text) { return text.empty() ? nlohmann::json(nullptr) : nlohmann::json(std::string(text)); }
+nlohmann::json textOrNull(std::string_view text)
+{
+    return text.empty() ? nlohmann::json(nullptr) : nlohmann::json(std::string(text));
+}
 
 } // namespace
 

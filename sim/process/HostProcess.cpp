@@ -48,14 +48,16 @@ void HostProcess::boot()
     NSBundleSetMainBundle(m_bundleIdentifier, executableNameFor(m_bundleIdentifier));
     // The host's own classes exist before any tweak loads.
     registerHostClasses(m_bundleIdentifier);
-    for (const auto& result : device::loadTweaks(m_bundleIdentifier, executableNameFor(m_bundleIdentifier)))
-    {
+    for (const auto& result : device::loadTweaks(m_bundleIdentifier, executableNameFor(m_bundleIdentifier))) {
         const std::string devicePath = "/" + std::filesystem::relative(result.dylib, m_root).generic_string();
         m_tweaks.push_back({ { "path", devicePath }, { "loaded", result.loaded }, { "reason", result.reason } });
     }
 }
 
-void HostProcess::showScene(const std::optional<std::string>& onlySurface) { m_scene.show(m_bundleIdentifier, onlySurface); }
+void HostProcess::showScene(const std::optional<std::string>& onlySurface)
+{
+    m_scene.show(m_bundleIdentifier, onlySurface);
+}
 
 void HostProcess::runLayoutPasses(int passes)
 {
@@ -74,11 +76,13 @@ nlohmann::json HostProcess::report() const
     nlohmann::json windows = TreeDump().windows(device::allWindows());
     nlohmann::json hooks = nlohmann::json::array();
     for (const HookCall& call : substrateHookCalls()) {
-        hooks.push_back({ { "class", call.className.empty() ? nlohmann::json(nullptr) : nlohmann::json(call.className) },
-            { "selector", call.selector }, { "installed", call.installed } });
+        hooks.push_back(
+            { { "class", call.className.empty() ? nlohmann::json(nullptr) : nlohmann::json(call.className) },
+                { "selector", call.selector }, { "installed", call.installed } });
     }
     nlohmann::json process {
-        { "bundleIdentifier", m_bundleIdentifier.empty() ? nlohmann::json(nullptr) : nlohmann::json(m_bundleIdentifier) },
+        { "bundleIdentifier",
+            m_bundleIdentifier.empty() ? nlohmann::json(nullptr) : nlohmann::json(m_bundleIdentifier) },
         { "executable", executableNameFor(m_bundleIdentifier) },
         { "log", device::systemLogLines() },
         { "hooks", hooks },

@@ -11,7 +11,10 @@ namespace {
 // Each pixel as two words of two 32-bit lanes (blue and red, green and alpha), so one add
 // moves two channels' running sums and one multiply takes the mean of both.
 inline uint64_t lowPair(uint32_t pixel) { return (pixel & 0xffu) | (static_cast<uint64_t>(pixel & 0xff0000u) << 16); }
-inline uint64_t highPair(uint32_t pixel) { return ((pixel >> 8) & 0xffu) | (static_cast<uint64_t>(pixel & 0xff000000u) << 8); }
+inline uint64_t highPair(uint32_t pixel)
+{
+    return ((pixel >> 8) & 0xffu) | (static_cast<uint64_t>(pixel & 0xff000000u) << 8);
+}
 
 // The mean of a box of `size` pixels as a multiply by 2^16 / size and a shift, on both lanes
 // at once: a lane's sum (at most 255 x size) times the multiplier stays below 2^32 for the

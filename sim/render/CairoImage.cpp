@@ -13,7 +13,8 @@ CairoImage::CairoImage(int width, int height)
         const std::string reason = cairo_status_to_string(cairo_surface_status(m_surface));
         cairo_surface_destroy(m_surface);
         m_surface = nullptr;
-        throw std::runtime_error("cannot make a " + std::to_string(width) + " x " + std::to_string(height) + " image: " + reason);
+        throw std::runtime_error(
+            "cannot make a " + std::to_string(width) + " x " + std::to_string(height) + " image: " + reason);
     }
 }
 

@@ -79,8 +79,8 @@ void tintPixels(PixelView image, const std::array<double, 4>& rgba)
         for (int x = 0; x < image.width; ++x) {
             const uint32_t p = row[x];
             const uint32_t a = clampedChannel(tintAlpha + alphaOf(p) * keep, 255);
-            row[x] = packPixel(a, clampedChannel(red + redOf(p) * keep, a), clampedChannel(green + greenOf(p) * keep, a),
-                clampedChannel(blue + blueOf(p) * keep, a));
+            row[x] = packPixel(a, clampedChannel(red + redOf(p) * keep, a),
+                clampedChannel(green + greenOf(p) * keep, a), clampedChannel(blue + blueOf(p) * keep, a));
         }
     }
 }

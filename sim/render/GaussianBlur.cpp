@@ -31,7 +31,8 @@ BoxPasses boxPassesForSigma(double sigma)
 {
     if (!(sigma > 0))
         return {};
-    const int d = static_cast<int>(std::floor(std::min(sigma, kMaxBlurSigma) * 3 * std::sqrt(2 * std::numbers::pi) / 4 + 0.5));
+    const int d
+        = static_cast<int>(std::floor(std::min(sigma, kMaxBlurSigma) * 3 * std::sqrt(2 * std::numbers::pi) / 4 + 0.5));
     if (d <= 1)
         return {};
     if (d % 2 == 1) {

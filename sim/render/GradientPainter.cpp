@@ -23,8 +23,8 @@ std::vector<GradientStop> stopsOf(id gradientLayer)
     const std::vector<id> locations = arrayItems(send<id()>(gradientLayer, SEL_("locations")));
     for (size_t i = 0; i < stops.size(); ++i) {
         stops[i].offset = locations.size() == stops.size() ? send<double()>(locations[i], SEL_("doubleValue"))
-            : stops.size() > 1                              ? static_cast<double>(i) / static_cast<double>(stops.size() - 1)
-                                                            : 0.0;
+            : stops.size() > 1 ? static_cast<double>(i) / static_cast<double>(stops.size() - 1)
+                               : 0.0;
     }
     return stops;
 }
@@ -44,14 +44,16 @@ void paintGradientLayer(cairo_t* cr, id gradientLayer, CGRect bounds, DeviceBox 
     const GradientRamp ramp(std::move(stops));
     const CGPoint start = send<CGPoint()>(gradientLayer, SEL_("startPoint"));
     const CGPoint end = send<CGPoint()>(gradientLayer, SEL_("endPoint"));
-    double fromX = bounds.origin.x + start.x * bounds.size.width, fromY = bounds.origin.y + start.y * bounds.size.height;
+    double fromX = bounds.origin.x + start.x * bounds.size.width,
+           fromY = bounds.origin.y + start.y * bounds.size.height;
     double toX = bounds.origin.x + end.x * bounds.size.width, toY = bounds.origin.y + end.y * bounds.size.height;
     cairo_user_to_device(cr, &fromX, &fromY);
     cairo_user_to_device(cr, &toX, &toY);
 
     CairoImage fill(box.width, box.height);
     if (NSStringView(send<id()>(gradientLayer, SEL_("type"))) == "radial")
-        fillRadialGradient(fill.pixels(), box.x, box.y, fromX, fromY, std::abs(toX - fromX), std::abs(toY - fromY), ramp);
+        fillRadialGradient(
+            fill.pixels(), box.x, box.y, fromX, fromY, std::abs(toX - fromX), std::abs(toY - fromY), ramp);
     else
         fillAxialGradient(fill.pixels(), box.x, box.y, fromX, fromY, toX, toY, ramp);
     fill.markDirty();

@@ -14,7 +14,8 @@ struct Premultiplied {
 Premultiplied premultiplied(const std::array<double, 4>& rgba)
 {
     const double a = std::clamp(rgba[3], 0.0, 1.0);
-    return { a, std::clamp(rgba[0], 0.0, 1.0) * a, std::clamp(rgba[1], 0.0, 1.0) * a, std::clamp(rgba[2], 0.0, 1.0) * a };
+    return { a, std::clamp(rgba[0], 0.0, 1.0) * a, std::clamp(rgba[1], 0.0, 1.0) * a,
+        std::clamp(rgba[2], 0.0, 1.0) * a };
 }
 
 uint32_t pixelOf(const Premultiplied& c)
@@ -30,7 +31,8 @@ GradientRamp::GradientRamp(std::vector<GradientStop> stops)
 {
     if (stops.empty())
         return;
-    std::stable_sort(stops.begin(), stops.end(), [](const GradientStop& a, const GradientStop& b) { return a.offset < b.offset; });
+    std::stable_sort(
+        stops.begin(), stops.end(), [](const GradientStop& a, const GradientStop& b) { return a.offset < b.offset; });
     for (int i = 0; i <= kSteps; ++i) {
         const double t = static_cast<double>(i) / kSteps;
         // The last stop at or before t and the first after it.
@@ -48,8 +50,8 @@ GradientRamp::GradientRamp(std::vector<GradientStop> stops)
             const double span = b.offset - a.offset;
             const double w = span > 0 ? (t - a.offset) / span : 1;
             const Premultiplied pa = premultiplied(a.rgba), pb = premultiplied(b.rgba);
-            colour = { pa.alpha + (pb.alpha - pa.alpha) * w, pa.red + (pb.red - pa.red) * w, pa.green + (pb.green - pa.green) * w,
-                pa.blue + (pb.blue - pa.blue) * w };
+            colour = { pa.alpha + (pb.alpha - pa.alpha) * w, pa.red + (pb.red - pa.red) * w,
+                pa.green + (pb.green - pa.green) * w, pa.blue + (pb.blue - pa.blue) * w };
         }
         m_colours[static_cast<size_t>(i)] = pixelOf(colour);
     }

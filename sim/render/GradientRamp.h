@@ -11,8 +11,8 @@
 namespace sim {
 
 struct GradientStop {
-    double offset { 0 };             // 0 at the start point, 1 at the end point
-    std::array<double, 4> rgba {};   // straight red, green, blue, alpha on 0..1 (clamped)
+    double offset { 0 };           // 0 at the start point, 1 at the end point
+    std::array<double, 4> rgba {}; // straight red, green, blue, alpha on 0..1 (clamped)
 };
 
 class GradientRamp {

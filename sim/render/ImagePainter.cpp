@@ -40,7 +40,8 @@ void paintImage(cairo_t* cr, id image, CGRect target, const std::optional<Rgba>&
     const CairoImage surface = surfaceOf(pixels);
     cairo_save(cr);
     cairo_translate(cr, target.origin.x, target.origin.y);
-    cairo_scale(cr, target.size.width / static_cast<double>(pixels.width), target.size.height / static_cast<double>(pixels.height));
+    cairo_scale(cr, target.size.width / static_cast<double>(pixels.width),
+        target.size.height / static_cast<double>(pixels.height));
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface.surface());
     cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
     if (UIImageDrawsAsTemplate(image)) {

@@ -61,7 +61,10 @@ CGRect extentOf(const LayerStyle& style, int depth = 0)
     return CGRectMake(minX, minY, maxX - minX, maxY - minY);
 }
 
-void setSource(cairo_t* cr, const Rgba& colour) { cairo_set_source_rgba(cr, colour[0], colour[1], colour[2], colour[3]); }
+void setSource(cairo_t* cr, const Rgba& colour)
+{
+    cairo_set_source_rgba(cr, colour[0], colour[1], colour[2], colour[3]);
+}
 
 } // namespace
 

@@ -25,8 +25,8 @@ struct ShadowStyle {
     Rgba colour { 0, 0, 0, 1 };
     CGSize offset {};
     double opacity { 0 };
-    double radius { 0 };   // the Gaussian's sigma, in points
-    id path { nullptr };   // a CGPath, or none for the layer's own outline
+    double radius { 0 };     // the Gaussian's sigma, in points
+    id path { nullptr };     // a CGPath, or none for the layer's own outline
     bool inverted { false }; // cast inward, inside the path
 };
 

@@ -24,10 +24,12 @@ MaterialPainter::MaterialPainter(cairo_t* cr, double scale, DeviceBox limits)
 {
 }
 
-void MaterialPainter::paint(const device::MaterialSettings& settings, const LayerShape& shape, cairo_surface_t* backdrop) const
+void MaterialPainter::paint(
+    const device::MaterialSettings& settings, const LayerShape& shape, cairo_surface_t* backdrop) const
 {
     const double weighting = std::clamp(settings.weighting, 0.0, 1.0);
-    if (isEmptyShape(shape) || !(weighting > 0) || !backdrop || cairo_surface_get_type(backdrop) != CAIRO_SURFACE_TYPE_IMAGE
+    if (isEmptyShape(shape) || !(weighting > 0) || !backdrop
+        || cairo_surface_get_type(backdrop) != CAIRO_SURFACE_TYPE_IMAGE
         || cairo_image_surface_get_format(backdrop) != CAIRO_FORMAT_ARGB32)
         return;
     const CGRect rect = standardizedRect(shape.rect);
@@ -38,16 +40,20 @@ void MaterialPainter::paint(const device::MaterialSettings& settings, const Laye
         return;
 
     const double zoom = std::clamp(1 + (std::isfinite(settings.zoom) ? settings.zoom : 0), kSmallestZoom, kLargestZoom);
-    const double sigma = std::clamp(std::isfinite(settings.blurRadius) ? settings.blurRadius * m_scale : 0.0, 0.0, kMaxBlurSigma);
+    const double sigma
+        = std::clamp(std::isfinite(settings.blurRadius) ? settings.blurRadius * m_scale : 0.0, 0.0, kMaxBlurSigma);
     double centreX = rect.origin.x + rect.size.width / 2, centreY = rect.origin.y + rect.size.height / 2;
     cairo_user_to_device(m_cr, &centreX, &centreY);
 
     // The backdrop pixels that reach the output once zoomed, with a blur margin around them.
     const int margin = static_cast<int>(std::ceil(3 * sigma)) + 2;
-    const double fromLeft = centreX + (out.x - centreX) / zoom, fromRight = centreX + (out.x + out.width - centreX) / zoom;
-    const double fromTop = centreY + (out.y - centreY) / zoom, fromBottom = centreY + (out.y + out.height - centreY) / zoom;
+    const double fromLeft = centreX + (out.x - centreX) / zoom,
+                 fromRight = centreX + (out.x + out.width - centreX) / zoom;
+    const double fromTop = centreY + (out.y - centreY) / zoom,
+                 fromBottom = centreY + (out.y + out.height - centreY) / zoom;
     const DeviceBox source = DeviceBox { static_cast<int>(std::floor(fromLeft)), static_cast<int>(std::floor(fromTop)),
-        static_cast<int>(std::ceil(fromRight) - std::floor(fromLeft)), static_cast<int>(std::ceil(fromBottom) - std::floor(fromTop)) }
+        static_cast<int>(std::ceil(fromRight) - std::floor(fromLeft)),
+        static_cast<int>(std::ceil(fromBottom) - std::floor(fromTop)) }
                                  .expanded(margin);
 
     CairoImage taken(source.width, source.height);

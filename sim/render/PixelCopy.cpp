@@ -29,7 +29,8 @@ void copyMirrored(PixelView from, int left, int top, PixelView to)
         for (int x = 0; x < insideBegin; ++x)
             target[x] = source[mirroredIndex(static_cast<long>(left) + x, from.width)];
         if (insideEnd > insideBegin)
-            std::memcpy(target + insideBegin, source + left + insideBegin, sizeof(uint32_t) * static_cast<size_t>(insideEnd - insideBegin));
+            std::memcpy(target + insideBegin, source + left + insideBegin,
+                sizeof(uint32_t) * static_cast<size_t>(insideEnd - insideBegin));
         for (int x = insideEnd; x < to.width; ++x)
             target[x] = source[mirroredIndex(static_cast<long>(left) + x, from.width)];
     }

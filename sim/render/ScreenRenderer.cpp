@@ -16,7 +16,10 @@ namespace {
 // A screen image is at most this many pixels a side, whatever size and scale it is given.
 constexpr double kLargestSide = 16384;
 
-int pixelsFor(double points, double scale) { return static_cast<int>(std::clamp(std::lround(points * scale), 1L, static_cast<long>(kLargestSide))); }
+int pixelsFor(double points, double scale)
+{
+    return static_cast<int>(std::clamp(std::lround(points * scale), 1L, static_cast<long>(kLargestSide)));
+}
 
 } // namespace
 

@@ -18,15 +18,23 @@ struct CornerPoint {
 // The continuous corner as three cubic pieces (control, control, end), after the outline has
 // come to (kContinuousCornerSpan, 0).
 constexpr std::array<CornerPoint, 9> kContinuousPieces { {
-    { 1.08849323, 0 }, { 0.86840689, 0.02553593 }, { 0.66993427, 0.06549600 },
-    { 0.37282392, 0.18611757 }, { 0.18611757, 0.37282392 }, { 0.06549600, 0.66993427 },
-    { 0.02553593, 0.86840689 }, { 0, 1.08849323 }, { 0, kContinuousCornerSpan },
+    { 1.08849323, 0 },
+    { 0.86840689, 0.02553593 },
+    { 0.66993427, 0.06549600 },
+    { 0.37282392, 0.18611757 },
+    { 0.18611757, 0.37282392 },
+    { 0.06549600, 0.66993427 },
+    { 0.02553593, 0.86840689 },
+    { 0, 1.08849323 },
+    { 0, kContinuousCornerSpan },
 } };
 
 // A quarter circle as one cubic piece, after the outline has come to (1, 0).
 constexpr double kArcHandle = 0.55228475;
 constexpr std::array<CornerPoint, 3> kCircularPieces { {
-    { 1 - kArcHandle, 0 }, { 0, 1 - kArcHandle }, { 0, 1 },
+    { 1 - kArcHandle, 0 },
+    { 0, 1 - kArcHandle },
+    { 0, 1 },
 } };
 
 struct Corner {
@@ -42,8 +50,9 @@ CGPoint place(const Corner& corner, CornerPoint point, double radius)
         corner.at.y + (corner.back.y * point.back + corner.on.y * point.on) * radius);
 }
 
-template <size_t N>
-void appendCorner(cairo_t* cr, const Corner& corner, double radius, double span, const std::array<CornerPoint, N>& pieces)
+template<size_t N>
+void appendCorner(
+    cairo_t* cr, const Corner& corner, double radius, double span, const std::array<CornerPoint, N>& pieces)
 {
     const CGPoint start = place(corner, { span, 0 }, radius);
     cairo_line_to(cr, start.x, start.y);
@@ -119,9 +128,7 @@ void appendPathShape(cairo_t* cr, const CGPathShape& shape)
 {
     const CGRect rect = standardizedRect(shape.rect);
     switch (shape.kind) {
-    case CGPathKind::Rect:
-        cairo_rectangle(cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
-        return;
+    case CGPathKind::Rect: cairo_rectangle(cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height); return;
     case CGPathKind::RoundedRect:
         appendLayerShape(cr, LayerShape { rect, shape.cornerRadius, false, kAllCorners });
         return;

@@ -26,7 +26,7 @@ struct PangoDeleter {
     void operator()(PangoAttrList* list) const { pango_attr_list_unref(list); }
     void operator()(PangoFontDescription* font) const { pango_font_description_free(font); }
 };
-template <typename T>
+template<typename T>
 using PangoPtr = std::unique_ptr<T, PangoDeleter>;
 
 PangoWeight pangoWeight(double weight)
@@ -80,7 +80,8 @@ PangoPtr<PangoAttrList> attributesOf(id attributed, id label, unsigned long leng
     id labelColour = send<id()>(label, SEL_("textColor"));
     for (unsigned long at = 0; at < length;) {
         NSRange run {};
-        id attributes = send<id(unsigned long, NSRange*)>(attributed, SEL_("attributesAtIndex:effectiveRange:"), at, &run);
+        id attributes
+            = send<id(unsigned long, NSRange*)>(attributed, SEL_("attributesAtIndex:effectiveRange:"), at, &run);
         if (run.length == 0 || run.location > at)
             run = NSMakeRange(at, length - at);
         run.length = std::min(run.length, length - run.location);
@@ -89,7 +90,8 @@ PangoPtr<PangoAttrList> attributesOf(id attributed, id label, unsigned long leng
         PangoPtr<PangoFontDescription> description = describe(font ? font : labelFont);
         addAttribute(list.get(), pango_attr_font_desc_new(description.get()), run);
         const Rgba rgba = colourOf(colour ? colour : labelColour).value_or(Rgba { 0, 0, 0, 1 });
-        addAttribute(list.get(), pango_attr_foreground_new(channel16(rgba[0]), channel16(rgba[1]), channel16(rgba[2])), run);
+        addAttribute(
+            list.get(), pango_attr_foreground_new(channel16(rgba[0]), channel16(rgba[1]), channel16(rgba[2])), run);
         addAttribute(list.get(), pango_attr_foreground_alpha_new(std::max<guint16>(channel16(rgba[3]), 1)), run);
         at = NSMaxRange(run);
     }
@@ -131,12 +133,9 @@ PangoContext* sharedContextFor(cairo_t* cr)
 PangoAlignment alignmentOf(long alignment)
 {
     switch (alignment) {
-    case NSTextAlignmentCenter:
-        return PANGO_ALIGN_CENTER;
-    case NSTextAlignmentRight:
-        return PANGO_ALIGN_RIGHT;
-    default:
-        return PANGO_ALIGN_LEFT;
+    case NSTextAlignmentCenter: return PANGO_ALIGN_CENTER;
+    case NSTextAlignmentRight: return PANGO_ALIGN_RIGHT;
+    default: return PANGO_ALIGN_LEFT;
     }
 }
 

@@ -17,7 +17,8 @@ std::string pngNameFor(const std::string& surfaceName, size_t place, std::vector
 {
     std::string stem;
     for (const char c : surfaceName) {
-        const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+        const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
+            || c == '_' || c == '.';
         stem += kept ? c : '_';
     }
     // Only dots would name the folder itself or its parent.

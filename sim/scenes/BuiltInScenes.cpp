@@ -4,9 +4,6 @@
 
 namespace sim {
 
-void addBuiltInScenes(SceneRegistry& registry)
-{
-    addHostScenes(registry);
-}
+void addBuiltInScenes(SceneRegistry& registry) { addHostScenes(registry); }
 
 } // namespace sim

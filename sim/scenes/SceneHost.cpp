@@ -40,8 +40,9 @@ void SceneHost::show(const std::string& bundleIdentifier, const std::optional<st
         for (const Surface& surface : surfaces)
             found = found || surface.name == *onlySurface;
         if (!found) {
-            throw UnknownSurfaceError("the scene of " + (bundleIdentifier.empty() ? "(no identifier)" : bundleIdentifier)
-                + " has no surface named \"" + *onlySurface + "\" (surfaces: " + namesOf(surfaces) + ")");
+            throw UnknownSurfaceError("the scene of "
+                + (bundleIdentifier.empty() ? "(no identifier)" : bundleIdentifier) + " has no surface named \""
+                + *onlySurface + "\" (surfaces: " + namesOf(surfaces) + ")");
         }
     }
     for (const Surface& surface : surfaces) {
@@ -56,7 +57,8 @@ void SceneHost::addWindowFor(const std::string& surfaceName, id content)
     if (Class screenClass = objc_getClass("UIScreen"))
         screen = send<CGRect()>(send<id()>(screenClass, SEL_("mainScreen")), SEL_("bounds"));
 
-    Ref<Object> window = adopt(send<id(CGRect)>(send<id()>(objc_getClass("UIWindow"), SEL_("alloc")), SEL_("initWithFrame:"), screen));
+    Ref<Object> window
+        = adopt(send<id(CGRect)>(send<id()>(objc_getClass("UIWindow"), SEL_("alloc")), SEL_("initWithFrame:"), screen));
     send<void(id)>(send<id()>(window, SEL_("layer")), SEL_("setName:"), NSStr(surfaceName));
     m_windows.push_back(window);
     // The surface enters the window here, so it and every view below it hear didMoveToWindow.

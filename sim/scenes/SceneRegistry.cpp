@@ -8,7 +8,7 @@ namespace sim {
 
 SceneRegistry& SceneRegistry::shared()
 {
-    static SceneRegistry& registry = [] () -> SceneRegistry& {
+    static SceneRegistry& registry = []() -> SceneRegistry& {
         static SceneRegistry made;
         addBuiltInScenes(made);
         return made;

@@ -61,7 +61,8 @@ int main(int argc, char** argv)
 {
     std::vector<char*> arguments(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=5";
-    if (std::none_of(argv + 1, argv + argc, [](const char* a) { return std::string(a).starts_with("--benchmark_repetitions"); }))
+    if (std::none_of(
+            argv + 1, argv + argc, [](const char* a) { return std::string(a).starts_with("--benchmark_repetitions"); }))
         arguments.push_back(repetitions.data());
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
@@ -73,7 +74,8 @@ int main(int argc, char** argv)
         const double denominator = reporter.median(ratio.denominator);
         if (numerator > 0 && denominator > 0)
             std::printf("ratio %s = %.3f   (%s %s / %s %s, medians)\n", ratio.name.c_str(), numerator / denominator,
-                ratio.numerator.c_str(), readable(numerator).c_str(), ratio.denominator.c_str(), readable(denominator).c_str());
+                ratio.numerator.c_str(), readable(numerator).c_str(), ratio.denominator.c_str(),
+                readable(denominator).c_str());
     }
     benchmark::Shutdown();
     return 0;

@@ -35,7 +35,8 @@ id defaults() { return send<id()>(NSUserDefaultsClass(), SEL_("standardUserDefau
 
 void writeInThisProcess(const char* key, long long value)
 {
-    send<void(id, id, id)>(defaults(), SEL_("setObject:forKey:inDomain:"), NSNumberWithLongLong(value), NSStr(key), NSStr(kDomain));
+    send<void(id, id, id)>(
+        defaults(), SEL_("setObject:forKey:inDomain:"), NSNumberWithLongLong(value), NSStr(key), NSStr(kDomain));
     send<bool()>(defaults(), SEL_("synchronize"));
 }
 
@@ -99,7 +100,7 @@ BENCHMARK(BM_DefaultsStoreSnapshotRead);
 void BM_StatDomainFile(benchmark::State& state)
 {
     const std::string file = device::DefaultsStore::shared().fileForDomain(kDomain).string();
-    struct stat info {};
+    struct stat info { };
     for (auto _ : state) {
         int result = ::stat(file.c_str(), &info);
         benchmark::DoNotOptimize(result);

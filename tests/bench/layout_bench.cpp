@@ -98,7 +98,8 @@ void bootHost(Tweak tweak)
         AutoreleasePool pool;
         id defaults = send<id()>(NSUserDefaultsClass(), SEL_("standardUserDefaults"));
         for (const char* key : kSwitches)
-            send<void(id, id, id)>(defaults, SEL_("setObject:forKey:inDomain:"), NSNumberWithBool(true), NSStr(key), NSStr(kDomain));
+            send<void(id, id, id)>(
+                defaults, SEL_("setObject:forKey:inDomain:"), NSNumberWithBool(true), NSStr(key), NSStr(kDomain));
         if (!send<bool()>(defaults, SEL_("synchronize")))
             throw std::runtime_error("the tweak's settings could not be written");
     }
@@ -121,7 +122,8 @@ HostScene homeScreenScene()
 Ref<Object> makeWindow()
 {
     const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
-    Ref<Object> window = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), screen));
+    Ref<Object> window
+        = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), screen));
     send<void()>(window, SEL_("makeKeyAndVisible"));
     return window;
 }
@@ -256,7 +258,9 @@ Measured measureInChild(Tweak tweak, long long passes)
     measured.seconds.resize((bytes.size() - 1) / sizeof(double));
     std::memcpy(measured.seconds.data(), bytes.data() + 1, measured.seconds.size() * sizeof(double));
     if (measured.seconds.size() != static_cast<size_t>(passes))
-        return { {}, "the measuring child sent " + std::to_string(measured.seconds.size()) + " times for " + std::to_string(passes) + " passes" };
+        return { {},
+            "the measuring child sent " + std::to_string(measured.seconds.size()) + " times for "
+                + std::to_string(passes) + " passes" };
     return measured;
 }
 

@@ -35,7 +35,8 @@ protected:
         const unsigned long length = send<unsigned long()>(string, sel("length"));
         for (unsigned long index = 0; index < length;) {
             NSRange range;
-            id value = send<id(id, unsigned long, NSRange*)>(string, sel("attribute:atIndex:effectiveRange:"), key(), index, &range);
+            id value = send<id(id, unsigned long, NSRange*)>(
+                string, sel("attribute:atIndex:effectiveRange:"), key(), index, &range);
             runs.emplace_back(range, value ? send<long long()>(value, sel("longLongValue")) : -1);
             index = NSMaxRange(range);
         }
@@ -66,21 +67,27 @@ TEST_F(AttributedStrings, KeepTextAndAttributesOverTheWholeString)
 TEST_F(AttributedStrings, AddingAttributesSplitsRunsAndEqualNeighboursMergeAgain)
 {
     id string = mutableOf("abcdefghij");
-    send<void(id, id, NSRange)>(string, sel("addAttribute:value:range:"), key(), NSNumberWithLongLong(2), NSMakeRange(3, 4));
-    EXPECT_EQ(runsOf(string), (Runs { { NSMakeRange(0, 3), -1 }, { NSMakeRange(3, 4), 2 }, { NSMakeRange(7, 3), -1 } }));
+    send<void(id, id, NSRange)>(
+        string, sel("addAttribute:value:range:"), key(), NSNumberWithLongLong(2), NSMakeRange(3, 4));
+    EXPECT_EQ(
+        runsOf(string), (Runs { { NSMakeRange(0, 3), -1 }, { NSMakeRange(3, 4), 2 }, { NSMakeRange(7, 3), -1 } }));
 
     // Overlapping the end of the middle run with another value, then covering the rest.
-    send<void(id, id, NSRange)>(string, sel("addAttribute:value:range:"), key(), NSNumberWithLongLong(3), NSMakeRange(5, 5));
+    send<void(id, id, NSRange)>(
+        string, sel("addAttribute:value:range:"), key(), NSNumberWithLongLong(3), NSMakeRange(5, 5));
     EXPECT_EQ(runsOf(string), (Runs { { NSMakeRange(0, 3), -1 }, { NSMakeRange(3, 2), 2 }, { NSMakeRange(5, 5), 3 } }));
-    send<void(id, id, NSRange)>(string, sel("addAttribute:value:range:"), key(), NSNumberWithLongLong(3), NSMakeRange(0, 5));
+    send<void(id, id, NSRange)>(
+        string, sel("addAttribute:value:range:"), key(), NSNumberWithLongLong(3), NSMakeRange(0, 5));
     EXPECT_EQ(runsOf(string), (Runs { { NSMakeRange(0, 10), 3 } }));
 
     send<void(id, NSRange)>(string, sel("removeAttribute:range:"), key(), NSMakeRange(9, 1));
     EXPECT_EQ(runsOf(string), (Runs { { NSMakeRange(0, 9), 3 }, { NSMakeRange(9, 1), -1 } }));
 
     // Other attributes of a run survive one being added.
-    send<void(id, NSRange)>(string, sel("addAttributes:range:"), dictionaryOf(NSStr("other"), NSStr("o")), NSMakeRange(0, 10));
-    send<void(id, id, NSRange)>(string, sel("addAttribute:value:range:"), key(), NSNumberWithLongLong(4), NSMakeRange(0, 2));
+    send<void(id, NSRange)>(
+        string, sel("addAttributes:range:"), dictionaryOf(NSStr("other"), NSStr("o")), NSMakeRange(0, 10));
+    send<void(id, id, NSRange)>(
+        string, sel("addAttribute:value:range:"), key(), NSNumberWithLongLong(4), NSMakeRange(0, 2));
     id first = send<id(unsigned long, NSRange*)>(string, sel("attributesAtIndex:effectiveRange:"), 0, nullptr);
     EXPECT_EQ(send<long long()>(first, sel("count")), 2);
 }
@@ -92,12 +99,14 @@ TEST_F(AttributedStrings, AppendingJoinsTextAndRuns)
     send<void(id)>(string, sel("appendAttributedString:"),
         NSAttributedStringMake(NSStr("v1"), dictionaryOf(key(), NSNumberWithLongLong(12))));
     EXPECT_EQ(NSStringView(send<id()>(string, sel("string"))), "Lumiqa\nv1");
-    EXPECT_EQ(runsOf(string), (Runs { { NSMakeRange(0, 6), 18 }, { NSMakeRange(6, 1), -1 }, { NSMakeRange(7, 2), 12 } }));
+    EXPECT_EQ(
+        runsOf(string), (Runs { { NSMakeRange(0, 6), 18 }, { NSMakeRange(6, 1), -1 }, { NSMakeRange(7, 2), 12 } }));
 
     send<void(id)>(string, sel("appendAttributedString:"), string);
     EXPECT_EQ(NSStringView(send<id()>(string, sel("string"))), "Lumiqa\nv1Lumiqa\nv1");
-    EXPECT_EQ(runsOf(string), (Runs { { NSMakeRange(0, 6), 18 }, { NSMakeRange(6, 1), -1 }, { NSMakeRange(7, 2), 12 },
-                                  { NSMakeRange(9, 6), 18 }, { NSMakeRange(15, 1), -1 }, { NSMakeRange(16, 2), 12 } }));
+    EXPECT_EQ(runsOf(string),
+        (Runs { { NSMakeRange(0, 6), 18 }, { NSMakeRange(6, 1), -1 }, { NSMakeRange(7, 2), 12 },
+            { NSMakeRange(9, 6), 18 }, { NSMakeRange(15, 1), -1 }, { NSMakeRange(16, 2), 12 } }));
 }
 
 TEST_F(AttributedStrings, CopiesAreIndependentAndKeepTheirMutability)
@@ -109,7 +118,8 @@ TEST_F(AttributedStrings, CopiesAreIndependentAndKeepTheirMutability)
     EXPECT_EQ(object_getClass(thawed), NSMutableAttributedStringClass());
     EXPECT_TRUE(send<bool(id)>(frozen, sel("isEqual:"), original));
 
-    send<void(id, id, NSRange)>(original, sel("addAttribute:value:range:"), key(), NSNumberWithLongLong(1), NSMakeRange(0, 1));
+    send<void(id, id, NSRange)>(
+        original, sel("addAttribute:value:range:"), key(), NSNumberWithLongLong(1), NSMakeRange(0, 1));
     EXPECT_FALSE(send<bool(id)>(frozen, sel("isEqual:"), original));
     EXPECT_EQ(runsOf(frozen), (Runs { { NSMakeRange(0, 3), -1 } }));
     EXPECT_FALSE(send<bool(SEL)>(frozen, sel("respondsToSelector:"), sel("addAttribute:value:range:")));
@@ -130,7 +140,8 @@ using AttributedStringsDeathTest = AttributedStrings;
 TEST_F(AttributedStringsDeathTest, RangesOutsideTheTextStopTheProcess)
 {
     id string = mutableOf("abc");
-    EXPECT_DEATH(send<void(id, id, NSRange)>(string, sel("addAttribute:value:range:"), key(), NSStr("v"), NSMakeRange(2, 2)),
+    EXPECT_DEATH(
+        send<void(id, id, NSRange)>(string, sel("addAttribute:value:range:"), key(), NSStr("v"), NSMakeRange(2, 2)),
         "range \\{2, 2\\} out of bounds; string length 3");
     EXPECT_DEATH(send<id(unsigned long, NSRange*)>(string, sel("attributesAtIndex:effectiveRange:"), 3, nullptr),
         "index 3 out of bounds");

@@ -34,7 +34,7 @@ TEST(Blocks, RunTheirBodiesWithTheFlagGiven)
 TEST(Blocks, CopyAnswersTheSameBlockWithAnotherReference)
 {
     AutoreleasePool pool;
-    id block = makeBlock([] { });
+    id block = makeBlock([] {});
     const uint32_t before = block->retainCount();
     Ref<Object> copied = adopt(send<id()>(block, sel("copy")));
     EXPECT_EQ(copied.get(), block);
@@ -49,7 +49,7 @@ TEST(Blocks, StayAliveWhileTheirBodyDropsTheLastReference)
         AutoreleasePool pool;
         int marker = 7;
         holder = makeBlock([&holder, &seen, marker] {
-            holder = nullptr; // the only reference left outside the call
+            holder = nullptr;       // the only reference left outside the call
             seen.push_back(marker); // reads the capture after the drop
         });
     }
@@ -61,8 +61,8 @@ TEST(Blocks, StayAliveWhileTheirBodyDropsTheLastReference)
 TEST(BlocksDeathTest, ACallOfTheOtherShapeStopsWithBothShapesNamed)
 {
     AutoreleasePool pool;
-    id plain = makeBlock([] { });
-    id withFinished = makeBlock([](bool) { });
+    id plain = makeBlock([] {});
+    id withFinished = makeBlock([](bool) {});
     EXPECT_DEATH(callBlock(plain, true), "shape void \\(\\) but was called as void \\(bool finished\\)");
     EXPECT_DEATH(callBlock(withFinished), "shape void \\(bool finished\\) but was called as void \\(\\)");
     EXPECT_DEATH(requireBlockShape(plain, BlockShape::WithFinished), "called as void \\(bool finished\\)");

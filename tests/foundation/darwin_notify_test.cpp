@@ -169,8 +169,10 @@ TEST_F(DarwinNotifyTest, RefusesOverlongNamesAndEmptyCallbacksAndKeepsSuspension
     EXPECT_EQ(calls, (std::map<std::string, int> { { "longest", 1 } }));
 
     using Suspension = DarwinNotifyCenter::Suspension;
-    for (Suspension given : { Suspension::Coalesce, Suspension::DeliverImmediately, Suspension::Drop, Suspension::Hold }) {
-        int token = center.addObserver("com.test.kept", [](const std::string&) { }, given);
+    for (Suspension given :
+        { Suspension::Coalesce, Suspension::DeliverImmediately, Suspension::Drop, Suspension::Hold }) {
+        int token = center.addObserver(
+            "com.test.kept", [](const std::string&) {}, given);
         EXPECT_EQ(center.suspension(token), given);
         center.removeObserver(token);
         EXPECT_EQ(center.suspension(token), std::nullopt);
@@ -237,7 +239,7 @@ TEST_F(DarwinNotifyTest, RegistrationOfAProcessThatDiedIsRemovedByTheNextPost)
     int mine = observe("com.test.stale", "mine");
     ForkedChild dying([&] {
         // Registers itself (keeping the observer it inherited) and exits without unregistering.
-        center.addObserver("com.test.stale", [](const std::string&) { });
+        center.addObserver("com.test.stale", [](const std::string&) {});
         return 0;
     });
     ASSERT_EQ(dying.wait(), 0);

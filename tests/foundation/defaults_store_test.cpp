@@ -370,7 +370,8 @@ protected:
     // kept unsigned and written to the binary file as a 16-byte integer.
     void store(const char* key, const std::string& decimal)
     {
-        const std::string xml = "<?xml version=\"1.0\"?><plist version=\"1.0\"><integer>" + decimal + "</integer></plist>";
+        const std::string xml
+            = "<?xml version=\"1.0\"?><plist version=\"1.0\"><integer>" + decimal + "</integer></plist>";
         PlistPtr value = device::parsePropertyList(xml);
         ASSERT_TRUE(value) << decimal;
         writer->setValue(kTweakDomain, key, std::move(value));
@@ -437,8 +438,8 @@ TEST_F(StoredIntegers, RewritingTheDomainKeepsAnUnsignedValueItDidNotChange)
 
     {
         AutoreleasePool pool;
-        send<void(id, id, id)>(defaults(), SEL_("setObject:forKey:inDomain:"), NSNumberWithLongLong(4), NSStr("blurRadius"),
-            NSStr(kTweakDomain));
+        send<void(id, id, id)>(defaults(), SEL_("setObject:forKey:inDomain:"), NSNumberWithLongLong(4),
+            NSStr("blurRadius"), NSStr(kTweakDomain));
     }
     ASSERT_TRUE(send<bool()>(defaults(), SEL_("synchronize")));
     EXPECT_EQ(storedXml("iconRadius"), "18446744073709551615");

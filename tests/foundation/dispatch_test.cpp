@@ -49,9 +49,8 @@ TEST_F(DispatchTest, AsyncJoinsTheMainQueueInOrder)
 
 TEST_F(DispatchTest, AfterRunsOnceTheClockReachesTheTime)
 {
-    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, 2 * NSEC_PER_SEC), dispatch_get_main_queue(), [this] {
-        log.push_back("two seconds at " + std::to_string(device::clockNow()));
-    });
+    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, 2 * NSEC_PER_SEC), dispatch_get_main_queue(),
+        [this] { log.push_back("two seconds at " + std::to_string(device::clockNow())); });
     dispatch_after(DISPATCH_TIME_NOW, dispatch_get_main_queue(), record("now"));
     dispatch_after(DISPATCH_TIME_FOREVER, dispatch_get_main_queue(), record("never"));
 

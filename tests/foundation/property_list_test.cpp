@@ -111,7 +111,6 @@ void writeFile(const fs::path& path, std::string_view bytes)
 // A fresh folder per test, removed afterwards.
 class PropertyListFiles : public ::testing::Test {
 protected:
-
     std::vector<std::string> folderEntries(const fs::path& folder) const
     {
         std::vector<std::string> names;
@@ -269,7 +268,8 @@ TEST(PropertyListBytes, ReadsXmlAndBinaryAndRejectsDamagedOnes)
 TEST_F(PropertyListFiles, WritesAndReadsBackBothFormats)
 {
     PlistPtr tree = sampleTree();
-    for (auto [format, magic] : { std::pair { PlistFormat::Binary, "bplist00" }, std::pair { PlistFormat::Xml, "<?xml" } }) {
+    for (auto [format, magic] :
+        { std::pair { PlistFormat::Binary, "bplist00" }, std::pair { PlistFormat::Xml, "<?xml" } }) {
         fs::path path = m_dir / "new" / "folder" / "domain.plist";
         std::string error;
         ASSERT_TRUE(device::writePropertyListAtomically(path, tree.get(), format, &error)) << error;

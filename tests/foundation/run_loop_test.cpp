@@ -88,7 +88,12 @@ TEST_F(RunLoopTest, TimersFireInDueOrderFifoAmongEqualTimesAndNeverEarly)
     std::vector<Fired> fired;
     // Binary fractions, so clock arithmetic is exact.
     const std::vector<std::pair<std::string, double>> timers {
-        { "late", 0.75 }, { "first", 0.25 }, { "middle", 0.5 }, { "second", 0.25 }, { "now", 0.0 }, { "past", -1.0 },
+        { "late", 0.75 },
+        { "first", 0.25 },
+        { "middle", 0.5 },
+        { "second", 0.25 },
+        { "now", 0.0 },
+        { "past", -1.0 },
     };
     for (const auto& [label, delay] : timers) {
         double due = kStart + std::max(0.0, delay);

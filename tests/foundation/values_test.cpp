@@ -64,8 +64,8 @@ TEST_F(Values, EqualValuesAreEqualKeys)
     EXPECT_FALSE(send<bool(SEL)>(copy, sel("respondsToSelector:"), sel("setObject:forKey:"))) << "copies are immutable";
     objc_release(copy);
 
-    EXPECT_TRUE(send<bool(id)>(NSSetOf({ NSStr("a"), NSStr("b"), NSStr("a") }), sel("isEqual:"),
-        NSSetOf({ NSStr("b"), NSStr("a") })));
+    EXPECT_TRUE(send<bool(id)>(
+        NSSetOf({ NSStr("a"), NSStr("b"), NSStr("a") }), sel("isEqual:"), NSSetOf({ NSStr("b"), NSStr("a") })));
     EXPECT_TRUE(send<bool(id)>(NSArrayOf({ NSStr("a"), NSNumberWithLongLong(2) }), sel("isEqual:"),
         NSArrayOf({ NSStr("a"), NSNumberWithDouble(2) })));
 }
@@ -77,7 +77,8 @@ TEST_F(Values, FormatsObjectsAndPrintfConversions)
     EXPECT_EQ(NSFormat("%d|%5.2f|%lld|%s|%%|%@", 3, 2.5, 1LL << 40, "txt", NSNumberWithDouble(0.1)),
         "3| 2.50|1099511627776|txt|%|0.1");
     id dictionary = NSMutableDictionaryNew();
-    send<void(id, id)>(dictionary, sel("setObject:forKey:"), NSArrayOf({ NSStr("a b"), NSNumberWithBool(true) }), NSStr("k"));
+    send<void(id, id)>(
+        dictionary, sel("setObject:forKey:"), NSArrayOf({ NSStr("a b"), NSNumberWithBool(true) }), NSStr("k"));
     EXPECT_EQ(NSFormat("%@", dictionary), "{\n    k = (\n        \"a b\",\n        1\n    );\n}");
 }
 

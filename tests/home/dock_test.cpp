@@ -23,8 +23,6 @@ id rimOf(id dock) { return send<id()>(dock, SEL_("overlayGlassView")); }
 id backgroundOf(id dock) { return send<id()>(dock, SEL_("backgroundView")); }
 id configurationOf(id dock) { return field(dock, "_visualConfiguration"); }
 
-
-
 const MaterialValues kHostLook { false, true, 2, 1.0, "dock", "dock", false };
 const MaterialValues kRetuned { true, false, 21, 0.5, "", "", true };
 
@@ -57,7 +55,8 @@ TEST_F(Dock, DockEffectsOffLeavesTheHostsDock)
 TEST_F(Dock, FirstMoveLaysOneRimOnTopOverTheBackgroundsInsetSpan)
 {
     id dock = glass::makeView("SBDockView", kDockFrame);
-    send<void(UIEdgeInsets)>(configurationOf(dock), SEL_("setDockBackgroundViewInsets:"), UIEdgeInsetsMake(4, 12, 10, 8));
+    send<void(UIEdgeInsets)>(
+        configurationOf(dock), SEL_("setDockBackgroundViewInsets:"), UIEdgeInsetsMake(4, 12, 10, 8));
     id window = moveIntoWindow(dock);
 
     id rim = rimOf(dock);

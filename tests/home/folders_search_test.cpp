@@ -25,9 +25,6 @@ id makeController(const char* className)
     return controller;
 }
 
-
-
-
 // One retuned surface: how to make it, how to make the host (re)style it, which material of it
 // is retuned, and that material's look from the host and after the retune.
 struct Surface {
@@ -43,8 +40,7 @@ const Surface kSearchBackground { "library search background (S1)",
     [] { return makeController("SBHLibrarySearchController"); },
     [](id search) { send<void(bool)>(search, SEL_("viewWillAppear:"), true); },
     [](id search) { return field(search, "_searchBackgroundView"); },
-    { false, true, 5, 1.0, "librarySearch", "librarySearch", false },
-    { true, false, 20, 0.5, "", "", false } };
+    { false, true, 5, 1.0, "librarySearch", "librarySearch", false }, { true, false, 20, 0.5, "", "", false } };
 
 const Surface kSearchField { "library search field (S2)",
     [] { return glass::makeView("SBHSearchTextField", CGRectMake(16, 56, 358, 40)); },
@@ -57,8 +53,7 @@ const Surface kSearchField { "library search field (S2)",
 const Surface kOverlay { "home screen overlay (S3)", [] { return makeController("SBHomeScreenOverlayViewController"); },
     [](id overlay) { send<void()>(overlay, SEL_("_updateBackgroundView")); },
     [](id overlay) { return send<id()>(overlay, SEL_("backgroundView")); },
-    { false, true, 5, 1.0, "homeScreenOverlay", "homeScreenOverlay", false },
-    { true, false, 20, 1.0, "", "", false } };
+    { false, true, 5, 1.0, "homeScreenOverlay", "homeScreenOverlay", false }, { true, false, 20, 1.0, "", "", false } };
 
 // Filtering and the dynamic recipe are not retuned here: the host's stay.
 const Surface kFolderAccessory { "folder scroll accessory (S4)",
@@ -75,8 +70,7 @@ const Surface kSearchBackdrop { "search backdrop (S5)",
         moveIntoWindow(backdrop);
     },
     [](id backdrop) { return field(backdrop, "_materialView"); },
-    { false, true, 3, 1.0, "searchBackdrop", "searchBackdrop", false },
-    { true, false, 20, 0.5, "", "", true } };
+    { false, true, 3, 1.0, "searchBackdrop", "searchBackdrop", false }, { true, false, 20, 0.5, "", "", true } };
 
 using Switches = std::vector<std::pair<const char*, bool>>;
 
@@ -133,7 +127,8 @@ TEST_F(FoldersAndSearch, EachRetuneFollowsItsOwnGate)
 
 TEST_F(FoldersAndSearch, TheRetuneWinsOverTheHostsLookAtEveryRestyle)
 {
-    for (const Surface* surface : { &kSearchBackground, &kSearchField, &kOverlay, &kFolderAccessory, &kSearchBackdrop }) {
+    for (const Surface* surface :
+        { &kSearchBackground, &kSearchField, &kOverlay, &kFolderAccessory, &kSearchBackdrop }) {
         SCOPED_TRACE(surface->label);
         id made = surface->make();
         surface->restyle(made);

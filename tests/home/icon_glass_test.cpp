@@ -16,7 +16,10 @@ constexpr CGRect kIconFrame = CGRectMake(4, 4, 60, 60);
 
 id overlayOf(id icon) { return send<id()>(icon, SEL_("overlayGlassView")); }
 
-double screenScale() { return send<double()>(send<id()>(objc_getClass("UIScreen"), SEL_("mainScreen")), SEL_("scale")); }
+double screenScale()
+{
+    return send<double()>(send<id()>(objc_getClass("UIScreen"), SEL_("mainScreen")), SEL_("scale"));
+}
 
 TEST_F(IconGlass, SwitchOffLeavesTheHostsIcon)
 {

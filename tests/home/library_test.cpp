@@ -63,7 +63,8 @@ void expectGlassOverBackground(id category)
     EXPECT_TRUE(send<bool()>(materialLayer, SEL_("continuousCorners")));
     EXPECT_TRUE(send<bool()>(materialLayer, SEL_("masksToBounds")));
     EXPECT_TRUE(send<bool()>(material, SEL_("clipsToBounds")));
-    EXPECT_EQ(send<double()>(materialLayer, SEL_("cornerRadius")), send<double()>(layerOf(background), SEL_("cornerRadius")));
+    EXPECT_EQ(
+        send<double()>(materialLayer, SEL_("cornerRadius")), send<double()>(layerOf(background), SEL_("cornerRadius")));
 }
 
 TEST_F(LibraryCategories, PodBackgroundsTakeTheFlagOrTheSwitch)
@@ -80,8 +81,8 @@ TEST_F(LibraryCategories, PodBackgroundsTakeTheFlagOrTheSwitch)
         { true, true, true },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("libraryEffects ") + (c.libraryEffects ? "on" : "off") + ", setHidden: "
-            + (c.flag ? "YES" : "NO"));
+        SCOPED_TRACE(std::string("libraryEffects ") + (c.libraryEffects ? "on" : "off")
+            + ", setHidden: " + (c.flag ? "YES" : "NO"));
         setSetting("libraryEffects", c.libraryEffects);
         id pod = glass::makeView("SBHLibraryCategoryPodBackgroundView", kPodFrame);
         setHidden(pod, c.flag);

@@ -108,7 +108,8 @@ TEST_F(MaterialTuning, TheSheerRecipeFollowsTheBlurSettingsAtTheNextConfiguratio
 double recipeFileValue(const char* recipeName, const char* key)
 {
     const std::filesystem::path file = SpringBoardHost::shared().root()
-        / "System/Library/PrivateFrameworks/SpringBoardFoundation.framework/Recipes" / (std::string(recipeName) + ".plist");
+        / "System/Library/PrivateFrameworks/SpringBoardFoundation.framework/Recipes"
+        / (std::string(recipeName) + ".plist");
     std::string error;
     device::PlistPtr recipe = device::readPropertyListFile(file, &error);
     EXPECT_NE(recipe, nullptr) << error;

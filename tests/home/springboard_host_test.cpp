@@ -24,7 +24,8 @@ using HostClasses = SpringBoardTest;
 
 id makeHostView(const char* className, CGRect frame)
 {
-    return objc_autorelease(send<id(CGRect)>(send<id()>(objc_getClass(className), SEL_("alloc")), SEL_("initWithFrame:"), frame));
+    return objc_autorelease(
+        send<id(CGRect)>(send<id()>(objc_getClass(className), SEL_("alloc")), SEL_("initWithFrame:"), frame));
 }
 
 id makeHostController(const char* className)
@@ -67,7 +68,8 @@ TEST_F(HostClasses, EachFieldTheTweakReadsHoldsTheHostsView)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.className) + " " + c.field);
         ASSERT_NE(objc_getClass(c.className), nullptr);
-        id object = c.controller ? makeHostController(c.className) : makeHostView(c.className, CGRectMake(0, 0, 120, 80));
+        id object
+            = c.controller ? makeHostController(c.className) : makeHostView(c.className, CGRectMake(0, 0, 120, 80));
         id held = field(object, c.field);
         ASSERT_NE(held, nullptr);
         EXPECT_TRUE(isKind(held, c.kind)) << object_getClassName(held);
@@ -80,11 +82,12 @@ TEST_F(HostClasses, FolderIconsAreIconsAndTheHostsViewsAreViews)
     EXPECT_TRUE(class_isSubclassOf(objc_getClass("SBFolderIconImageView"), objc_getClass("SBIconImageView")));
     EXPECT_TRUE(class_isSubclassOf(objc_getClass("SBHSearchTextField"), objc_getClass("UIControl")));
     for (const char* name : { "SBIconImageView", "SBHWidgetContainerView", "SBHStackConfigurationApertureView",
-             "SBHomeScreenMaterialView", "SBDockView", "SBHLibraryCategoryPodBackgroundView", "SBFolderScrollAccessoryView",
-             "SBSearchBackdropView", "SBFolderControllerBackgroundView" })
+             "SBHomeScreenMaterialView", "SBDockView", "SBHLibraryCategoryPodBackgroundView",
+             "SBFolderScrollAccessoryView", "SBSearchBackdropView", "SBFolderControllerBackgroundView" })
         EXPECT_TRUE(class_isSubclassOf(objc_getClass(name), objc_getClass("UIView"))) << name;
-    for (const char* name : { "SBFluidSwitcherViewController", "SBHStackConfigurationViewController",
-             "SBHLibrarySearchController", "SBHLibraryCategoryIconViewController", "SBHomeScreenOverlayViewController" })
+    for (const char* name :
+        { "SBFluidSwitcherViewController", "SBHStackConfigurationViewController", "SBHLibrarySearchController",
+            "SBHLibraryCategoryIconViewController", "SBHomeScreenOverlayViewController" })
         EXPECT_TRUE(class_isSubclassOf(objc_getClass(name), objc_getClass("UIViewController"))) << name;
 }
 
@@ -207,7 +210,8 @@ TEST_F(HostClasses, WithTheSurfacesOffEachMaterialTheTweakRetunesKeepsTheHostsLo
     id textField = field(makeHostController("SBHLibrarySearchController"), "_searchTextField");
     moveIntoWindow(textField);
     id placeholderLayer = send<id()>(field(textField, "_placeholderLabel"), SEL_("layer"));
-    EXPECT_NE(send<id()>(placeholderLayer, SEL_("filters")), nullptr) << "the field's styling gives its placeholder a filter";
+    EXPECT_NE(send<id()>(placeholderLayer, SEL_("filters")), nullptr)
+        << "the field's styling gives its placeholder a filter";
 }
 
 TEST_F(HostClasses, TheFolderBackgroundDrawsTheRecipeItAnswersFor)
@@ -260,7 +264,6 @@ TEST_F(HostClasses, AWidgetOnTheSwitchersCardHasTheSwitcherFourViewsUp)
     EXPECT_EQ(fourthAncestorsController(widget), nullptr);
 }
 
-
 TEST(SpringBoardBoot, InstallsSpringBoardGroupOverEveryRowOfTheHostsClasses)
 {
     SpringBoardHost::shared();
@@ -298,7 +301,8 @@ TEST(SpringBoardBoot, TheHostsSurfacesHoldWhatTheHomeSurfacesDecorate)
         id root = isKind(built, "UIViewController") ? send<id()>(built, SEL_("view")) : built;
         collect(root, surfaces[scene.name].first, surfaces[scene.name].second);
     }
-    auto classCount = [&](const char* surface, const char* className) { return surfaces[surface].first.count(className); };
+    auto classCount
+        = [&](const char* surface, const char* className) { return surfaces[surface].first.count(className); };
     auto recipeCount = [&](const char* surface, const char* recipe) { return surfaces[surface].second.count(recipe); };
 
     EXPECT_GE(classCount("homeScreen", "SBIconImageView"), 4u);
@@ -314,7 +318,8 @@ TEST(SpringBoardBoot, TheHostsSurfacesHoldWhatTheHomeSurfacesDecorate)
     EXPECT_EQ(classCount("openFolder", "SBFolderControllerBackgroundView"), 1u);
     EXPECT_EQ(classCount("openFolder", "SBFolderScrollAccessoryView"), 1u);
     EXPECT_EQ(classCount("searchBackdrop", "SBSearchBackdropView"), 1u);
-    for (const char* recipe : { "modules", "modulesBackground", "modulesBackgroundSheer", "moduleFill.highlight.generatedRecipe" })
+    for (const char* recipe :
+        { "modules", "modulesBackground", "modulesBackgroundSheer", "moduleFill.highlight.generatedRecipe" })
         EXPECT_GE(recipeCount("moduleMaterials", recipe), 1u) << recipe;
     EXPECT_TRUE(hostScenes("com.apple.Preferences").empty());
 }

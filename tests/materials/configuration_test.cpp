@@ -99,7 +99,8 @@ TEST_F(Configuration, EverySettingOrChangeOfTheRecipeConfiguresThroughTheLayersI
     send<void(double)>(view, SEL_("setWeighting:"), 0.75);
     send<void(bool)>(view, SEL_("setRecipeDynamic:"), false);
 
-    EXPECT_EQ(configuredNames(), (std::vector<std::string> { "modules", "clearGlass", "clearGlass", "modulesBackground" }))
+    EXPECT_EQ(
+        configuredNames(), (std::vector<std::string> { "modules", "clearGlass", "clearGlass", "modulesBackground" }))
         << "the name is already set when the layer configures; weighting and other setters do not configure";
     id interpolator = send<id()>(layer, SEL_("settingsInterpolator"));
     ASSERT_NE(interpolator, nullptr);

@@ -18,8 +18,8 @@ class MaterialView : public MaterialTestRoot {
 protected:
     static id byNumber(long recipe, double weighting, Class cls = MTMaterialViewClass())
     {
-        return send<id(long, long, double)>(cls, SEL_("materialViewWithRecipe:configuration:initialWeighting:"),
-            recipe, 1L, weighting);
+        return send<id(long, long, double)>(
+            cls, SEL_("materialViewWithRecipe:configuration:initialWeighting:"), recipe, 1L, weighting);
     }
     static id byName(std::string_view name, id bundle, double weighting)
     {
@@ -27,10 +27,7 @@ protected:
             SEL_("materialViewWithRecipeNamed:inBundle:options:initialWeighting:scaleAdjustment:"), NSStr(name), bundle,
             0UL, weighting, static_cast<id>(nullptr));
     }
-    static id defaultBundle()
-    {
-        return send<id(id)>(NSBundleClass(), SEL_("bundleWithPath:"), NSStr(kBundle));
-    }
+    static id defaultBundle() { return send<id(id)>(NSBundleClass(), SEL_("bundleWithPath:"), NSStr(kBundle)); }
 };
 
 TEST_F(MaterialView, ItsLayerIsAMaterialLayer)

@@ -28,8 +28,8 @@ protected:
     }
     static id numbered(long recipe)
     {
-        return send<id(long, long, double)>(MTMaterialViewClass(),
-            SEL_("materialViewWithRecipe:configuration:initialWeighting:"), recipe, 1L, 1.0);
+        return send<id(long, long, double)>(
+            MTMaterialViewClass(), SEL_("materialViewWithRecipe:configuration:initialWeighting:"), recipe, 1L, 1.0);
     }
     static device::MaterialSettings settingsOf(id view)
     {
@@ -56,7 +56,8 @@ protected:
 
 TEST_F(RecipeFiles, EveryStagedRecipeAndNumberLoadsWithoutComplaint)
 {
-    ASSERT_TRUE(send<id(id)>(NSBundleClass(), SEL_("bundleWithPath:"), NSStr(kBundle))) << "the recipe bundle is staged";
+    ASSERT_TRUE(send<id(id)>(NSBundleClass(), SEL_("bundleWithPath:"), NSStr(kBundle)))
+        << "the recipe bundle is staged";
     const fs::path recipes = device::resolve(std::string(kBundle) + "/Recipes");
     for (const char* used : { "modules", "modulesBackground", "modulesBackgroundSheer", "overlayFeatherBlur",
              "moduleFill.highlight.generatedRecipe", "folderBackground", "folderBackgroundReduced", "dock" })
@@ -70,7 +71,8 @@ TEST_F(RecipeFiles, EveryStagedRecipeAndNumberLoadsWithoutComplaint)
     EXPECT_GT(files, 0u);
 
     std::string error;
-    device::PlistPtr numbers = device::readPropertyListFile(device::resolve(std::string(kBundle) + "/RecipeNumbers.plist"), &error);
+    device::PlistPtr numbers
+        = device::readPropertyListFile(device::resolve(std::string(kBundle) + "/RecipeNumbers.plist"), &error);
     ASSERT_TRUE(numbers) << error;
     plist_dict_iter iterator = nullptr;
     plist_dict_new_iter(numbers.get(), &iterator);
@@ -168,7 +170,8 @@ TEST_F(RecipeFiles, ANamedRecipeIsLookedUpInTheBundleGiven)
 {
     useScratchRoot();
     writeRecipe(kBundle, "shared", "<key>blurRadius</key><real>1</real>");
-    writeDeviceFile("/Library/Extra.bundle/Info.plist", plistDict("<key>CFBundleIdentifier</key><string>x.extra</string>"));
+    writeDeviceFile(
+        "/Library/Extra.bundle/Info.plist", plistDict("<key>CFBundleIdentifier</key><string>x.extra</string>"));
     writeRecipe("/Library/Extra.bundle", "shared", "<key>blurRadius</key><real>2</real>");
     id extra = send<id(id)>(NSBundleClass(), SEL_("bundleWithPath:"), NSStr("/Library/Extra.bundle"));
     ASSERT_TRUE(extra);

@@ -16,7 +16,7 @@ using namespace sim;
 
 double gaussianEdge(double distance, double sigma) { return 0.5 * std::erfc(-distance / (sigma * std::sqrt(2.0))); }
 
-class BlurredEdge : public testing::TestWithParam<double> {};
+class BlurredEdge : public testing::TestWithParam<double> { };
 
 TEST_P(BlurredEdge, FollowsTheGaussianProfile)
 {
@@ -47,8 +47,8 @@ TEST_P(BlurredEdge, FollowsTheGaussianProfile)
             worstAt = x;
         }
     }
-    EXPECT_LT(worst, 0.03) << "at x " << worstAt << " (edge at " << edge << ", reduced by "
-                           << blurReductionFor(sigma) << ")";
+    EXPECT_LT(worst, 0.03) << "at x " << worstAt << " (edge at " << edge << ", reduced by " << blurReductionFor(sigma)
+                           << ")";
 }
 
 // 3 and 8 are blurred at full resolution; 20 and 60 (a sigma of 20 points on a 3x screen)

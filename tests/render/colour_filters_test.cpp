@@ -28,7 +28,7 @@ void PrintTo(const FlatColourCase& c, std::ostream* out)
          << testing::PrintToString(c.expected);
 }
 
-class FlatColour : public testing::TestWithParam<FlatColourCase> {};
+class FlatColour : public testing::TestWithParam<FlatColourCase> { };
 
 TEST_P(FlatColour, GivesTheFilteredColour)
 {
@@ -44,11 +44,12 @@ TEST_P(FlatColour, GivesTheFilteredColour)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FlatColour,
-    testing::Values(
-        FlatColourCase { "Saturate1_8", { 255, 200, 100, 50 }, [](PixelView i) { saturatePixels(i, 1.8); }, { 255, 255, 86, 0 } },
-        FlatColourCase { "SaturateZeroIsLuminanceGrey", { 255, 200, 100, 50 }, [](PixelView i) { saturatePixels(i, 0); },
-            { 255, 118, 118, 118 } },
-        FlatColourCase { "BrightnessDarkens", { 255, 200, 100, 50 }, [](PixelView i) { brightenPixels(i, 0.86); }, { 255, 172, 86, 43 } },
+    testing::Values(FlatColourCase { "Saturate1_8", { 255, 200, 100, 50 }, [](PixelView i) { saturatePixels(i, 1.8); },
+                        { 255, 255, 86, 0 } },
+        FlatColourCase { "SaturateZeroIsLuminanceGrey", { 255, 200, 100, 50 },
+            [](PixelView i) { saturatePixels(i, 0); }, { 255, 118, 118, 118 } },
+        FlatColourCase { "BrightnessDarkens", { 255, 200, 100, 50 }, [](PixelView i) { brightenPixels(i, 0.86); },
+            { 255, 172, 86, 43 } },
         FlatColourCase { "BrightnessClampsAtWhite", { 255, 200, 100, 50 }, [](PixelView i) { brightenPixels(i, 1.5); },
             { 255, 255, 150, 75 } },
         // Clamped after saturating: 255 (not 265.9) halves to 128.
@@ -59,10 +60,18 @@ INSTANTIATE_TEST_SUITE_P(Steps, FlatColour,
             },
             { 255, 128, 43, 0 } },
         // Half transparent: results stay within the pixel's alpha.
-        FlatColourCase { "PremultipliedStaysWithinAlpha", { 128, 100, 50, 25 }, [](PixelView i) { saturatePixels(i, 1.8); },
-            { 128, 128, 43, 0 } },
-        FlatColourCase { "TintOver", { 255, 0, 0, 0 }, [](PixelView i) { tintPixels(i, { 1, 1, 1, 0.5 }); }, { 255, 128, 128, 128 } },
-        FlatColourCase { "TintOverClear", { 0, 0, 0, 0 }, [](PixelView i) { tintPixels(i, { 0, 0, 1, 0.25 }); }, { 64, 0, 0, 64 } }),
+        FlatColourCase { "PremultipliedStaysWithinAlpha", { 128, 100, 50, 25 },
+            [](PixelView i) { saturatePixels(i, 1.8); }, { 128, 128, 43, 0 } },
+        FlatColourCase { "TintOver", { 255, 0, 0, 0 },
+            [](PixelView i) {
+                tintPixels(i, { 1, 1, 1, 0.5 });
+            },
+            { 255, 128, 128, 128 } },
+        FlatColourCase { "TintOverClear", { 0, 0, 0, 0 },
+            [](PixelView i) {
+                tintPixels(i, { 0, 0, 1, 0.25 });
+            },
+            { 64, 0, 0, 64 } }),
     CaseName());
 
 } // namespace

@@ -22,7 +22,7 @@ namespace {
 
 class Content : public RenderCanvas {
 protected:
-    template <typename Check>
+    template<typename Check>
     static int countPixels(const sim::CairoImage& image, int x0, int x1, int y0, int y1, Check check)
     {
         int count = 0;
@@ -43,8 +43,8 @@ TEST_F(Content, GradientRunsBetweenItsPointsAtItsLocations)
     send<void(id)>(gradient, SEL_("setLocations:"), NSArrayOf({ NSNumberWithDouble(0.25), NSNumberWithDouble(0.75) }));
 
     const sim::CairoImage image = draw(gradient, 20, 100);
-    EXPECT_EQ(pixelAt(image, 10, 10), (Channels { 255, 0, 0, 255 }));  // before the first location
-    EXPECT_EQ(pixelAt(image, 10, 90), (Channels { 0, 0, 255, 255 }));  // after the last
+    EXPECT_EQ(pixelAt(image, 10, 10), (Channels { 255, 0, 0, 255 })); // before the first location
+    EXPECT_EQ(pixelAt(image, 10, 90), (Channels { 0, 0, 255, 255 })); // after the last
     const Channels middle = pixelAt(image, 10, 50);
     EXPECT_NEAR(middle.red, 127, 3);
     EXPECT_NEAR(middle.blue, 127, 3);
@@ -68,12 +68,14 @@ TEST_F(Content, TemplateImageTakesItsViewsTintColour)
     device::setRoot(previous);
     ASSERT_NE(image, nullptr);
     ASSERT_TRUE(UIImageDrawsAsTemplate(image));
-    id view = objc_autorelease(send<id(id)>(send<id()>(UIImageViewClass(), SEL_("alloc")), SEL_("initWithImage:"), image));
+    id view
+        = objc_autorelease(send<id(id)>(send<id()>(UIImageViewClass(), SEL_("alloc")), SEL_("initWithImage:"), image));
     send<void(CGRect)>(view, SEL_("setFrame:"), CGRectMake(0, 0, 40, 40));
     send<void(id)>(view, SEL_("setTintColor:"), UIColorWithRGBA(0, 1, 0, 1));
 
     const sim::CairoImage drawn = draw(send<id()>(view, SEL_("layer")), 40, 40, 2);
-    const int green = countPixels(drawn, 0, 80, 0, 80, [](const Channels& c) { return c.alpha > 200 && c.green > 200; });
+    const int green
+        = countPixels(drawn, 0, 80, 0, 80, [](const Channels& c) { return c.alpha > 200 && c.green > 200; });
     const int other = countPixels(drawn, 0, 80, 0, 80, [](const Channels& c) { return c.red > 10 || c.blue > 10; });
     EXPECT_GT(green, 40);
     EXPECT_EQ(other, 0);
@@ -81,13 +83,14 @@ TEST_F(Content, TemplateImageTakesItsViewsTintColour)
 
 TEST_F(Content, LabelDrawsEachRunInItsColourOnOneLine)
 {
-    id text = objc_autorelease(
-        send<id(id)>(send<id()>(NSMutableAttributedStringClass(), SEL_("alloc")), SEL_("initWithString:"), NSStr("MMMM WWWW")));
+    id text = objc_autorelease(send<id(id)>(
+        send<id()>(NSMutableAttributedStringClass(), SEL_("alloc")), SEL_("initWithString:"), NSStr("MMMM WWWW")));
     send<void(id, id, NSRange)>(text, SEL_("addAttribute:value:range:"), NSForegroundColorAttributeName(),
         UIColorWithRGBA(1, 0, 0, 1), NSMakeRange(0, 4));
     send<void(id, id, NSRange)>(text, SEL_("addAttribute:value:range:"), NSForegroundColorAttributeName(),
         UIColorWithRGBA(0, 0, 1, 1), NSMakeRange(5, 4));
-    id label = objc_autorelease(send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 200, 40)));
+    id label = objc_autorelease(
+        send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 200, 40)));
     send<void(id)>(label, SEL_("setAttributedText:"), text);
 
     const sim::CairoImage drawn = draw(send<id()>(label, SEL_("layer")), 200, 40);
@@ -114,7 +117,8 @@ TEST_F(Content, LabelDrawsEachRunInItsColourOnOneLine)
     EXPECT_EQ(countPixels(drawn, 0, 200, 32, 40, [](const Channels& c) { return c.alpha > 0; }), 0);
 
     // Too long for one line: cut short on that line, never wrapped below it.
-    send<void(id)>(label, SEL_("setText:"), NSStr("a very long line of text that cannot fit in two hundred points at all"));
+    send<void(id)>(
+        label, SEL_("setText:"), NSStr("a very long line of text that cannot fit in two hundred points at all"));
     send<void(CGRect)>(label, SEL_("setFrame:"), CGRectMake(0, 0, 200, 80));
     const sim::CairoImage cut = draw(send<id()>(label, SEL_("layer")), 200, 80);
     EXPECT_EQ(countPixels(cut, 0, 200, 0, 25, [](const Channels& c) { return c.alpha > 0; }), 0);

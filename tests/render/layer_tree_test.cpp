@@ -12,7 +12,8 @@ class LayerTree : public RenderCanvas {
 protected:
     static id makeView(CGRect frame, id colour = nullptr)
     {
-        id view = objc_autorelease(send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), frame));
+        id view = objc_autorelease(
+            send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), frame));
         if (colour)
             send<void(id)>(view, SEL_("setBackgroundColor:"), colour);
         return view;
@@ -35,8 +36,10 @@ Class replacedGettersClass()
     static Class cls = [] {
         Class made = objc_allocateClassPair(UIViewClass(), "RenderTestReplacedGettersView");
         objc_registerClassPair(made);
-        class_replaceMethod(made, sel("hidden"), +[](id, SEL) { return true; });
-        class_replaceMethod(made, sel("alpha"), +[](id, SEL) { return 0.0; });
+        class_replaceMethod(
+            made, sel("hidden"), +[](id, SEL) { return true; });
+        class_replaceMethod(
+            made, sel("alpha"), +[](id, SEL) { return 0.0; });
         return made;
     }();
     return cls;
@@ -50,9 +53,9 @@ TEST_F(LayerTree, SublayersSitInTheSuperlayersBoundsAndAreClippedWhenItMasks)
     addSublayer(parent, makeLayer(CGRectMake(40, 40, 20, 20), cgColour(0, 1, 0))); // reaches past the parent
 
     const sim::CairoImage loose = draw(parent, 80, 80);
-    EXPECT_EQ(pixelAt(loose, 12, 12), (Channels { 255, 0, 0, 255 }));  // bounds origin (5, 5) is at the frame's corner
+    EXPECT_EQ(pixelAt(loose, 12, 12), (Channels { 255, 0, 0, 255 })); // bounds origin (5, 5) is at the frame's corner
     EXPECT_EQ(pixelAt(loose, 25, 25), (Channels { 0, 0, 255, 255 }));
-    EXPECT_EQ(pixelAt(loose, 55, 55), (Channels { 0, 255, 0, 255 }));  // outside the parent, drawn
+    EXPECT_EQ(pixelAt(loose, 55, 55), (Channels { 0, 255, 0, 255 })); // outside the parent, drawn
     EXPECT_EQ(pixelAt(loose, 5, 5), (Channels {}));
 
     send<void(bool)>(parent, SEL_("setMasksToBounds:"), true);
@@ -83,7 +86,7 @@ TEST_F(LayerTree, ViewsAreDrawnByTheirLayersStateNotByTheirGetters)
         void (*change)(id view);
         bool drawn;
     } cases[] = {
-        { "getters answer hidden and clear", replacedGettersClass(), [](id) { }, true },
+        { "getters answer hidden and clear", replacedGettersClass(), [](id) {}, true },
         { "hidden with setHidden:", UIViewClass(), [](id v) { send<void(bool)>(v, SEL_("setHidden:"), true); }, false },
         { "cleared with setAlpha:", UIViewClass(), [](id v) { send<void(double)>(v, SEL_("setAlpha:"), 0.0); }, false },
         { "replaced getters, hidden with setHidden:", replacedGettersClass(),

@@ -29,9 +29,15 @@ protected:
             SEL_("baseMaterialSettings"));
         send<void(id, id)>(base, SEL_("setValue:forKey:"), value, NSStr(key));
     }
-    static void setNumber(id material, const char* key, double value) { setSetting(material, key, NSNumberWithDouble(value)); }
+    static void setNumber(id material, const char* key, double value)
+    {
+        setSetting(material, key, NSNumberWithDouble(value));
+    }
 
-    static double gaussianEdge(double distance, double sigma) { return 0.5 * std::erfc(-distance / (sigma * std::sqrt(2.0))); }
+    static double gaussianEdge(double distance, double sigma)
+    {
+        return 0.5 * std::erfc(-distance / (sigma * std::sqrt(2.0)));
+    }
 };
 
 TEST_F(Material, BlursWhatLiesBehindWithinItsOutlineOnly)

@@ -33,7 +33,7 @@ void PrintTo(const NameCase& c, std::ostream* out)
     *out << c.name << ": surfaces " << testing::PrintToString(c.surfaces) << " -> " << testing::PrintToString(c.files);
 }
 
-class PngNames : public testing::TestWithParam<NameCase> {};
+class PngNames : public testing::TestWithParam<NameCase> { };
 
 TEST_P(PngNames, StayInTheFolderAndNeverRepeat)
 {
@@ -47,8 +47,8 @@ TEST_P(PngNames, StayInTheFolderAndNeverRepeat)
 INSTANTIATE_TEST_SUITE_P(Surfaces, PngNames,
     testing::Values(
         NameCase { "FileSafeNamesKept", { "homeScreen", "dock-1_a.b" }, { "homeScreen.png", "dock-1_a.b.png" } },
-        NameCase { "SeparatorsAndSpacesReplaced", { "../../etc/passwd", "a b\\c" },
-            { ".._.._etc_passwd.png", "a_b_c.png" } },
+        NameCase {
+            "SeparatorsAndSpacesReplaced", { "../../etc/passwd", "a b\\c" }, { ".._.._etc_passwd.png", "a_b_c.png" } },
         NameCase { "EmptyAndDotNamesNumbered", { "", "..", "." }, { "window-1.png", "window-2.png", "window-3.png" } },
         NameCase { "RepeatsNumbered", { "main", "main", "main-2", "main" },
             { "main.png", "main-2.png", "main-2-2.png", "main-3.png" } }),
@@ -91,7 +91,8 @@ TEST_F(Screens, RunWritesOneScreenSizedPngPerSurface)
     EXPECT_EQ(cairo_image_surface_get_height(main), 2532);
     // The test scene's container is (0.1, 0.2, 0.3) where nothing covers it, 200 x 700 points in.
     const auto* pixel = reinterpret_cast<const uint32_t*>(
-        cairo_image_surface_get_data(main) + 2100L * cairo_image_surface_get_stride(main)) + 600;
+                            cairo_image_surface_get_data(main) + 2100L * cairo_image_surface_get_stride(main))
+        + 600;
     EXPECT_EQ(sim::alphaOf(*pixel), 255u);
     EXPECT_NEAR(sim::redOf(*pixel), 25.5, 1);
     EXPECT_NEAR(sim::greenOf(*pixel), 51, 1);
@@ -113,12 +114,12 @@ TEST_F(Screens, BadFoldersAreRefusedWithoutTouchingAnything)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
 }
 
-class Wallpaper : public RenderCanvas {};
+class Wallpaper : public RenderCanvas { };
 
 TEST_F(Wallpaper, IsDrawnBehindTheHomeScreenTheSameEveryTime)
 {
-    Ref<Object> window = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"),
-        CGRectMake(0, 0, 120, 260)));
+    Ref<Object> window = adopt(send<id(CGRect)>(
+        send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 120, 260)));
     sim::ScreenRenderer first(CGSizeMake(120, 260), 2, sim::Backdrop::Wallpaper);
     sim::ScreenRenderer second(CGSizeMake(120, 260), 2, sim::Backdrop::Wallpaper);
     const sim::CairoImage a = first.render(window);

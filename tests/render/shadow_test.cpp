@@ -14,8 +14,8 @@ namespace {
 
 struct InwardCase {
     std::string name;
-    double base;   // grey of the backdrop
-    double shadow; // grey of the shadow colour
+    double base;       // grey of the backdrop
+    double shadow;     // grey of the shadow colour
     double pathRadius; // below zero: no shadowPath, the layer's own outline
 };
 
@@ -28,7 +28,7 @@ void PrintTo(const InwardCase& c, std::ostream* out)
         *out << "path radius " << c.pathRadius;
 }
 
-class InwardShadow : public RenderCanvas, public testing::WithParamInterface<InwardCase> {};
+class InwardShadow : public RenderCanvas, public testing::WithParamInterface<InwardCase> { };
 
 TEST_P(InwardShadow, ChangesOnlyJustInsideThePath)
 {
@@ -50,21 +50,24 @@ TEST_P(InwardShadow, ChangesOnlyJustInsideThePath)
     const sim::CairoImage image = draw(root, 100, 100, 2);
     const int base = static_cast<int>(c.base * 255);
     const int towards = c.shadow > c.base ? 1 : -1;
-    auto greyAt = [&](double x, double y) { return pixelAt(image, static_cast<int>(x * 2), static_cast<int>(y * 2)).green; };
+    auto greyAt
+        = [&](double x, double y) { return pixelAt(image, static_cast<int>(x * 2), static_cast<int>(y * 2)).green; };
 
     // Just inside each edge the shadow shows strongly; deep inside it has faded out.
     for (const auto& [x, y] : { std::pair { 20.5, 50.0 }, { 79.5, 50.0 }, { 50.0, 20.5 }, { 50.0, 79.5 } })
         EXPECT_GT((greyAt(x, y) - base) * towards, 60) << "at " << x << ", " << y;
     EXPECT_LE(std::abs(greyAt(50, 50) - base), 2);
     // Outside the path nothing changes, right up to the edge.
-    for (const auto& [x, y] : { std::pair { 19.5, 50.0 }, { 80.5, 50.0 }, { 50.0, 19.5 }, { 50.0, 80.5 }, { 10.0, 10.0 } })
-        EXPECT_EQ(pixelAt(image, static_cast<int>(x * 2), static_cast<int>(y * 2)), (Channels { base, base, base, 255 }))
+    for (const auto& [x, y] :
+        { std::pair { 19.5, 50.0 }, { 80.5, 50.0 }, { 50.0, 19.5 }, { 50.0, 80.5 }, { 10.0, 10.0 } })
+        EXPECT_EQ(
+            pixelAt(image, static_cast<int>(x * 2), static_cast<int>(y * 2)), (Channels { base, base, base, 255 }))
             << "at " << x << ", " << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shadows, InwardShadow,
-    testing::Values(InwardCase { "DarkensAlongTheLayerOutline", 1, 0, -1 }, InwardCase { "LightensAlongTheLayerOutline", 0, 1, -1 },
-        InwardCase { "LightensAlongItsPath", 0, 1, 10 }),
+    testing::Values(InwardCase { "DarkensAlongTheLayerOutline", 1, 0, -1 },
+        InwardCase { "LightensAlongTheLayerOutline", 0, 1, -1 }, InwardCase { "LightensAlongItsPath", 0, 1, 10 }),
     CaseName());
 
 class OuterShadow : public RenderCanvas {
@@ -87,10 +90,10 @@ TEST_F(OuterShadow, FallsAtItsOffsetAlongTheShadowPath)
     addSublayer(root, card);
 
     const sim::CairoImage image = draw(root, 100, 100);
-    EXPECT_LT(pixelAt(image, 50, 70).green, 10);             // under the moved path
-    EXPECT_EQ(pixelAt(image, 50, 10).green, 255);            // far above it
-    EXPECT_EQ(pixelAt(image, 20, 60).green, 255);            // five sigma beside it
-    const int edge = pixelAt(image, 50, 40).green;           // at its top edge, half way
+    EXPECT_LT(pixelAt(image, 50, 70).green, 10);   // under the moved path
+    EXPECT_EQ(pixelAt(image, 50, 10).green, 255);  // far above it
+    EXPECT_EQ(pixelAt(image, 20, 60).green, 255);  // five sigma beside it
+    const int edge = pixelAt(image, 50, 40).green; // at its top edge, half way
     EXPECT_GT(edge, 90);
     EXPECT_LT(edge, 165);
 }

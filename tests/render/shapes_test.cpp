@@ -16,7 +16,8 @@ constexpr double kScale = 3;
 class Shapes : public RenderCanvas {
 protected:
     // A white 100 x 70 point layer with the given corners, on a transparent canvas.
-    static sim::CairoImage drawCard(double radius, const char* curve, unsigned long corners = 15, CGSize size = { 100, 70 })
+    static sim::CairoImage drawCard(
+        double radius, const char* curve, unsigned long corners = 15, CGSize size = { 100, 70 })
     {
         id card = makeLayer(CGRectMake(0, 0, size.width, size.height), cgColour(1, 1, 1));
         send<void(double)>(card, SEL_("setCornerRadius:"), radius);
@@ -82,7 +83,7 @@ void PrintTo(const CornerCase& c, std::ostream* out)
     *out << c.name << ": radius " << c.radius << ", maskedCorners " << c.maskedCorners;
 }
 
-class Corners : public Shapes, public testing::WithParamInterface<CornerCase> {};
+class Corners : public Shapes, public testing::WithParamInterface<CornerCase> { };
 
 TEST_P(Corners, RoundOnlyTheNamedCorners)
 {

@@ -55,7 +55,8 @@ TEST(Classes, IntrospectionThroughMessages)
     EXPECT_TRUE(send<bool(SEL)>(object, sel("respondsToSelector:"), sel("init")));
     EXPECT_FALSE(send<bool(SEL)>(object, sel("respondsToSelector:"), sel("noSuchThing")));
     EXPECT_TRUE(send<bool(SEL)>(derived, sel("respondsToSelector:"), sel("alloc"))) << "classes answer class methods";
-    EXPECT_TRUE(send<bool(SEL)>(derived, sel("respondsToSelector:"), sel("isEqual:"))) << "and the root's instance methods";
+    EXPECT_TRUE(send<bool(SEL)>(derived, sel("respondsToSelector:"), sel("isEqual:")))
+        << "and the root's instance methods";
 }
 
 TEST(Classes, SelectorsAreInterned)

@@ -85,9 +85,9 @@ TEST(Methods, ReplaceMethodAddsWhereOnlyInherited)
 TEST(Methods, SuperSendsStartAboveTheGivenClass)
 {
     Family family;
-    class_addMethod(family.overrider, sel("superValue"), +[](id self, SEL) {
-        return sendSuper<int()>(object_getClass(self), self, sel("value"));
-    });
+    class_addMethod(
+        family.overrider, sel("superValue"),
+        +[](id self, SEL) { return sendSuper<int()>(object_getClass(self), self, sel("value")); });
     EXPECT_EQ(send<int()>(family.o, sel("superValue")), 1);
 }
 
@@ -96,7 +96,8 @@ using MethodsDeathTest = ::testing::Test;
 TEST(MethodsDeathTest, AnImplementationOfAnotherSignatureIsRefused)
 {
     Family family;
-    EXPECT_DEATH(method_setImplementation(class_getOwnMethod(family.base, sel("value")), +[](id, SEL) { return 1.0; }),
+    EXPECT_DEATH(method_setImplementation(
+                     class_getOwnMethod(family.base, sel("value")), +[](id, SEL) { return 1.0; }),
         "cannot set the implementation of -\\[.* value\\]");
 }
 

@@ -12,19 +12,27 @@ struct Echo {
     Echo()
     {
         cls = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("Echo").c_str());
-        class_addMethod(cls, sel("scale:by:"), +[](id, SEL, double value, double factor) { return value * factor; });
-        class_addMethod(cls, sel("negate:"), +[](id, SEL, bool flag) { return !flag; });
-        class_addMethod(cls, sel("inset:by:"), +[](id, SEL, CGRect rect, UIEdgeInsets insets) {
-            return CGRectMake(rect.origin.x + insets.left, rect.origin.y + insets.top,
-                rect.size.width - insets.left - insets.right, rect.size.height - insets.top - insets.bottom);
-        });
-        class_addMethod(cls, sel("apply:to:"), +[](id, SEL, CGAffineTransform t, CGPoint p) {
-            return CGPointMake(t.a * p.x + t.c * p.y + t.tx, t.b * p.x + t.d * p.y + t.ty);
-        });
-        class_addMethod(cls, sel("area:"), +[](id, SEL, CGSize size) { return size.width * size.height; });
-        class_addMethod(cls, sel("count"), +[](id, SEL) -> long long { return 42; });
-        class_addMethod(cls, sel("me"), +[](id self, SEL) { return self; });
-        class_addMethod(object_getClass(cls), sel("answer"), +[](id, SEL) { return 7; });
+        class_addMethod(
+            cls, sel("scale:by:"), +[](id, SEL, double value, double factor) { return value * factor; });
+        class_addMethod(
+            cls, sel("negate:"), +[](id, SEL, bool flag) { return !flag; });
+        class_addMethod(
+            cls, sel("inset:by:"), +[](id, SEL, CGRect rect, UIEdgeInsets insets) {
+                return CGRectMake(rect.origin.x + insets.left, rect.origin.y + insets.top,
+                    rect.size.width - insets.left - insets.right, rect.size.height - insets.top - insets.bottom);
+            });
+        class_addMethod(
+            cls, sel("apply:to:"), +[](id, SEL, CGAffineTransform t, CGPoint p) {
+                return CGPointMake(t.a * p.x + t.c * p.y + t.tx, t.b * p.x + t.d * p.y + t.ty);
+            });
+        class_addMethod(
+            cls, sel("area:"), +[](id, SEL, CGSize size) { return size.width * size.height; });
+        class_addMethod(
+            cls, sel("count"), +[](id, SEL) -> long long { return 42; });
+        class_addMethod(
+            cls, sel("me"), +[](id self, SEL) { return self; });
+        class_addMethod(
+            object_getClass(cls), sel("answer"), +[](id, SEL) { return 7; });
         objc_registerClassPair(cls);
     }
 };
@@ -35,8 +43,8 @@ TEST(Send, CarriesTypedArgumentsAndResults)
     Ref<Object> object = adopt(class_createInstance(echo.cls));
     EXPECT_DOUBLE_EQ((send<double(double, double)>(object, sel("scale:by:"), 1.5, 4.0)), 6.0);
     EXPECT_TRUE(send<bool(bool)>(object, sel("negate:"), false));
-    EXPECT_EQ((send<CGRect(CGRect, UIEdgeInsets)>(object, sel("inset:by:"), CGRectMake(0, 0, 100, 50),
-                  UIEdgeInsetsMake(1, 2, 3, 4))),
+    EXPECT_EQ((send<CGRect(CGRect, UIEdgeInsets)>(
+                  object, sel("inset:by:"), CGRectMake(0, 0, 100, 50), UIEdgeInsetsMake(1, 2, 3, 4))),
         CGRectMake(2, 1, 94, 46));
     EXPECT_EQ((send<CGPoint(CGAffineTransform, CGPoint)>(
                   object, sel("apply:to:"), CGAffineTransform { 2, 0, 0, 3, 10, 20 }, CGPointMake(1, 1))),
@@ -92,9 +100,11 @@ TEST(SendDeathTest, UnrecognisedSelectorNamesClassSelectorAndSignature)
 {
     Echo echo;
     Ref<Object> object = adopt(class_createInstance(echo.cls));
-    const std::string pattern = std::string("-\\[") + class_getName(echo.cls) + " frobnicate:\\]: unrecognized selector.*bool";
+    const std::string pattern
+        = std::string("-\\[") + class_getName(echo.cls) + " frobnicate:\\]: unrecognized selector.*bool";
     EXPECT_DEATH(send<bool(double)>(object, sel("frobnicate:"), 1.0), pattern);
-    EXPECT_DEATH(send<void()>(echo.cls, sel("frobnicate")), "\\+\\[.* frobnicate\\]: unrecognized selector sent to class");
+    EXPECT_DEATH(
+        send<void()>(echo.cls, sel("frobnicate")), "\\+\\[.* frobnicate\\]: unrecognized selector sent to class");
 }
 
 TEST(SendDeathTest, WrongSignatureStopsWithBothSignatures)
@@ -102,7 +112,8 @@ TEST(SendDeathTest, WrongSignatureStopsWithBothSignatures)
     Echo echo;
     Ref<Object> object = adopt(class_createInstance(echo.cls));
     EXPECT_DEATH(send<double(float, double)>(object, sel("scale:by:"), 1.0f, 2.0),
-        "scale:by:\\] has the signature double \\(\\*\\)\\(Object\\*, Selector const\\*, double, double\\) but was called "
+        "scale:by:\\] has the signature double \\(\\*\\)\\(Object\\*, Selector const\\*, double, double\\) but was "
+        "called "
         "as double \\(\\*\\)\\(Object\\*, Selector const\\*, float, double\\)");
     EXPECT_DEATH(send<int()>(object, sel("count")), "count\\] has the signature long long");
 }

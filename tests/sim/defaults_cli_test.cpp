@@ -58,10 +58,8 @@ std::string describe(plist_t node)
         free(text);
         return described;
     }
-    case PLIST_DICT:
-        return "dict:" + std::to_string(plist_dict_get_size(node));
-    default:
-        return "other";
+    case PLIST_DICT: return "dict:" + std::to_string(plist_dict_get_size(node));
+    default: return "other";
     }
 }
 
@@ -145,9 +143,8 @@ TEST_F(DefaultsCli, DictWritesOneDictionaryOfTypedEntries)
     ASSERT_TRUE(content);
     plist_t colour = plist_dict_get_item(content.get(), "shadowColor");
     EXPECT_EQ(describe(colour), "dict:5");
-    const std::map<std::string, std::string> expected {
-        { "red", "real:0" }, { "green", "real:0.5" }, { "blue", "int:1" }, { "alpha", "real:0.25" },
-        { "label", "string:shade" } };
+    const std::map<std::string, std::string> expected { { "red", "real:0" }, { "green", "real:0.5" },
+        { "blue", "int:1" }, { "alpha", "real:0.25" }, { "label", "string:shade" } };
     for (const auto& [key, stored] : expected)
         EXPECT_EQ(describe(plist_dict_get_item(colour, key.c_str())), stored) << key;
 }

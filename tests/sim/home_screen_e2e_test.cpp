@@ -4,8 +4,8 @@
 // read for what the tweak did to each surface. A second root is a new user's (nothing
 // written): its dump must be the host's own, which a third run, with the tweak's filter
 // taken away so the loader skips it, shows.
-#include "tests/support/HomeScreenHostRows.h"
 #include "tests/support/DumpWalk.h"
+#include "tests/support/HomeScreenHostRows.h"
 #include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +28,8 @@ using nlohmann::json;
 constexpr const char* kSpringBoard = "com.apple.springboard";
 constexpr const char* kStartLine = "[+] LUMIQA DEBUG: ID -> com.apple.springboard";
 constexpr double kIconRadius = 30; // not the default of 22, so the overlay shows it was read
-constexpr const char* kHomeSwitches[]
-    = { "enabled", "iconEffects", "widgetEffects", "dockEffects", "libraryEffects", "folderEffects", "spotlightEffects" };
+constexpr const char* kHomeSwitches[] = { "enabled", "iconEffects", "widgetEffects", "dockEffects", "libraryEffects",
+    "folderEffects", "spotlightEffects" };
 
 // What one `run com.apple.springboard --json -` printed.
 struct SpringBoardRun {
@@ -47,7 +47,6 @@ SpringBoardRun runSpringBoard(const TemporaryRoot& root)
     json report = process.json();
     return { report.at("process"), report.at("windows") };
 }
-
 
 const json& surface(const json& windows, const std::string& name)
 {
@@ -148,7 +147,8 @@ TEST_F(GlassUser, EveryAppIconWearsOneOverlayOfTheUsersRadiusAndFolderIconsNone)
     for (const json* folder : folders) {
         EXPECT_FALSE(folder->at("associated").contains("overlayGlassView")) << folder->at("id");
         forEachView(*folder, [&](const json& view) {
-            EXPECT_FALSE(view.at("layer").at("invertsShadow").get<bool>()) << view.at("id") << " in " << folder->at("id");
+            EXPECT_FALSE(view.at("layer").at("invertsShadow").get<bool>())
+                << view.at("id") << " in " << folder->at("id");
         });
     }
 }
@@ -182,7 +182,8 @@ TEST_F(GlassUser, WidgetRimsFollowTheirContainerAndFlattenOnlyInTheAppSwitcher)
 
 TEST_F(GlassUser, HomeScreenMaterialViewsLieOnGlassPinnedToTheHiddenWhiteTint)
 {
-    const std::vector<const json*> backdrops = viewsOfClass(surface(windows(), "homeScreen"), "SBHomeScreenMaterialView");
+    const std::vector<const json*> backdrops
+        = viewsOfClass(surface(windows(), "homeScreen"), "SBHomeScreenMaterialView");
     ASSERT_FALSE(backdrops.empty());
     for (const json* backdrop : backdrops) {
         // The host stacks its background, white tint, colour-burn and plus-darker views; the
@@ -263,7 +264,8 @@ TEST_F(GlassUser, AppLibraryHidesItsPodsAndLaysGlassOverTheCategoryBackgrounds)
             const json& hostBackground = subviews[i - 1];
             EXPECT_TRUE(hostBackground.at("hidden").get<bool>()) << hostBackground.at("id");
             EXPECT_EQ(glass.at("frame"), hostBackground.at("frame")) << glass.at("id");
-            EXPECT_EQ(glass.at("layer").at("cornerRadius"), hostBackground.at("layer").at("cornerRadius")) << glass.at("id");
+            EXPECT_EQ(glass.at("layer").at("cornerRadius"), hostBackground.at("layer").at("cornerRadius"))
+                << glass.at("id");
         }
     });
     EXPECT_EQ(categories, static_cast<int>(pods.size())) << "one category icon per pod";
@@ -290,13 +292,14 @@ TEST_F(GlassUser, TheOtherSurfacesMaterialsAreRetuned)
         const char* owner; // the class whose MTMaterialView subviews are looked at; "" for the root's
         int recipe;
     };
-    for (const Case& c : { Case { "stackConfiguration", "", 20 }, Case { "stackConfiguration", "SBHStackConfigurationApertureView", 20 },
-             Case { "homeScreenOverlay", "", 20 }, Case { "openFolder", "SBFolderScrollAccessoryView", 20 },
-             Case { "searchBackdrop", "SBSearchBackdropView", 20 } }) {
+    for (const Case& c :
+        { Case { "stackConfiguration", "", 20 }, Case { "stackConfiguration", "SBHStackConfigurationApertureView", 20 },
+            Case { "homeScreenOverlay", "", 20 }, Case { "openFolder", "SBFolderScrollAccessoryView", 20 },
+            Case { "searchBackdrop", "SBSearchBackdropView", 20 } }) {
         SCOPED_TRACE(std::string(c.surface) + " " + c.owner);
         const json& window = surface(windows(), c.surface);
-        std::vector<const json*> owners = *c.owner ? viewsOfClass(window, c.owner)
-                                                   : std::vector<const json*> { &window.at("subviews").at(0) };
+        std::vector<const json*> owners
+            = *c.owner ? viewsOfClass(window, c.owner) : std::vector<const json*> { &window.at("subviews").at(0) };
         ASSERT_EQ(owners.size(), 1u);
         int materials = 0;
         for (const json& subview : owners[0]->at("subviews")) {
@@ -310,7 +313,8 @@ TEST_F(GlassUser, TheOtherSurfacesMaterialsAreRetuned)
     }
 
     // The open folder's background asks for the retuned "modulesBackground".
-    const std::vector<const json*> folderBackgrounds = viewsOfClass(surface(windows(), "openFolder"), "SBFolderControllerBackgroundView");
+    const std::vector<const json*> folderBackgrounds
+        = viewsOfClass(surface(windows(), "openFolder"), "SBFolderControllerBackgroundView");
     ASSERT_EQ(folderBackgrounds.size(), 1u);
     const json& folderMaterial = folderBackgrounds[0]->at("subviews").at(0).at("material");
     EXPECT_EQ(folderMaterial.at("recipeName"), "modulesBackground");
@@ -402,9 +406,8 @@ TEST_F(NewUser, NoGlassAnywhere)
     for (const json& window : windows) {
         forEachView(window, [&](const json& view) {
             EXPECT_TRUE(view.at("associated").empty()) << view.at("id") << " keeps " << view.at("associated");
-            forEachLayer(view.at("layer"), [&](const json& layer) {
-                EXPECT_FALSE(layer.at("invertsShadow").get<bool>()) << layer.at("id");
-            });
+            forEachLayer(view.at("layer"),
+                [&](const json& layer) { EXPECT_FALSE(layer.at("invertsShadow").get<bool>()) << layer.at("id"); });
         });
     }
     for (const json* pod : viewsOfClassInAll(windows, "SBHLibraryCategoryPodBackgroundView"))
@@ -418,8 +421,9 @@ TEST_F(NewUser, EverySurfaceLooksAsTheHostAloneMakesIt)
     ASSERT_FALSE(both.withTweak.windows.empty());
     // On a difference, the first few changes as JSON Patch operations, with their paths.
     const json changes = json::diff(both.hostAlone.windows, both.withTweak.windows);
-    EXPECT_TRUE(changes.empty()) << changes.size() << " changes, first: "
-                                 << json(std::vector<json>(changes.begin(), changes.begin() + std::min<size_t>(changes.size(), 5))).dump(1);
+    EXPECT_TRUE(changes.empty())
+        << changes.size() << " changes, first: "
+        << json(std::vector<json>(changes.begin(), changes.begin() + std::min<size_t>(changes.size(), 5))).dump(1);
 }
 
 } // namespace

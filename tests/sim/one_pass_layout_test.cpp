@@ -26,9 +26,9 @@ constexpr const char* kSwitches[] = { "enabled", "iconEffects", "widgetEffects",
 enum class Settings { EverySwitchOn, NothingWritten };
 
 struct Surface {
-    const char* host;             // for the case's name
+    const char* host; // for the case's name
     const char* bundleIdentifier;
-    const char* scene;            // none: every surface of the host at once
+    const char* scene; // none: every surface of the host at once
 };
 
 // The hosts' surfaces as hosts/ lists them; OnePassLayoutTable checks the list is whole. The
@@ -47,8 +47,14 @@ const Surface kSurfaces[] = {
     { "HomeControlService", "com.apple.Home.HomeControlService", nullptr },
 };
 
-const char* nameOf(Settings settings) { return settings == Settings::EverySwitchOn ? "EverySwitchOn" : "NothingWritten"; }
-std::string nameOf(const Surface& surface) { return std::string(surface.host) + "_" + (surface.scene ? surface.scene : "allSurfaces"); }
+const char* nameOf(Settings settings)
+{
+    return settings == Settings::EverySwitchOn ? "EverySwitchOn" : "NothingWritten";
+}
+std::string nameOf(const Surface& surface)
+{
+    return std::string(surface.host) + "_" + (surface.scene ? surface.scene : "allSurfaces");
+}
 
 void PrintTo(Settings settings, std::ostream* out) { *out << nameOf(settings); }
 void PrintTo(const Surface& surface, std::ostream* out) { *out << nameOf(surface); }
@@ -71,7 +77,8 @@ const TemporaryRoot& rootFor(Settings settings)
 // The "windows" of one run; a failed run fails the test and gives none.
 json windowsAfter(const TemporaryRoot& root, const Surface& surface, int passes)
 {
-    std::vector<std::string> arguments { "run", surface.bundleIdentifier, "--json", "-", "--passes", std::to_string(passes) };
+    std::vector<std::string> arguments { "run", surface.bundleIdentifier, "--json", "-", "--passes",
+        std::to_string(passes) };
     if (surface.scene) {
         arguments.push_back("--scene");
         arguments.push_back(surface.scene);
@@ -104,7 +111,7 @@ std::string firstDifference(const json& once, const json& twice, const std::stri
     return where + ": " + once.dump() + " after one pass, " + twice.dump() + " after two";
 }
 
-class OnePassLayout : public testing::TestWithParam<std::tuple<Settings, Surface>> {};
+class OnePassLayout : public testing::TestWithParam<std::tuple<Settings, Surface>> { };
 
 TEST_P(OnePassLayout, GivesTheDumpOfTwoPasses)
 {
@@ -133,7 +140,8 @@ TEST(OnePassLayoutTable, ListsEverySurfaceOfEachHost)
     }
     for (const auto& [bundleIdentifier, scenes] : listed) {
         std::set<std::string> shown;
-        for (const json& window : windowsAfter(rootFor(Settings::NothingWritten), { "", bundleIdentifier.c_str(), nullptr }, 1))
+        for (const json& window :
+            windowsAfter(rootFor(Settings::NothingWritten), { "", bundleIdentifier.c_str(), nullptr }, 1))
             shown.insert(window.at("layer").at("name").get<std::string>());
         EXPECT_EQ(shown, scenes) << bundleIdentifier;
     }

@@ -33,14 +33,15 @@ TEST(StagedRoot, FilterSelectsExactlyTheFourRoutedHosts)
 {
     TemporaryRoot root;
     std::string error;
-    const auto filter = device::readPropertyListFile(
-        root.hostPath("/Library/MobileSubstrate/DynamicLibraries/Lumiqa.plist"), &error);
+    const auto filter
+        = device::readPropertyListFile(root.hostPath("/Library/MobileSubstrate/DynamicLibraries/Lumiqa.plist"), &error);
     ASSERT_TRUE(filter) << error;
     plist_t bundles = plist_dict_get_item(plist_dict_get_item(filter.get(), "Filter"), "Bundles");
     ASSERT_EQ(plist_get_node_type(bundles), PLIST_ARRAY);
     EXPECT_EQ(plist_array_get_size(bundles), 4u) << "each identifier once";
-    EXPECT_EQ(stringsIn(bundles), (std::set<std::string> { "com.apple.springboard", "com.apple.Home.HomeControlService",
-                                      "com.apple.Preferences", "com.apple.Spotlight" }));
+    EXPECT_EQ(stringsIn(bundles),
+        (std::set<std::string> { "com.apple.springboard", "com.apple.Home.HomeControlService", "com.apple.Preferences",
+            "com.apple.Spotlight" }));
 
     // And so the loader leaves the tweak out of any other process.
     const nlohmann::json other = root.runHost("com.example.other");

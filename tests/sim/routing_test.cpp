@@ -131,14 +131,9 @@ std::unique_ptr<TemporaryRoot> makeDevice(Device device)
 {
     auto root = std::make_unique<TemporaryRoot>();
     switch (device) {
-    case Device::NeverWritten:
-        break;
-    case Device::EnabledOff:
-        root->writeSetting("enabled", "-bool", "NO");
-        break;
-    case Device::EnabledOn:
-        root->writeSetting("enabled", "-bool", "YES");
-        break;
+    case Device::NeverWritten: break;
+    case Device::EnabledOff: root->writeSetting("enabled", "-bool", "NO"); break;
+    case Device::EnabledOn: root->writeSetting("enabled", "-bool", "YES"); break;
     case Device::WideFilter:
         root->writeSetting("enabled", "-bool", "YES");
         std::ofstream(root->hostPath("/Library/MobileSubstrate/DynamicLibraries/Lumiqa.plist"), std::ios::trunc)
@@ -197,11 +192,13 @@ INSTANTIATE_TEST_SUITE_P(Hosts, Routing,
         RoutingCase { "com.apple.springboard", Device::NeverWritten, Group::None, true, "SpringBoardNeverWritten" },
         RoutingCase { "com.apple.springboard", Device::EnabledOff, Group::None, true, "SpringBoardOff" },
         RoutingCase { "com.apple.springboard", Device::EnabledOn, Group::SpringBoard, true, "SpringBoardOn" },
-        RoutingCase { "com.apple.Home.HomeControlService", Device::NeverWritten, Group::None, true, "HomeNeverWritten" },
+        RoutingCase {
+            "com.apple.Home.HomeControlService", Device::NeverWritten, Group::None, true, "HomeNeverWritten" },
         RoutingCase { "com.apple.Home.HomeControlService", Device::EnabledOff, Group::None, true, "HomeOff" },
         RoutingCase { "com.apple.Home.HomeControlService", Device::EnabledOn, Group::SpringBoard, true, "HomeOn" },
         // The Settings app gets its group whatever "enabled" says.
-        RoutingCase { "com.apple.Preferences", Device::NeverWritten, Group::SettingsApp, false, "SettingsNeverWritten" },
+        RoutingCase {
+            "com.apple.Preferences", Device::NeverWritten, Group::SettingsApp, false, "SettingsNeverWritten" },
         RoutingCase { "com.apple.Preferences", Device::EnabledOff, Group::SettingsApp, false, "SettingsOff" },
         RoutingCase { "com.apple.Preferences", Device::EnabledOn, Group::SettingsApp, false, "SettingsOn" },
         RoutingCase { "com.apple.Spotlight", Device::NeverWritten, Group::None, false, "SpotlightNeverWritten" },

@@ -55,7 +55,6 @@ protected:
 
 std::unique_ptr<TemporaryRoot> SceneDump::s_root;
 
-
 // The subviews of the main surface's root view (the window's only subview).
 const json& mainViews(const json& windows) { return windows.at(0).at("subviews").at(0).at("subviews"); }
 
@@ -132,8 +131,8 @@ TEST_F(SceneDump, ViewValuesAreWhatTheSceneSet)
     EXPECT_EQ(counting.at("alpha"), 0.5);
     EXPECT_EQ(counting.at("clipsToBounds"), true);
     EXPECT_EQ(counting.at("layer").at("masksToBounds"), true);
-    EXPECT_TRUE(counting.at("backgroundColor").is_null()); // none set: transparent
-    EXPECT_EQ(counting.at("tintColor"), json({ 0.25, 0.5, 0.75, 1.0 }));      // its class's own getter
+    EXPECT_TRUE(counting.at("backgroundColor").is_null());               // none set: transparent
+    EXPECT_EQ(counting.at("tintColor"), json({ 0.25, 0.5, 0.75, 1.0 })); // its class's own getter
 
     const json& hidden = viewWithFrame(views, { 300.0, 20.0, 40.0, 40.0 });
     EXPECT_EQ(hidden.at("hidden"), true);

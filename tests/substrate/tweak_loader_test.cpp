@@ -44,10 +44,7 @@ protected:
         device::clearSystemLogForTesting();
         ::unsetenv(kLoadLog);
     }
-    void TearDown() override
-    {
-        device::setRoot(m_previousRoot);
-    }
+    void TearDown() override { device::setRoot(m_previousRoot); }
 
     fs::path addDylib(const std::string& name, const char* fixture = LUMIQA_RECORDING_TWEAK_PATH)
     {
@@ -93,7 +90,8 @@ TEST_F(TweakLoading, LoadsEverySelectedDylibInByteWiseNameOrder)
     addFilter("notes.txt", "not a dylib");
 
     device::PlistPtr binary = device::parsePropertyList("{ Filter = { Executables = ( SpringBoard ); }; }");
-    ASSERT_TRUE(device::writePropertyListAtomically(m_folder / "beta.plist", binary.get(), device::PlistFormat::Binary));
+    ASSERT_TRUE(
+        device::writePropertyListAtomically(m_folder / "beta.plist", binary.get(), device::PlistFormat::Binary));
 
     std::vector<device::TweakOutcome> report = device::loadTweaks(kBundle, kExecutable);
 
@@ -130,15 +128,16 @@ TEST_F(TweakLoading, SkipsWhatItCannotUseWithOneLogLineEachAndGoesOn)
         const char* fixture = LUMIQA_RECORDING_TWEAK_PATH;
     } cases[] = {
         { "a-missing", nullptr, "No such file or directory" },
-        { "b-malformed", "{\n Filter = {\n  Bundles = ( com.apple.springboard )\n  Executables = ( SpringBoard );\n };\n}",
+        { "b-malformed",
+            "{\n Filter = {\n  Bundles = ( com.apple.springboard )\n  Executables = ( SpringBoard );\n };\n}",
             "line 4: expected ';' or '}'" },
         { "c-badxml", "<?xml version=\"1.0\"?><plist><dict>", "malformed XML property list" },
         { "d-filter-array", "{ Filter = ( com.apple.springboard ); }", "Filter is not a dictionary" },
         { "e-no-filter", "{ Bundles = ( com.apple.springboard ); }", "has no Filter dictionary" },
         { "f-top-array", "( com.apple.springboard )", "is not a dictionary" },
         { "g-bundles-string", "{ Filter = { Bundles = com.apple.springboard; }; }", "Bundles is not an array" },
-        { "h-unresolved", "{ Filter = { Bundles = ( com.apple.springboard ); }; }", "lumiqa_fixture_function_nobody_defines",
-            LUMIQA_UNRESOLVED_TWEAK_PATH },
+        { "h-unresolved", "{ Filter = { Bundles = ( com.apple.springboard ); }; }",
+            "lumiqa_fixture_function_nobody_defines", LUMIQA_UNRESOLVED_TWEAK_PATH },
     };
     for (const auto& c : cases) {
         addDylib(c.name, c.fixture);

@@ -8,7 +8,7 @@
 #include <string>
 
 struct CaseName {
-    template <class Case>
+    template<class Case>
     std::string operator()(const testing::TestParamInfo<Case>& info) const
     {
         return std::string(info.param.name);

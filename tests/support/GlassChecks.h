@@ -69,8 +69,8 @@ struct MaterialValues {
 inline std::ostream& operator<<(std::ostream& out, const MaterialValues& v)
 {
     return out << "{inPlace " << v.inPlaceFiltering << ", dynamic " << v.recipeDynamic << ", recipe " << v.recipe
-               << ", weighting " << v.weighting << ", group '" << v.groupName << "'/'" << v.groupNameBase
-               << "', clips " << v.clips << "}";
+               << ", weighting " << v.weighting << ", group '" << v.groupName << "'/'" << v.groupNameBase << "', clips "
+               << v.clips << "}";
 }
 
 inline MaterialValues valuesOf(id material)

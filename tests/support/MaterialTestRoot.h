@@ -50,7 +50,8 @@ protected:
     static size_t logLinesContaining(std::string_view text)
     {
         const auto& lines = device::systemLogLines();
-        return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return std::count_if(
+            lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
     static constexpr std::string_view kBundle = "/System/Library/PrivateFrameworks/SpringBoardFoundation.framework";

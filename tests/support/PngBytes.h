@@ -12,8 +12,8 @@ struct Image {
     uint32_t height;
     uint8_t colourType; // 0 grey, 2 RGB, 3 palette, 4 grey + alpha, 6 RGBA
     uint8_t bitDepth;
-    std::vector<uint8_t> samples; // rows packed as the format says, without filter bytes
-    std::vector<uint8_t> palette = {}; // RGB triples (colour type 3)
+    std::vector<uint8_t> samples;           // rows packed as the format says, without filter bytes
+    std::vector<uint8_t> palette = {};      // RGB triples (colour type 3)
     std::vector<uint8_t> transparency = {}; // tRNS contents
 };
 

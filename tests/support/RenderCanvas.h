@@ -59,8 +59,8 @@ protected:
     static Channels pixelAt(const sim::CairoImage& image, int x, int y)
     {
         const uint32_t p = image.pixels().at(x, y);
-        return Channels { static_cast<int>(sim::redOf(p)), static_cast<int>(sim::greenOf(p)), static_cast<int>(sim::blueOf(p)),
-            static_cast<int>(sim::alphaOf(p)) };
+        return Channels { static_cast<int>(sim::redOf(p)), static_cast<int>(sim::greenOf(p)),
+            static_cast<int>(sim::blueOf(p)), static_cast<int>(sim::alphaOf(p)) };
     }
 
 private:

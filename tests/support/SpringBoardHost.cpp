@@ -125,7 +125,10 @@ void SpringBoardHost::releaseKeptWindows()
     m_keptWindows.clear();
 }
 
-void setSetting(std::string_view key, bool value) { SpringBoardHost::shared().writeSetting(key, NSNumberWithBool(value)); }
+void setSetting(std::string_view key, bool value)
+{
+    SpringBoardHost::shared().writeSetting(key, NSNumberWithBool(value));
+}
 
 void setSetting(std::string_view key, int value)
 {
@@ -142,7 +145,8 @@ void setSetting(std::string_view key, id value) { SpringBoardHost::shared().writ
 Ref<Object> makeWindow()
 {
     const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
-    Ref<Object> window = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), screen));
+    Ref<Object> window
+        = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), screen));
     send<void()>(window, SEL_("makeKeyAndVisible"));
     return window;
 }

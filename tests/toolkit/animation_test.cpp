@@ -58,7 +58,9 @@ TEST_F(Animations, CompletionsRunOnTheRunLoopWhenDelayPlusDurationHasPassed)
     Class view = UIViewClass();
     const Case cases[] = {
         { "duration and completion",
-            [&](id a, id c) { send<void(double, id, id)>(view, sel("animateWithDuration:animations:completion:"), 0.3, a, c); },
+            [&](id a, id c) {
+                send<void(double, id, id)>(view, sel("animateWithDuration:animations:completion:"), 0.3, a, c);
+            },
             0.3 },
         { "delay and options",
             [&](id a, id c) {
@@ -69,12 +71,15 @@ TEST_F(Animations, CompletionsRunOnTheRunLoopWhenDelayPlusDurationHasPassed)
         { "spring",
             [&](id a, id c) {
                 send<void(double, double, double, double, unsigned long, id, id)>(view,
-                    sel("animateWithDuration:delay:usingSpringWithDamping:initialSpringVelocity:options:animations:completion:"),
+                    sel("animateWithDuration:delay:usingSpringWithDamping:initialSpringVelocity:options:animations:"
+                        "completion:"),
                     0.4, 0.1, 0.7, 0.5, 0UL, a, c);
             },
             0.5 },
         { "zero duration",
-            [&](id a, id c) { send<void(double, id, id)>(view, sel("animateWithDuration:animations:completion:"), 0.0, a, c); },
+            [&](id a, id c) {
+                send<void(double, id, id)>(view, sel("animateWithDuration:animations:completion:"), 0.0, a, c);
+            },
             0.0 },
     };
     for (const Case& c : cases) {
@@ -112,7 +117,8 @@ TEST_F(Animations, ACompletionCanStartTheNextAnimation)
     id firstDone = makeBlock([&](bool /*finished*/) {
         log.push_back("slid");
         times.push_back(device::clockNow());
-        send<void(double, id, id)>(UIViewClass(), sel("animateWithDuration:animations:completion:"), 0.15, noting("settle"), secondDone);
+        send<void(double, id, id)>(
+            UIViewClass(), sel("animateWithDuration:animations:completion:"), 0.15, noting("settle"), secondDone);
     });
     send<void(double, double, unsigned long, id, id)>(UIViewClass(),
         sel("animateWithDuration:delay:options:animations:completion:"), 0.15, 0.05, 0UL, noting("slide"), firstDone);

@@ -78,12 +78,15 @@ TEST_F(Buttons, TitleColoursDefaultByTypeAndFollowTheState)
     send<void(id, unsigned long)>(custom, sel("setTitle:forState:"), NSStr("a"), UIControlStateNormal);
     send<void(id, unsigned long)>(system, sel("setTitle:forState:"), NSStr("b"), UIControlStateNormal);
     EXPECT_EQ(rgba(send<id()>(send<id()>(custom, sel("titleLabel")), sel("textColor"))), rgba(named("whiteColor")));
-    EXPECT_EQ(rgba(send<id()>(send<id()>(system, sel("titleLabel")), sel("textColor"))), rgba(send<id()>(system, sel("tintColor"))));
+    EXPECT_EQ(rgba(send<id()>(send<id()>(system, sel("titleLabel")), sel("textColor"))),
+        rgba(send<id()>(system, sel("tintColor"))));
 
-    send<void(id, unsigned long)>(custom, sel("setTitleColor:forState:"), named("systemGreenColor"), UIControlStateSelected);
+    send<void(id, unsigned long)>(
+        custom, sel("setTitleColor:forState:"), named("systemGreenColor"), UIControlStateSelected);
     EXPECT_EQ(rgba(send<id()>(custom, sel("currentTitleColor"))), rgba(named("whiteColor")));
     send<void(bool)>(custom, sel("setSelected:"), true);
-    EXPECT_EQ(rgba(send<id()>(send<id()>(custom, sel("titleLabel")), sel("textColor"))), rgba(named("systemGreenColor")));
+    EXPECT_EQ(
+        rgba(send<id()>(send<id()>(custom, sel("titleLabel")), sel("textColor"))), rgba(named("systemGreenColor")));
     EXPECT_EQ(send<unsigned long()>(custom, sel("state")), UIControlStateSelected);
 }
 
@@ -95,8 +98,9 @@ TEST_F(Buttons, AnAttributedTitleIsWhatTheLabelShows)
     id shown = send<id()>(send<id()>(support, sel("titleLabel")), sel("attributedText"));
     EXPECT_TRUE(send<bool(id)>(shown, sel("isEqual:"), text));
     EXPECT_EQ(labelText(support), "consider supporting developers");
-    EXPECT_TRUE(send<bool(id)>(send<id(unsigned long)>(support, sel("attributedTitleForState:"), UIControlStateHighlighted),
-        sel("isEqual:"), text));
+    EXPECT_TRUE(
+        send<bool(id)>(send<id(unsigned long)>(support, sel("attributedTitleForState:"), UIControlStateHighlighted),
+            sel("isEqual:"), text));
 }
 
 // The respring button of the root page: a symbol image, a backdrop view added over it, and a
@@ -116,7 +120,9 @@ TEST_F(Buttons, ImageAndTitleAreCentredAndStayAboveLaterSubviews)
     EXPECT_EQ(send<id()>(respring, sel("currentImage")), check);
     EXPECT_FALSE(send<bool()>(imageView, sel("isUserInteractionEnabled")));
 
-    id backdrop = send<id(CGRect)>(send<id()>(UIViewClass(), sel("alloc")), sel("initWithFrame:"), CGRectMake(0, 0, 44, 44))->autorelease();
+    id backdrop
+        = send<id(CGRect)>(send<id()>(UIViewClass(), sel("alloc")), sel("initWithFrame:"), CGRectMake(0, 0, 44, 44))
+              ->autorelease();
     send<void(id)>(respring, sel("addSubview:"), backdrop);
     send<void()>(respring, sel("layoutIfNeeded"));
 
@@ -128,18 +134,22 @@ TEST_F(Buttons, ImageAndTitleAreCentredAndStayAboveLaterSubviews)
     // A title goes to the right of the image; together they are centred.
     send<void(id, unsigned long)>(respring, sel("setTitle:forState:"), NSStr("ab"), UIControlStateNormal);
     send<void()>(respring, sel("layoutIfNeeded"));
-    const CGSize titleSize = send<CGSize(CGSize)>(send<id()>(respring, sel("titleLabel")), sel("sizeThatFits:"), CGSizeZero);
+    const CGSize titleSize
+        = send<CGSize(CGSize)>(send<id()>(respring, sel("titleLabel")), sel("sizeThatFits:"), CGSizeZero);
     const double left = (44 - imageSize.width - titleSize.width) / 2;
     EXPECT_DOUBLE_EQ(send<CGRect()>(imageView, sel("frame")).origin.x, left);
-    EXPECT_DOUBLE_EQ(send<CGRect()>(send<id()>(respring, sel("titleLabel")), sel("frame")).origin.x, left + imageSize.width);
+    EXPECT_DOUBLE_EQ(
+        send<CGRect()>(send<id()>(respring, sel("titleLabel")), sel("frame")).origin.x, left + imageSize.width);
 
     // A touch on the image reaches the button, which sends its action.
     static int respringCount = 0;
     Class pageClass = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("Page").c_str());
-    class_addMethod(pageClass, sel("respring"), +[](id, SEL) { ++respringCount; });
+    class_addMethod(
+        pageClass, sel("respring"), +[](id, SEL) { ++respringCount; });
     objc_registerClassPair(pageClass);
     id page = send<id()>(pageClass, sel("new"))->autorelease();
-    send<void(id, SEL, unsigned long)>(respring, sel("addTarget:action:forControlEvents:"), page, sel("respring"), 64UL);
+    send<void(id, SEL, unsigned long)>(
+        respring, sel("addTarget:action:forControlEvents:"), page, sel("respring"), 64UL);
     EXPECT_TRUE(device::simulateTap(respring, { 22, 22 }));
     EXPECT_EQ(respringCount, 1);
 }

@@ -139,8 +139,8 @@ TEST_F(Colors, NamedColorsAnswerTheirTableAndAreShared)
     for (const Case& c : fixed)
         EXPECT_EQ(componentsOf(send<id()>(UIColorClass(), sel(c.selector))), c.expected) << c.selector;
 
-    for (const char* name : { "systemGrayColor", "systemGray2Color", "systemGray3Color", "systemGreenColor",
-             "systemBlueColor" }) {
+    for (const char* name :
+        { "systemGrayColor", "systemGray2Color", "systemGray3Color", "systemGreenColor", "systemBlueColor" }) {
         bool listed = false;
         for (auto* entry = UINamedColorsBegin(); entry != UINamedColorsEnd(); ++entry)
             listed = listed || std::string_view(entry->selector) == name;

@@ -40,7 +40,8 @@ protected:
     static id anchor(id view, const char* name) { return send<id()>(view, sel(name)); }
     static id equal(id first, const char* a, id second, const char* b, double constant = 0)
     {
-        return send<id(id, double)>(anchor(first, a), SEL_("constraintEqualToAnchor:constant:"), anchor(second, b), constant);
+        return send<id(id, double)>(
+            anchor(first, a), SEL_("constraintEqualToAnchor:constant:"), anchor(second, b), constant);
     }
     static id equal(id first, const char* a, double constant)
     {
@@ -113,14 +114,16 @@ TEST_F(Constraints, SizesWithCentresAndOtherPairsOfFacts)
             CGRectMake(0, 0, 180, 300) },
         { "leading with centre, bottom with centre",
             [](id c, id h) -> std::vector<id> {
-                return { equal(c, "leadingAnchor", h, "leadingAnchor", 50), equal(c, "centerXAnchor", h, "centerXAnchor"),
-                    equal(c, "bottomAnchor", h, "bottomAnchor"), equal(c, "centerYAnchor", h, "topAnchor", 180) };
+                return { equal(c, "leadingAnchor", h, "leadingAnchor", 50),
+                    equal(c, "centerXAnchor", h, "centerXAnchor"), equal(c, "bottomAnchor", h, "bottomAnchor"),
+                    equal(c, "centerYAnchor", h, "topAnchor", 180) };
             },
             CGRectMake(50, 160, 200, 40) },
         { "a size from two anchors of the view itself",
             [](id c, id h) -> std::vector<id> {
-                return { equal(c, "leadingAnchor", h, "leadingAnchor", 5), equal(c, "trailingAnchor", c, "leadingAnchor", 40),
-                    equal(c, "topAnchor", h, "topAnchor"), equal(c, "heightAnchor", 10) };
+                return { equal(c, "leadingAnchor", h, "leadingAnchor", 5),
+                    equal(c, "trailingAnchor", c, "leadingAnchor", 40), equal(c, "topAnchor", h, "topAnchor"),
+                    equal(c, "heightAnchor", 10) };
             },
             CGRectMake(5, 0, 40, 10) },
     };
@@ -144,7 +147,8 @@ TEST_F(Constraints, InsetsFromTheHostAndEdgesOfASibling)
     pinEdges(material, dock, UIEdgeInsetsMake(10, 12, 10, 8));
     id rim = constrained(dock);
     activate({ equal(rim, "topAnchor", dock, "topAnchor"), equal(rim, "bottomAnchor", background, "bottomAnchor"),
-        equal(rim, "leadingAnchor", dock, "leadingAnchor", 12), equal(rim, "trailingAnchor", dock, "trailingAnchor", -8) });
+        equal(rim, "leadingAnchor", dock, "leadingAnchor", 12),
+        equal(rim, "trailingAnchor", dock, "trailingAnchor", -8) });
     layOut();
     EXPECT_EQ(frameOf(material), CGRectMake(12, 10, 370, 80));
     EXPECT_EQ(frameOf(rim), CGRectMake(12, 0, 370, 90));
@@ -159,16 +163,20 @@ TEST_F(Constraints, ChainsOfSiblingsAndViewsUnderOtherSuperviews)
     id third = constrained(left);
     id second = constrained(left);
     id first = constrained(left);
-    activate({ equal(third, "leadingAnchor", second, "trailingAnchor", 8), equal(third, "topAnchor", second, "topAnchor"),
-        equal(third, "widthAnchor", second, "widthAnchor"), equal(third, "heightAnchor", second, "heightAnchor") });
-    activate({ equal(second, "leadingAnchor", first, "trailingAnchor", 8), equal(second, "topAnchor", first, "topAnchor"),
-        equal(second, "widthAnchor", 30), equal(second, "heightAnchor", 20) });
-    activate({ equal(first, "leadingAnchor", left, "leadingAnchor", 10), equal(first, "topAnchor", left, "topAnchor", 5),
-        equal(first, "widthAnchor", 40), equal(first, "heightAnchor", 20) });
+    activate(
+        { equal(third, "leadingAnchor", second, "trailingAnchor", 8), equal(third, "topAnchor", second, "topAnchor"),
+            equal(third, "widthAnchor", second, "widthAnchor"), equal(third, "heightAnchor", second, "heightAnchor") });
+    activate(
+        { equal(second, "leadingAnchor", first, "trailingAnchor", 8), equal(second, "topAnchor", first, "topAnchor"),
+            equal(second, "widthAnchor", 30), equal(second, "heightAnchor", 20) });
+    activate(
+        { equal(first, "leadingAnchor", left, "leadingAnchor", 10), equal(first, "topAnchor", left, "topAnchor", 5),
+            equal(first, "widthAnchor", 40), equal(first, "heightAnchor", 20) });
     // A view under the other superview lines up with `second`: anchors meet in the root's space.
     id cousin = constrained(right);
-    activate({ equal(cousin, "leadingAnchor", second, "leadingAnchor"), equal(cousin, "topAnchor", second, "bottomAnchor", 10),
-        equal(cousin, "widthAnchor", 30), equal(cousin, "heightAnchor", 30) });
+    activate({ equal(cousin, "leadingAnchor", second, "leadingAnchor"),
+        equal(cousin, "topAnchor", second, "bottomAnchor", 10), equal(cousin, "widthAnchor", 30),
+        equal(cousin, "heightAnchor", 30) });
     layOut();
     EXPECT_EQ(frameOf(first), CGRectMake(10, 5, 40, 20));
     EXPECT_EQ(frameOf(second), CGRectMake(58, 5, 30, 20));
@@ -188,7 +196,9 @@ TEST_F(Constraints, AnUnderConstrainedAxisKeepsItsFrame)
     const std::vector<Case> cases {
         { "no constraints", [](id, id) -> std::vector<id> { return {}; }, CGRectMake(1, 2, 3, 4) },
         { "one fact per axis",
-            [](id c, id h) -> std::vector<id> { return { equal(c, "leadingAnchor", h, "leadingAnchor", 50), equal(c, "heightAnchor", 9) }; },
+            [](id c, id h) -> std::vector<id> {
+                return { equal(c, "leadingAnchor", h, "leadingAnchor", 50), equal(c, "heightAnchor", 9) };
+            },
             CGRectMake(1, 2, 3, 4) },
         { "two facts of the same edge",
             [](id c, id h) -> std::vector<id> {
@@ -196,7 +206,9 @@ TEST_F(Constraints, AnUnderConstrainedAxisKeepsItsFrame)
             },
             CGRectMake(1, 2, 3, 4) },
         { "one axis fixed, the other not",
-            [](id c, id h) -> std::vector<id> { return { equal(c, "leadingAnchor", h, "leadingAnchor", 50), equal(c, "widthAnchor", 60) }; },
+            [](id c, id h) -> std::vector<id> {
+                return { equal(c, "leadingAnchor", h, "leadingAnchor", 50), equal(c, "widthAnchor", 60) };
+            },
             CGRectMake(50, 2, 60, 4) },
     };
     for (const Case& c : cases) {
@@ -297,8 +309,8 @@ TEST_F(Constraints, ConstraintsAndAnchorsNeverKeepAViewAlive)
         AutoreleasePool pool;
         id sibling = view(CGRectMake(0, 0, 10, 10), host);
         watch = Weak<Object>(sibling);
-        activate({ equal(child, "leadingAnchor", sibling, "trailingAnchor"), equal(child, "widthAnchor", sibling, "widthAnchor"),
-            equal(child, "topAnchor", host, "topAnchor") });
+        activate({ equal(child, "leadingAnchor", sibling, "trailingAnchor"),
+            equal(child, "widthAnchor", sibling, "widthAnchor"), equal(child, "topAnchor", host, "topAnchor") });
         send<void()>(sibling, SEL_("removeFromSuperview"));
     }
     EXPECT_EQ(watch.get(), nullptr);

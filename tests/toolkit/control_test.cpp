@@ -45,16 +45,20 @@ Class recorderClass()
     static Class cls = [] {
         Class made = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("EventRecorder").c_str());
         for (const NamedEvent& named : kTouchEvents) {
-            class_addMethod(made, sel((std::string(named.name) + ":").c_str()), +[](id, SEL _cmd, id) {
-                const std::string name = sel_getName(_cmd);
-                gLog.push_back(name.substr(0, name.size() - 1)); // without the colon
-            });
+            class_addMethod(
+                made, sel((std::string(named.name) + ":").c_str()), +[](id, SEL _cmd, id) {
+                    const std::string name = sel_getName(_cmd);
+                    gLog.push_back(name.substr(0, name.size() - 1)); // without the colon
+                });
         }
-        class_addMethod(made, sel("plain"), +[](id, SEL) { gLog.push_back("plain"); });
-        class_addMethod(made, sel("sender:"), +[](id, SEL, id sender) { gLog.push_back(sender ? "sender" : "no sender"); });
-        class_addMethod(made, sel("sender:event:"), +[](id, SEL, id /*sender*/, id event) {
-            gLog.push_back(std::string("sender:event:") + (event ? object_getClassName(event) : "none"));
-        });
+        class_addMethod(
+            made, sel("plain"), +[](id, SEL) { gLog.push_back("plain"); });
+        class_addMethod(
+            made, sel("sender:"), +[](id, SEL, id sender) { gLog.push_back(sender ? "sender" : "no sender"); });
+        class_addMethod(
+            made, sel("sender:event:"), +[](id, SEL, id /*sender*/, id event) {
+                gLog.push_back(std::string("sender:event:") + (event ? object_getClassName(event) : "none"));
+            });
         objc_registerClassPair(made);
         return made;
     }();
@@ -67,16 +71,20 @@ Class trackingControlClass()
 {
     static Class cls = [] {
         Class made = objc_allocateClassPair(UIControlClass(), uniqueName("TrackingControl").c_str());
-        class_addMethod(made, sel("beginTrackingWithTouch:withEvent:"), +[](id, SEL, id touch, id event) {
-            gLog.push_back(std::string("begin ") + object_getClassName(touch) + " " + object_getClassName(event));
-            return gBeginAnswer;
-        });
-        class_addMethod(made, sel("continueTrackingWithTouch:withEvent:"), +[](id, SEL, id, id) {
-            gLog.push_back("continue");
-            return true;
-        });
-        class_addMethod(made, sel("endTrackingWithTouch:withEvent:"), +[](id, SEL, id, id) { gLog.push_back("end"); });
-        class_addMethod(made, sel("cancelTrackingWithEvent:"), +[](id, SEL, id) { gLog.push_back("cancelTracking"); });
+        class_addMethod(
+            made, sel("beginTrackingWithTouch:withEvent:"), +[](id, SEL, id touch, id event) {
+                gLog.push_back(std::string("begin ") + object_getClassName(touch) + " " + object_getClassName(event));
+                return gBeginAnswer;
+            });
+        class_addMethod(
+            made, sel("continueTrackingWithTouch:withEvent:"), +[](id, SEL, id, id) {
+                gLog.push_back("continue");
+                return true;
+            });
+        class_addMethod(
+            made, sel("endTrackingWithTouch:withEvent:"), +[](id, SEL, id, id) { gLog.push_back("end"); });
+        class_addMethod(
+            made, sel("cancelTrackingWithEvent:"), +[](id, SEL, id) { gLog.push_back("cancelTracking"); });
         objc_registerClassPair(made);
         return made;
     }();
@@ -88,9 +96,12 @@ Class touchNotingViewClass()
 {
     static Class cls = [] {
         Class made = objc_allocateClassPair(UIViewClass(), uniqueName("TouchNotingView").c_str());
-        class_addMethod(made, sel("touchesBegan:withEvent:"), +[](id, SEL, id, id) { gLog.push_back("superview began"); });
-        class_addMethod(made, sel("touchesEnded:withEvent:"), +[](id, SEL, id, id) { gLog.push_back("superview ended"); });
-        class_addMethod(made, sel("plain"), +[](id, SEL) { gLog.push_back("superview plain"); });
+        class_addMethod(
+            made, sel("touchesBegan:withEvent:"), +[](id, SEL, id, id) { gLog.push_back("superview began"); });
+        class_addMethod(
+            made, sel("touchesEnded:withEvent:"), +[](id, SEL, id, id) { gLog.push_back("superview ended"); });
+        class_addMethod(
+            made, sel("plain"), +[](id, SEL) { gLog.push_back("superview plain"); });
         objc_registerClassPair(made);
         return made;
     }();
@@ -255,7 +266,8 @@ TEST_F(Controls, ActionsTakeNothingTheSenderOrTheSenderAndTheEvent)
 
     gLog.clear();
     device::simulateTap(control, { 1, 1 });
-    EXPECT_EQ(gLog, (std::vector<std::string> { "begin UITouch UIEvent", "down", "end", "upInside", "sender:event:UIEvent" }));
+    EXPECT_EQ(gLog,
+        (std::vector<std::string> { "begin UITouch UIEvent", "down", "end", "upInside", "sender:event:UIEvent" }));
 }
 
 TEST_F(Controls, TargetsMergeRemoveAndAreHeldWeakly)
@@ -265,18 +277,22 @@ TEST_F(Controls, TargetsMergeRemoveAndAreHeldWeakly)
 
     // Adding a pair again adds events to it rather than a second row.
     addAction("down:", UIControlEventTouchUpInside);
-    id actions = send<id(id, unsigned long)>(control, sel("actionsForTarget:forControlEvent:"), recorder.get(), UIControlEventTouchUpInside);
+    id actions = send<id(id, unsigned long)>(
+        control, sel("actionsForTarget:forControlEvent:"), recorder.get(), UIControlEventTouchUpInside);
     EXPECT_EQ(send<long long()>(actions, sel("count")), 2);
     gLog.clear();
     send<void(unsigned long)>(control, sel("sendActionsForControlEvents:"), UIControlEventTouchUpInside);
     EXPECT_EQ(gLog, (std::vector<std::string> { "down", "upInside" }));
 
     // Removing one event of one action keeps its others; no action matches every action.
-    send<void(id, SEL, unsigned long)>(control, sel("removeTarget:action:forControlEvents:"), recorder.get(), sel("down:"), UIControlEventTouchUpInside);
+    send<void(id, SEL, unsigned long)>(control, sel("removeTarget:action:forControlEvents:"), recorder.get(),
+        sel("down:"), UIControlEventTouchUpInside);
     gLog.clear();
-    send<void(unsigned long)>(control, sel("sendActionsForControlEvents:"), UIControlEventTouchDown | UIControlEventTouchUpInside);
+    send<void(unsigned long)>(
+        control, sel("sendActionsForControlEvents:"), UIControlEventTouchDown | UIControlEventTouchUpInside);
     EXPECT_EQ(gLog, (std::vector<std::string> { "down", "upInside" }));
-    send<void(id, SEL, unsigned long)>(control, sel("removeTarget:action:forControlEvents:"), recorder.get(), nullptr, UIControlEventTouchDown);
+    send<void(id, SEL, unsigned long)>(
+        control, sel("removeTarget:action:forControlEvents:"), recorder.get(), nullptr, UIControlEventTouchDown);
     EXPECT_EQ(send<unsigned long()>(control, sel("allControlEvents")), everyTouchEvent & ~UIControlEventTouchDown);
     {
         AutoreleasePool inner; // the set of targets holds them only while it lives
@@ -296,12 +312,14 @@ TEST_F(Controls, TargetsMergeRemoveAndAreHeldWeakly)
 
 TEST_F(Controls, AnActionWithoutATargetGoesToTheFirstViewThatAnswersIt)
 {
-    send<void(id, SEL, unsigned long)>(control, sel("addTarget:action:forControlEvents:"), nullptr, sel("plain"), UIControlEventValueChanged);
+    send<void(id, SEL, unsigned long)>(
+        control, sel("addTarget:action:forControlEvents:"), nullptr, sel("plain"), UIControlEventValueChanged);
     send<void(unsigned long)>(control, sel("sendActionsForControlEvents:"), UIControlEventValueChanged);
     EXPECT_EQ(gLog, (std::vector<std::string> { "valueChanged", "superview plain" }));
 
     // An action nobody answers goes nowhere.
-    send<void(id, SEL, unsigned long)>(control, sel("addTarget:action:forControlEvents:"), nullptr, sel("nobodyAnswers"), UIControlEventEditingChanged);
+    send<void(id, SEL, unsigned long)>(control, sel("addTarget:action:forControlEvents:"), nullptr,
+        sel("nobodyAnswers"), UIControlEventEditingChanged);
     gLog.clear();
     send<void(unsigned long)>(control, sel("sendActionsForControlEvents:"), UIControlEventEditingChanged);
     EXPECT_TRUE(gLog.empty());
@@ -312,18 +330,21 @@ TEST_F(Controls, AnActionWithoutATargetGoesToTheFirstViewThatAnswersIt)
 TEST_F(Controls, TouchLocationsStayRightWhileTheControlMovesUnderTheFinger)
 {
     Class dragging = objc_allocateClassPair(UIControlClass(), uniqueName("DraggingControl").c_str());
-    class_addMethod(dragging, sel("dragged:withEvent:"), +[](id, SEL, id sender, id event) {
-        id touch = send<id()>(send<id()>(send<id(id)>(event, sel("touchesForView:"), sender), sel("allObjects")), sel("firstObject"));
-        const double dx = send<CGPoint(id)>(touch, sel("locationInView:"), sender).x
-            - send<CGPoint(id)>(touch, sel("previousLocationInView:"), sender).x;
-        CGRect frame = send<CGRect()>(sender, sel("frame"));
-        frame.origin.x += dx;
-        send<void(CGRect)>(sender, sel("setFrame:"), frame);
-    });
+    class_addMethod(
+        dragging, sel("dragged:withEvent:"), +[](id, SEL, id sender, id event) {
+            id touch = send<id()>(
+                send<id()>(send<id(id)>(event, sel("touchesForView:"), sender), sel("allObjects")), sel("firstObject"));
+            const double dx = send<CGPoint(id)>(touch, sel("locationInView:"), sender).x
+                - send<CGPoint(id)>(touch, sel("previousLocationInView:"), sender).x;
+            CGRect frame = send<CGRect()>(sender, sel("frame"));
+            frame.origin.x += dx;
+            send<void(CGRect)>(sender, sel("setFrame:"), frame);
+        });
     objc_registerClassPair(dragging);
     id thumb = make(dragging, CGRectMake(0, 0, 30, 30));
     send<void(id)>(control, sel("addSubview:"), thumb);
-    send<void(id, SEL, unsigned long)>(thumb, sel("addTarget:action:forControlEvents:"), thumb, sel("dragged:withEvent:"), UIControlEventTouchDragInside);
+    send<void(id, SEL, unsigned long)>(thumb, sel("addTarget:action:forControlEvents:"), thumb,
+        sel("dragged:withEvent:"), UIControlEventTouchDragInside);
 
     // The finger goes down at x 10 of the thumb and moves right 4, then 3 more; each point
     // is given in the root's coordinates, where the finger really is.

@@ -29,10 +29,7 @@ protected:
         m_picture = send<id(id)>(UIImageClass(), sel("imageWithContentsOfFile:"), NSStr("/var/mobile/pic@3x.png"));
         ASSERT_NE(m_picture, nullptr);
     }
-    void TearDown() override
-    {
-        device::setRoot(m_previousRoot);
-    }
+    void TearDown() override { device::setRoot(m_previousRoot); }
 
     static Ref<Object> imageView(id image)
     {
@@ -60,8 +57,8 @@ TEST_F(ImageViews, InitWithImageTakesTheImageAndItsSizeInPoints)
     Ref<Object> empty = imageView(nullptr);
     EXPECT_EQ(send<id()>(empty, sel("image")), nullptr);
     EXPECT_EQ(send<CGRect()>(empty, sel("frame")), CGRectZero);
-    Ref<Object> framed = adopt(send<id(CGRect)>(
-        send<id()>(UIImageViewClass(), sel("alloc")), sel("initWithFrame:"), CGRectMake(1, 2, 3, 4)));
+    Ref<Object> framed = adopt(
+        send<id(CGRect)>(send<id()>(UIImageViewClass(), sel("alloc")), sel("initWithFrame:"), CGRectMake(1, 2, 3, 4)));
     EXPECT_EQ(send<id()>(framed, sel("image")), nullptr);
     EXPECT_EQ(send<CGRect()>(framed, sel("frame")), CGRectMake(1, 2, 3, 4));
 }

@@ -31,10 +31,7 @@ protected:
         device::setRoot(m_root.path());
         device::clearSystemLogForTesting();
     }
-    void TearDown() override
-    {
-        device::setRoot(m_previousRoot);
-    }
+    void TearDown() override { device::setRoot(m_previousRoot); }
 
     void writeFile(const std::string& devicePath, const std::string& bytes)
     {
@@ -102,8 +99,7 @@ TEST_F(Images, PngFilesOfEveryKindLoadAsStraightRGBA)
         { "rgb", { 2, 1, 2, 8, { 1, 2, 3, 250, 251, 252 } }, { 1, 2, 3, 255, 250, 251, 252, 255 } },
         { "grey", { 2, 1, 0, 8, { 0, 200 } }, { 0, 0, 0, 255, 200, 200, 200, 255 } },
         { "grey-alpha", { 2, 1, 4, 8, { 90, 64, 255, 255 } }, { 90, 90, 90, 64, 255, 255, 255, 255 } },
-        { "palette", { 2, 1, 3, 8, { 1, 0 }, { 9, 8, 7, 40, 50, 60 }, { 255, 0 } },
-            { 40, 50, 60, 0, 9, 8, 7, 255 } },
+        { "palette", { 2, 1, 3, 8, { 1, 0 }, { 9, 8, 7, 40, 50, 60 }, { 255, 0 } }, { 40, 50, 60, 0, 9, 8, 7, 255 } },
         { "rgba16", { 2, 1, 6, 16, { 0xab, 0xcd, 0x12, 0x34, 0, 0, 0xff, 0xff, 0, 0, 0xff, 0xff, 0x80, 0x00, 0, 0 } },
             { 0xab, 0x12, 0, 0xff, 0, 0xff, 0x80, 0 } },
     };
@@ -241,7 +237,8 @@ TEST_F(Images, SymbolsAreSquareTemplatesSizedByTheirConfiguration)
     EXPECT_EQ(UISymbolConfigurationValuesOf(send<id()>(pane, sel("symbolConfiguration"))).weight, 6);
     EXPECT_GT(send<CGSize()>(configured(18, 6, UIImageSymbolScaleLarge), sel("size")).width, 18);
     EXPECT_LT(send<CGSize()>(configured(18, 6, UIImageSymbolScaleSmall), sel("size")).width, 18);
-    EXPECT_GT(inkOf(configured(40, UIImageSymbolWeightBlack, 2)), inkOf(configured(40, UIImageSymbolWeightUltraLight, 2)))
+    EXPECT_GT(
+        inkOf(configured(40, UIImageSymbolWeightBlack, 2)), inkOf(configured(40, UIImageSymbolWeightUltraLight, 2)))
         << "heavier weights draw thicker strokes";
 }
 
@@ -256,7 +253,8 @@ TEST_F(Images, RenderingModeMakesANewImageWithTheSamePixels)
     EXPECT_EQ(send<long()>(templated, sel("renderingMode")), UIImageRenderingModeAlwaysTemplate);
     EXPECT_TRUE(UIImageDrawsAsTemplate(templated));
     EXPECT_EQ(pixelsOf(templated), pixelsOf(picture));
-    EXPECT_EQ(send<long()>(picture, sel("renderingMode")), UIImageRenderingModeAutomatic) << "the original is unchanged";
+    EXPECT_EQ(send<long()>(picture, sel("renderingMode")), UIImageRenderingModeAutomatic)
+        << "the original is unchanged";
     EXPECT_EQ(send<CGSize()>(templated, sel("size")), send<CGSize()>(picture, sel("size")));
 
     id original = send<id(long)>(glyph, sel("imageWithRenderingMode:"), UIImageRenderingModeAlwaysOriginal);
@@ -307,7 +305,8 @@ TEST_F(Images, StagedCatalogueCoversTheSymbolsTheSystemNames)
     for (const char* name : { "chevron.backward", "checkmark", "arrow.clockwise" })
         EXPECT_NE(symbol(name), nullptr) << name;
 
-    const fs::path file = fs::path(LUMIQA_SOURCE_DIR) / "sim/root-template/System/Library/CoreServices/SymbolCatalog.plist";
+    const fs::path file
+        = fs::path(LUMIQA_SOURCE_DIR) / "sim/root-template/System/Library/CoreServices/SymbolCatalog.plist";
     std::ifstream in(file);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     size_t listed = 0;

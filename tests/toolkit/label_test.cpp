@@ -20,7 +20,8 @@ class Labels : public ::testing::Test {
 protected:
     static id newLabel()
     {
-        return send<id(CGRect)>(send<id()>(UILabelClass(), sel("alloc")), sel("initWithFrame:"), CGRectMake(4, 6, 10, 10))
+        return send<id(CGRect)>(
+            send<id()>(UILabelClass(), sel("alloc")), sel("initWithFrame:"), CGRectMake(4, 6, 10, 10))
             ->autorelease();
     }
     static id font(double size, double weight)
@@ -97,24 +98,38 @@ TEST_F(Labels, PlainAndAttributedTextReplaceEachOther)
     id derived = send<id()>(label, sel("attributedText"));
     EXPECT_EQ(NSStringView(send<id()>(derived, sel("string"))), "Lumiqa");
     NSRange range;
-    EXPECT_EQ(send<id(id, unsigned long, NSRange*)>(derived, sel("attribute:atIndex:effectiveRange:"), NSFontAttributeName(), 0, &range), bold);
+    EXPECT_EQ(send<id(id, unsigned long, NSRange*)>(
+                  derived, sel("attribute:atIndex:effectiveRange:"), NSFontAttributeName(), 0, &range),
+        bold);
     EXPECT_EQ(range, NSMakeRange(0, 6));
-    EXPECT_NE(send<id(id, unsigned long, NSRange*)>(derived, sel("attribute:atIndex:effectiveRange:"), NSForegroundColorAttributeName(), 0, nullptr), nullptr);
+    EXPECT_NE(send<id(id, unsigned long, NSRange*)>(
+                  derived, sel("attribute:atIndex:effectiveRange:"), NSForegroundColorAttributeName(), 0, nullptr),
+        nullptr);
 
     // Attributed text is copied, and its string becomes the text.
-    id footer = send<id(id)>(send<id()>(NSMutableAttributedStringClass(), sel("alloc")), sel("initWithString:"), NSStr("Lumiqa\nv1"))->autorelease();
-    send<void(id, id, NSRange)>(footer, sel("addAttribute:value:range:"), NSFontAttributeName(), font(18, UIFontWeightSemibold), NSMakeRange(0, 6));
+    id footer = send<id(id)>(
+        send<id()>(NSMutableAttributedStringClass(), sel("alloc")), sel("initWithString:"), NSStr("Lumiqa\nv1"))
+                    ->autorelease();
+    send<void(id, id, NSRange)>(footer, sel("addAttribute:value:range:"), NSFontAttributeName(),
+        font(18, UIFontWeightSemibold), NSMakeRange(0, 6));
     send<void(id)>(label, sel("setAttributedText:"), footer);
-    send<void(id, id, NSRange)>(footer, sel("addAttribute:value:range:"), NSFontAttributeName(), bold, NSMakeRange(0, 9));
+    send<void(id, id, NSRange)>(
+        footer, sel("addAttribute:value:range:"), NSFontAttributeName(), bold, NSMakeRange(0, 9));
     EXPECT_EQ(NSStringView(send<id()>(label, sel("text"))), "Lumiqa\nv1");
     id shown = send<id()>(label, sel("attributedText"));
     EXPECT_NE(shown, footer);
-    EXPECT_EQ(pointSize(send<id(id, unsigned long, NSRange*)>(shown, sel("attribute:atIndex:effectiveRange:"), NSFontAttributeName(), 0, nullptr)), 18);
-    EXPECT_EQ(send<id(id, unsigned long, NSRange*)>(shown, sel("attribute:atIndex:effectiveRange:"), NSFontAttributeName(), 7, nullptr), nullptr);
+    EXPECT_EQ(pointSize(send<id(id, unsigned long, NSRange*)>(
+                  shown, sel("attribute:atIndex:effectiveRange:"), NSFontAttributeName(), 0, nullptr)),
+        18);
+    EXPECT_EQ(send<id(id, unsigned long, NSRange*)>(
+                  shown, sel("attribute:atIndex:effectiveRange:"), NSFontAttributeName(), 7, nullptr),
+        nullptr);
 
     // Plain text again drops the attributes; none clears both.
     send<void(id)>(label, sel("setText:"), NSStr("plain"));
-    EXPECT_EQ(send<id(id, unsigned long, NSRange*)>(send<id()>(label, sel("attributedText")), sel("attribute:atIndex:effectiveRange:"), NSFontAttributeName(), 0, nullptr), bold);
+    EXPECT_EQ(send<id(id, unsigned long, NSRange*)>(send<id()>(label, sel("attributedText")),
+                  sel("attribute:atIndex:effectiveRange:"), NSFontAttributeName(), 0, nullptr),
+        bold);
     send<void(id)>(label, sel("setAttributedText:"), nullptr);
     EXPECT_EQ(send<id()>(label, sel("text")), nullptr);
     EXPECT_EQ(send<id()>(label, sel("attributedText")), nullptr);
@@ -129,9 +144,8 @@ TEST_F(Labels, SizeThatFitsUsesTheSimpleMetric)
         CGSize expected;
     };
     const Case cases[] = {
-        { "Lumiqa", 36, 1, { 0.55 * 36 * 6, 1.2 * 36 } },
-        { "", 17, 1, { 0, 0 } },
-        { "caf\xc3\xa9", 10, 1, { 0.55 * 10 * 4, 1.2 * 10 } }, // a two-byte letter is one character
+        { "Lumiqa", 36, 1, { 0.55 * 36 * 6, 1.2 * 36 } }, { "", 17, 1, { 0, 0 } },
+        { "caf\xc3\xa9", 10, 1, { 0.55 * 10 * 4, 1.2 * 10 } },  // a two-byte letter is one character
         { "ab\ncdef", 10, 0, { 0.55 * 10 * 4, 2 * 1.2 * 10 } }, // the widest line, every line
         { "ab\ncdef", 10, 1, { 0.55 * 10 * 2, 1.2 * 10 } },     // one line kept
         { "a\n\nb", 10, 0, { 0.55 * 10, 3 * 1.2 * 10 } },       // an empty line still has height
@@ -153,9 +167,13 @@ TEST_F(Labels, AttributedTextIsMeasuredInEachRunsFontAndSizeToFitApplies)
     // The footer of the root page: a title line at 18 points over a version line at 12.
     id label = newLabel();
     send<void(long)>(label, sel("setNumberOfLines:"), 2);
-    id text = send<id(id)>(send<id()>(NSMutableAttributedStringClass(), sel("alloc")), sel("initWithString:"), NSStr("Lumiqa\nv1.0 by me"))->autorelease();
-    send<void(id, id, NSRange)>(text, sel("addAttribute:value:range:"), NSFontAttributeName(), font(18, UIFontWeightSemibold), NSMakeRange(0, 6));
-    send<void(id, id, NSRange)>(text, sel("addAttribute:value:range:"), NSFontAttributeName(), font(12, UIFontWeightRegular), NSMakeRange(7, 10));
+    id text = send<id(id)>(
+        send<id()>(NSMutableAttributedStringClass(), sel("alloc")), sel("initWithString:"), NSStr("Lumiqa\nv1.0 by me"))
+                  ->autorelease();
+    send<void(id, id, NSRange)>(text, sel("addAttribute:value:range:"), NSFontAttributeName(),
+        font(18, UIFontWeightSemibold), NSMakeRange(0, 6));
+    send<void(id, id, NSRange)>(text, sel("addAttribute:value:range:"), NSFontAttributeName(),
+        font(12, UIFontWeightRegular), NSMakeRange(7, 10));
     send<void(id)>(label, sel("setAttributedText:"), text);
 
     const CGSize size = fit(label);

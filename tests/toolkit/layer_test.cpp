@@ -187,7 +187,8 @@ TEST_F(Layers, GradientLayersKeepTheirStopsAndDirection)
     EXPECT_EQ(NSStringView(send<id()>(gradient, SEL_("type"))), "axial");
     EXPECT_EQ(send<unsigned long()>(gradient, SEL_("maskedCorners")), 15u);
 
-    id colours = NSArrayOf({ CGColorCreateRGBA(1, 0, 0, 1)->autorelease(), CGColorCreateRGBA(0, 0, 1, 1)->autorelease() });
+    id colours
+        = NSArrayOf({ CGColorCreateRGBA(1, 0, 0, 1)->autorelease(), CGColorCreateRGBA(0, 0, 1, 1)->autorelease() });
     id locations = NSArrayOf({ NSNumberWithDouble(0), NSNumberWithDouble(1) });
     send<void(id)>(gradient, SEL_("setColors:"), colours);
     send<void(id)>(gradient, SEL_("setLocations:"), locations);

@@ -32,11 +32,12 @@ Class recordingLayerClass()
 {
     static Class cls = [] {
         Class made = objc_allocateClassPair(CALayerClass(), uniqueName("LayoutLayer").c_str());
-        class_addMethod(made, sel("layoutSublayers"), +[](id self, SEL) {
-            id owner = send<id()>(self, SEL_("delegate"));
-            gCalls.push_back(owner ? "layer of v" + std::to_string(send<long()>(owner, SEL_("tag")))
-                                   : "layer " + std::string(NSStringView(send<id()>(self, SEL_("name")))));
-        });
+        class_addMethod(
+            made, sel("layoutSublayers"), +[](id self, SEL) {
+                id owner = send<id()>(self, SEL_("delegate"));
+                gCalls.push_back(owner ? "layer of v" + std::to_string(send<long()>(owner, SEL_("tag")))
+                                       : "layer " + std::string(NSStringView(send<id()>(self, SEL_("name")))));
+            });
         objc_registerClassPair(made);
         return made;
     }();
@@ -47,14 +48,16 @@ Class recordingViewClass()
 {
     static Class cls = [] {
         Class made = objc_allocateClassPair(UIViewClass(), uniqueName("LayoutView").c_str());
-        class_addMethod(object_getClass(made), sel("layerClass"), +[](id, SEL) { return recordingLayerClass(); });
-        class_addMethod(made, sel("layoutSubviews"), +[](id self, SEL) {
-            gCalls.push_back("v" + std::to_string(send<long()>(self, SEL_("tag"))));
-            if (gReentry == Reentry::ItselfAgain)
-                send<void()>(self, SEL_("layoutIfNeeded"));
-            if (gReentry == Reentry::ItsSuperview)
-                send<void()>(send<id()>(self, SEL_("superview")), SEL_("layoutIfNeeded"));
-        });
+        class_addMethod(
+            object_getClass(made), sel("layerClass"), +[](id, SEL) { return recordingLayerClass(); });
+        class_addMethod(
+            made, sel("layoutSubviews"), +[](id self, SEL) {
+                gCalls.push_back("v" + std::to_string(send<long()>(self, SEL_("tag"))));
+                if (gReentry == Reentry::ItselfAgain)
+                    send<void()>(self, SEL_("layoutIfNeeded"));
+                if (gReentry == Reentry::ItsSuperview)
+                    send<void()>(send<id()>(self, SEL_("superview")), SEL_("layoutIfNeeded"));
+            });
         objc_registerClassPair(made);
         return made;
     }();
@@ -65,8 +68,10 @@ Class recordingControllerClass()
 {
     static Class cls = [] {
         Class made = objc_allocateClassPair(UIViewControllerClass(), uniqueName("LayoutController").c_str());
-        class_addMethod(made, sel("viewWillLayoutSubviews"), +[](id, SEL) { gCalls.push_back("controller will"); });
-        class_addMethod(made, sel("viewDidLayoutSubviews"), +[](id, SEL) { gCalls.push_back("controller did"); });
+        class_addMethod(
+            made, sel("viewWillLayoutSubviews"), +[](id, SEL) { gCalls.push_back("controller will"); });
+        class_addMethod(
+            made, sel("viewDidLayoutSubviews"), +[](id, SEL) { gCalls.push_back("controller did"); });
         objc_registerClassPair(made);
         return made;
     }();
@@ -112,8 +117,9 @@ TEST_F(LayoutPass, ViewsThenLayersParentsFirst)
     id window = send<id()>(UIWindowClass(), SEL_("new"))->autorelease();
     add(window, tree());
     device::runLayoutPass(window);
-    EXPECT_EQ(gCalls, (std::vector<std::string> { "v1", "v2", "v3", "v4", "layer of v1", "layer of v2", "layer of v3",
-                          "layer of v4", "layer extra" }));
+    EXPECT_EQ(gCalls,
+        (std::vector<std::string> {
+            "v1", "v2", "v3", "v4", "layer of v1", "layer of v2", "layer of v3", "layer of v4", "layer extra" }));
 
     gCalls.clear();
     device::runLayoutPass(window);
@@ -181,13 +187,14 @@ Class placingViewClass()
 {
     static Class cls = [] {
         Class made = objc_allocateClassPair(UIViewClass(), uniqueName("PlacingView").c_str());
-        class_addMethod(made, sel("layoutSubviews"), +[](id self, SEL cmd) {
-            sendSuper<void()>(placingViewClass(), self, cmd);
-            gPinnedSeenByHost = frameOf(send<id(long)>(self, SEL_("viewWithTag:"), kPinnedTag));
-            const CGRect bounds = send<CGRect()>(self, SEL_("bounds"));
-            send<void(CGRect)>(send<id(long)>(self, SEL_("viewWithTag:"), kPlacedTag), SEL_("setFrame:"),
-                CGRectMake(10, 20, bounds.size.width - 20, 30));
-        });
+        class_addMethod(
+            made, sel("layoutSubviews"), +[](id self, SEL cmd) {
+                sendSuper<void()>(placingViewClass(), self, cmd);
+                gPinnedSeenByHost = frameOf(send<id(long)>(self, SEL_("viewWithTag:"), kPinnedTag));
+                const CGRect bounds = send<CGRect()>(self, SEL_("bounds"));
+                send<void(CGRect)>(send<id(long)>(self, SEL_("viewWithTag:"), kPlacedTag), SEL_("setFrame:"),
+                    CGRectMake(10, 20, bounds.size.width - 20, 30));
+            });
         objc_registerClassPair(made);
         return made;
     }();
@@ -199,7 +206,8 @@ Class followerViewClass()
 {
     static Class cls = [] {
         Class made = objc_allocateClassPair(UIViewClass(), uniqueName("FollowerView").c_str());
-        class_addMethod(made, sel("layoutSubviews"),
+        class_addMethod(
+            made, sel("layoutSubviews"),
             +[](id self, SEL) { gFollowerSizeSeen = send<CGRect()>(self, SEL_("bounds")).size; });
         objc_registerClassPair(made);
         return made;
@@ -222,7 +230,8 @@ protected:
         m_pinned = make(UIViewClass(), CGRectMake(1, 2, 3, 4), m_host);
         send<void(long)>(m_pinned, SEL_("setTag:"), kPinnedTag);
         send<void(bool)>(m_pinned, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
-        activate({ equal(m_pinned, "topAnchor", m_host, "topAnchor", 4), equal(m_pinned, "bottomAnchor", m_host, "bottomAnchor", -4),
+        activate({ equal(m_pinned, "topAnchor", m_host, "topAnchor", 4),
+            equal(m_pinned, "bottomAnchor", m_host, "bottomAnchor", -4),
             equal(m_pinned, "leadingAnchor", m_host, "leadingAnchor", 4),
             equal(m_pinned, "trailingAnchor", m_host, "trailingAnchor", -4) });
         m_follower = make(followerViewClass(), CGRectMake(1, 2, 3, 4), m_host);
@@ -238,7 +247,8 @@ protected:
     static id anchor(id view, const char* name) { return send<id()>(view, sel(name)); }
     static id equal(id first, const char* a, id second, const char* b, double constant = 0)
     {
-        return send<id(id, double)>(anchor(first, a), SEL_("constraintEqualToAnchor:constant:"), anchor(second, b), constant);
+        return send<id(id, double)>(
+            anchor(first, a), SEL_("constraintEqualToAnchor:constant:"), anchor(second, b), constant);
     }
     static id equal(id first, const char* a, double constant)
     {
@@ -267,8 +277,10 @@ protected:
 // mask), turned round: those are found from the follower too.
 TEST_F(HandPlacedFrames, ASiblingOfAViewPlacedByHandSettlesInOnePass)
 {
-    activate({ equal(m_follower, "topAnchor", m_placed, "bottomAnchor", 8), equal(m_placed, "leadingAnchor", m_follower, "leadingAnchor", -5),
-        equal(m_follower, "trailingAnchor", m_placed, "trailingAnchor"), equal(m_placed, "heightAnchor", m_follower, "heightAnchor") });
+    activate({ equal(m_follower, "topAnchor", m_placed, "bottomAnchor", 8),
+        equal(m_placed, "leadingAnchor", m_follower, "leadingAnchor", -5),
+        equal(m_follower, "trailingAnchor", m_placed, "trailingAnchor"),
+        equal(m_placed, "heightAnchor", m_follower, "heightAnchor") });
     device::runLayoutPass(m_host);
     EXPECT_EQ(text(frameOf(m_follower)), "(15, 58, 275, 30)");
     EXPECT_EQ(text(gFollowerSizeSeen), "(275, 30)") << "the follower lays out after it has its new size";
@@ -283,8 +295,8 @@ TEST_F(HandPlacedFrames, ASiblingOfAViewPlacedByHandSettlesInOnePass)
 // in either order: the earlier wins, and the loser is logged once over two passes.
 TEST_F(HandPlacedFrames, AConflictResolvesToTheEarlierConstraint)
 {
-    activate({ equal(m_follower, "topAnchor", m_placed, "bottomAnchor", 8), equal(m_follower, "leadingAnchor", m_placed, "leadingAnchor"),
-        equal(m_follower, "widthAnchor", 50) });
+    activate({ equal(m_follower, "topAnchor", m_placed, "bottomAnchor", 8),
+        equal(m_follower, "leadingAnchor", m_placed, "leadingAnchor"), equal(m_follower, "widthAnchor", 50) });
     struct Case {
         const char* what;
         bool handPlacedFirst;
@@ -297,14 +309,16 @@ TEST_F(HandPlacedFrames, AConflictResolvesToTheEarlierConstraint)
         device::clearSystemLogForTesting();
         id constant = equal(m_follower, "heightAnchor", 44);
         id followPlaced = equal(m_placed, "heightAnchor", m_follower, "heightAnchor");
-        activate(c.handPlacedFirst ? std::initializer_list<id> { followPlaced, constant } : std::initializer_list<id> { constant, followPlaced });
+        activate(c.handPlacedFirst ? std::initializer_list<id> { followPlaced, constant }
+                                   : std::initializer_list<id> { constant, followPlaced });
         device::runLayoutPass(m_host);
         EXPECT_EQ(text(frameOf(m_follower)), text(CGRectMake(10, 58, 50, c.height)));
         device::runLayoutPass(m_host);
         EXPECT_EQ(text(frameOf(m_follower)), text(CGRectMake(10, 58, 50, c.height)));
         EXPECT_EQ(linesContaining("conflicts"), 1u);
         EXPECT_EQ(linesContaining(c.loser), 1u);
-        send<void(id)>(NSLayoutConstraintClass(), SEL_("deactivateConstraints:"), NSArrayOf({ constant, followPlaced }));
+        send<void(id)>(
+            NSLayoutConstraintClass(), SEL_("deactivateConstraints:"), NSArrayOf({ constant, followPlaced }));
     }
 }
 

@@ -24,8 +24,8 @@ TEST_F(Paths, RoundedRectKeepsItsRadiusAsGiven)
     // A radius below zero (a layer radius of 0 made 2 points tighter) and one larger than half
     // the shortest side are both kept, not clamped.
     for (double radius : { -2.0, 0.0, 20.0, 35.5, 1e6 }) {
-        id path = send<id(CGRect, double)>(UIBezierPathClass(), sel("bezierPathWithRoundedRect:cornerRadius:"),
-            bounds, radius);
+        id path = send<id(CGRect, double)>(
+            UIBezierPathClass(), sel("bezierPathWithRoundedRect:cornerRadius:"), bounds, radius);
         const CGPathShape shape = shapeOf(path);
         EXPECT_EQ(shape.kind, CGPathKind::RoundedRect) << radius;
         EXPECT_EQ(shape.rect, bounds) << radius;

@@ -40,7 +40,8 @@ protected:
     }
     static std::string plist(const std::string& entries)
     {
-        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + entries + "</dict></plist>\n";
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + entries
+            + "</dict></plist>\n";
     }
 
     static id screen() { return send<id()>(UIScreenClass(), SEL_("mainScreen")); }
@@ -63,11 +64,12 @@ TEST_F(MainScreen, SizeAndScaleComeFromTheProfile)
             plist("<key>ScreenWidth</key><real>428</real><key>ScreenHeight</key><real>926</real>"
                   "<key>ScreenScale</key><real>3</real>"),
             CGRectMake(0, 0, 428, 926), 3, false },
-        { "integers", plist("<key>ScreenWidth</key><integer>320</integer><key>ScreenHeight</key><integer>568</integer>"
-                            "<key>ScreenScale</key><integer>2</integer>"),
+        { "integers",
+            plist("<key>ScreenWidth</key><integer>320</integer><key>ScreenHeight</key><integer>568</integer>"
+                  "<key>ScreenScale</key><integer>2</integer>"),
             CGRectMake(0, 0, 320, 568), 2, false },
-        { "keys left out take the default", plist("<key>ScreenScale</key><real>2</real>"),
-            CGRectMake(0, 0, 390, 844), 2, false },
+        { "keys left out take the default", plist("<key>ScreenScale</key><real>2</real>"), CGRectMake(0, 0, 390, 844),
+            2, false },
         { "no profile", "", CGRectMake(0, 0, 390, 844), 3, false },
         { "a malformed profile", "<plist><dict><key>Scre", CGRectMake(0, 0, 390, 844), 3, true },
         { "not a dictionary", "<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>",

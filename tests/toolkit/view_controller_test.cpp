@@ -19,20 +19,23 @@ Class recordingControllerClass()
 {
     static Class cls = [] {
         Class made = objc_allocateClassPair(UIViewControllerClass(), uniqueName("RecordingVC").c_str());
-        class_addMethod(made, sel("loadView"), +[](id self, SEL _cmd) {
-            gCalls.push_back("loadView");
-            sendSuper<void()>(recordingControllerClass(), self, _cmd);
-        });
-        class_addMethod(made, sel("viewDidLoad"), +[](id self, SEL) {
-            // The view is in place by now.
-            gCalls.push_back(send<bool()>(self, SEL_("isViewLoaded")) ? "viewDidLoad" : "viewDidLoad without a view");
-        });
-        class_addMethod(made, sel("willMoveToParentViewController:"), +[](id, SEL, id parent) {
-            gCalls.push_back(parent ? "will move to a parent" : "will move to none");
-        });
-        class_addMethod(made, sel("didMoveToParentViewController:"), +[](id, SEL, id parent) {
-            gCalls.push_back(parent ? "did move to a parent" : "did move to none");
-        });
+        class_addMethod(
+            made, sel("loadView"), +[](id self, SEL _cmd) {
+                gCalls.push_back("loadView");
+                sendSuper<void()>(recordingControllerClass(), self, _cmd);
+            });
+        class_addMethod(
+            made, sel("viewDidLoad"), +[](id self, SEL) {
+                // The view is in place by now.
+                gCalls.push_back(
+                    send<bool()>(self, SEL_("isViewLoaded")) ? "viewDidLoad" : "viewDidLoad without a view");
+            });
+        class_addMethod(
+            made, sel("willMoveToParentViewController:"),
+            +[](id, SEL, id parent) { gCalls.push_back(parent ? "will move to a parent" : "will move to none"); });
+        class_addMethod(
+            made, sel("didMoveToParentViewController:"),
+            +[](id, SEL, id parent) { gCalls.push_back(parent ? "did move to a parent" : "did move to none"); });
         objc_registerClassPair(made);
         return made;
     }();
@@ -43,10 +46,7 @@ class ViewControllers : public ::testing::Test {
 protected:
     void SetUp() override { gCalls.clear(); }
 
-    static id controller(Class cls = recordingControllerClass())
-    {
-        return send<id()>(cls, SEL_("new"))->autorelease();
-    }
+    static id controller(Class cls = recordingControllerClass()) { return send<id()>(cls, SEL_("new"))->autorelease(); }
     static id view() { return send<id()>(UIViewClass(), SEL_("new"))->autorelease(); }
     static void add(id parent, id child) { send<void(id)>(parent, SEL_("addSubview:"), child); }
     static id ancestorController(id v) { return send<id()>(v, SEL_("_viewControllerForAncestor")); }

@@ -19,8 +19,8 @@ std::vector<std::string> gLayerCalls;
 
 std::string describe(CGRect r)
 {
-    return "[" + std::to_string(int(r.origin.x)) + " " + std::to_string(int(r.origin.y)) + " " +
-        std::to_string(int(r.size.width)) + " " + std::to_string(int(r.size.height)) + "]";
+    return "[" + std::to_string(int(r.origin.x)) + " " + std::to_string(int(r.origin.y)) + " "
+        + std::to_string(int(r.size.width)) + " " + std::to_string(int(r.size.height)) + "]";
 }
 
 // A layer class that notes the geometry messages it receives, and a view class backed by it.
@@ -28,14 +28,16 @@ Class recordingLayerClass()
 {
     static Class cls = [] {
         Class made = objc_allocateClassPair(CALayerClass(), uniqueName("RecordingLayer").c_str());
-        class_addMethod(made, sel("setFrame:"), +[](id self, SEL _cmd, CGRect frame) {
-            gLayerCalls.push_back("setFrame: " + describe(frame));
-            sendSuper<void(CGRect)>(recordingLayerClass(), self, _cmd, frame);
-        });
-        class_addMethod(made, sel("setBounds:"), +[](id self, SEL _cmd, CGRect bounds) {
-            gLayerCalls.push_back("setBounds: " + describe(bounds));
-            sendSuper<void(CGRect)>(recordingLayerClass(), self, _cmd, bounds);
-        });
+        class_addMethod(
+            made, sel("setFrame:"), +[](id self, SEL _cmd, CGRect frame) {
+                gLayerCalls.push_back("setFrame: " + describe(frame));
+                sendSuper<void(CGRect)>(recordingLayerClass(), self, _cmd, frame);
+            });
+        class_addMethod(
+            made, sel("setBounds:"), +[](id self, SEL _cmd, CGRect bounds) {
+                gLayerCalls.push_back("setBounds: " + describe(bounds));
+                sendSuper<void(CGRect)>(recordingLayerClass(), self, _cmd, bounds);
+            });
         objc_registerClassPair(made);
         return made;
     }();
@@ -46,7 +48,8 @@ Class recordingLayerViewClass()
 {
     static Class cls = [] {
         Class made = objc_allocateClassPair(UIViewClass(), uniqueName("RecordingLayerView").c_str());
-        class_addMethod(object_getClass(made), sel("layerClass"), +[](id, SEL) { return recordingLayerClass(); });
+        class_addMethod(
+            object_getClass(made), sel("layerClass"), +[](id, SEL) { return recordingLayerClass(); });
         objc_registerClassPair(made);
         return made;
     }();
@@ -93,8 +96,10 @@ TEST_F(ViewProperties, IsGettersAnswerWhatTheReplaceableGetterAnswers)
     // A host that answers `hidden` (or `userInteractionEnabled`) its own way is seen that way
     // by whoever asks with the other name.
     Class cls = objc_allocateClassPair(UIViewClass(), uniqueName("AlwaysHiddenView").c_str());
-    class_addMethod(cls, sel("hidden"), +[](id, SEL) { return true; });
-    class_addMethod(cls, sel("userInteractionEnabled"), +[](id, SEL) { return false; });
+    class_addMethod(
+        cls, sel("hidden"), +[](id, SEL) { return true; });
+    class_addMethod(
+        cls, sel("userInteractionEnabled"), +[](id, SEL) { return false; });
     objc_registerClassPair(cls);
 
     id view = make(cls, CGRectZero);

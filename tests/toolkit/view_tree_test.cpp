@@ -66,9 +66,11 @@ TEST_F(ViewTree, SubviewsGoWhereEachInsertionSays)
         { "an index past the end is clamped",
             [](id p, id v, id) { send<void(id, long)>(p, SEL_("insertSubview:atIndex:"), v, 40L); }, { 1, 2, 3, 9 } },
         { "directly above a sibling",
-            [](id p, id v, id s) { send<void(id, id)>(p, SEL_("insertSubview:aboveSubview:"), v, s); }, { 1, 2, 9, 3 } },
+            [](id p, id v, id s) { send<void(id, id)>(p, SEL_("insertSubview:aboveSubview:"), v, s); },
+            { 1, 2, 9, 3 } },
         { "directly below a sibling",
-            [](id p, id v, id s) { send<void(id, id)>(p, SEL_("insertSubview:belowSubview:"), v, s); }, { 1, 9, 2, 3 } },
+            [](id p, id v, id s) { send<void(id, id)>(p, SEL_("insertSubview:belowSubview:"), v, s); },
+            { 1, 9, 2, 3 } },
     };
     for (const Case& c : cases) {
         id parent = makeView(0);
@@ -106,8 +108,8 @@ TEST_F(ViewTree, APresentSubviewIsMovedNotDuplicated)
         { "above the bottom one",
             [](id p, id v, id o) { send<void(id, id)>(p, SEL_("insertSubview:aboveSubview:"), v, o); }, { 1, 3, 2 } },
         { "send to back", [](id p, id v, id) { send<void(id)>(p, SEL_("sendSubviewToBack:"), v); }, { 3, 1, 2 } },
-        { "bring the bottom one to front",
-            [](id p, id, id o) { send<void(id)>(p, SEL_("bringSubviewToFront:"), o); }, { 2, 3, 1 } },
+        { "bring the bottom one to front", [](id p, id, id o) { send<void(id)>(p, SEL_("bringSubviewToFront:"), o); },
+            { 2, 3, 1 } },
     };
     for (const Case& c : cases) {
         id parent = makeView(0);

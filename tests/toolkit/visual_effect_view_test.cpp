@@ -15,7 +15,8 @@ TEST(VisualEffectViews, HoldTheirEffectAndAContentViewCoveringTheirBounds)
     EXPECT_EQ(UIBlurEffectGetStyle(blur), UIBlurEffectStyleSystemThinMaterial);
     EXPECT_TRUE(object_isKindOfClass(blur, objc_getClass("UIVisualEffect")));
 
-    id view = send<id(id)>(send<id()>(UIVisualEffectViewClass(), sel("alloc")), sel("initWithEffect:"), blur)->autorelease();
+    id view = send<id(id)>(send<id()>(UIVisualEffectViewClass(), sel("alloc")), sel("initWithEffect:"), blur)
+                  ->autorelease();
     EXPECT_EQ(send<id()>(view, sel("effect")), blur);
     EXPECT_TRUE(object_isKindOfClass(view, UIViewClass()));
 

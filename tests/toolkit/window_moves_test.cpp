@@ -24,13 +24,14 @@ Class recordingViewClass()
 {
     static Class cls = [] {
         Class made = objc_allocateClassPair(UIViewClass(), uniqueName("RecordingMovesView").c_str());
-        class_addMethod(made, sel("willMoveToWindow:"), +[](id self, SEL, id window) {
-            gHeard.push_back(nameOf(self) + " will " + (window ? "enter" : "leave"));
-        });
-        class_addMethod(made, sel("didMoveToWindow"), +[](id self, SEL) {
-            // The new window is in place when didMoveToWindow arrives.
-            gHeard.push_back(nameOf(self) + " did " + (send<id()>(self, SEL_("window")) ? "enter" : "leave"));
-        });
+        class_addMethod(
+            made, sel("willMoveToWindow:"),
+            +[](id self, SEL, id window) { gHeard.push_back(nameOf(self) + " will " + (window ? "enter" : "leave")); });
+        class_addMethod(
+            made, sel("didMoveToWindow"), +[](id self, SEL) {
+                // The new window is in place when didMoveToWindow arrives.
+                gHeard.push_back(nameOf(self) + " did " + (send<id()>(self, SEL_("window")) ? "enter" : "leave"));
+            });
         objc_registerClassPair(made);
         return made;
     }();
@@ -42,10 +43,14 @@ Class recordingControllerClass()
 {
     static Class cls = [] {
         Class made = objc_allocateClassPair(UIViewControllerClass(), uniqueName("RecordingController").c_str());
-        class_addMethod(made, sel("viewWillAppear:"), +[](id, SEL, bool) { gHeard.push_back("will appear"); });
-        class_addMethod(made, sel("viewDidAppear:"), +[](id, SEL, bool) { gHeard.push_back("did appear"); });
-        class_addMethod(made, sel("viewWillDisappear:"), +[](id, SEL, bool) { gHeard.push_back("will disappear"); });
-        class_addMethod(made, sel("viewDidDisappear:"), +[](id, SEL, bool) { gHeard.push_back("did disappear"); });
+        class_addMethod(
+            made, sel("viewWillAppear:"), +[](id, SEL, bool) { gHeard.push_back("will appear"); });
+        class_addMethod(
+            made, sel("viewDidAppear:"), +[](id, SEL, bool) { gHeard.push_back("did appear"); });
+        class_addMethod(
+            made, sel("viewWillDisappear:"), +[](id, SEL, bool) { gHeard.push_back("will disappear"); });
+        class_addMethod(
+            made, sel("viewDidDisappear:"), +[](id, SEL, bool) { gHeard.push_back("did disappear"); });
         objc_registerClassPair(made);
         return made;
     }();
@@ -87,16 +92,18 @@ TEST_F(WindowMoves, EnteringAndLeavingReachEveryDescendantParentsFirst)
     id top = tree();
 
     add(win, top);
-    EXPECT_EQ(gHeard, (std::vector<std::string> { "v1 will enter", "v2 will enter", "v3 will enter", "v4 will enter",
-                          "v1 did enter", "v2 did enter", "v3 did enter", "v4 did enter" }));
+    EXPECT_EQ(gHeard,
+        (std::vector<std::string> { "v1 will enter", "v2 will enter", "v3 will enter", "v4 will enter", "v1 did enter",
+            "v2 did enter", "v3 did enter", "v4 did enter" }));
     id deepest = send<id(long)>(top, SEL_("viewWithTag:"), 3L);
     EXPECT_EQ(send<id()>(deepest, SEL_("window")), win);
     EXPECT_EQ(send<id()>(win, SEL_("window")), win);
 
     gHeard.clear();
     send<void()>(top, SEL_("removeFromSuperview"));
-    EXPECT_EQ(gHeard, (std::vector<std::string> { "v1 will leave", "v2 will leave", "v3 will leave", "v4 will leave",
-                          "v1 did leave", "v2 did leave", "v3 did leave", "v4 did leave" }));
+    EXPECT_EQ(gHeard,
+        (std::vector<std::string> { "v1 will leave", "v2 will leave", "v3 will leave", "v4 will leave", "v1 did leave",
+            "v2 did leave", "v3 did leave", "v4 did leave" }));
     EXPECT_EQ(send<id()>(deepest, SEL_("window")), nullptr);
 }
 
@@ -111,12 +118,13 @@ TEST_F(WindowMoves, MovesThatKeepTheWindowSendNothing)
         { "to another superview in the same window", true, [](id, id top, id other) { add(other, top); } },
         { "reordered in its superview", true,
             [](id win, id top, id) { send<void(id, long)>(win, SEL_("insertSubview:atIndex:"), top, 0L); } },
-        { "between two views outside any window", false, [](id, id top, id) {
-             id a = view(7);
-             id b = view(8);
-             add(a, top);
-             add(b, top);
-         } },
+        { "between two views outside any window", false,
+            [](id, id top, id) {
+                id a = view(7);
+                id b = view(8);
+                add(a, top);
+                add(b, top);
+            } },
     };
     for (const Case& c : cases) {
         id win = window();
@@ -148,11 +156,12 @@ TEST_F(WindowMoves, ADidMoveToWindowOverrideMayChangeTheTree)
     // entry once, and nothing is sent twice.
     static Class builder = [] {
         Class made = objc_allocateClassPair(recordingViewClass(), uniqueName("BuildingView").c_str());
-        class_addMethod(made, sel("didMoveToWindow"), +[](id self, SEL _cmd) {
-            sendSuper<void()>(builder, self, _cmd);
-            if (send<id()>(self, SEL_("window")) && !send<id(long)>(self, SEL_("viewWithTag:"), 9L))
-                add(self, view(9));
-        });
+        class_addMethod(
+            made, sel("didMoveToWindow"), +[](id self, SEL _cmd) {
+                sendSuper<void()>(builder, self, _cmd);
+                if (send<id()>(self, SEL_("window")) && !send<id(long)>(self, SEL_("viewWithTag:"), 9L))
+                    add(self, view(9));
+            });
         objc_registerClassPair(made);
         return made;
     }();

@@ -29,7 +29,8 @@ protected:
     static id defaults() { return send<id()>(NSUserDefaultsClass(), sel("standardUserDefaults")); }
     static void store(const char* key, id value)
     {
-        send<void(id, id, id)>(defaults(), sel("setObject:forKey:inDomain:"), value, NSStr(key), NSStr(kPreferenceDomain));
+        send<void(id, id, id)>(
+            defaults(), sel("setObject:forKey:inDomain:"), value, NSStr(key), NSStr(kPreferenceDomain));
         send<bool()>(defaults(), sel("synchronize"));
     }
 
@@ -41,7 +42,10 @@ protected:
     {
         return send<id(long long)>(send<id()>(layer, sel("sublayers")), sel("objectAtIndex:"), index);
     }
-    static long long sublayerCount(id layer) { return send<long long()>(send<id()>(layer, sel("sublayers")), sel("count")); }
+    static long long sublayerCount(id layer)
+    {
+        return send<long long()>(send<id()>(layer, sel("sublayers")), sel("count"));
+    }
     static std::array<double, 4> rgba(id colour)
     {
         std::array<double, 4> components {};
@@ -73,7 +77,8 @@ TEST_F(Effects, PrismIsAddedOnceBeneathTheOthersAndFollowsTheLatestCall)
 
     id colours = send<id()>(prism, sel("colors"));
     ASSERT_EQ(send<long long()>(colours, sel("count")), 3);
-    const std::array<std::array<double, 4>, 3> expected { { { 0.8, 0.75, 0.95, 0.1 }, { 1, 1, 1, 0.08 }, { 0.9, 0.85, 1.0, 0.1 } } };
+    const std::array<std::array<double, 4>, 3> expected { { { 0.8, 0.75, 0.95, 0.1 }, { 1, 1, 1, 0.08 },
+        { 0.9, 0.85, 1.0, 0.1 } } };
     for (long long i = 0; i < 3; ++i) {
         const auto got = rgba(send<id(long long)>(colours, sel("objectAtIndex:"), i));
         for (int c = 0; c < 4; ++c)

@@ -20,9 +20,18 @@ namespace {
 std::vector<std::string> received;
 
 void recordFlag(id, SEL cmd, bool flag) { received.push_back(std::string(sel_getName(cmd)) + (flag ? " YES" : " NO")); }
-void recordNumber(id, SEL cmd, long number) { received.push_back(std::string(sel_getName(cmd)) + " " + std::to_string(number)); }
-void recordReal(id, SEL cmd, double value) { received.push_back(std::string(sel_getName(cmd)) + " " + std::to_string(value)); }
-void recordObject(id, SEL cmd, id value) { received.push_back(std::string(sel_getName(cmd)) + (value ? " object" : " nil")); }
+void recordNumber(id, SEL cmd, long number)
+{
+    received.push_back(std::string(sel_getName(cmd)) + " " + std::to_string(number));
+}
+void recordReal(id, SEL cmd, double value)
+{
+    received.push_back(std::string(sel_getName(cmd)) + " " + std::to_string(value));
+}
+void recordObject(id, SEL cmd, id value)
+{
+    received.push_back(std::string(sel_getName(cmd)) + (value ? " object" : " nil"));
+}
 
 Class recordingMaterialViewClass()
 {
@@ -42,8 +51,13 @@ Class recordingMaterialViewClass()
 }
 
 constexpr RetuneStep kEverySetter[] = {
-    clipsToBounds(true), inPlaceFiltering(false), recipeDynamic(true), recipe(kFrostedRecipe), weighting(0.25),
-    clearGroupName, clearGroupNameBase,
+    clipsToBounds(true),
+    inPlaceFiltering(false),
+    recipeDynamic(true),
+    recipe(kFrostedRecipe),
+    weighting(0.25),
+    clearGroupName,
+    clearGroupNameBase,
 };
 
 TEST(MaterialRetune, SendsEachSetterInTheTablesOrderWithItsValue)
@@ -51,9 +65,9 @@ TEST(MaterialRetune, SendsEachSetterInTheTablesOrderWithItsValue)
     auto view = adopt(class_createInstance(recordingMaterialViewClass()));
     received.clear();
     retuneMaterialView(view.get(), kEverySetter);
-    EXPECT_EQ(received, (std::vector<std::string> { "setClipsToBounds: YES", "setInPlaceFilteringEnabled: NO",
-                            "setRecipeDynamic: YES", "setRecipe: 20", "setWeighting: 0.250000", "setGroupName: nil",
-                            "setGroupNameBase: nil" }));
+    EXPECT_EQ(received,
+        (std::vector<std::string> { "setClipsToBounds: YES", "setInPlaceFilteringEnabled: NO", "setRecipeDynamic: YES",
+            "setRecipe: 20", "setWeighting: 0.250000", "setGroupName: nil", "setGroupNameBase: nil" }));
 
     received.clear();
     retuneMaterialView(static_cast<id>(nullptr), kEverySetter);

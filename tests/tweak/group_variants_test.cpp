@@ -146,7 +146,8 @@ TEST_F(GroupVariants, SettingsAppRetunesTheThreeRecipesAfterTheHost)
     EXPECT_DOUBLE_EQ(number(modules, "zoom"), -0.045);
     EXPECT_DOUBLE_EQ(number(modules, "brightness"), -0.04);
     EXPECT_DOUBLE_EQ(number(modules, "saturation"), 1.0);
-    EXPECT_EQ(NSNumberKindOf(send<id(id)>(modules, sel("valueForKey:"), NSStr("luminanceAmount"))), NSNumberKind::Integer);
+    EXPECT_EQ(
+        NSNumberKindOf(send<id(id)>(modules, sel("valueForKey:"), NSStr("luminanceAmount"))), NSNumberKind::Integer);
 
     Ref<Object> background = configure("modulesBackground");
     EXPECT_DOUBLE_EQ(number(background, "blurRadius"), 4.3);
@@ -203,8 +204,8 @@ TEST_F(GroupVariants, SettingsAppDecoratesModuleMaterialsWithThePrismFirst)
 
 TEST_F(GroupVariants, SpotlightIconsFollowIconEffectsWithAFixedRadius)
 {
-    Ref<Object> window = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), sel("alloc")), sel("initWithFrame:"),
-        CGRectMake(0, 0, 390, 844)));
+    Ref<Object> window = adopt(
+        send<id(CGRect)>(send<id()>(UIWindowClass(), sel("alloc")), sel("initWithFrame:"), CGRectMake(0, 0, 390, 844)));
     auto makeIcon = [](Class cls) {
         return adopt(send<id(CGRect)>(send<id()>(cls, sel("alloc")), sel("initWithFrame:"), CGRectMake(4, 4, 60, 60)));
     };

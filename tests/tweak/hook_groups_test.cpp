@@ -218,7 +218,8 @@ TEST(HookGroups, SpringBoardGroupHooksThePresentClassesAndPassesEveryMissingOneO
                 EXPECT_FALSE(lastFlag);
             },
             2 },
-        { "SBHLibraryCategoryIconViewController", "init", [&](id o) { EXPECT_EQ(send<id()>(o, sel("init")), result); } },
+        { "SBHLibraryCategoryIconViewController", "init",
+            [&](id o) { EXPECT_EQ(send<id()>(o, sel("init")), result); } },
         { "NCNotificationViewControllerView", "configureStackDimmingForTransform:",
             [](id o) {
                 const CGAffineTransform scaled { 0.9, 0, 0, 0.9, 4, 8 };
@@ -235,7 +236,8 @@ TEST(HookGroups, SpringBoardGroupHooksThePresentClassesAndPassesEveryMissingOneO
 
 TEST(HookGroups, SettingsAppGroupCallsTheHookingPlatformForEveryRowInTableOrder)
 {
-    fakeHost("UISwipeActionButton", [](Class cls) { class_addMethod(cls, sel("setBackgroundColor:"), hostTakesObject); });
+    fakeHost(
+        "UISwipeActionButton", [](Class cls) { class_addMethod(cls, sel("setBackgroundColor:"), hostTakesObject); });
     fakeHost("_UIBarBackground", [](Class cls) { addVoid(cls, "layoutSubviews"); });
 
     const std::vector<HookCall> calls = install(installSettingsAppGroup);

@@ -57,7 +57,10 @@ id colour(std::initializer_list<std::pair<const char*, id>> components)
 
 class Settings : public ::testing::Test {
 protected:
-    void SetUp() override { send<void(id)>(defaults(), sel("removePersistentDomainForName:"), NSStr(kPreferenceDomain)); }
+    void SetUp() override
+    {
+        send<void(id)>(defaults(), sel("removePersistentDomainForName:"), NSStr(kPreferenceDomain));
+    }
     AutoreleasePool m_pool;
 };
 
@@ -65,10 +68,10 @@ TEST_F(Settings, AnEmptyDomainGivesTheDefaults)
 {
     tweakSettings = TweakSettings { true, true, true, true, true, true, true, true, true, true, 1, 1, 1, 1, 1 };
     loadSettings();
-    EXPECT_FALSE(tweakSettings.enabled || tweakSettings.iconEffects || tweakSettings.widgetEffects ||
-        tweakSettings.dockEffects || tweakSettings.notificationEffects || tweakSettings.quickActionEffects ||
-        tweakSettings.libraryEffects || tweakSettings.folderEffects || tweakSettings.spotlightEffects ||
-        tweakSettings.menuEffects);
+    EXPECT_FALSE(tweakSettings.enabled || tweakSettings.iconEffects || tweakSettings.widgetEffects
+        || tweakSettings.dockEffects || tweakSettings.notificationEffects || tweakSettings.quickActionEffects
+        || tweakSettings.libraryEffects || tweakSettings.folderEffects || tweakSettings.spotlightEffects
+        || tweakSettings.menuEffects);
     EXPECT_EQ(tweakSettings.iconRadius, 22);
     EXPECT_EQ(tweakSettings.blurRadius, 6);
     EXPECT_EQ(tweakSettings.blurSaturation, 10);
@@ -139,8 +142,8 @@ TEST_F(Settings, ShadowColourIsReadFromTheDomainAtEachUse)
     };
     expectColour({ 1, 1, 1, 0.25f });
     store("shadowColor",
-        colour({ { "red", NSNumberWithDouble(0) }, { "green", NSNumberWithDouble(0) }, { "blue", NSNumberWithDouble(0) },
-            { "alpha", NSNumberWithDouble(0.5) } }));
+        colour({ { "red", NSNumberWithDouble(0) }, { "green", NSNumberWithDouble(0) },
+            { "blue", NSNumberWithDouble(0) }, { "alpha", NSNumberWithDouble(0.5) } }));
     expectColour({ 0, 0, 0, 0.5f });
     store("shadowColor", colour({ { "red", NSNumberWithDouble(0.2) }, { "blue", NSStr("lots") } }));
     expectColour({ 0.2f, 0, 0, 0 });

@@ -13,8 +13,7 @@ namespace lumiqa {
 
 // The identity of one added property's storage. Only its address matters; every property row
 // of every hook group has an object of its own.
-struct PropertyKey {
-};
+struct PropertyKey { };
 
 // The two methods an added property installs, with the C++ shapes id(id, SEL) and
 // void(id, SEL, id).

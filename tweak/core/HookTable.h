@@ -57,8 +57,7 @@ public:
     }
 
     template<typename R, typename... Args>
-    HookRow(const char* className, const char* selector, R (*replacement)(id, SEL, Args...),
-        SavedImp<R(Args...)>* slot)
+    HookRow(const char* className, const char* selector, R (*replacement)(id, SEL, Args...), SavedImp<R(Args...)>* slot)
         : m_className(className)
         , m_name(selector)
         , m_replacement(reinterpret_cast<IMP>(replacement))
@@ -87,8 +86,8 @@ private:
     template<typename R, typename... Args>
     static void installAs(Class cls, SEL sel, IMP replacement, void* slot)
     {
-        MSHookMessageEx(cls, sel, reinterpret_cast<R (*)(id, SEL, Args...)>(replacement),
-            static_cast<SavedImp<R(Args...)>*>(slot));
+        MSHookMessageEx(
+            cls, sel, reinterpret_cast<R (*)(id, SEL, Args...)>(replacement), static_cast<SavedImp<R(Args...)>*>(slot));
     }
 
     const char* m_className { nullptr };

@@ -28,8 +28,9 @@ id overlayGlassView(id host, CGRect frameIfMade)
 
 id makeGlassMaterialView()
 {
-    return send<id(long, long, double)>(materialViewClass(), SEL_("materialViewWithRecipe:configuration:initialWeighting:"),
-        kClearGlassRecipe, kGlassConfiguration, kGlassInitialWeighting);
+    return send<id(long, long, double)>(materialViewClass(),
+        SEL_("materialViewWithRecipe:configuration:initialWeighting:"), kClearGlassRecipe, kGlassConfiguration,
+        kGlassInitialWeighting);
 }
 
 id glassMaterialView(id host)

@@ -15,18 +15,20 @@ void applyInnerShadowToLayer(id layer)
     AutoreleasePool pool;
     // Read at every call, so a changed colour shows at the next layout even without a notification.
     const ShadowColor stored = readShadowColor();
-    id colour = send<id(double, double, double, double)>(objc_getClass("UIColor"), SEL_("colorWithRed:green:blue:alpha:"),
-        stored.red, stored.green, stored.blue, stored.alpha);
+    id colour = send<id(double, double, double, double)>(objc_getClass("UIColor"),
+        SEL_("colorWithRed:green:blue:alpha:"), stored.red, stored.green, stored.blue, stored.alpha);
 
     // The full bounds, with a radius two points tighter than the layer's (below zero as computed).
     const CGRect bounds = send<CGRect()>(layer, SEL_("bounds"));
     const double radius = send<double()>(layer, SEL_("cornerRadius")) - 2.0;
-    id path = send<id(CGRect, double)>(objc_getClass("UIBezierPath"), SEL_("bezierPathWithRoundedRect:cornerRadius:"), bounds, radius);
+    id path = send<id(CGRect, double)>(
+        objc_getClass("UIBezierPath"), SEL_("bezierPathWithRoundedRect:cornerRadius:"), bounds, radius);
 
     send<void(id)>(layer, SEL_("setShadowPath:"), send<id()>(path, SEL_("CGPath")));
     send<void(id)>(layer, SEL_("setShadowColor:"), send<id()>(colour, SEL_("CGColor")));
     send<void(CGSize)>(layer, SEL_("setShadowOffset:"), CGSizeMake(0, 0));
-    send<void(float)>(layer, SEL_("setShadowOpacity:"), static_cast<float>(static_cast<double>(tweakSettings.shadowOpacity) / 10.0));
+    send<void(float)>(
+        layer, SEL_("setShadowOpacity:"), static_cast<float>(static_cast<double>(tweakSettings.shadowOpacity) / 10.0));
     send<void(double)>(layer, SEL_("setShadowRadius:"), static_cast<double>(tweakSettings.shadowRadius));
     send<void(bool)>(layer, SEL_("setInvertsShadow:"), true);
 }

@@ -29,15 +29,27 @@ struct MaterialValue {
 };
 
 constexpr MaterialValue real(const char* key, double value) { return { key, MaterialValue::Kind::Real, value }; }
-constexpr MaterialValue integer(const char* key, long long value) { return { key, MaterialValue::Kind::Integer, 0, value }; }
-constexpr MaterialValue text(const char* key, const char* value) { return { key, MaterialValue::Kind::Text, 0, 0, value }; }
+constexpr MaterialValue integer(const char* key, long long value)
+{
+    return { key, MaterialValue::Kind::Integer, 0, value };
+}
+constexpr MaterialValue text(const char* key, const char* value)
+{
+    return { key, MaterialValue::Kind::Text, 0, 0, value };
+}
 
 constexpr MaterialValue kModulesValues[] = {
-    real("brightness", -0.04), real("blurRadius", 0.6), real("zoom", -0.045), real("saturation", 1.0),
+    real("brightness", -0.04),
+    real("blurRadius", 0.6),
+    real("zoom", -0.045),
+    real("saturation", 1.0),
     integer("luminanceAmount", 0),
 };
 constexpr MaterialValue kModulesBackgroundValues[] = {
-    real("zoom", 0.0), real("blurRadius", 4.3), real("brightness", -0.14), real("saturation", 1.1),
+    real("zoom", 0.0),
+    real("blurRadius", 4.3),
+    real("brightness", -0.14),
+    real("saturation", 1.1),
 };
 
 void setMaterialValues(id baseSettings, std::span<const MaterialValue> values)

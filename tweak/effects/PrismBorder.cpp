@@ -33,8 +33,8 @@ id findPrismLayer(id layer)
     id sublayers = send<id()>(layer, SEL_("sublayers"));
     for (long long i = 0, count = send<long long()>(sublayers, SEL_("count")); i < count; ++i) {
         id sublayer = send<id(long long)>(sublayers, SEL_("objectAtIndex:"), i);
-        if (NSStringView(send<id()>(sublayer, SEL_("name"))) == kPrismLayerName &&
-            send<bool(Class)>(sublayer, SEL_("isKindOfClass:"), gradientClass))
+        if (NSStringView(send<id()>(sublayer, SEL_("name"))) == kPrismLayerName
+            && send<bool(Class)>(sublayer, SEL_("isKindOfClass:"), gradientClass))
             return sublayer;
     }
     return nullptr;

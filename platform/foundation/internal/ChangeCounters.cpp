@@ -32,7 +32,7 @@ std::unique_ptr<ChangeCounters> ChangeCounters::open(const std::filesystem::path
     }
     // Growing a file that another process has already sized is a no-op, so racing creators
     // are harmless; a file is never shrunk, so no counter is ever reset.
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0 || (info.st_size < static_cast<off_t>(kFileSize) && ::ftruncate(fd, kFileSize) != 0)) {
         if (error)
             *error = describe("cannot size", path);

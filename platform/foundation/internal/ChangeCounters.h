@@ -39,7 +39,10 @@ public:
     uint64_t bump(std::size_t slot);
 
 private:
-    explicit ChangeCounters(uint64_t* slots) : m_slots(slots) { }
+    explicit ChangeCounters(uint64_t* slots)
+        : m_slots(slots)
+    {
+    }
 
     uint64_t* m_slots { nullptr };
 };

@@ -56,7 +56,7 @@ bool FileIdentity::operator==(const FileIdentity& other) const
 
 FileIdentity identityOf(const std::filesystem::path& path, std::string* error)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(path.c_str(), &info) == 0)
         return identityFrom(info);
     if (errno != ENOENT && error)
@@ -76,7 +76,7 @@ FileRead readWholeFile(const std::filesystem::path& path)
         }
         return result;
     }
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0) {
         result.outcome = FileReadOutcome::Unreadable;
         result.error = failure("cannot look at", path, errno);
@@ -111,7 +111,7 @@ std::filesystem::path moveAside(const std::filesystem::path& path, const FileIde
 {
     // Compare the inode only: a reader may have seen the file before a metadata change, and any
     // replacement by a writer comes with a new inode.
-    struct stat info {};
+    struct stat info { };
     if (::lstat(path.c_str(), &info) != 0 || !expected.present || info.st_ino != expected.inode
         || info.st_dev != expected.device)
         return {};

@@ -71,13 +71,11 @@ socklen_t addressOf(const std::string& prefix, const std::string& registration, 
     address.sun_family = AF_UNIX;
     // sun_path[0] stays 0 (the abstract namespace); the name is far shorter than sun_path.
     std::memcpy(address.sun_path + 1, name.data(), std::min(name.size(), sizeof address.sun_path - 1));
-    return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + std::min(name.size(), sizeof address.sun_path - 1));
+    return static_cast<socklen_t>(
+        offsetof(sockaddr_un, sun_path) + 1 + std::min(name.size(), sizeof address.sun_path - 1));
 }
 
-void logError(const std::string& what)
-{
-    systemLog("DarwinNotify: " + what + ": " + std::strerror(errno));
-}
+void logError(const std::string& what) { systemLog("DarwinNotify: " + what + ": " + std::strerror(errno)); }
 
 } // namespace
 
@@ -143,7 +141,8 @@ void NotifyPort::wakeAll(const std::filesystem::path& folder)
         sockaddr_un address;
         socklen_t length = addressOf(prefix, registration, address);
         const char wakeup = 1;
-        if (::sendto(sender, &wakeup, 1, MSG_DONTWAIT | MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&address), length) >= 0
+        if (::sendto(sender, &wakeup, 1, MSG_DONTWAIT | MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&address), length)
+                >= 0
             || errno == EAGAIN || errno == EWOULDBLOCK)
             continue;
         if (errno == ECONNREFUSED) {

@@ -125,15 +125,11 @@ PlistPtr OpenStepParser::parseValue()
 {
     char c = peek();
     switch (c) {
-    case '{':
-        return parseDictionary();
-    case '(':
-        return parseArray();
-    case '<':
-        return parseData();
+    case '{': return parseDictionary();
+    case '(': return parseArray();
+    case '<': return parseData();
     case '"':
-    case '\'':
-        return parseQuotedString();
+    case '\'': return parseQuotedString();
     default:
         if (isUnquotedChar(c))
             return parseUnquotedString();

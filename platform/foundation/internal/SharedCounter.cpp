@@ -29,10 +29,11 @@ std::unique_ptr<SharedCounter> SharedCounter::open(const std::filesystem::path& 
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         return failed(file, "open");
-    struct stat info {};
+    struct stat info { };
     // Growing a short file zero-fills it; two processes growing it at once both set the same
     // size, and a file already long enough is never touched, so no count is ever reset.
-    if (::fstat(fd, &info) != 0 || (info.st_size < static_cast<off_t>(sizeof(std::uint64_t)) && ::ftruncate(fd, sizeof(std::uint64_t)) != 0)) {
+    if (::fstat(fd, &info) != 0
+        || (info.st_size < static_cast<off_t>(sizeof(std::uint64_t)) && ::ftruncate(fd, sizeof(std::uint64_t)) != 0)) {
         auto result = failed(file, "size");
         ::close(fd);
         return result;

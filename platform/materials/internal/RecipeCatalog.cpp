@@ -168,7 +168,8 @@ const std::map<long, std::string>& RecipeCatalog::numbersOf(const std::string& h
         const long number = std::strtol(text.c_str(), &end, 10);
         id name = objectFromPlist(value);
         if (text.empty() || *end != '\0' || errno == ERANGE || !isNSString(name) || NSStringView(name).empty()) {
-            systemLog("MTMaterialLayer: recipe numbers: entry \"" + text + "\" is not a number naming a recipe; skipped");
+            systemLog(
+                "MTMaterialLayer: recipe numbers: entry \"" + text + "\" is not a number naming a recipe; skipped");
             continue;
         }
         numbers[number] = std::string(NSStringView(name));

@@ -27,7 +27,8 @@
 namespace device::materials {
 
 // The device path of the bundle that holds the host's own recipes.
-inline constexpr std::string_view kDefaultRecipeBundlePath = "/System/Library/PrivateFrameworks/SpringBoardFoundation.framework";
+inline constexpr std::string_view kDefaultRecipeBundlePath
+    = "/System/Library/PrivateFrameworks/SpringBoardFoundation.framework";
 
 struct MaterialRecipe {
     // The scalar settings in the order they are loaded, each value with the kind the file
@@ -58,8 +59,8 @@ private:
     const std::map<long, std::string>& numbersOf(const std::string& hostPath);
 
     std::map<std::string, std::unique_ptr<MaterialRecipe>> m_recipes; // by host file path
-    std::map<std::string, std::map<long, std::string>> m_numbers;      // by host file path
-    std::map<std::string, bool> m_reported;                            // problems already logged
+    std::map<std::string, std::map<long, std::string>> m_numbers;     // by host file path
+    std::map<std::string, bool> m_reported;                           // problems already logged
 };
 
 } // namespace device::materials

@@ -5,8 +5,8 @@
 
 namespace {
 
-const char kActiveConstraintsKey = 0;  // on the first item: owned
-const char kSecondItemOfKey = 0;       // on the second item
+const char kActiveConstraintsKey = 0; // on the first item: owned
+const char kSecondItemOfKey = 0;      // on the second item
 
 id listOf(id view, const char* key) { return objc_getAssociatedObject(view, key); }
 
@@ -70,7 +70,8 @@ void removeActiveConstraint(id view, id constraint)
 std::vector<Ref<Object>> activeConstraintsOf(id view)
 {
     return readList(view, &kActiveConstraintsKey, [](const Ref<Object>& constraint) {
-        const bool lostSecondItem = send<long()>(constraint.get(), SEL_("secondAttribute")) != NSLayoutAttributeNotAnAttribute
+        const bool lostSecondItem
+            = send<long()>(constraint.get(), SEL_("secondAttribute")) != NSLayoutAttributeNotAnAttribute
             && !secondItemOf(constraint.get());
         if (lostSecondItem)
             send<void(bool)>(constraint.get(), SEL_("setActive:"), false);

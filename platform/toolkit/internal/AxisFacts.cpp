@@ -6,10 +6,7 @@ void AxisFacts::add(AxisEdge edge, double value, id source) { m_facts.push_back(
 
 void AxisFacts::addContradiction(id source) { m_rejected.push_back(source); }
 
-double AxisFacts::weightOf(AxisEdge edge)
-{
-    return edge == AxisEdge::Min ? 0.0 : edge == AxisEdge::Center ? 0.5 : 1.0;
-}
+double AxisFacts::weightOf(AxisEdge edge) { return edge == AxisEdge::Min ? 0.0 : edge == AxisEdge::Center ? 0.5 : 1.0; }
 
 double AxisFacts::edgeOf(const Span& span, AxisEdge edge)
 {

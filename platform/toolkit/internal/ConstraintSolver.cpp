@@ -148,7 +148,8 @@ void ConstraintSolver::collectRules(Target& target)
     while (nextOwn != own.end() || nextTurned != turned.end()) {
         const bool takeOwn = nextTurned == turned.end()
             || (nextOwn != own.end()
-                && device::layoutConstraintActivationOrder(*nextOwn) < device::layoutConstraintActivationOrder(*nextTurned));
+                && device::layoutConstraintActivationOrder(*nextOwn)
+                    < device::layoutConstraintActivationOrder(*nextTurned));
         id constraint = (takeOwn ? *nextOwn++ : *nextTurned++).get();
         const long firstAttribute = send<long()>(constraint, SEL_("firstAttribute"));
         const long secondAttribute = send<long()>(constraint, SEL_("secondAttribute"));
@@ -205,8 +206,8 @@ bool ConstraintSolver::solveTarget(const Target& target)
         frame.size.height = y->size;
     }
     auto moved = [](double a, double b) { return std::fabs(a - b) > kMoveTolerance; };
-    if (!moved(frame.origin.x, current.origin.x) && !moved(frame.origin.y, current.origin.y) &&
-        !moved(frame.size.width, current.size.width) && !moved(frame.size.height, current.size.height))
+    if (!moved(frame.origin.x, current.origin.x) && !moved(frame.origin.y, current.origin.y)
+        && !moved(frame.size.width, current.size.width) && !moved(frame.size.height, current.size.height))
         return false;
     send<void(CGRect)>(target.view.get(), SEL_("setFrame:"), frame);
     return true;
@@ -251,19 +252,20 @@ void ConstraintSolver::logProblems(bool settled)
     static std::unordered_set<long> reportedUnsettled;
     for (const Ref<Object>& constraint : m_rejected) {
         if (firstReport(reportedConflicts, constraint))
-            device::systemLog("Layout: " + describe(constraint) +
-                " conflicts with earlier constraints on the same view and is ignored");
+            device::systemLog("Layout: " + describe(constraint)
+                + " conflicts with earlier constraints on the same view and is ignored");
     }
     for (const Ref<Object>& constraint : m_unrelated) {
         if (firstReport(reportedUnrelated, constraint))
-            device::systemLog("Layout: " + describe(constraint) + " relates views without a common ancestor and is ignored");
+            device::systemLog(
+                "Layout: " + describe(constraint) + " relates views without a common ancestor and is ignored");
     }
     if (settled || m_moved.empty() || m_moved.front()->rules.empty())
         return;
     const Target& still = *m_moved.front();
     if (firstReport(reportedUnsettled, still.rules.front().constraint))
-        device::systemLog("Layout: the constraints of " + describe(still.view) + " did not settle after " +
-            std::to_string(m_targets.size() + 2) + " rounds; they depend on each other in a loop");
+        device::systemLog("Layout: the constraints of " + describe(still.view) + " did not settle after "
+            + std::to_string(m_targets.size() + 2) + " rounds; they depend on each other in a loop");
 }
 
 namespace device {

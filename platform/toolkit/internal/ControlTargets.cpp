@@ -18,7 +18,8 @@ struct TargetTableObject : Object {
 Class targetTableClass()
 {
     static Class cls = [] {
-        Class made = objc_allocateNativeClassPair<TargetTableObject>(objc_getClass("NSObject"), "_UIControlTargetTable");
+        Class made
+            = objc_allocateNativeClassPair<TargetTableObject>(objc_getClass("NSObject"), "_UIControlTargetTable");
         objc_registerClassPair(made);
         return made;
     }();

@@ -63,7 +63,8 @@ Bitmap drawGlyph(const SymbolGlyph& glyph, long side, double strokeWidth)
             double coverage = 0;
             for (const auto& stroke : strokes) {
                 for (size_t i = 0; i + 1 < stroke.size(); ++i)
-                    coverage = std::max(coverage, edgeCoverage(distanceToSegment(centre, stroke[i], stroke[i + 1]) - halfWidth));
+                    coverage = std::max(
+                        coverage, edgeCoverage(distanceToSegment(centre, stroke[i], stroke[i + 1]) - halfWidth));
             }
             for (const SymbolDisc& disc : glyph.discs) {
                 const double d = std::hypot(centre.x - disc.centre.x * s, centre.y - disc.centre.y * s);

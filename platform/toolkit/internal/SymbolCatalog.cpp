@@ -38,8 +38,7 @@ std::optional<std::vector<double>> numbersOf(plist_t array)
             numbers.push_back(static_cast<double>(static_cast<int64_t>(value)));
             break;
         }
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
         }
     }
     return numbers;
@@ -140,11 +139,11 @@ void SymbolCatalog::load()
         device::systemLog("UIImage: no system symbols: " + error);
         return;
     }
-    plist_t symbols = plist_get_node_type(root.get()) == PLIST_DICT ? plist_dict_get_item(root.get(), "Symbols")
-                                                                    : nullptr;
+    plist_t symbols
+        = plist_get_node_type(root.get()) == PLIST_DICT ? plist_dict_get_item(root.get(), "Symbols") : nullptr;
     if (!symbols || plist_get_node_type(symbols) != PLIST_DICT) {
-        device::systemLog(std::string("UIImage: no system symbols: ") + kSymbolCatalogPath
-            + " has no \"Symbols\" dictionary");
+        device::systemLog(
+            std::string("UIImage: no system symbols: ") + kSymbolCatalogPath + " has no \"Symbols\" dictionary");
         return;
     }
     plist_dict_iter iterator = nullptr;
@@ -160,8 +159,8 @@ void SymbolCatalog::load()
         if (auto glyph = glyphOf(value))
             m_glyphs.emplace(std::move(name), std::move(*glyph));
         else
-            device::systemLog("UIImage: symbol \"" + name + "\" in " + kSymbolCatalogPath
-                + " is malformed and left out");
+            device::systemLog(
+                "UIImage: symbol \"" + name + "\" in " + kSymbolCatalogPath + " is malformed and left out");
     }
     std::free(iterator);
 }

@@ -29,8 +29,8 @@ long indexIn(const Views& views, id view)
 
 void eraseFrom(Views& views, id view)
 {
-    views.erase(std::remove_if(views.begin(), views.end(), [&](const Ref<Object>& v) { return v.get() == view; }),
-        views.end());
+    views.erase(
+        std::remove_if(views.begin(), views.end(), [&](const Ref<Object>& v) { return v.get() == view; }), views.end());
 }
 
 // The views whose window follows `view`'s, parents first; a window inside stops the walk,
@@ -80,10 +80,8 @@ void placeLayer(ViewObject* parent, id child, SubviewSlot slot, id sibling)
 size_t slotIndex(const Views& siblings, SubviewSlot slot, long index, id sibling)
 {
     switch (slot) {
-    case SubviewSlot::Top:
-        return siblings.size();
-    case SubviewSlot::AtIndex:
-        return static_cast<size_t>(std::clamp(index, 0L, static_cast<long>(siblings.size())));
+    case SubviewSlot::Top: return siblings.size();
+    case SubviewSlot::AtIndex: return static_cast<size_t>(std::clamp(index, 0L, static_cast<long>(siblings.size())));
     case SubviewSlot::AboveSibling: {
         const long at = indexIn(siblings, sibling);
         return at < 0 ? siblings.size() : static_cast<size_t>(at) + 1;
@@ -165,8 +163,8 @@ void insertSubview(id parentObject, id child, SubviewSlot slot, long index, id s
         return;
     ViewObject* parent = asView(parentObject);
     if (!isView(child) || containsOrIs(asView(child), parent)) {
-        systemLog(std::string("-[") + object_getClassName(parentObject) + " addSubview:]: refused " +
-            object_getClassName(child) + (isView(child) ? " (it would contain itself)" : " (not a view)"));
+        systemLog(std::string("-[") + object_getClassName(parentObject) + " addSubview:]: refused "
+            + object_getClassName(child) + (isView(child) ? " (it would contain itself)" : " (not a view)"));
         return;
     }
     const Ref<Object> keep(child); // the old superview may hold the only reference

@@ -16,8 +16,13 @@ namespace {
 constexpr double kRimBorderWidth = 0.5;
 
 constexpr RetuneStep kBackgroundRetune[] = {
-    inPlaceFiltering(true), recipeDynamic(false), recipe(kClearGlassRecipe), weighting(0.5), clearGroupName,
-    clearGroupNameBase, clipsToBounds(true),
+    inPlaceFiltering(true),
+    recipeDynamic(false),
+    recipe(kClearGlassRecipe),
+    weighting(0.5),
+    clearGroupName,
+    clearGroupNameBase,
+    clipsToBounds(true),
 };
 
 id backgroundViewOf(id dock) { return send<id()>(dock, SEL_("backgroundView")); }
@@ -57,8 +62,9 @@ void dockDidMoveToWindow(id self, SEL _cmd)
     id backgroundLayer = layerOf(background);
     send<void(bool)>(rim, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
     // No material and no shadow: a thin light border following the background's outline now.
-    outlineGlassRim(layerOf(rim), { send<id()>(backgroundLayer, SEL_("cornerCurve")),
-                                      send<double()>(backgroundLayer, SEL_("cornerRadius")), kRimBorderWidth });
+    outlineGlassRim(layerOf(rim),
+        { send<id()>(backgroundLayer, SEL_("cornerCurve")), send<double()>(backgroundLayer, SEL_("cornerRadius")),
+            kRimBorderWidth });
     // Touches pass through to the dock.
     send<void(bool)>(rim, SEL_("setUserInteractionEnabled:"), false);
     // On top of what the dock holds now; once inside, its place is left alone.

@@ -10,7 +10,11 @@ namespace lumiqa {
 namespace {
 
 constexpr RetuneStep kAccessoryBackground[] = {
-    clipsToBounds(true), recipe(kFrostedRecipe), weighting(0.5), clearGroupName, clearGroupNameBase,
+    clipsToBounds(true),
+    recipe(kFrostedRecipe),
+    weighting(0.5),
+    clearGroupName,
+    clearGroupNameBase,
 };
 
 } // namespace

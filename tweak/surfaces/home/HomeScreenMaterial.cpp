@@ -18,8 +18,13 @@ constexpr double kGlassBorderWidth = 0.4;
 constexpr double kPlusDAlpha = 0.75;
 
 constexpr RetuneStep kGlassRetune[] = {
-    clipsToBounds(true), inPlaceFiltering(false), recipeDynamic(true), recipe(kClearGlassRecipe), clearGroupName,
-    clearGroupNameBase, weighting(0.5),
+    clipsToBounds(true),
+    inPlaceFiltering(false),
+    recipeDynamic(true),
+    recipe(kClearGlassRecipe),
+    clearGroupName,
+    clearGroupNameBase,
+    weighting(0.5),
 };
 
 // The whole look of the glass, set again at every window move in this order.

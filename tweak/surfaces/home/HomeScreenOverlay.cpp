@@ -9,7 +9,11 @@ namespace {
 
 // Weighting and clipping stay as the host set them.
 constexpr RetuneStep kOverlayBackground[] = {
-    inPlaceFiltering(true), recipeDynamic(false), recipe(kFrostedRecipe), clearGroupName, clearGroupNameBase,
+    inPlaceFiltering(true),
+    recipeDynamic(false),
+    recipe(kFrostedRecipe),
+    clearGroupName,
+    clearGroupNameBase,
 };
 
 } // namespace

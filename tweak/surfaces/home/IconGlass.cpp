@@ -38,8 +38,8 @@ void iconImageViewDidMoveToWindow(id self, SEL _cmd)
         return;
     if (group == HookGroup::SpringBoard && isFolderIcon(self))
         return;
-    const double radius =
-        group == HookGroup::Spotlight ? kSpotlightIconRadius : static_cast<double>(tweakSettings.iconRadius);
+    const double radius
+        = group == HookGroup::Spotlight ? kSpotlightIconRadius : static_cast<double>(tweakSettings.iconRadius);
     AutoreleasePool pool;
     id overlay = overlayGlassView(self, send<CGRect()>(self, SEL_("frame")));
     id layer = layerOf(overlay);

@@ -75,14 +75,15 @@ void categoryIconViewWillAppear(id self, SEL _cmd, bool animated)
     id materialLayer = layerOf(material);
     send<void(bool)>(materialLayer, SEL_("setContinuousCorners:"), true);
     send<void(bool)>(materialLayer, SEL_("setMasksToBounds:"), true);
-    send<void(double)>(materialLayer, SEL_("setCornerRadius:"),
-        send<double()>(layerOf(hostBackground(self)), SEL_("cornerRadius")));
+    send<void(double)>(
+        materialLayer, SEL_("setCornerRadius:"), send<double()>(layerOf(hostBackground(self)), SEL_("cornerRadius")));
     send<void(bool)>(material, SEL_("setClipsToBounds:"), true);
 
     // Without a host background there is nothing to sit above or to pin to.
     if (!hostBackground(self))
         return;
-    send<void(id, id)>(send<id()>(self, SEL_("view")), SEL_("insertSubview:aboveSubview:"), material, hostBackground(self));
+    send<void(id, id)>(
+        send<id()>(self, SEL_("view")), SEL_("insertSubview:aboveSubview:"), material, hostBackground(self));
     pinEdges(material, [self] { return hostBackground(self); });
 }
 

@@ -10,12 +10,21 @@ namespace lumiqa {
 namespace {
 
 constexpr RetuneStep kSearchBackground[] = {
-    inPlaceFiltering(true), recipeDynamic(false), recipe(kFrostedRecipe), weighting(0.5), clearGroupName,
+    inPlaceFiltering(true),
+    recipeDynamic(false),
+    recipe(kFrostedRecipe),
+    weighting(0.5),
+    clearGroupName,
     clearGroupNameBase,
 };
 constexpr RetuneStep kSearchFieldBackground[] = {
-    inPlaceFiltering(true), recipeDynamic(false), recipe(kClearGlassRecipe), weighting(0.25), clearGroupName,
-    clearGroupNameBase, clipsToBounds(true),
+    inPlaceFiltering(true),
+    recipeDynamic(false),
+    recipe(kClearGlassRecipe),
+    weighting(0.25),
+    clearGroupName,
+    clearGroupNameBase,
+    clipsToBounds(true),
 };
 
 } // namespace

@@ -9,8 +9,13 @@ namespace lumiqa {
 namespace {
 
 constexpr RetuneStep kBackdropMaterial[] = {
-    inPlaceFiltering(true), recipeDynamic(false), recipe(kFrostedRecipe), weighting(0.5), clearGroupName,
-    clearGroupNameBase, clipsToBounds(true),
+    inPlaceFiltering(true),
+    recipeDynamic(false),
+    recipe(kFrostedRecipe),
+    weighting(0.5),
+    clearGroupName,
+    clearGroupNameBase,
+    clipsToBounds(true),
 };
 
 } // namespace

@@ -9,7 +9,11 @@ namespace {
 
 // The host's frosted recipe, at half strength, for both backgrounds of the screen.
 constexpr RetuneStep kStackMaterial[] = {
-    inPlaceFiltering(true), recipeDynamic(false), recipe(kFrostedRecipe), weighting(0.5), clearGroupName,
+    inPlaceFiltering(true),
+    recipeDynamic(false),
+    recipe(kFrostedRecipe),
+    weighting(0.5),
+    clearGroupName,
     clearGroupNameBase,
 };
 

@@ -43,8 +43,9 @@ void widgetContainerDidMoveToWindow(id self, SEL _cmd)
     id rim = overlayGlassView(self, send<CGRect()>(self, SEL_("bounds")));
     id rimLayer = layerOf(rim);
     id containerLayer = layerOf(self);
-    outlineGlassRim(rimLayer, { send<id()>(containerLayer, SEL_("cornerCurve")),
-                                  send<double()>(containerLayer, SEL_("cornerRadius")), kRimBorderWidth });
+    outlineGlassRim(rimLayer,
+        { send<id()>(containerLayer, SEL_("cornerCurve")), send<double()>(containerLayer, SEL_("cornerRadius")),
+            kRimBorderWidth });
     send<void(bool)>(rim, SEL_("setClipsToBounds:"), true);
     applyInnerShadowToLayer(rimLayer);
     addOnTopOnce(rim, self);

@@ -5,9 +5,9 @@
 
 namespace lumiqa {
 
-inline SavedImp<void()> origRoundButtonLayoutSubviews;          // -[CCUIRoundButton layoutSubviews]
+inline SavedImp<void()> origRoundButtonLayoutSubviews;            // -[CCUIRoundButton layoutSubviews]
 inline SavedImp<void()> origModuleContainerConfigureMaterialView; // -[CCUIContentModuleContentContainerView
-                                                                   //   _configureModuleMaterialViewIfNecessary]
-inline SavedImp<void()> origContinuousSliderLayoutSubviews;     // -[CCUIContinuousSliderView layoutSubviews]
+                                                                  //   _configureModuleMaterialViewIfNecessary]
+inline SavedImp<void()> origContinuousSliderLayoutSubviews;       // -[CCUIContinuousSliderView layoutSubviews]
 
 } // namespace lumiqa
