@@ -104,7 +104,9 @@ std::string firstDifference(const json& once, const json& twice, const std::stri
             const json& other = once.is_array() ? twice.at(item - once.begin()) : twice.value(key, json());
             const bool named = item->is_object() && item->contains("id");
             const std::string step = named ? key + "(" + item->at("id").get<std::string>() + ")" : key;
-            if (std::string found = firstDifference(*item, other, where + "/" + step); !found.empty())
+            std::string path = where;
+            path.append("/").append(step);
+            if (std::string found = firstDifference(*item, other, path); !found.empty())
                 return found;
         }
     }
