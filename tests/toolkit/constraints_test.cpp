@@ -8,6 +8,7 @@
 #include "platform/toolkit/NSLayoutAnchor.h"
 #include "platform/toolkit/NSLayoutConstraint.h"
 #include "platform/toolkit/UIView.h"
+#include "tests/support/ConstraintBuilders.h"
 #include "tests/support/ViewProbes.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace {
+
+using namespace constraint_builders;
 
 class Constraints : public ::testing::Test {
 protected:
@@ -37,20 +40,6 @@ protected:
     // A view under `parent` that uses constraints, starting at `frame`.
     static id constrained(id parent, CGRect frame = CGRectMake(1, 2, 3, 4)) { return view(frame, parent, false); }
 
-    static id anchor(id view, const char* name) { return send<id()>(view, sel(name)); }
-    static id equal(id first, const char* a, id second, const char* b, double constant = 0)
-    {
-        return send<id(id, double)>(
-            anchor(first, a), SEL_("constraintEqualToAnchor:constant:"), anchor(second, b), constant);
-    }
-    static id equal(id first, const char* a, double constant)
-    {
-        return send<id(double)>(anchor(first, a), SEL_("constraintEqualToConstant:"), constant);
-    }
-    static void activate(std::initializer_list<id> constraints)
-    {
-        send<void(id)>(NSLayoutConstraintClass(), SEL_("activateConstraints:"), NSArrayOf(constraints));
-    }
     static void pinEdges(id first, id second, UIEdgeInsets insets = {})
     {
         activate({ equal(first, "topAnchor", second, "topAnchor", insets.top),

@@ -12,6 +12,7 @@
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/UIWindow.h"
+#include "tests/support/ConstraintBuilders.h"
 #include "tests/support/UniqueNames.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@
 #include <vector>
 
 namespace {
+
+using namespace constraint_builders;
 
 std::vector<std::string> gCalls;
 
@@ -243,20 +246,6 @@ protected:
         id made = send<id(CGRect)>(send<id()>(cls, SEL_("alloc")), SEL_("initWithFrame:"), frame)->autorelease();
         send<void(id)>(parent, SEL_("addSubview:"), made);
         return made;
-    }
-    static id anchor(id view, const char* name) { return send<id()>(view, sel(name)); }
-    static id equal(id first, const char* a, id second, const char* b, double constant = 0)
-    {
-        return send<id(id, double)>(
-            anchor(first, a), SEL_("constraintEqualToAnchor:constant:"), anchor(second, b), constant);
-    }
-    static id equal(id first, const char* a, double constant)
-    {
-        return send<id(double)>(anchor(first, a), SEL_("constraintEqualToConstant:"), constant);
-    }
-    static void activate(std::initializer_list<id> constraints)
-    {
-        send<void(id)>(NSLayoutConstraintClass(), SEL_("activateConstraints:"), NSArrayOf(constraints));
     }
     static size_t linesContaining(const std::string& text)
     {
