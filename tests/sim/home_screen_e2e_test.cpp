@@ -198,6 +198,10 @@ TEST_F(GlassUser, HomeScreenMaterialViewsLieOnGlassPinnedToTheHiddenWhiteTint)
         EXPECT_EQ(number(glass.at("layer").at("cornerRadius")), 12.5) << backdrop->at("id");
         EXPECT_EQ(number(glass.at("layer").at("borderWidth")), 0.4) << backdrop->at("id");
         EXPECT_TRUE(glass.at("layer").at("invertsShadow").get<bool>()) << backdrop->at("id");
+        // Shaded at the window move before its pins sized it; the layout renewed the path.
+        const json& shadowPath = glass.at("layer").at("shadowPath");
+        ASSERT_TRUE(shadowPath.is_object()) << backdrop->at("id");
+        EXPECT_EQ(shadowPath.at("rect"), glass.at("layer").at("bounds")) << backdrop->at("id");
 
         const json& background = subviews[1];
         const json& whiteTint = subviews[2];
