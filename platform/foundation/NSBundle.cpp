@@ -125,6 +125,19 @@ bool load(id self, SEL)
 
 bool isLoaded(id self, SEL) { return asBundle(self)->loaded; }
 
+// The class the executable is expected to define, so the bundle is loaded first.
+Class principalClass(id self, SEL)
+{
+    std::string_view name = NSStringView(infoValue(self, "NSPrincipalClass"));
+    if (name.empty() || !load(self, nullptr))
+        return nullptr;
+    Class found = objc_getClass(std::string(name).c_str());
+    if (!found)
+        device::systemLog("NSBundle: " + asBundle(self)->path + " names principal class " + std::string(name)
+            + ", which its executable does not define");
+    return found;
+}
+
 } // namespace
 
 Class NSBundleClass()
@@ -141,6 +154,7 @@ Class NSBundleClass()
         class_addMethod(made, sel("pathForResource:ofType:"), pathForResource);
         class_addMethod(made, sel("load"), load);
         class_addMethod(made, sel("isLoaded"), isLoaded);
+        class_addMethod(made, sel("principalClass"), principalClass);
         objc_registerClassPair(made);
         return made;
     }();

@@ -4,8 +4,9 @@
 // Messages: mainBundle, bundleWithPath: (class; none when the device path is not a folder);
 // bundleIdentifier, bundlePath, executablePath, infoDictionary, objectForInfoDictionaryKey:,
 // pathForResource:ofType:, load (opens the executable named by CFBundleExecutable; true
-// once loaded), isLoaded. Paths are device paths. A bundle object per path is kept for the
-// life of the process, so every lookup of a path yields the same bundle.
+// once loaded), isLoaded, principalClass (the class named by NSPrincipalClass, after loading
+// the bundle as load does; none when the key is missing or the load fails). Paths are device paths. A bundle object per
+// path is kept for the life of the process, so every lookup of a path yields the same bundle.
 #include "platform/runtime/Send.h"
 
 #include <string>

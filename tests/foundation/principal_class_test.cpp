@@ -1,0 +1,80 @@
+// A bundle's principal class: named by its Info.plist, defined by its executable once loaded.
+#include "platform/foundation/DeviceRoot.h"
+#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/SystemLog.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class PrincipalClass : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previousRoot = device::root();
+        device::setRoot(m_root.path());
+        device::clearSystemLogForTesting();
+    }
+    void TearDown() override { device::setRoot(m_previousRoot); }
+
+    // A bundle at `/Library/<name>.bundle` whose Info.plist holds `info` (OpenStep entries),
+    // with the fixture executable copied in as "Pane".
+    static id bundle(const std::string& name, const std::string& info)
+    {
+        const std::string path = "/Library/" + name + ".bundle";
+        fs::create_directories(device::resolve(path));
+        std::ofstream(device::resolve(path + "/Info.plist")) << "{ " << info << " }";
+        fs::copy_file(LUMIQA_PRINCIPAL_BUNDLE_EXECUTABLE, device::resolve(path + "/Pane"));
+        return send<id(id)>(NSBundleClass(), SEL_("bundleWithPath:"), NSStr(path));
+    }
+    static Class principalClass(id bundle) { return send<Class()>(bundle, SEL_("principalClass")); }
+
+private:
+    ScratchFolder m_root { "lumiqa-principal" };
+    fs::path m_previousRoot;
+    AutoreleasePool m_pool;
+};
+
+TEST_F(PrincipalClass, LoadsTheExecutableAndYieldsTheNamedClass)
+{
+    id pane = bundle("Pane", "CFBundleExecutable = Pane; NSPrincipalClass = LumiqaFixturePrincipal;");
+    ASSERT_TRUE(pane);
+    EXPECT_FALSE(send<bool()>(pane, SEL_("isLoaded")));
+
+    Class found = principalClass(pane);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, objc_getClass("LumiqaFixturePrincipal"));
+    EXPECT_TRUE(send<bool()>(pane, SEL_("isLoaded")));
+    EXPECT_EQ(principalClass(pane), found);
+    EXPECT_THAT(device::systemLogLines(), IsEmpty());
+}
+
+TEST_F(PrincipalClass, IsNoneWithoutANameALoadOrADefinition)
+{
+    id unnamed = bundle("Unnamed", "CFBundleExecutable = Pane;");
+    EXPECT_EQ(principalClass(unnamed), nullptr);
+    EXPECT_FALSE(send<bool()>(unnamed, SEL_("isLoaded"))) << "nothing to look for, so nothing loaded";
+    EXPECT_THAT(device::systemLogLines(), IsEmpty());
+
+    EXPECT_EQ(principalClass(bundle("NoExecutable", "NSPrincipalClass = NSString;")), nullptr);
+    EXPECT_THAT(device::systemLogLines(), ElementsAre(HasSubstr("names no executable")));
+
+    device::clearSystemLogForTesting();
+    EXPECT_EQ(principalClass(bundle("Undefined", "CFBundleExecutable = Pane; NSPrincipalClass = LumiqaNoSuchClass;")),
+        nullptr);
+    EXPECT_THAT(device::systemLogLines(), ElementsAre(HasSubstr("LumiqaNoSuchClass")));
+}
+
+} // namespace
