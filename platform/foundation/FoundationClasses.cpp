@@ -2,6 +2,7 @@
 // by name from the first moment, as on the device.
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSBundle.h"
+#include "platform/foundation/NSCharacterSet.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
@@ -31,6 +32,7 @@ namespace {
     NSDateClass();
     NSBundleClass();
     NSUserDefaultsClass();
+    NSCharacterSetClass();
 }
 
 } // namespace

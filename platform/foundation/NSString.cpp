@@ -1,6 +1,9 @@
 #include "platform/foundation/NSString.h"
 
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSRange.h"
 #include "platform/foundation/internal/FoundationObjects.h"
+#include "platform/foundation/internal/PercentEncoding.h"
 
 namespace {
 
@@ -31,6 +34,21 @@ bool hasSuffix(id self, SEL, id suffix)
 {
     return std::string_view(asString(self)->utf8).ends_with(NSStringView(suffix));
 }
+// In the units length counts (UTF-8 bytes); an empty string is found nowhere.
+NSRange rangeOfString(id self, SEL, id other)
+{
+    const std::string_view needle = NSStringView(other);
+    const size_t found = needle.empty() ? std::string::npos : asString(self)->utf8.find(needle);
+    if (found == std::string::npos)
+        return NSMakeRange(static_cast<unsigned long>(NSNotFound), 0);
+    return NSMakeRange(found, needle.size());
+}
+id addingPercentEncoding(id self, SEL, id allowed) { return NSStr(addPercentEncoding(asString(self)->utf8, allowed)); }
+id removingPercentEncoding(id self, SEL)
+{
+    std::optional<std::string> decoded = removePercentEncoding(asString(self)->utf8);
+    return decoded ? NSStr(*decoded) : nullptr;
+}
 id stringWithUTF8String(id, SEL, const char* text) { return text ? NSStr(text) : nullptr; }
 
 } // namespace
@@ -49,6 +67,9 @@ Class NSStringClass()
         class_addMethod(made, sel("stringByAppendingString:"), appending);
         class_addMethod(made, sel("hasPrefix:"), hasPrefix);
         class_addMethod(made, sel("hasSuffix:"), hasSuffix);
+        class_addMethod(made, sel("rangeOfString:"), rangeOfString);
+        class_addMethod(made, sel("stringByAddingPercentEncodingWithAllowedCharacters:"), addingPercentEncoding);
+        class_addMethod(made, sel("stringByRemovingPercentEncoding"), removingPercentEncoding);
         class_addMethod(object_getClass(made), sel("stringWithUTF8String:"), stringWithUTF8String);
         objc_registerClassPair(made);
         return made;

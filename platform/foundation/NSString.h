@@ -2,7 +2,10 @@
 // NSString: immutable UTF-8 text. Made from C++ with NSStr; read back with NSStringView.
 //
 // Messages: length, UTF8String, isEqualToString:, isEqual:, hash, description, copy,
-// stringByAppendingString:, hasPrefix:, hasSuffix:.
+// stringByAppendingString:, hasPrefix:, hasSuffix:, rangeOfString: (an NSRange in bytes of
+// UTF-8, {NSNotFound, 0} when absent), stringByAddingPercentEncodingWithAllowedCharacters:
+// (each UTF-8 byte outside the NSCharacterSet as %XX), stringByRemovingPercentEncoding (none
+// when an escape is malformed or the bytes are not UTF-8).
 #include "platform/runtime/Send.h"
 
 #include <string>
