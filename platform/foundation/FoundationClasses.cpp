@@ -5,6 +5,7 @@
 #include "platform/foundation/NSCharacterSet.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSDictionary.h"
+#include "platform/foundation/NSFileManager.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSSet.h"
 #include "platform/foundation/NSString.h"
@@ -33,6 +34,7 @@ namespace {
     NSBundleClass();
     NSUserDefaultsClass();
     NSCharacterSetClass();
+    NSFileManagerClass();
 }
 
 } // namespace
