@@ -7,6 +7,7 @@
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSFileManager.h"
 #include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSProcessInfo.h"
 #include "platform/foundation/NSSet.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSURL.h"
@@ -35,6 +36,7 @@ namespace {
     NSUserDefaultsClass();
     NSCharacterSetClass();
     NSFileManagerClass();
+    NSProcessInfoClass();
 }
 
 } // namespace

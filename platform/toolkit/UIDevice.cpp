@@ -1,0 +1,28 @@
+#include "platform/toolkit/UIDevice.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/SystemVersion.h"
+
+namespace {
+
+id currentDevice(id, SEL)
+{
+    static id device = class_createInstance(UIDeviceClass()); // kept for the process
+    return device;
+}
+
+id systemVersion(id, SEL) { return NSStr(device::systemVersion().text); }
+
+} // namespace
+
+Class UIDeviceClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIDevice");
+        class_addMethod(object_getClass(made), sel("currentDevice"), currentDevice);
+        class_addMethod(made, sel("systemVersion"), systemVersion);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
