@@ -1,5 +1,5 @@
-// Registers blocks, attributed strings, fonts, labels, touches, controls (buttons and
-// steppers) and visual-effect views, and adds the touch and animation messages to UIView,
+// Registers blocks, attributed strings, fonts, labels, touches, controls (buttons, steppers,
+// text fields) and visual-effect views, and adds the touch and animation messages to UIView,
 // as the platform library loads, so that all of them can be found by name from the first
 // moment.
 #include "platform/foundation/Block.h"
@@ -11,6 +11,7 @@
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIStepper.h"
+#include "platform/toolkit/UITextField.h"
 #include "platform/toolkit/UITouch.h"
 #include "platform/toolkit/UIViewAnimation.h"
 #include "platform/toolkit/UIVisualEffectView.h"
@@ -30,6 +31,7 @@ namespace {
     device::installViewAnimations();
     UIButtonClass();
     UIStepperClass();
+    UITextFieldClass();
     UIBlurEffectClass();
     UIVisualEffectViewClass();
 }
