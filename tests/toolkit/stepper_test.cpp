@@ -35,6 +35,24 @@ Class recorderClass()
     return cls;
 }
 
+// A stepper whose step is 5 and whose setValue: notes the value (negated) before storing it.
+Class hookedStepperClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIStepperClass(), uniqueName("HookedStepper").c_str());
+        class_addMethod(
+            made, sel("stepValue"), +[](id, SEL) { return 5.0; });
+        class_addMethod(
+            made, sel("setValue:"), +[](id self, SEL _cmd, double value) {
+                gChanges.push_back(-value);
+                sendSuper<void(double)>(hookedStepperClass(), self, _cmd, value);
+            });
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
 class Steppers : public ::testing::Test {
 protected:
     void SetUp() override
@@ -137,6 +155,18 @@ TEST_F(Steppers, AStepAtABoundStopsThereOrWrapsRound)
     EXPECT_EQ(gChanges, (std::vector<double> { 10, 10, 0 }));
 }
 
+TEST_F(Steppers, ATapAsksForTheStepAndSetsTheValueByMessage)
+{
+    // Hooks on stepValue and setValue: see what a tap does.
+    id hooked = send<id(CGRect)>(send<id()>(hookedStepperClass(), sel("alloc")), sel("initWithFrame:"),
+        CGRectMake(0, 0, kStepperWidth, kStepperHeight))
+                    ->autorelease();
+    send<void(id, SEL, unsigned long)>(
+        hooked, sel("addTarget:action:forControlEvents:"), recorder, sel("changed:"), UIControlEventValueChanged);
+    ASSERT_TRUE(device::simulateTap(hooked, { 84, 16 }));
+    EXPECT_EQ(gChanges, (std::vector<double> { -5, 5 })) << "setValue:5 noted as -5, then the event";
+}
+
 TEST_F(Steppers, RefuseAnEmptyRangeKeepingThePreviousOneAndLogOncePerStepper)
 {
     set("setMinimumValue:", 10);
@@ -178,6 +208,8 @@ TEST_F(Steppers, ShowAMinusAndAPlusLabelOverTheirHalves)
         EXPECT_EQ(send<long()>(label, sel("textAlignment")), NSTextAlignmentCenter);
         EXPECT_EQ(send<CGRect()>(label, sel("frame")), halves[i].frame) << halves[i].glyph;
     }
+    EXPECT_EQ(send<double()>(send<id()>(stepper, sel("layer")), sel("cornerRadius")), 8);
+    EXPECT_NE(send<id()>(stepper, sel("backgroundColor")), nullptr);
     const CGSize size = send<CGSize(CGSize)>(stepper, sel("sizeThatFits:"), CGSizeMake(0, 0));
     EXPECT_EQ(size.width, kStepperWidth);
     EXPECT_EQ(size.height, kStepperHeight);
