@@ -1,0 +1,155 @@
+#include "platform/toolkit/UITextField.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIControl.h"
+#include "platform/toolkit/UIFont.h"
+#include "platform/toolkit/UILabel.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+struct TextFieldIvars {
+    Ivar text = class_getInstanceVariable(UITextFieldClass(), "_text");
+    Ivar placeholder = class_getInstanceVariable(UITextFieldClass(), "_placeholder");
+    Ivar font = class_getInstanceVariable(UITextFieldClass(), "_font");
+    Ivar textColor = class_getInstanceVariable(UITextFieldClass(), "_textColor");
+    Ivar secure = class_getInstanceVariable(UITextFieldClass(), "_secureTextEntry");
+    Ivar label = class_getInstanceVariable(UITextFieldClass(), "_displayLabel");
+};
+
+const TextFieldIvars& ivars()
+{
+    static const TextFieldIvars made;
+    return made;
+}
+
+// Stores a +1 result in an object ivar, which takes its own reference.
+void setOwned(id self, Ivar ivar, id owned)
+{
+    object_setIvar(self, ivar, owned);
+    objc_release(owned);
+}
+
+id defaultFont() { return UIFontSystem(kTextFieldDefaultPointSize); }
+
+// One bullet per character (code point) of `text`.
+std::string bulletsFor(std::string_view text)
+{
+    std::string bullets;
+    for (const char byte : text) {
+        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80)
+            bullets += "\u2022";
+    }
+    return bullets;
+}
+
+// Shows the text, its bullets or the placeholder in the display label.
+void refreshDisplay(id self)
+{
+    id label = object_getIvar(self, ivars().label);
+    send<void(id)>(label, SEL_("setFont:"), send<id()>(self, SEL_("font")));
+    const std::string_view text = NSStringView(send<id()>(self, SEL_("text")));
+    if (text.empty()) {
+        send<void(id)>(label, SEL_("setText:"), send<id()>(self, SEL_("placeholder")));
+        send<void(id)>(label, SEL_("setTextColor:"), send<id()>(objc_getClass("UIColor"), SEL_("systemGrayColor")));
+        return;
+    }
+    const bool secure = send<bool()>(self, SEL_("isSecureTextEntry"));
+    send<void(id)>(label, SEL_("setText:"), secure ? NSStr(bulletsFor(text)) : send<id()>(self, SEL_("text")));
+    send<void(id)>(label, SEL_("setTextColor:"), send<id()>(self, SEL_("textColor")));
+}
+
+id initWithFrame(id self, SEL _cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(UITextFieldClass(), self, _cmd, frame);
+    if (!self)
+        return nullptr;
+    object_setIvar(self, ivars().font, defaultFont());
+    Ref<Object> label
+        = adopt(send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
+    object_setIvar(self, ivars().label, label);
+    send<void(id)>(self, SEL_("addSubview:"), label.get());
+    refreshDisplay(self);
+    return self;
+}
+
+id text(id self, SEL)
+{
+    if (id stored = object_getIvar(self, ivars().text))
+        return stored;
+    return NSStr("");
+}
+void setText(id self, SEL, id text)
+{
+    setOwned(self, ivars().text, send<id()>(text, SEL_("copy")));
+    refreshDisplay(self);
+}
+
+id placeholder(id self, SEL) { return object_getIvar(self, ivars().placeholder); }
+void setPlaceholder(id self, SEL, id placeholder)
+{
+    setOwned(self, ivars().placeholder, send<id()>(placeholder, SEL_("copy")));
+    refreshDisplay(self);
+}
+
+bool isSecureTextEntry(id self, SEL) { return object_ivarStorage<bool>(self, ivars().secure); }
+void setSecureTextEntry(id self, SEL, bool secure)
+{
+    object_ivarStorage<bool>(self, ivars().secure) = secure;
+    refreshDisplay(self);
+}
+
+id font(id self, SEL) { return object_getIvar(self, ivars().font); }
+void setFont(id self, SEL, id font)
+{
+    object_setIvar(self, ivars().font, font ? font : defaultFont());
+    refreshDisplay(self);
+}
+
+id textColor(id self, SEL)
+{
+    if (id color = object_getIvar(self, ivars().textColor))
+        return color;
+    return send<id()>(objc_getClass("UIColor"), SEL_("labelColor"));
+}
+void setTextColor(id self, SEL, id color)
+{
+    object_setIvar(self, ivars().textColor, color);
+    refreshDisplay(self);
+}
+
+void layoutSubviews(id self, SEL _cmd)
+{
+    sendSuper<void()>(UITextFieldClass(), self, _cmd);
+    send<void(CGRect)>(object_getIvar(self, ivars().label), SEL_("setFrame:"), send<CGRect()>(self, SEL_("bounds")));
+}
+
+} // namespace
+
+Class UITextFieldClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIControlClass(), "UITextField");
+        for (const char* name : { "_text", "_placeholder", "_font", "_textColor", "_displayLabel" })
+            class_addIvar(made, name, sizeof(id), 3, "@");
+        class_addIvar(made, "_secureTextEntry", sizeof(bool), 0, "B");
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("text"), text);
+        class_addMethod(made, sel("setText:"), setText);
+        class_addMethod(made, sel("placeholder"), placeholder);
+        class_addMethod(made, sel("setPlaceholder:"), setPlaceholder);
+        class_addMethod(made, sel("isSecureTextEntry"), isSecureTextEntry);
+        class_addMethod(made, sel("setSecureTextEntry:"), setSecureTextEntry);
+        class_addMethod(made, sel("font"), font);
+        class_addMethod(made, sel("setFont:"), setFont);
+        class_addMethod(made, sel("textColor"), textColor);
+        class_addMethod(made, sel("setTextColor:"), setTextColor);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,83 @@
+// Text fields: the text, placeholder, secure entry, font and colour, and what the display
+// label shows for each: the text, one bullet per character, or the placeholder in grey.
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIColor.h"
+#include "platform/toolkit/UIControl.h"
+#include "platform/toolkit/UIFont.h"
+#include "platform/toolkit/UILabel.h"
+#include "platform/toolkit/UITextField.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+class TextFields : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        field = send<id(CGRect)>(
+            send<id()>(UITextFieldClass(), sel("alloc")), sel("initWithFrame:"), CGRectMake(0, 0, 200, 30))
+                    ->autorelease();
+    }
+
+    id label() { return send<id()>(send<id()>(field, sel("subviews")), sel("firstObject")); }
+    std::string_view shown() { return NSStringView(send<id()>(label(), sel("text"))); }
+    static std::array<double, 4> rgba(id color)
+    {
+        std::array<double, 4> c { -1, -1, -1, -1 };
+        UIColorGetRGBA(color, c.data());
+        return c;
+    }
+    static id named(const char* colour) { return send<id()>(UIColorClass(), sel(colour)); }
+    void setString(const char* setter, const char* text) { send<void(id)>(field, sel(setter), NSStr(text)); }
+
+    AutoreleasePool pool;
+    id field = nullptr;
+};
+
+TEST_F(TextFields, ShowTheirTextOrThePlaceholderInGrey)
+{
+    EXPECT_TRUE(object_isKindOfClass(field, UIControlClass()));
+    EXPECT_EQ(NSStringView(send<id()>(field, sel("text"))), "");
+    EXPECT_NE(send<id()>(field, sel("text")), nullptr) << "no text reads as the empty string";
+    EXPECT_FALSE(send<bool()>(field, sel("isSecureTextEntry")));
+    EXPECT_EQ(send<double()>(send<id()>(field, sel("font")), sel("pointSize")), kTextFieldDefaultPointSize);
+
+    setString("setPlaceholder:", "Name");
+    EXPECT_EQ(NSStringView(send<id()>(field, sel("placeholder"))), "Name");
+    EXPECT_EQ(shown(), "Name");
+    EXPECT_EQ(rgba(send<id()>(label(), sel("textColor"))), rgba(named("systemGrayColor")));
+
+    setString("setText:", "Ada");
+    EXPECT_EQ(NSStringView(send<id()>(field, sel("text"))), "Ada");
+    EXPECT_EQ(shown(), "Ada");
+    EXPECT_EQ(rgba(send<id()>(label(), sel("textColor"))), rgba(named("labelColor")));
+
+    send<void(id)>(field, sel("setTextColor:"), named("systemRedColor"));
+    send<void(id)>(field, sel("setFont:"), UIFontSystem(12));
+    EXPECT_EQ(rgba(send<id()>(label(), sel("textColor"))), rgba(named("systemRedColor")));
+    EXPECT_EQ(send<double()>(send<id()>(label(), sel("font")), sel("pointSize")), 12);
+
+    setString("setText:", "");
+    EXPECT_EQ(shown(), "Name") << "emptied again, the placeholder returns";
+
+    send<void()>(field, sel("layoutIfNeeded"));
+    EXPECT_EQ(send<CGRect()>(label(), sel("frame")), CGRectMake(0, 0, 200, 30));
+}
+
+TEST_F(TextFields, SecureEntryShowsOneBulletPerCharacter)
+{
+    setString("setText:", "p\u00e4ss\u2603");
+    send<void(bool)>(field, sel("setSecureTextEntry:"), true);
+    EXPECT_EQ(shown(), "\u2022\u2022\u2022\u2022\u2022");
+    EXPECT_EQ(NSStringView(send<id()>(field, sel("text"))), "p\u00e4ss\u2603") << "the text itself is kept";
+
+    send<void(bool)>(field, sel("setSecureTextEntry:"), false);
+    EXPECT_EQ(shown(), "p\u00e4ss\u2603");
+}
+
+} // namespace
