@@ -7,6 +7,7 @@
 #include "platform/toolkit/UILabel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -92,7 +93,12 @@ void clampValue(id self)
 }
 
 double value(id self, SEL) { return number(self, ivars().value); }
-void setValue(id self, SEL, double value) { number(self, ivars().value) = clamped(self, value); }
+// A NaN lies in no range: the stepper keeps its value.
+void setValue(id self, SEL, double value)
+{
+    if (!std::isnan(value))
+        number(self, ivars().value) = clamped(self, value);
+}
 
 double minimumValue(id self, SEL) { return number(self, ivars().minimum); }
 void setMinimumValue(id self, SEL, double minimum)

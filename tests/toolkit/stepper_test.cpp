@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -96,7 +98,8 @@ TEST_F(Steppers, StartWithTheDeviceDefaultsAndKeepTheValueInTheRange)
         double set;
         double read;
     };
-    for (const Case& c : { Case { 42.5, 42.5 }, Case { 100, 100 }, Case { 250, 100 }, Case { -3, 0 } }) {
+    for (const Case& c :
+        { Case { 42.5, 42.5 }, Case { 100, 100 }, Case { 250, 100 }, Case { -3, 0 }, Case { std::nan(""), 0 } }) {
         set("setValue:", c.set);
         EXPECT_EQ(get("value"), c.read) << "set " << c.set;
     }
