@@ -34,6 +34,7 @@ namespace lumiqa {
 
 namespace {
 
+// The groups by short name, so that every row stays one line.
 constexpr HookGroup SB = HookGroup::SpringBoard;
 constexpr HookGroup SA = HookGroup::SettingsApp;
 constexpr HookGroup SL = HookGroup::Spotlight;
