@@ -2,6 +2,7 @@
 // found by name from the first moment, as on the device.
 #include "platform/toolkit/CAGradientLayer.h"
 #include "platform/toolkit/CALayer.h"
+#include "platform/toolkit/UIGestureRecognizer.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
@@ -17,6 +18,9 @@ namespace {
     CAGradientLayerClass();
     UIViewControllerClass();
     UIScreenClass();
+    UIGestureRecognizerClass();
+    UITapGestureRecognizerClass();
+    UILongPressGestureRecognizerClass();
 }
 
 } // namespace
