@@ -2,8 +2,10 @@
 // found by name from the first moment, as on the device.
 #include "platform/toolkit/CAGradientLayer.h"
 #include "platform/toolkit/CALayer.h"
+#include "platform/toolkit/UIApplication.h"
 #include "platform/toolkit/UIGestureRecognizer.h"
 #include "platform/toolkit/UIScreen.h"
+#include "platform/toolkit/UITraitCollection.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/UIWindow.h"
@@ -21,6 +23,8 @@ namespace {
     UIGestureRecognizerClass();
     UITapGestureRecognizerClass();
     UILongPressGestureRecognizerClass();
+    UITraitCollectionClass();
+    UIApplicationClass();
 }
 
 } // namespace
