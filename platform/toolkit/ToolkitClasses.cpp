@@ -2,8 +2,11 @@
 // found by name from the first moment, as on the device.
 #include "platform/toolkit/CAGradientLayer.h"
 #include "platform/toolkit/CALayer.h"
+#include "platform/toolkit/UIApplication.h"
 #include "platform/toolkit/UIDevice.h"
+#include "platform/toolkit/UIGestureRecognizer.h"
 #include "platform/toolkit/UIScreen.h"
+#include "platform/toolkit/UITraitCollection.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/UIWindow.h"
@@ -19,6 +22,11 @@ namespace {
     UIViewControllerClass();
     UIScreenClass();
     UIDeviceClass();
+    UIGestureRecognizerClass();
+    UITapGestureRecognizerClass();
+    UILongPressGestureRecognizerClass();
+    UITraitCollectionClass();
+    UIApplicationClass();
 }
 
 } // namespace

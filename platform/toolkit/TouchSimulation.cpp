@@ -6,6 +6,7 @@
 #include "platform/toolkit/UIEvent.h"
 #include "platform/toolkit/UITouch.h"
 #include "platform/toolkit/ViewTouches.h"
+#include "platform/toolkit/internal/TouchGestures.h"
 #include "platform/toolkit/internal/ViewPoints.h"
 
 #include <string>
@@ -38,9 +39,14 @@ const char* phaseName(TouchPhase phase)
     return "?";
 }
 
+// The touch's recognisers hear each phase first, then the touched view, unless a recogniser
+// has cancelled the touch there.
 void deliver(SEL message, id touch, id event)
 {
-    send<void(id, id)>(send<id()>(touch, SEL_("view")), message, NSSetOf({ touch }), event);
+    if (deliverTouchToGestures(message, touch, event))
+        send<void(id, id)>(send<id()>(touch, SEL_("view")), message, NSSetOf({ touch }), event);
+    if (message == SEL_("touchesEnded:withEvent:") || message == SEL_("touchesCancelled:withEvent:"))
+        finishGestureTouch();
 }
 
 } // namespace
@@ -91,7 +97,11 @@ bool simulateTouch(id view, CGPoint pointInView, TouchPhase phase)
     return true;
 }
 
-void resetTouchForTesting() { activeTouch() = ActiveTouch {}; }
+void resetTouchForTesting()
+{
+    activeTouch() = ActiveTouch {};
+    forgetGestureTouch();
+}
 
 bool simulateTap(id view, CGPoint pointInView)
 {

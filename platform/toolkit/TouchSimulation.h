@@ -2,6 +2,9 @@
 // A simulated finger, for tests and scene scripts: one touch at a time, taken through its
 // phases by the caller. The touch goes where the device would send it: the view the first
 // phase names is hit-tested at the point, and every later phase goes to the view that was hit.
+// The gesture recognisers of that view and its ancestors hear each phase before the view does
+// (see UIGestureRecognizer.h); once one that cancels touches in the view recognises, the view
+// hears touchesCancelled:withEvent: and no later phase.
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/Send.h"
 

@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIGestureRecognizer.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/ViewTouches.h"
 #include "platform/toolkit/internal/ControlTargets.h"
@@ -159,6 +160,19 @@ bool yes(id, SEL, id, id) { return true; }
 void nothingWithTouch(id, SEL, id, id) { }
 void nothingWithEvent(id, SEL, id) { }
 
+// ---- Gestures ---------------------------------------------------------------------------
+
+// A tap on a control is the control's own: while its touch handling has the touch, a one-tap
+// recogniser of another view (a superview's, say) may not begin.
+bool gestureRecognizerShouldBegin(id self, SEL, id recognizer)
+{
+    if (!flag(self, ivars().touchActive) || send<id()>(recognizer, SEL_("view")) == self)
+        return true;
+    const bool singleTap = object_isKindOfClass(recognizer, UITapGestureRecognizerClass())
+        && send<unsigned long()>(recognizer, SEL_("numberOfTapsRequired")) == 1;
+    return !singleTap;
+}
+
 // ---- Touches -----------------------------------------------------------------------------
 
 id firstTouch(id touches) { return send<id()>(send<id()>(touches, SEL_("allObjects")), SEL_("firstObject")); }
@@ -278,6 +292,7 @@ Class UIControlClass()
         class_addMethod(made, sel("endTrackingWithTouch:withEvent:"), nothingWithTouch);
         class_addMethod(made, sel("cancelTrackingWithEvent:"), nothingWithEvent);
 
+        class_addMethod(made, sel("gestureRecognizerShouldBegin:"), gestureRecognizerShouldBegin);
         class_addMethod(made, sel("touchesBegan:withEvent:"), touchesBegan);
         class_addMethod(made, sel("touchesMoved:withEvent:"), touchesMoved);
         class_addMethod(made, sel("touchesEnded:withEvent:"), touchesEnded);

@@ -26,6 +26,11 @@
 // TouchCancel. Tracking messages go out only while tracking (begin answered yes, continue has
 // not answered no); events go out for every touch that began on an enabled control. A
 // disabled control passes touches on to its superview, as a plain view does.
+//
+// Gestures: gestureRecognizerShouldBegin: answers no for a one-tap recogniser of another view
+// while the control handles the touch itself, so a tap on an enabled control does not also
+// fire a tap recogniser of its superview (other recognisers, and any while the control is
+// disabled, are not held back).
 #include "platform/runtime/Send.h"
 
 Class UIControlClass();

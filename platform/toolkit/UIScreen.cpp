@@ -8,11 +8,14 @@
 #include "platform/foundation/PropertyList.h"
 #include "platform/foundation/PropertyListObjects.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/UITraitCollection.h"
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -30,6 +33,29 @@ Ivar scaleIvar()
 {
     static Ivar ivar = class_getInstanceVariable(UIScreenClass(), "_scale");
     return ivar;
+}
+Ivar traitsIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(UIScreenClass(), "_traitCollection");
+    return ivar;
+}
+
+// The idiom the profile's DeviceIdiom names, or phone (with a log line when the key is there
+// but names no idiom).
+long idiomOf(id profile)
+{
+    id value = send<id(id)>(profile, SEL_("objectForKey:"), NSStr("DeviceIdiom"));
+    if (!value)
+        return UIUserInterfaceIdiomPhone;
+    const std::string_view name = isNSString(value) ? NSStringView(value) : std::string_view {};
+    for (const auto& [known, idiom] : { std::pair { "phone", UIUserInterfaceIdiomPhone },
+             { "pad", UIUserInterfaceIdiomPad }, { "tv", UIUserInterfaceIdiomTV },
+             { "carplay", UIUserInterfaceIdiomCarPlay }, { "mac", UIUserInterfaceIdiomMac } }) {
+        if (name == known)
+            return idiom;
+    }
+    device::systemLog(std::string("UIScreen: ") + kProfilePath + ": DeviceIdiom names no idiom; using phone");
+    return UIUserInterfaceIdiomPhone;
 }
 
 // A positive number under `key` of the profile, or `fallback` (with a log line when the key
@@ -56,6 +82,7 @@ void loadProfile(id screen)
     double width = kDefaultWidth;
     double height = kDefaultHeight;
     double scale = kDefaultScale;
+    long idiom = UIUserInterfaceIdiomPhone;
     const std::filesystem::path file = device::resolve(kProfilePath);
     std::error_code error;
     if (std::filesystem::exists(file, error)) {
@@ -66,6 +93,7 @@ void loadProfile(id screen)
             width = positiveNumber(profile, "ScreenWidth", width);
             height = positiveNumber(profile, "ScreenHeight", height);
             scale = positiveNumber(profile, "ScreenScale", scale);
+            idiom = idiomOf(profile);
         } else {
             device::systemLog("UIScreen: unusable device profile, using the default screen: "
                 + (reason.empty() ? file.string() + " does not hold a dictionary" : reason));
@@ -73,6 +101,8 @@ void loadProfile(id screen)
     }
     object_ivarStorage<CGRect>(screen, boundsIvar()) = CGRectMake(0, 0, width, height);
     object_ivarStorage<double>(screen, scaleIvar()) = scale;
+    object_setIvar(screen, traitsIvar(),
+        send<id(long)>(UITraitCollectionClass(), SEL_("traitCollectionWithUserInterfaceIdiom:"), idiom));
 }
 
 id mainScreenObject()
@@ -88,6 +118,7 @@ id mainScreenObject()
 id mainScreen(id, SEL) { return mainScreenObject(); }
 CGRect bounds(id self, SEL) { return object_ivarStorage<CGRect>(self, boundsIvar()); }
 double scale(id self, SEL) { return object_ivarStorage<double>(self, scaleIvar()); }
+id traitCollection(id self, SEL) { return object_getIvar(self, traitsIvar()); }
 
 } // namespace
 
@@ -97,9 +128,11 @@ Class UIScreenClass()
         Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIScreen");
         class_addIvar(made, "_bounds", sizeof(CGRect), 3, TypeEncoding<CGRect>::value);
         class_addIvar(made, "_scale", sizeof(double), 3, "d");
+        class_addIvar(made, "_traitCollection", sizeof(id), 3, "@");
         class_addMethod(object_getClass(made), sel("mainScreen"), mainScreen);
         class_addMethod(made, sel("bounds"), bounds);
         class_addMethod(made, sel("scale"), scale);
+        class_addMethod(made, sel("traitCollection"), traitCollection);
         objc_registerClassPair(made);
         return made;
     }();

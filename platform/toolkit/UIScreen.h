@@ -1,10 +1,12 @@
 #pragma once
 // UIScreen: the device's display. There is one, the main screen, made on first use from the
 // device profile "/System/Library/CoreServices/DeviceProfile.plist" of the device root (keys
-// ScreenWidth and ScreenHeight in points, ScreenScale); without a profile it is a 390 x 844
-// point screen at scale 3. It lives for the rest of the process.
+// ScreenWidth and ScreenHeight in points, ScreenScale, DeviceIdiom "phone", "pad", "tv",
+// "carplay" or "mac"); without a profile it is a 390 x 844 point phone screen at scale 3. It
+// lives for the rest of the process.
 //
-// Messages: mainScreen (class), bounds CGRect (origin zero), scale double.
+// Messages: mainScreen (class), bounds CGRect (origin zero), scale double, traitCollection
+// (a UITraitCollection with the profile's idiom).
 #include "platform/runtime/Send.h"
 
 Class UIScreenClass();

@@ -3,7 +3,9 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/LayoutPass.h"
+#include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
+#include "platform/toolkit/internal/TintChanges.h"
 #include "platform/toolkit/internal/ViewHierarchy.h"
 #include "platform/toolkit/internal/ViewObject.h"
 
@@ -188,7 +190,17 @@ id tintColor(id self, SEL)
     Class colours = objc_getClass("UIColor");
     return colours ? send<id()>(colours, SEL_("systemBlueColor")) : nullptr;
 }
-void setTintColor(id self, SEL, id colour) { asView(self)->tintColor = colour; }
+void setTintColor(id self, SEL, id colour)
+{
+    const Ref<Object> before = device::tintOf(self);
+    asView(self)->tintColor = colour;
+    device::tintChangedFrom(self, before);
+}
+
+id traitCollection(id, SEL)
+{
+    return send<id()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("traitCollection"));
+}
 
 bool userInteractionEnabled(id self, SEL) { return asView(self)->userInteractionEnabled; }
 bool isUserInteractionEnabled(id self, SEL) { return send<bool()>(self, SEL_("userInteractionEnabled")); }
@@ -270,6 +282,8 @@ Class UIViewClass()
         class_addMethod(made, sel("setBackgroundColor:"), setBackgroundColor);
         class_addMethod(made, sel("tintColor"), tintColor);
         class_addMethod(made, sel("setTintColor:"), setTintColor);
+        class_addMethod(made, sel("tintColorDidChange"), nothing);
+        class_addMethod(made, sel("traitCollection"), traitCollection);
         class_addMethod(made, sel("userInteractionEnabled"), userInteractionEnabled);
         class_addMethod(made, sel("isUserInteractionEnabled"), isUserInteractionEnabled);
         class_addMethod(made, sel("setUserInteractionEnabled:"), setUserInteractionEnabled);

@@ -23,7 +23,10 @@
 //   (the layer's opacity follows), clipsToBounds/setClipsToBounds: (the layer's
 //   masksToBounds), backgroundColor/setBackgroundColor: (a UIColor; the layer gets its
 //   CGColor), tintColor/setTintColor: (none inherits from the superview; system blue at the
-//   root), userInteractionEnabled/isUserInteractionEnabled/setUserInteractionEnabled:,
+//   root), tintColorDidChange (sent to the view and to the descendants that inherit its tint
+//   when the tint it answers changes: it or an ancestor set another, or a move put it under
+//   another), traitCollection (the main screen's),
+//   userInteractionEnabled/isUserInteractionEnabled/setUserInteractionEnabled:,
 //   translatesAutoresizingMaskIntoConstraints and its setter, setNeedsDisplay.
 // - layout: layoutSubviews (nothing by default), setNeedsLayout, needsLayout, layoutIfNeeded
 //   (lays out the view's tree now, as a layout pass does).

@@ -103,6 +103,14 @@ void removeFromParentViewController(id self, SEL)
     send<void(id)>(self, SEL_("didMoveToParentViewController:"), nullptr);
 }
 
+// The loaded view's traits; before the view loads, the main screen's.
+id traitCollection(id self, SEL)
+{
+    if (id loaded = object_getIvar(self, ivars().view))
+        return send<id()>(loaded, SEL_("traitCollection"));
+    return send<id()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("traitCollection"));
+}
+
 id title(id self, SEL) { return object_getIvar(self, ivars().title); }
 void setTitle(id self, SEL, id title) { object_setIvar(self, ivars().title, title); }
 
@@ -134,6 +142,7 @@ Class UIViewControllerClass()
         class_addMethod(made, sel("didMoveToParentViewController:"), nothingWith);
         class_addMethod(made, sel("childViewControllers"), childViewControllers);
         class_addMethod(made, sel("parentViewController"), parentViewController);
+        class_addMethod(made, sel("traitCollection"), traitCollection);
         class_addMethod(made, sel("title"), title);
         class_addMethod(made, sel("setTitle:"), setTitle);
         objc_registerClassPair(made);

@@ -14,7 +14,8 @@
 // viewDidDisappear:, viewWillLayoutSubviews, viewDidLayoutSubviews, addChildViewController:
 // (sends the child willMoveToParentViewController:), removeFromParentViewController (sends it
 // didMoveToParentViewController: with none), willMoveToParentViewController:,
-// didMoveToParentViewController:, childViewControllers, parentViewController, title/setTitle:.
+// didMoveToParentViewController:, childViewControllers, parentViewController, title/setTitle:,
+// traitCollection (its loaded view's; before that, the main screen's).
 #include "platform/runtime/Send.h"
 
 Class UIViewControllerClass();

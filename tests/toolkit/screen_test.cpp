@@ -1,9 +1,13 @@
-// The main screen: its size and scale come from the device profile of the device root, with
-// the default screen for a missing or unusable profile.
+// The main screen: its size, scale and idiom come from the device profile of the device root,
+// with the default screen for a missing or unusable profile; views, view controllers and the
+// current trait collection answer the screen's traits.
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/toolkit/UIScreen.h"
+#include "platform/toolkit/UITraitCollection.h"
+#include "platform/toolkit/UIView.h"
+#include "platform/toolkit/UIViewController.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +49,7 @@ protected:
     }
 
     static id screen() { return send<id()>(UIScreenClass(), SEL_("mainScreen")); }
+    static long idiomOf(id traits) { return send<long()>(traits, SEL_("userInterfaceIdiom")); }
 
     ScratchFolder m_root { "lumiqa-screen" };
     fs::path m_previousRoot;
@@ -58,12 +63,15 @@ TEST_F(MainScreen, SizeAndScaleComeFromTheProfile)
         CGRect bounds;
         double scale;
         bool logged;
+        long idiom = UIUserInterfaceIdiomPhone;
     };
     const std::vector<Case> cases {
         { "a full profile",
             plist("<key>ScreenWidth</key><real>428</real><key>ScreenHeight</key><real>926</real>"
-                  "<key>ScreenScale</key><real>3</real>"),
-            CGRectMake(0, 0, 428, 926), 3, false },
+                  "<key>ScreenScale</key><real>3</real><key>DeviceIdiom</key><string>pad</string>"),
+            CGRectMake(0, 0, 428, 926), 3, false, UIUserInterfaceIdiomPad },
+        { "an idiom that names none", plist("<key>DeviceIdiom</key><string>watch</string>"), CGRectMake(0, 0, 390, 844),
+            3, true },
         { "integers",
             plist("<key>ScreenWidth</key><integer>320</integer><key>ScreenHeight</key><integer>568</integer>"
                   "<key>ScreenScale</key><integer>2</integer>"),
@@ -87,7 +95,22 @@ TEST_F(MainScreen, SizeAndScaleComeFromTheProfile)
         EXPECT_EQ(send<CGRect()>(screen(), SEL_("bounds")), c.bounds) << c.what;
         EXPECT_EQ(send<double()>(screen(), SEL_("scale")), c.scale) << c.what;
         EXPECT_EQ(!device::systemLogLines().empty(), c.logged) << c.what;
+        EXPECT_EQ(idiomOf(send<id()>(screen(), SEL_("traitCollection"))), c.idiom) << c.what;
     }
+}
+
+TEST_F(MainScreen, ViewsAndControllersAnswerTheScreensTraits)
+{
+    writeProfile(plist("<key>DeviceIdiom</key><string>pad</string>"));
+    device::reloadMainScreenForTesting();
+    AutoreleasePool pool;
+    const Ref<Object> view = adopt(send<id()>(UIViewClass(), SEL_("new")));
+    const Ref<Object> controller = adopt(send<id()>(UIViewControllerClass(), SEL_("new")));
+    for (id traits : { send<id()>(view, SEL_("traitCollection")), send<id()>(controller, SEL_("traitCollection")),
+             send<id()>(UITraitCollectionClass(), SEL_("currentTraitCollection")) })
+        EXPECT_EQ(idiomOf(traits), UIUserInterfaceIdiomPad);
+    send<id()>(controller, SEL_("view"));
+    EXPECT_EQ(idiomOf(send<id()>(controller, SEL_("traitCollection"))), UIUserInterfaceIdiomPad);
 }
 
 TEST_F(MainScreen, ThereIsOneMainScreen)

@@ -1,6 +1,7 @@
 #include "platform/toolkit/internal/ViewHierarchy.h"
 
 #include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/internal/TintChanges.h"
 #include "platform/toolkit/internal/ViewObject.h"
 
 #include <algorithm>
@@ -179,6 +180,7 @@ void insertSubview(id parentObject, id child, SubviewSlot slot, long index, id s
     }
 
     send<void(id)>(child, SEL_("willMoveToSuperview:"), parentObject);
+    const Ref<Object> tintBefore = tintOf(child);
     changeWindow(child, parent->window.get(), [&] {
         if (ViewObject* old = view->superview) {
             send<void(id)>(old, SEL_("willRemoveSubview:"), child);
@@ -189,6 +191,7 @@ void insertSubview(id parentObject, id child, SubviewSlot slot, long index, id s
         view->superview = parent;
         placeLayer(parent, child, slot, sibling);
     });
+    tintChangedFrom(child, tintBefore);
     send<void()>(child, SEL_("didMoveToSuperview"));
     send<void(id)>(parentObject, SEL_("didAddSubview:"), child);
 }
@@ -200,12 +203,14 @@ void removeFromSuperview(id child)
         return;
     const Ref<Object> keep(child);
     send<void(id)>(child, SEL_("willMoveToSuperview:"), nullptr);
+    const Ref<Object> tintBefore = tintOf(child);
     changeWindow(child, nullptr, [&] {
         if (ViewObject* old = view->superview) {
             send<void(id)>(old, SEL_("willRemoveSubview:"), child);
             detachFromSuperview(view);
         }
     });
+    tintChangedFrom(child, tintBefore);
     send<void()>(child, SEL_("didMoveToSuperview"));
 }
 

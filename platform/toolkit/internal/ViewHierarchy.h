@@ -2,7 +2,8 @@
 // Moving views between superviews and windows: the subview list, the matching order of the
 // layers, and the messages a move sends (willMoveToSuperview:, willMoveToWindow:,
 // didMoveToWindow, didMoveToSuperview, willRemoveSubview:, didAddSubview:, and the
-// appearance calls of view controllers whose views enter or leave a window).
+// appearance calls of view controllers whose views enter or leave a window, and
+// tintColorDidChange when the move changes the tint the view inherits).
 #include "platform/runtime/Send.h"
 
 namespace device {

@@ -23,6 +23,7 @@ struct ViewObject : Object {
     double alpha { 1 };
     Ref<Object> backgroundColor;
     Ref<Object> tintColor; // none: inherited from the superview
+    std::vector<Ref<Object>> gestureRecognizers;
     long tag { 0 };
     bool hidden { false };
     bool userInteractionEnabled { true };

@@ -1,0 +1,33 @@
+#include "platform/toolkit/internal/TintChanges.h"
+
+#include "platform/toolkit/internal/ViewObject.h"
+
+#include <vector>
+
+namespace device {
+
+namespace {
+
+void notifyInheritors(id view)
+{
+    send<void()>(view, SEL_("tintColorDidChange"));
+    const std::vector<Ref<Object>> subviews = asView(view)->subviews;
+    for (const Ref<Object>& subview : subviews) {
+        if (!asView(subview)->tintColor)
+            notifyInheritors(subview);
+    }
+}
+
+} // namespace
+
+Ref<Object> tintOf(id view) { return Ref<Object>(send<id()>(view, SEL_("tintColor"))); }
+
+void tintChangedFrom(id view, id before)
+{
+    id now = send<id()>(view, SEL_("tintColor"));
+    const bool same = now == before || (now && send<bool(id)>(now, SEL_("isEqual:"), before));
+    if (!same)
+        notifyInheritors(view);
+}
+
+} // namespace device
