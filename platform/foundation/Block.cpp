@@ -7,18 +7,24 @@
 
 namespace {
 
-// The native layout of a block: exactly one of the two functions is set, as `shape` says.
+// The native layout of a block: exactly one of the three functions is set, as `shape` says.
 struct BlockObject : Object {
     using Shape = BlockShape;
 
     Shape shape { Shape::Plain };
     std::function<void()> plain;
     std::function<void(bool)> withFinished;
+    std::function<void(id)> withObject;
 };
 
 const char* shapeName(BlockObject::Shape shape)
 {
-    return shape == BlockObject::Shape::Plain ? "void ()" : "void (bool finished)";
+    switch (shape) {
+    case BlockObject::Shape::Plain: return "void ()";
+    case BlockObject::Shape::WithFinished: return "void (bool finished)";
+    case BlockObject::Shape::WithObject: return "void (id)";
+    }
+    return "?";
 }
 
 // The block behind `object`, checked to have `expected` shape.
@@ -43,12 +49,13 @@ id description(id self, SEL)
     return NSStr(text);
 }
 
-id made(BlockObject::Shape shape, std::function<void()> plain, std::function<void(bool)> withFinished)
+// A new, autoreleased block of `shape`, whose one function `fill` sets.
+template<typename Fill>
+id made(BlockObject::Shape shape, Fill fill)
 {
     auto* block = static_cast<BlockObject*>(class_createInstance(NSBlockClass()));
     block->shape = shape;
-    block->plain = std::move(plain);
-    block->withFinished = std::move(withFinished);
+    fill(*block);
     return block->autorelease();
 }
 
@@ -66,9 +73,20 @@ Class NSBlockClass()
     return cls;
 }
 
-id makeBlock(std::function<void()> body) { return made(BlockObject::Shape::Plain, std::move(body), {}); }
+id makeBlock(std::function<void()> body)
+{
+    return made(BlockObject::Shape::Plain, [&](BlockObject& block) { block.plain = std::move(body); });
+}
 
-id makeBlock(std::function<void(bool)> body) { return made(BlockObject::Shape::WithFinished, {}, std::move(body)); }
+id makeBlock(std::function<void(bool)> body)
+{
+    return made(BlockObject::Shape::WithFinished, [&](BlockObject& block) { block.withFinished = std::move(body); });
+}
+
+id makeObjectBlock(std::function<void(id)> body)
+{
+    return made(BlockObject::Shape::WithObject, [&](BlockObject& block) { block.withObject = std::move(body); });
+}
 
 bool isBlock(id object) { return object_isKindOfClass(object, NSBlockClass()); }
 
@@ -98,4 +116,14 @@ void callBlock(id block, bool finished)
     Ref<Object> keep(checked);
     if (checked->withFinished)
         checked->withFinished(finished);
+}
+
+void callObjectBlock(id block, id argument)
+{
+    if (!block)
+        return;
+    BlockObject* checked = checkedBlock(block, BlockObject::Shape::WithObject);
+    Ref<Object> keep(checked);
+    if (checked->withObject)
+        checked->withObject(argument);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Blocks: callable objects of the runtime class "NSBlock", each wrapping a C++ function of one
-// of two shapes, void() or void(bool finished). Animations and completions take them as id,
-// as the device's code passes blocks around as objects.
+// of three shapes: void(), void(bool finished) or void(id) (a handler handed an object, such
+// as an alert action's). Animations, completions and handlers take them as id, as the
+// device's code passes blocks around as objects.
 //
 // A block is immutable; `copy` answers the same block with one more reference. Whoever keeps a
 // block for later (a completion waiting on the run loop) retains it, as it would copy a block
@@ -17,15 +18,21 @@ id makeBlock(std::function<void()> body);
 // A new, autoreleased block that takes a finished flag.
 id makeBlock(std::function<void(bool finished)> body);
 
-// Runs a void() block. No block does nothing; a block of the other shape, or an object that
-// is not a block, stops the process with a message naming both shapes.
+// A new, autoreleased block that is handed an object. (Its own name: a lambda taking bool
+// would also convert to a function taking id.)
+id makeObjectBlock(std::function<void(id)> body);
+
+// Runs a void() block. No block does nothing; a block of another shape, or an object that
+// is not a block, stops the process with a message naming both shapes (the block's and the call's).
 void callBlock(id block);
 // Runs a void(bool) block with `finished`; the same rules as above.
 void callBlock(id block, bool finished);
+// Runs a void(id) block with `argument`; the same rules as above.
+void callObjectBlock(id block, id argument);
 
 bool isBlock(id object);
 
-enum class BlockShape { Plain, WithFinished };
+enum class BlockShape { Plain, WithFinished, WithObject };
 
 // Stops the process, with the message callBlock would give, unless `block` is none or a block
 // of `shape`. For code that keeps a block to call later, so that a wrong one is caught where

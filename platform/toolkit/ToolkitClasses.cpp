@@ -9,6 +9,7 @@
 #include "platform/toolkit/UITraitCollection.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/UIViewControllerPresentation.h"
 #include "platform/toolkit/UIWindow.h"
 
 namespace {
@@ -20,6 +21,7 @@ namespace {
     UIWindowClass();
     CAGradientLayerClass();
     UIViewControllerClass();
+    device::installViewControllerPresentation();
     UIScreenClass();
     UIDeviceClass();
     UIGestureRecognizerClass();

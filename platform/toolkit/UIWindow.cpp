@@ -59,6 +59,15 @@ void setRootViewController(id self, SEL, id controller)
     }
 }
 
+Ivar levelIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(UIWindowClass(), "_windowLevel");
+    return ivar;
+}
+
+double windowLevel(id self, SEL) { return object_ivarStorage<double>(self, levelIvar()); }
+void setWindowLevel(id self, SEL, double level) { object_ivarStorage<double>(self, levelIvar()) = level; }
+
 void makeKeyWindow(id self, SEL) { keyWindow() = Weak<Object>(self); }
 bool isKeyWindow(id self, SEL) { return keyWindow().get() == self; }
 
@@ -75,9 +84,12 @@ Class UIWindowClass()
     static Class cls = [] {
         Class made = objc_allocateClassPair(UIViewClass(), "UIWindow");
         class_addIvar(made, "_rootViewController", sizeof(id), 3, "@");
+        class_addIvar(made, "_windowLevel", sizeof(double), 3, "d");
         class_addMethod(made, sel("initWithFrame:"), initWithFrame);
         class_addMethod(made, sel("rootViewController"), rootViewController);
         class_addMethod(made, sel("setRootViewController:"), setRootViewController);
+        class_addMethod(made, sel("windowLevel"), windowLevel);
+        class_addMethod(made, sel("setWindowLevel:"), setWindowLevel);
         class_addMethod(made, sel("makeKeyWindow"), makeKeyWindow);
         class_addMethod(made, sel("isKeyWindow"), isKeyWindow);
         class_addMethod(made, sel("makeKeyAndVisible"), makeKeyAndVisible);

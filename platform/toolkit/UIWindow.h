@@ -6,7 +6,8 @@
 // Messages: initWithFrame:, rootViewController/setRootViewController: (the window holds the
 // controller and shows its view, full size, as a subview; the previous controller's view is
 // taken out), makeKeyAndVisible (shows the window and makes it the key window), makeKeyWindow,
-// isKeyWindow.
+// isKeyWindow, windowLevel/setWindowLevel: double (where the window stacks among the others:
+// higher is in front; 0 normal, 2000 alert).
 #include "platform/runtime/Send.h"
 
 Class UIWindowClass();

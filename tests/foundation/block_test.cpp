@@ -1,4 +1,4 @@
-// Blocks: both shapes run their bodies, no block does nothing, a block outlives a body that
+// Blocks: every shape runs their bodies, no block does nothing, a block outlives a body that
 // drops the last reference to it, and a call of the wrong shape stops the process.
 #include "platform/foundation/Block.h"
 #include "platform/foundation/NSString.h"
@@ -23,7 +23,13 @@ TEST(Blocks, RunTheirBodiesWithTheFlagGiven)
     callBlock(withFinished, false);
     callBlock(nullptr);
     callBlock(nullptr, true);
+    id handed = nullptr;
+    id withObject = makeObjectBlock([&](id argument) { handed = argument; });
+    id argument = NSStr("handed");
+    callObjectBlock(withObject, argument);
+    callObjectBlock(nullptr, argument);
 
+    EXPECT_EQ(handed, argument);
     EXPECT_EQ(plainRuns, 2);
     EXPECT_EQ(flags, (std::vector<bool> { true, false }));
     EXPECT_STREQ(object_getClassName(plain), "NSBlock");
@@ -58,7 +64,7 @@ TEST(Blocks, StayAliveWhileTheirBodyDropsTheLastReference)
     EXPECT_EQ(seen, (std::vector<int> { 7 }));
 }
 
-TEST(BlocksDeathTest, ACallOfTheOtherShapeStopsWithBothShapesNamed)
+TEST(BlocksDeathTest, ACallOfAnotherShapeStopsWithBothShapesNamed)
 {
     AutoreleasePool pool;
     id plain = makeBlock([] {});
@@ -66,6 +72,7 @@ TEST(BlocksDeathTest, ACallOfTheOtherShapeStopsWithBothShapesNamed)
     EXPECT_DEATH(callBlock(plain, true), "shape void \\(\\) but was called as void \\(bool finished\\)");
     EXPECT_DEATH(callBlock(withFinished), "shape void \\(bool finished\\) but was called as void \\(\\)");
     EXPECT_DEATH(requireBlockShape(plain, BlockShape::WithFinished), "called as void \\(bool finished\\)");
+    EXPECT_DEATH(callObjectBlock(plain, nullptr), "shape void \\(\\) but was called as void \\(id\\)");
     EXPECT_DEATH(callBlock(NSStr("text")), "NSString is not a block");
 }
 

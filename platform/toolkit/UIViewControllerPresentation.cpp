@@ -1,0 +1,153 @@
+#include "platform/toolkit/UIViewControllerPresentation.h"
+
+#include "platform/foundation/Block.h"
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/LayoutPass.h"
+#include "platform/toolkit/UIScreen.h"
+#include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/internal/WeakBox.h"
+
+#include <string>
+
+namespace {
+
+// Associated-object keys: the presentation state lives beside the controller's own ivars.
+const char kPresented = 0;   // on the presenter: the presented controller (strong)
+const char kPresenting = 0;  // on the presented: a weak box naming the presenter
+const char kWindow = 0;      // on the presented: the window that shows it (strong)
+const char kPreviousKey = 0; // on the presented: a weak box naming the key window before it
+const char kStyle = 0;       // an NSNumber; none means automatic
+const char kModal = 0;       // an NSNumber (bool)
+
+id associated(id self, const char& key) { return objc_getAssociatedObject(self, &key); }
+void associate(id self, const char& key, id value)
+{
+    objc_setAssociatedObject(self, &key, value, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
+}
+
+id presentedViewController(id self, SEL) { return associated(self, kPresented); }
+id presentingViewController(id self, SEL) { return device::weakBoxTarget(associated(self, kPresenting)); }
+
+long modalPresentationStyle(id self, SEL)
+{
+    id style = associated(self, kStyle);
+    return style ? static_cast<long>(send<long long()>(style, SEL_("longLongValue")))
+                 : long { UIModalPresentationAutomatic };
+}
+void setModalPresentationStyle(id self, SEL, long style) { associate(self, kStyle, NSNumberWithLongLong(style)); }
+
+bool isModalInPresentation(id self, SEL)
+{
+    id modal = associated(self, kModal);
+    return modal && send<bool()>(modal, SEL_("boolValue"));
+}
+void setModalInPresentation(id self, SEL, bool modal) { associate(self, kModal, NSNumberWithBool(modal)); }
+
+// Only a full-screen presentation takes the presenter's view off the screen.
+bool coversPresenter(id presented)
+{
+    return send<long()>(presented, SEL_("modalPresentationStyle")) == UIModalPresentationFullScreen;
+}
+
+id currentKeyWindow()
+{
+    for (id window : device::allWindows()) {
+        if (send<bool()>(window, SEL_("isKeyWindow")))
+            return window;
+    }
+    return nullptr;
+}
+
+void runOnRunLoop(id completion)
+{
+    requireBlockShape(completion, BlockShape::Plain);
+    if (!completion)
+        return;
+    Ref<Object> kept(completion);
+    device::RunLoop::main().perform([kept] { callBlock(kept.get()); });
+}
+
+void present(id self, SEL, id presented, bool animated, id completion)
+{
+    if (!presented || presented == self)
+        return;
+    if (associated(self, kPresented) || send<id()>(presented, SEL_("presentingViewController"))) {
+        device::systemLog(std::string("presentViewController: a ") + object_getClassName(self)
+            + " is already presenting, or the controller is already presented");
+        return;
+    }
+    const bool covers = coversPresenter(presented);
+    if (covers)
+        send<void(bool)>(self, SEL_("viewWillDisappear:"), animated);
+
+    associate(self, kPresented, presented);
+    associate(presented, kPresenting, device::makeWeakBox(self).get());
+    associate(presented, kPreviousKey, device::makeWeakBox(currentKeyWindow()).get());
+
+    id presenterWindow = send<id()>(send<id()>(self, SEL_("viewIfLoaded")), SEL_("window"));
+    const double level = presenterWindow ? send<double()>(presenterWindow, SEL_("windowLevel")) : 0;
+    const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
+    const Ref<Object> window
+        = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), screen));
+    send<void(double)>(window, SEL_("setWindowLevel:"), level + 1);
+    associate(presented, kWindow, window.get());
+    send<void(id)>(window, SEL_("setRootViewController:"), presented);
+    send<void()>(window, SEL_("makeKeyAndVisible"));
+
+    if (covers)
+        send<void(bool)>(self, SEL_("viewDidDisappear:"), animated);
+    runOnRunLoop(completion);
+}
+
+void dismiss(id self, SEL, bool animated, id completion)
+{
+    id presenter = associated(self, kPresented) ? self : send<id()>(self, SEL_("presentingViewController"));
+    const Ref<Object> presented(presenter ? associated(presenter, kPresented) : nullptr);
+    if (!presented) {
+        runOnRunLoop(completion);
+        return;
+    }
+    const Ref<Object> keepPresenter(presenter);
+    if (associated(presented, kPresented))
+        send<void(bool, id)>(presented, SEL_("dismissViewControllerAnimated:completion:"), false, nullptr);
+
+    const bool covers = coversPresenter(presented);
+    if (covers)
+        send<void(bool)>(presenter, SEL_("viewWillAppear:"), animated);
+
+    const Ref<Object> window(associated(presented, kWindow));
+    send<void(id)>(window, SEL_("setRootViewController:"), nullptr);
+    send<void(bool)>(window, SEL_("setHidden:"), true);
+    if (id previousKey = device::weakBoxTarget(associated(presented, kPreviousKey)))
+        send<void()>(previousKey, SEL_("makeKeyWindow"));
+    for (const char* key : { &kWindow, &kPreviousKey, &kPresenting })
+        associate(presented, *key, nullptr);
+    associate(presenter, kPresented, nullptr);
+
+    if (covers)
+        send<void(bool)>(presenter, SEL_("viewDidAppear:"), animated);
+    runOnRunLoop(completion);
+}
+
+} // namespace
+
+namespace device {
+
+void installViewControllerPresentation()
+{
+    Class controller = UIViewControllerClass();
+    class_addMethod(controller, sel("presentViewController:animated:completion:"), present);
+    class_addMethod(controller, sel("dismissViewControllerAnimated:completion:"), dismiss);
+    class_addMethod(controller, sel("presentedViewController"), presentedViewController);
+    class_addMethod(controller, sel("presentingViewController"), presentingViewController);
+    class_addMethod(controller, sel("modalPresentationStyle"), modalPresentationStyle);
+    class_addMethod(controller, sel("setModalPresentationStyle:"), setModalPresentationStyle);
+    class_addMethod(controller, sel("isModalInPresentation"), isModalInPresentation);
+    class_addMethod(controller, sel("setModalInPresentation:"), setModalInPresentation);
+}
+
+} // namespace device

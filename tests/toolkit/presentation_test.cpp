@@ -1,0 +1,202 @@
+// Modal presentation: the presented view's own window above the presenter's, its window moves
+// in and out, appearance calls by presentation style, the links both ways, and completions run
+// on the run loop after the change.
+#include "platform/foundation/Block.h"
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/UIView.h"
+#include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/UIViewControllerPresentation.h"
+#include "platform/toolkit/UIWindow.h"
+#include "tests/support/UniqueNames.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using device::RunLoop;
+
+std::vector<std::string> gHeard;
+
+std::string nameOf(id object)
+{
+    return "c" + std::to_string(send<long()>(send<id()>(object, SEL_("view")), SEL_("tag")));
+}
+
+// A view that notes its window moves, by its tag.
+Class recordingViewClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewClass(), uniqueName("PresentedRecordingView").c_str());
+        class_addMethod(
+            made, sel("didMoveToWindow"), +[](id self, SEL) {
+                gHeard.push_back("v" + std::to_string(send<long()>(self, SEL_("tag")))
+                    + (send<id()>(self, SEL_("window")) ? " entered" : " left"));
+            });
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+// A controller that notes its appearance calls, named by its view's tag.
+Class recordingControllerClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewControllerClass(), uniqueName("PresentingController").c_str());
+        class_addMethod(
+            made, sel("viewWillAppear:"), +[](id self, SEL, bool) { gHeard.push_back(nameOf(self) + " will appear"); });
+        class_addMethod(
+            made, sel("viewDidAppear:"), +[](id self, SEL, bool) { gHeard.push_back(nameOf(self) + " did appear"); });
+        class_addMethod(
+            made, sel("viewWillDisappear:"),
+            +[](id self, SEL, bool) { gHeard.push_back(nameOf(self) + " will disappear"); });
+        class_addMethod(
+            made, sel("viewDidDisappear:"),
+            +[](id self, SEL, bool) { gHeard.push_back(nameOf(self) + " did disappear"); });
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+class Presentation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RunLoop::main().resetForTesting();
+        device::clearSystemLogForTesting();
+        window = send<id(CGRect)>(
+            send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 390, 844))
+                     ->autorelease();
+        presenter = controller(1);
+        send<void(id)>(window, SEL_("setRootViewController:"), presenter);
+        send<void()>(window, SEL_("makeKeyAndVisible"));
+        gHeard.clear();
+    }
+    void TearDown() override { RunLoop::main().resetForTesting(); }
+
+    static id controller(long tag)
+    {
+        id made = send<id()>(send<id()>(recordingControllerClass(), SEL_("alloc")), SEL_("init"))->autorelease();
+        id view = send<id(CGRect)>(send<id()>(recordingViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero)
+                      ->autorelease();
+        send<void(long)>(view, SEL_("setTag:"), tag);
+        send<void(id)>(made, SEL_("setView:"), view);
+        return made;
+    }
+    static id noting(const char* line)
+    {
+        return makeBlock([line] { gHeard.emplace_back(line); });
+    }
+    static void present(id by, id presented, id completion = nullptr)
+    {
+        send<void(id, bool, id)>(by, SEL_("presentViewController:animated:completion:"), presented, true, completion);
+    }
+    static void dismiss(id by, id completion = nullptr)
+    {
+        send<void(bool, id)>(by, SEL_("dismissViewControllerAnimated:completion:"), true, completion);
+    }
+    static id windowOf(id controller) { return send<id()>(send<id()>(controller, SEL_("view")), SEL_("window")); }
+
+    AutoreleasePool pool;
+    id window = nullptr;
+    id presenter = nullptr;
+};
+
+TEST_F(Presentation, AFullScreenControllerGetsAWindowAboveAndLeavesItAtDismissal)
+{
+    id presented = controller(2);
+    send<void(long)>(presented, SEL_("setModalPresentationStyle:"), long { UIModalPresentationFullScreen });
+
+    present(presenter, presented, noting("presented"));
+    EXPECT_EQ(gHeard,
+        (std::vector<std::string> {
+            "c1 will disappear", "c2 will appear", "v2 entered", "c2 did appear", "c1 did disappear" }));
+    id shownIn = windowOf(presented);
+    ASSERT_NE(shownIn, nullptr);
+    EXPECT_NE(shownIn, window);
+    EXPECT_GT(send<double()>(shownIn, SEL_("windowLevel")), send<double()>(window, SEL_("windowLevel")));
+    EXPECT_TRUE(send<bool()>(shownIn, SEL_("isKeyWindow")));
+    EXPECT_EQ(send<id()>(shownIn, SEL_("rootViewController")), presented);
+
+    gHeard.clear();
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(gHeard, (std::vector<std::string> { "presented" })) << "the completion waits for the run loop";
+
+    gHeard.clear();
+    dismiss(presenter, noting("dismissed"));
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(gHeard,
+        (std::vector<std::string> {
+            "c1 will appear", "c2 will disappear", "v2 left", "c2 did disappear", "c1 did appear", "dismissed" }));
+    EXPECT_EQ(windowOf(presented), nullptr);
+    EXPECT_TRUE(send<bool()>(window, SEL_("isKeyWindow")));
+}
+
+TEST_F(Presentation, OnlyAFullScreenStyleTakesThePresenterOffTheScreen)
+{
+    struct Case {
+        long style;
+        bool covers;
+    };
+    for (const Case& c : std::vector<Case> { { UIModalPresentationFullScreen, true },
+             { UIModalPresentationPageSheet, false }, { UIModalPresentationFormSheet, false },
+             { UIModalPresentationOverFullScreen, false }, { UIModalPresentationAutomatic, false } }) {
+        SCOPED_TRACE(c.style);
+        id presented = controller(2);
+        send<void(long)>(presented, SEL_("setModalPresentationStyle:"), c.style);
+        EXPECT_EQ(send<long()>(presented, SEL_("modalPresentationStyle")), c.style);
+        gHeard.clear();
+        present(presenter, presented);
+        dismiss(presented);
+        const std::vector<std::string> shown { "c2 will appear", "v2 entered", "c2 did appear", "c2 will disappear",
+            "v2 left", "c2 did disappear" };
+        const std::vector<std::string> covered { "c1 will disappear", "c2 will appear", "v2 entered", "c2 did appear",
+            "c1 did disappear", "c1 will appear", "c2 will disappear", "v2 left", "c2 did disappear", "c1 did appear" };
+        EXPECT_EQ(gHeard, c.covers ? covered : shown);
+    }
+    EXPECT_EQ(send<long()>(controller(3), SEL_("modalPresentationStyle")), long { UIModalPresentationAutomatic });
+}
+
+TEST_F(Presentation, LinksBothWaysAndNestedPresentationsStackAndDismissTogether)
+{
+    id sheet = controller(2);
+    id onTop = controller(3);
+    EXPECT_FALSE(send<bool()>(sheet, SEL_("isModalInPresentation")));
+    send<void(bool)>(sheet, SEL_("setModalInPresentation:"), true);
+    EXPECT_TRUE(send<bool()>(sheet, SEL_("isModalInPresentation")));
+
+    present(presenter, sheet);
+    present(sheet, onTop);
+    EXPECT_EQ(send<id()>(presenter, SEL_("presentedViewController")), sheet);
+    EXPECT_EQ(send<id()>(sheet, SEL_("presentingViewController")), presenter);
+    EXPECT_EQ(send<id()>(sheet, SEL_("presentedViewController")), onTop);
+    EXPECT_EQ(send<id()>(onTop, SEL_("presentingViewController")), sheet);
+    EXPECT_GT(
+        send<double()>(windowOf(onTop), SEL_("windowLevel")), send<double()>(windowOf(sheet), SEL_("windowLevel")));
+    EXPECT_TRUE(send<bool()>(windowOf(onTop), SEL_("isKeyWindow")));
+
+    present(presenter, controller(4));
+    EXPECT_EQ(send<id()>(presenter, SEL_("presentedViewController")), sheet) << "one presentation at a time";
+    EXPECT_EQ(device::systemLogLines().size(), 1U);
+
+    dismiss(presenter);
+    EXPECT_EQ(send<id()>(presenter, SEL_("presentedViewController")), nullptr);
+    EXPECT_EQ(send<id()>(sheet, SEL_("presentingViewController")), nullptr);
+    EXPECT_EQ(send<id()>(onTop, SEL_("presentingViewController")), nullptr);
+    EXPECT_EQ(windowOf(sheet), nullptr);
+    EXPECT_EQ(windowOf(onTop), nullptr);
+    EXPECT_TRUE(send<bool()>(window, SEL_("isKeyWindow")));
+
+    gHeard.clear();
+    dismiss(presenter, noting("nothing to dismiss"));
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(gHeard, (std::vector<std::string> { "nothing to dismiss" }));
+}
+
+} // namespace
