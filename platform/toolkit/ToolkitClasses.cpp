@@ -1,7 +1,9 @@
-// Registers the view and layer classes as the platform library loads, so that they can be
-// found by name from the first moment, as on the device.
+// Registers the view, layer, controller and alert classes as the platform library loads, so
+// that they can be found by name from the first moment, as on the device.
 #include "platform/toolkit/CAGradientLayer.h"
 #include "platform/toolkit/CALayer.h"
+#include "platform/toolkit/UIAlertAction.h"
+#include "platform/toolkit/UIAlertController.h"
 #include "platform/toolkit/UIApplication.h"
 #include "platform/toolkit/UIDevice.h"
 #include "platform/toolkit/UIGestureRecognizer.h"
@@ -22,6 +24,8 @@ namespace {
     CAGradientLayerClass();
     UIViewControllerClass();
     device::installViewControllerPresentation();
+    UIAlertActionClass();
+    UIAlertControllerClass();
     UIScreenClass();
     UIDeviceClass();
     UIGestureRecognizerClass();

@@ -1,0 +1,57 @@
+#include "platform/toolkit/UIAlertAction.h"
+
+#include "platform/foundation/Block.h"
+
+namespace {
+
+struct ActionIvars {
+    Ivar title = class_getInstanceVariable(UIAlertActionClass(), "_title");
+    Ivar style = class_getInstanceVariable(UIAlertActionClass(), "_style");
+    Ivar handler = class_getInstanceVariable(UIAlertActionClass(), "_handler");
+    Ivar disabled = class_getInstanceVariable(UIAlertActionClass(), "_disabled");
+};
+
+const ActionIvars& ivars()
+{
+    static const ActionIvars found;
+    return found;
+}
+
+id actionWithTitle(id cls, SEL, id title, long style, id handler)
+{
+    requireBlockShape(handler, BlockShape::WithObject);
+    id action = send<id()>(send<id()>(cls, SEL_("alloc")), SEL_("init"));
+    Ref<Object> copiedTitle = adopt(send<id()>(title, SEL_("copy")));
+    object_setIvar(action, ivars().title, copiedTitle.get());
+    object_ivarStorage<long>(action, ivars().style) = style;
+    object_setIvar(action, ivars().handler, handler);
+    return objc_autorelease(action);
+}
+
+id title(id self, SEL) { return object_getIvar(self, ivars().title); }
+long style(id self, SEL) { return object_ivarStorage<long>(self, ivars().style); }
+bool isEnabled(id self, SEL) { return !object_ivarStorage<bool>(self, ivars().disabled); }
+void setEnabled(id self, SEL, bool enabled) { object_ivarStorage<bool>(self, ivars().disabled) = !enabled; }
+
+} // namespace
+
+Class UIAlertActionClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIAlertAction");
+        class_addIvar(made, "_title", sizeof(id), 3, "@");
+        class_addIvar(made, "_handler", sizeof(id), 3, "@");
+        class_addIvar(made, "_style", sizeof(long), 3, "q");
+        class_addIvar(made, "_disabled", sizeof(bool), 0, "B");
+        class_addMethod(object_getClass(made), sel("actionWithTitle:style:handler:"), actionWithTitle);
+        class_addMethod(made, sel("title"), title);
+        class_addMethod(made, sel("style"), style);
+        class_addMethod(made, sel("isEnabled"), isEnabled);
+        class_addMethod(made, sel("setEnabled:"), setEnabled);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+id UIAlertActionHandler(id action) { return action ? object_getIvar(action, ivars().handler) : nullptr; }

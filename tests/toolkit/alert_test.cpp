@@ -1,0 +1,184 @@
+// Alerts: the actions with their styles, the view's title, message, fields and buttons, and a
+// tap on a button dismissing the alert before the action's handler runs, unless the action is
+// disabled.
+#include "platform/foundation/Block.h"
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/toolkit/TouchSimulation.h"
+#include "platform/toolkit/UIAlertAction.h"
+#include "platform/toolkit/UIAlertController.h"
+#include "platform/toolkit/UIButton.h"
+#include "platform/toolkit/UILabel.h"
+#include "platform/toolkit/UITextField.h"
+#include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/internal/ObjectArrays.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using device::RunLoop;
+
+class Alerts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RunLoop::main().resetForTesting();
+        device::resetTouchForTesting();
+        window = send<id(CGRect)>(
+            send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 390, 844))
+                     ->autorelease();
+        presenter = send<id()>(send<id()>(UIViewControllerClass(), SEL_("alloc")), SEL_("init"))->autorelease();
+        send<void(id)>(window, SEL_("setRootViewController:"), presenter);
+        send<void()>(window, SEL_("makeKeyAndVisible"));
+    }
+    void TearDown() override { RunLoop::main().resetForTesting(); }
+
+    static id alert(const char* title, const char* message, long style = UIAlertControllerStyleAlert)
+    {
+        return send<id(id, id, long)>(UIAlertControllerClass(),
+            SEL_("alertControllerWithTitle:message:preferredStyle:"), NSStr(title), NSStr(message), style);
+    }
+    static id action(const char* title, long style, id handler = nullptr)
+    {
+        return send<id(id, long, id)>(
+            UIAlertActionClass(), SEL_("actionWithTitle:style:handler:"), NSStr(title), style, handler);
+    }
+    static std::string_view text(id object) { return NSStringView(send<id()>(object, SEL_("text"))); }
+    static std::vector<Ref<Object>> shown(id alert, Class kind)
+    {
+        std::vector<Ref<Object>> found;
+        for (Ref<Object>& subview :
+            device::objectsOfArray(send<id()>(send<id()>(alert, SEL_("view")), SEL_("subviews")))) {
+            if (object_isKindOfClass(subview, kind))
+                found.push_back(std::move(subview));
+        }
+        return found;
+    }
+    static id button(id alert, std::string_view title)
+    {
+        for (const Ref<Object>& candidate : shown(alert, UIButtonClass())) {
+            if (NSStringView(send<id()>(candidate, SEL_("currentTitle"))) == title)
+                return candidate.get();
+        }
+        return nullptr;
+    }
+    void present(id alert)
+    {
+        send<void(id, bool, id)>(presenter, SEL_("presentViewController:animated:completion:"), alert, true, nullptr);
+        RunLoop::main().runUntilIdle();
+    }
+    static bool tap(id button) { return device::simulateTap(button, { 10, 10 }); }
+
+    AutoreleasePool pool;
+    id window = nullptr;
+    id presenter = nullptr;
+};
+
+TEST_F(Alerts, ActionsKeepTheirTitleStyleAndEnabledFlag)
+{
+    struct Case {
+        const char* title;
+        long style;
+    };
+    for (const Case& c : std::vector<Case> { { "OK", UIAlertActionStyleDefault },
+             { "Cancel", UIAlertActionStyleCancel }, { "Delete", UIAlertActionStyleDestructive } }) {
+        SCOPED_TRACE(c.title);
+        id made = action(c.title, c.style);
+        EXPECT_EQ(NSStringView(send<id()>(made, SEL_("title"))), c.title);
+        EXPECT_EQ(send<long()>(made, SEL_("style")), c.style);
+        EXPECT_TRUE(send<bool()>(made, SEL_("isEnabled")));
+        send<void(bool)>(made, SEL_("setEnabled:"), false);
+        EXPECT_FALSE(send<bool()>(made, SEL_("isEnabled")));
+    }
+}
+
+TEST_F(Alerts, ShowTheirTextsFieldsAndOneButtonPerActionInOrder)
+{
+    id sheet = alert("Remove", "This cannot be undone.", UIAlertControllerStyleActionSheet);
+    id remove = action("Remove", UIAlertActionStyleDestructive);
+    send<void(id)>(sheet, SEL_("addAction:"), remove);
+    send<void(id)>(sheet, SEL_("addAction:"), action("Cancel", UIAlertActionStyleCancel));
+    send<void(id)>(sheet, SEL_("addTextFieldWithConfigurationHandler:"), nullptr);
+    EXPECT_EQ(send<long long()>(send<id()>(sheet, SEL_("textFields")), SEL_("count")), 0LL)
+        << "an action sheet has no text fields";
+    send<void(id)>(sheet, SEL_("setPreferredAction:"), remove);
+    EXPECT_EQ(send<id()>(sheet, SEL_("preferredAction")), remove);
+    send<void(id)>(sheet, SEL_("setPreferredAction:"), action("Elsewhere", UIAlertActionStyleDefault));
+    EXPECT_EQ(send<id()>(sheet, SEL_("preferredAction")), remove) << "only one of its own actions";
+
+    EXPECT_EQ(send<long()>(sheet, SEL_("preferredStyle")), long { UIAlertControllerStyleActionSheet });
+    EXPECT_EQ(NSStringView(send<id()>(sheet, SEL_("title"))), "Remove");
+    EXPECT_EQ(NSStringView(send<id()>(sheet, SEL_("message"))), "This cannot be undone.");
+    const std::vector<Ref<Object>> labels = shown(sheet, UILabelClass());
+    ASSERT_EQ(labels.size(), 2U);
+    EXPECT_EQ(text(labels[0]), "Remove");
+    EXPECT_EQ(text(labels[1]), "This cannot be undone.");
+    const std::vector<Ref<Object>> buttons = shown(sheet, UIButtonClass());
+    ASSERT_EQ(buttons.size(), 2U);
+    EXPECT_EQ(NSStringView(send<id()>(buttons[0], SEL_("currentTitle"))), "Remove");
+    EXPECT_EQ(NSStringView(send<id()>(buttons[1], SEL_("currentTitle"))), "Cancel");
+
+    send<void(id)>(sheet, SEL_("addAction:"), action("Later", UIAlertActionStyleDefault));
+    EXPECT_NE(button(sheet, "Later"), nullptr) << "an action added after loading gets its button";
+    const CGRect last = send<CGRect()>(button(sheet, "Later"), SEL_("frame"));
+    EXPECT_EQ(
+        last.origin.y + last.size.height, send<CGRect()>(send<id()>(sheet, SEL_("view")), SEL_("bounds")).size.height)
+        << "an action sheet sits at the bottom";
+}
+
+TEST_F(Alerts, ATextFieldAnsweredIsReadByTheHandlerAfterTheAlertIsDismissed)
+{
+    id rename = alert("Rename", "Enter a name.");
+    std::vector<std::string> heard;
+    send<void(id)>(rename, SEL_("addTextFieldWithConfigurationHandler:"), makeObjectBlock([&](id field) {
+        send<void(id)>(field, SEL_("setPlaceholder:"), NSStr("Name"));
+        heard.emplace_back("configured");
+    }));
+    id save = action("Save", UIAlertActionStyleDefault, makeObjectBlock([&, rename](id chosen) {
+        EXPECT_EQ(NSStringView(send<id()>(chosen, SEL_("title"))), "Save");
+        EXPECT_EQ(send<id()>(rename, SEL_("presentingViewController")), nullptr) << "dismissed first";
+        id field = send<id()>(send<id()>(rename, SEL_("textFields")), SEL_("firstObject"));
+        heard.emplace_back("saved " + std::string(text(field)));
+    }));
+    send<void(id)>(rename, SEL_("addAction:"), save);
+    send<void(id)>(rename, SEL_("addAction:"), action("Cancel", UIAlertActionStyleCancel));
+    EXPECT_EQ(heard, (std::vector<std::string> { "configured" }));
+
+    present(rename);
+    id field = send<id()>(send<id()>(rename, SEL_("textFields")), SEL_("firstObject"));
+    ASSERT_TRUE(object_isKindOfClass(field, UITextFieldClass()));
+    EXPECT_EQ(NSStringView(send<id()>(field, SEL_("placeholder"))), "Name");
+    EXPECT_EQ(shown(rename, UITextFieldClass()).size(), 1U);
+    EXPECT_NE(send<id()>(field, SEL_("window")), nullptr);
+
+    send<void(id)>(field, SEL_("setText:"), NSStr("Ada"));
+    EXPECT_TRUE(tap(button(rename, "Save")));
+    EXPECT_EQ(send<id()>(presenter, SEL_("presentedViewController")), nullptr);
+    EXPECT_EQ(send<id()>(field, SEL_("window")), nullptr);
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(heard, (std::vector<std::string> { "configured", "saved Ada" }));
+}
+
+TEST_F(Alerts, ADisabledActionsButtonDoesNothing)
+{
+    id confirm = alert("Confirm", "Sure?");
+    int fired = 0;
+    id blocked = action("Go", UIAlertActionStyleDefault, makeObjectBlock([&](id) { ++fired; }));
+    send<void(bool)>(blocked, SEL_("setEnabled:"), false);
+    send<void(id)>(confirm, SEL_("addAction:"), blocked);
+    present(confirm);
+
+    tap(button(confirm, "Go"));
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(send<id()>(presenter, SEL_("presentedViewController")), confirm);
+}
+
+} // namespace
