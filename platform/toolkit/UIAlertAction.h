@@ -4,7 +4,8 @@
 //
 // Messages: class actionWithTitle:style:handler: id(id, long, id) (autoreleased; the handler
 // is a void(id action) block, or none), title, style long (UIAlertActionStyle),
-// isEnabled/setEnabled: bool (default yes; a disabled action's button does nothing).
+// isEnabled/setEnabled: bool (default yes; a disabled action's button does nothing, and
+// is shown disabled when the alert lays its buttons out).
 #include "platform/runtime/Send.h"
 
 Class UIAlertActionClass();

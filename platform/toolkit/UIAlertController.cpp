@@ -187,7 +187,7 @@ void actionButtonTapped(id self, SEL, id button)
     const long index = send<long()>(button, SEL_("tag"));
     if (index < 0 || static_cast<size_t>(index) >= all.size())
         return;
-    const Ref<Object> action = all[static_cast<size_t>(index)];
+    const Ref<Object>& action = all[static_cast<size_t>(index)];
     if (!send<bool()>(action, SEL_("isEnabled")))
         return;
     const Ref<Object> handler(UIAlertActionHandler(action));
