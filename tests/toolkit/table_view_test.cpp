@@ -179,6 +179,8 @@ TEST_F(Tables, LaysOutHeaderViewTitlesAndRowsStackedPerSection)
     }
     EXPECT_EQ(labelTexts(table), (std::vector<std::string> { "Note", "Second" }));
     EXPECT_EQ(textOf(cellAt(table, 1, 0)), "b");
+    // The same pass laid out the cells the table had just added.
+    EXPECT_EQ(frameOf(send<id()>(cellAt(table, 0, 1), sel("textLabel"))).size.width, 320 - 2 * kTableCellMargin);
     EXPECT_EQ(cellAt(table, 2, 0), nullptr);
     EXPECT_EQ(cellAt(table, 0, 2), nullptr);
 }
@@ -283,6 +285,13 @@ TEST_F(Tables, OptionalMembersMissingMeanOneSectionDefaultHeightsAndQuietTaps)
     EXPECT_TRUE(labelTexts(table).empty());
     EXPECT_TRUE(device::simulateTap(table, { 10, 10 }));
     EXPECT_TRUE(send<bool()>(cellAt(table, 0, 0), sel("isSelected")));
+
+    // The data source is weak: once it has gone the table has no rows to ask for.
+    id going = send<id()>(bareSourceClass(), sel("new"));
+    send<void(id)>(table, sel("setDataSource:"), going);
+    going->release();
+    EXPECT_EQ(send<id()>(table, sel("dataSource")), nullptr);
+    EXPECT_EQ(send<long()>(table, sel("numberOfSections")), 0);
 }
 
 TEST(TableCells, SubtitleStackedAccessoryAtTheEdgeSelectedBackgroundWhileSelected)
