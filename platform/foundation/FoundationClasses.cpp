@@ -6,6 +6,7 @@
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSFileManager.h"
+#include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSProcessInfo.h"
 #include "platform/foundation/NSSet.h"
@@ -37,6 +38,7 @@ namespace {
     NSCharacterSetClass();
     NSFileManagerClass();
     NSProcessInfoClass();
+    NSIndexPathClass();
 }
 
 } // namespace

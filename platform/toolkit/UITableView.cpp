@@ -1,0 +1,452 @@
+#include "platform/toolkit/UITableView.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSDictionary.h"
+#include "platform/foundation/NSIndexPath.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/toolkit/UILabel.h"
+#include "platform/toolkit/UITableViewCell.h"
+#include "platform/toolkit/UIView.h"
+#include "platform/toolkit/internal/WeakBox.h"
+
+namespace {
+
+struct TableIvars {
+    Ivar style = class_getInstanceVariable(UITableViewClass(), "_style");
+    Ivar rowHeight = class_getInstanceVariable(UITableViewClass(), "_rowHeight");
+    Ivar needsReload = class_getInstanceVariable(UITableViewClass(), "_needsReload");
+    Ivar dataSource = class_getInstanceVariable(UITableViewClass(), "_dataSource");
+    Ivar delegate = class_getInstanceVariable(UITableViewClass(), "_delegate");
+    Ivar tableHeaderView = class_getInstanceVariable(UITableViewClass(), "_tableHeaderView");
+    Ivar reusePool = class_getInstanceVariable(UITableViewClass(), "_reusePool");
+    Ivar registeredClasses = class_getInstanceVariable(UITableViewClass(), "_registeredClasses");
+    Ivar rowCounts = class_getInstanceVariable(UITableViewClass(), "_rowCounts");
+    Ivar cells = class_getInstanceVariable(UITableViewClass(), "_cells");
+    Ivar headerLabels = class_getInstanceVariable(UITableViewClass(), "_headerLabels");
+    Ivar footerLabels = class_getInstanceVariable(UITableViewClass(), "_footerLabels");
+    Ivar selectedIndexPath = class_getInstanceVariable(UITableViewClass(), "_selectedIndexPath");
+    Ivar touchedCell = class_getInstanceVariable(UITableViewClass(), "_touchedCell");
+};
+
+const TableIvars& ivars()
+{
+    static const TableIvars made;
+    return made;
+}
+
+id ivar(id self, Ivar which) { return object_getIvar(self, which); }
+long long count(id collection) { return send<long long()>(collection, SEL_("count")); }
+id at(id array, long long index) { return send<id(long long)>(array, SEL_("objectAtIndex:"), index); }
+void add(id array, id object) { send<void(id)>(array, SEL_("addObject:"), object); }
+id sectionKey(long section) { return NSNumberWithLongLong(section); }
+
+bool answers(id object, SEL message) { return object && send<bool(SEL)>(object, SEL_("respondsToSelector:"), message); }
+
+id dataSourceOf(id self) { return device::weakBoxTarget(ivar(self, ivars().dataSource)); }
+id delegateOf(id self) { return device::weakBoxTarget(ivar(self, ivars().delegate)); }
+
+id initWithFrameStyle(id self, SEL, CGRect frame, long style)
+{
+    self = sendSuper<id(CGRect)>(UITableViewClass(), self, SEL_("initWithFrame:"), frame);
+    if (!self)
+        return nullptr;
+    object_ivarStorage<long>(self, ivars().style) = style;
+    object_ivarStorage<double>(self, ivars().rowHeight) = kTableDefaultRowHeight;
+    object_ivarStorage<bool>(self, ivars().needsReload) = true;
+    object_setIvar(self, ivars().reusePool, NSMutableDictionaryNew());
+    object_setIvar(self, ivars().registeredClasses, NSMutableDictionaryNew());
+    object_setIvar(self, ivars().rowCounts, NSMutableArrayNew());
+    object_setIvar(self, ivars().cells, NSMutableArrayNew());
+    object_setIvar(self, ivars().headerLabels, NSMutableDictionaryNew());
+    object_setIvar(self, ivars().footerLabels, NSMutableDictionaryNew());
+    const char* background
+        = style == UITableViewStyleInsetGrouped ? "secondarySystemBackgroundColor" : "systemBackgroundColor";
+    send<void(id)>(self, SEL_("setBackgroundColor:"), send<id()>(objc_getClass("UIColor"), sel(background)));
+    return self;
+}
+
+id initWithFrame(id self, SEL, CGRect frame)
+{
+    return send<id(CGRect, long)>(self, SEL_("initWithFrame:style:"), frame, UITableViewStylePlain);
+}
+
+long style(id self, SEL) { return object_ivarStorage<long>(self, ivars().style); }
+
+void reloadData(id self, SEL)
+{
+    object_ivarStorage<bool>(self, ivars().needsReload) = true;
+    send<void()>(self, SEL_("setNeedsLayout"));
+}
+
+id dataSource(id self, SEL) { return dataSourceOf(self); }
+void setDataSource(id self, SEL, id dataSource)
+{
+    object_setIvar(self, ivars().dataSource, device::makeWeakBox(dataSource));
+    send<void()>(self, SEL_("reloadData"));
+}
+id delegate(id self, SEL) { return delegateOf(self); }
+void setDelegate(id self, SEL, id delegate)
+{
+    object_setIvar(self, ivars().delegate, device::makeWeakBox(delegate));
+    send<void()>(self, SEL_("reloadData"));
+}
+
+// Puts the loaded cells back in the pool (those with an identifier) and out of the table,
+// and drops the title labels.
+void recycleRows(id self)
+{
+    id pool = ivar(self, ivars().reusePool);
+    id cells = ivar(self, ivars().cells);
+    for (long long index = 0; index < count(cells); ++index) {
+        id cell = at(cells, index);
+        if (id identifier = send<id()>(cell, SEL_("reuseIdentifier"))) {
+            id waiting = send<id(id)>(pool, SEL_("objectForKey:"), identifier);
+            if (!waiting) {
+                waiting = NSMutableArrayNew();
+                send<void(id, id)>(pool, SEL_("setObject:forKey:"), waiting, identifier);
+            }
+            add(waiting, cell);
+        }
+        send<void()>(cell, SEL_("removeFromSuperview"));
+    }
+    send<void()>(cells, SEL_("removeAllObjects"));
+    for (Ivar labels : { ivars().headerLabels, ivars().footerLabels }) {
+        NSDictionaryForEach(ivar(self, labels), [](id, id label) { send<void()>(label, SEL_("removeFromSuperview")); });
+        send<void()>(ivar(self, labels), SEL_("removeAllObjects"));
+    }
+    send<void()>(ivar(self, ivars().rowCounts), SEL_("removeAllObjects"));
+    object_setIvar(self, ivars().selectedIndexPath, nullptr);
+}
+
+void loadTitle(id self, id dataSource, SEL question, long section, Ivar labels)
+{
+    if (!answers(dataSource, question))
+        return;
+    id title = send<id(id, long)>(dataSource, question, self, section);
+    if (!title)
+        return;
+    Ref<Object> label
+        = adopt(send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
+    send<void(id)>(label, SEL_("setText:"), title);
+    send<void(id)>(label, SEL_("setTextColor:"), send<id()>(objc_getClass("UIColor"), SEL_("secondaryLabelColor")));
+    send<void(id, id)>(ivar(self, labels), SEL_("setObject:forKey:"), label.get(), sectionKey(section));
+    send<void(id)>(self, SEL_("addSubview:"), label.get());
+}
+
+// Asks the data source for every section, title and row, after a reload.
+void loadRowsIfNeeded(id self)
+{
+    if (!object_ivarStorage<bool>(self, ivars().needsReload))
+        return;
+    object_ivarStorage<bool>(self, ivars().needsReload) = false;
+    recycleRows(self);
+    id dataSource = dataSourceOf(self);
+    if (!dataSource)
+        return;
+    const long sections = answers(dataSource, SEL_("numberOfSectionsInTableView:"))
+        ? send<long(id)>(dataSource, SEL_("numberOfSectionsInTableView:"), self)
+        : 1;
+    for (long section = 0; section < sections; ++section) {
+        const long rows = send<long(id, long)>(dataSource, SEL_("tableView:numberOfRowsInSection:"), self, section);
+        add(ivar(self, ivars().rowCounts), NSNumberWithLongLong(rows));
+        loadTitle(self, dataSource, SEL_("tableView:titleForHeaderInSection:"), section, ivars().headerLabels);
+        loadTitle(self, dataSource, SEL_("tableView:titleForFooterInSection:"), section, ivars().footerLabels);
+        for (long row = 0; row < rows; ++row) {
+            id cell = send<id(id, id)>(
+                dataSource, SEL_("tableView:cellForRowAtIndexPath:"), self, NSIndexPathMake(row, section));
+            Ref<Object> kept(cell);
+            if (!cell)
+                kept = adopt(send<id(long, id)>(send<id()>(UITableViewCellClass(), SEL_("alloc")),
+                    SEL_("initWithStyle:reuseIdentifier:"), UITableViewCellStyleDefault, nullptr));
+            add(ivar(self, ivars().cells), kept.get());
+            send<void(id)>(self, SEL_("addSubview:"), kept.get());
+        }
+    }
+}
+
+long numberOfSections(id self, SEL)
+{
+    loadRowsIfNeeded(self);
+    return static_cast<long>(count(ivar(self, ivars().rowCounts)));
+}
+
+long numberOfRowsInSection(id self, SEL, long section)
+{
+    if (section < 0 || section >= send<long()>(self, SEL_("numberOfSections")))
+        return 0;
+    return send<long()>(at(ivar(self, ivars().rowCounts), section), SEL_("integerValue"));
+}
+
+// The position of a row among all loaded cells, or -1 when the table has no such row.
+long long flatIndex(id self, id indexPath)
+{
+    if (!indexPath)
+        return -1;
+    const long section = send<long()>(indexPath, SEL_("section"));
+    const long row = send<long()>(indexPath, SEL_("row"));
+    if (row < 0 || row >= send<long(long)>(self, SEL_("numberOfRowsInSection:"), section))
+        return -1;
+    long long index = row;
+    for (long before = 0; before < section; ++before)
+        index += send<long(long)>(self, SEL_("numberOfRowsInSection:"), before);
+    return index;
+}
+
+id cellForRowAtIndexPath(id self, SEL, id indexPath)
+{
+    const long long index = flatIndex(self, indexPath);
+    return index < 0 ? nullptr : at(ivar(self, ivars().cells), index);
+}
+
+id indexPathForCell(id self, SEL, id cell)
+{
+    const long sections = send<long()>(self, SEL_("numberOfSections"));
+    const long long index = send<long long(id)>(ivar(self, ivars().cells), SEL_("indexOfObject:"), cell);
+    long long first = 0;
+    for (long section = 0; section < sections && index != NSNotFound; ++section) {
+        const long rows = send<long(long)>(self, SEL_("numberOfRowsInSection:"), section);
+        if (index < first + rows)
+            return NSIndexPathMake(static_cast<long>(index - first), section);
+        first += rows;
+    }
+    return nullptr;
+}
+
+id visibleCells(id self, SEL)
+{
+    loadRowsIfNeeded(self);
+    return send<id()>(ivar(self, ivars().cells), SEL_("copy"))->autorelease();
+}
+
+void registerClass(id self, SEL, id cls, id identifier)
+{
+    send<void(id, id)>(ivar(self, ivars().registeredClasses), SEL_("setObject:forKey:"), cls, identifier);
+}
+
+id dequeueReusableCell(id self, SEL, id identifier)
+{
+    if (!identifier)
+        return nullptr;
+    if (id waiting = send<id(id)>(ivar(self, ivars().reusePool), SEL_("objectForKey:"), identifier);
+        waiting && count(waiting) > 0) {
+        id cell = send<id()>(waiting, SEL_("lastObject"))->retain()->autorelease();
+        send<void(long long)>(waiting, SEL_("removeObjectAtIndex:"), count(waiting) - 1);
+        send<void()>(cell, SEL_("prepareForReuse"));
+        return cell;
+    }
+    id cls = send<id(id)>(ivar(self, ivars().registeredClasses), SEL_("objectForKey:"), identifier);
+    if (!cls)
+        return nullptr;
+    return send<id(long, id)>(
+        send<id()>(cls, SEL_("alloc")), SEL_("initWithStyle:reuseIdentifier:"), UITableViewCellStyleDefault, identifier)
+        ->autorelease();
+}
+
+id dequeueReusableCellForIndexPath(id self, SEL, id identifier, id)
+{
+    return send<id(id)>(self, SEL_("dequeueReusableCellWithIdentifier:"), identifier);
+}
+
+id tableHeaderView(id self, SEL) { return ivar(self, ivars().tableHeaderView); }
+void setTableHeaderView(id self, SEL, id view)
+{
+    id previous = ivar(self, ivars().tableHeaderView);
+    if (previous == view)
+        return;
+    if (previous)
+        send<void()>(previous, SEL_("removeFromSuperview"));
+    object_setIvar(self, ivars().tableHeaderView, view);
+    if (view)
+        send<void(id)>(self, SEL_("addSubview:"), view);
+    send<void()>(self, SEL_("setNeedsLayout"));
+}
+
+double rowHeight(id self, SEL) { return object_ivarStorage<double>(self, ivars().rowHeight); }
+void setRowHeight(id self, SEL, double height)
+{
+    object_ivarStorage<double>(self, ivars().rowHeight) = height;
+    send<void()>(self, SEL_("setNeedsLayout"));
+}
+
+id indexPathForSelectedRow(id self, SEL) { return ivar(self, ivars().selectedIndexPath); }
+
+void selectRow(id self, SEL, id indexPath, bool animated, long)
+{
+    if (id previous = send<id(id)>(self, SEL_("cellForRowAtIndexPath:"), ivar(self, ivars().selectedIndexPath)))
+        send<void(bool, bool)>(previous, SEL_("setSelected:animated:"), false, animated);
+    id cell = send<id(id)>(self, SEL_("cellForRowAtIndexPath:"), indexPath);
+    object_setIvar(self, ivars().selectedIndexPath, cell ? indexPath : nullptr);
+    if (cell)
+        send<void(bool, bool)>(cell, SEL_("setSelected:animated:"), true, animated);
+}
+
+void deselectRow(id self, SEL, id indexPath, bool animated)
+{
+    if (id cell = send<id(id)>(self, SEL_("cellForRowAtIndexPath:"), indexPath))
+        send<void(bool, bool)>(cell, SEL_("setSelected:animated:"), false, animated);
+    id selected = ivar(self, ivars().selectedIndexPath);
+    if (selected && send<bool(id)>(selected, SEL_("isEqual:"), indexPath))
+        object_setIvar(self, ivars().selectedIndexPath, nullptr);
+}
+
+double heightOfRow(id self, id indexPath)
+{
+    id delegate = delegateOf(self);
+    if (answers(delegate, SEL_("tableView:heightForRowAtIndexPath:")))
+        return send<double(id, id)>(delegate, SEL_("tableView:heightForRowAtIndexPath:"), self, indexPath);
+    return send<double()>(self, SEL_("rowHeight"));
+}
+
+// Rounds a section's ends: its first row's top corners and its last row's bottom ones.
+void roundSectionEnds(id cell, long row, long rows)
+{
+    unsigned long corners = 0;
+    if (row == 0)
+        corners |= 1 | 2;
+    if (row == rows - 1)
+        corners |= 4 | 8;
+    id layer = send<id()>(cell, SEL_("layer"));
+    send<void(double)>(layer, SEL_("setCornerRadius:"), corners ? kTableSectionCornerRadius : 0.0);
+    send<void(unsigned long)>(layer, SEL_("setMaskedCorners:"), corners);
+}
+
+void placeTitle(id self, Ivar labels, long section, double x, double width, double& y)
+{
+    if (id label = send<id(id)>(ivar(self, labels), SEL_("objectForKey:"), sectionKey(section))) {
+        send<void(CGRect)>(label, SEL_("setFrame:"),
+            CGRectMake(x + kTableInsetGroupedMargin, y, width - 2 * kTableInsetGroupedMargin, kTableTitleHeight));
+        y += kTableTitleHeight;
+    }
+}
+
+void layoutSubviews(id self, SEL _cmd)
+{
+    sendSuper<void()>(UITableViewClass(), self, _cmd);
+    loadRowsIfNeeded(self);
+    const CGRect bounds = send<CGRect()>(self, SEL_("bounds"));
+    double y = 0;
+    if (id header = ivar(self, ivars().tableHeaderView)) {
+        const double height = send<CGRect()>(header, SEL_("frame")).size.height;
+        send<void(CGRect)>(header, SEL_("setFrame:"), CGRectMake(0, 0, bounds.size.width, height));
+        y += height;
+    }
+    const bool inset = send<long()>(self, SEL_("style")) == UITableViewStyleInsetGrouped;
+    const double x = inset ? kTableInsetGroupedMargin : 0;
+    const double width = bounds.size.width - 2 * x;
+    id cells = ivar(self, ivars().cells);
+    long long index = 0;
+    const long sections = send<long()>(self, SEL_("numberOfSections"));
+    for (long section = 0; section < sections; ++section) {
+        if (inset)
+            y += kTableSectionGap;
+        placeTitle(self, ivars().headerLabels, section, x, width, y);
+        const long rows = send<long(long)>(self, SEL_("numberOfRowsInSection:"), section);
+        for (long row = 0; row < rows; ++row, ++index) {
+            id cell = at(cells, index);
+            const double height = heightOfRow(self, NSIndexPathMake(row, section));
+            send<void(CGRect)>(cell, SEL_("setFrame:"), CGRectMake(x, y, width, height));
+            if (inset)
+                roundSectionEnds(cell, row, rows);
+            y += height;
+        }
+        placeTitle(self, ivars().footerLabels, section, x, width, y);
+    }
+}
+
+bool contains(CGRect rect, CGPoint point)
+{
+    return point.x >= rect.origin.x && point.x < rect.origin.x + rect.size.width && point.y >= rect.origin.y
+        && point.y < rect.origin.y + rect.size.height;
+}
+
+// The loaded cell under the touch, or none.
+id touchedCell(id self, id touches)
+{
+    id touch = send<id()>(send<id()>(touches, SEL_("allObjects")), SEL_("firstObject"));
+    const CGPoint point = send<CGPoint(id)>(touch, SEL_("locationInView:"), self);
+    id cells = ivar(self, ivars().cells);
+    for (long long index = 0; index < count(cells); ++index) {
+        id cell = at(cells, index);
+        if (contains(send<CGRect()>(cell, SEL_("frame")), point))
+            return cell;
+    }
+    return nullptr;
+}
+
+void endTouch(id self)
+{
+    if (id cell = ivar(self, ivars().touchedCell))
+        send<void(bool)>(cell, SEL_("setHighlighted:"), false);
+    object_setIvar(self, ivars().touchedCell, nullptr);
+}
+
+void touchesBegan(id self, SEL, id touches, id)
+{
+    endTouch(self);
+    id cell = touchedCell(self, touches);
+    object_setIvar(self, ivars().touchedCell, cell);
+    if (cell)
+        send<void(bool)>(cell, SEL_("setHighlighted:"), true);
+}
+
+void touchesEnded(id self, SEL, id touches, id)
+{
+    Ref<Object> began(ivar(self, ivars().touchedCell));
+    endTouch(self);
+    id cell = touchedCell(self, touches);
+    if (!cell || cell != began.get())
+        return;
+    id indexPath = send<id(id)>(self, SEL_("indexPathForCell:"), cell);
+    send<void(id, bool, long)>(self, SEL_("selectRowAtIndexPath:animated:scrollPosition:"), indexPath, false, 0L);
+    id delegate = delegateOf(self);
+    if (answers(delegate, SEL_("tableView:didSelectRowAtIndexPath:")))
+        send<void(id, id)>(delegate, SEL_("tableView:didSelectRowAtIndexPath:"), self, indexPath);
+}
+
+void touchesCancelled(id self, SEL, id, id) { endTouch(self); }
+
+} // namespace
+
+Class UITableViewClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewClass(), "UITableView");
+        class_addIvar(made, "_style", sizeof(long), 3, "q");
+        class_addIvar(made, "_rowHeight", sizeof(double), 3, "d");
+        class_addIvar(made, "_needsReload", sizeof(bool), 0, "B");
+        for (const char* name : { "_dataSource", "_delegate", "_tableHeaderView", "_reusePool", "_registeredClasses",
+                 "_rowCounts", "_cells", "_headerLabels", "_footerLabels", "_selectedIndexPath", "_touchedCell" })
+            class_addIvar(made, name, sizeof(id), 3, "@");
+        class_addMethod(made, sel("initWithFrame:style:"), initWithFrameStyle);
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("style"), style);
+        class_addMethod(made, sel("dataSource"), dataSource);
+        class_addMethod(made, sel("setDataSource:"), setDataSource);
+        class_addMethod(made, sel("delegate"), delegate);
+        class_addMethod(made, sel("setDelegate:"), setDelegate);
+        class_addMethod(made, sel("reloadData"), reloadData);
+        class_addMethod(made, sel("numberOfSections"), numberOfSections);
+        class_addMethod(made, sel("numberOfRowsInSection:"), numberOfRowsInSection);
+        class_addMethod(made, sel("cellForRowAtIndexPath:"), cellForRowAtIndexPath);
+        class_addMethod(made, sel("indexPathForCell:"), indexPathForCell);
+        class_addMethod(made, sel("visibleCells"), visibleCells);
+        class_addMethod(made, sel("registerClass:forCellReuseIdentifier:"), registerClass);
+        class_addMethod(made, sel("dequeueReusableCellWithIdentifier:"), dequeueReusableCell);
+        class_addMethod(made, sel("dequeueReusableCellWithIdentifier:forIndexPath:"), dequeueReusableCellForIndexPath);
+        class_addMethod(made, sel("tableHeaderView"), tableHeaderView);
+        class_addMethod(made, sel("setTableHeaderView:"), setTableHeaderView);
+        class_addMethod(made, sel("rowHeight"), rowHeight);
+        class_addMethod(made, sel("setRowHeight:"), setRowHeight);
+        class_addMethod(made, sel("indexPathForSelectedRow"), indexPathForSelectedRow);
+        class_addMethod(made, sel("selectRowAtIndexPath:animated:scrollPosition:"), selectRow);
+        class_addMethod(made, sel("deselectRowAtIndexPath:animated:"), deselectRow);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        class_addMethod(made, sel("touchesBegan:withEvent:"), touchesBegan);
+        class_addMethod(made, sel("touchesEnded:withEvent:"), touchesEnded);
+        class_addMethod(made, sel("touchesCancelled:withEvent:"), touchesCancelled);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,211 @@
+#include "platform/toolkit/UITableViewCell.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/toolkit/UIFont.h"
+#include "platform/toolkit/UILabel.h"
+#include "platform/toolkit/UIView.h"
+
+namespace {
+
+struct CellIvars {
+    Ivar style = class_getInstanceVariable(UITableViewCellClass(), "_style");
+    Ivar reuseIdentifier = class_getInstanceVariable(UITableViewCellClass(), "_reuseIdentifier");
+    Ivar contentView = class_getInstanceVariable(UITableViewCellClass(), "_contentView");
+    Ivar textLabel = class_getInstanceVariable(UITableViewCellClass(), "_textLabel");
+    Ivar detailTextLabel = class_getInstanceVariable(UITableViewCellClass(), "_detailTextLabel");
+    Ivar accessoryView = class_getInstanceVariable(UITableViewCellClass(), "_accessoryView");
+    Ivar selectedBackgroundView = class_getInstanceVariable(UITableViewCellClass(), "_selectedBackgroundView");
+    Ivar highlighted = class_getInstanceVariable(UITableViewCellClass(), "_highlighted");
+    Ivar selected = class_getInstanceVariable(UITableViewCellClass(), "_selected");
+};
+
+const CellIvars& ivars()
+{
+    static const CellIvars made;
+    return made;
+}
+
+bool& flag(id self, Ivar ivar) { return object_ivarStorage<bool>(self, ivar); }
+
+Ref<Object> makeView(Class cls)
+{
+    return adopt(send<id(CGRect)>(send<id()>(cls, SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
+}
+
+id initWithStyle(id self, SEL, long style, id reuseIdentifier)
+{
+    self = sendSuper<id(CGRect)>(UITableViewCellClass(), self, SEL_("initWithFrame:"), CGRectMake(0, 0, 320, 44));
+    if (!self)
+        return nullptr;
+    object_ivarStorage<long>(self, ivars().style) = style;
+    Ref<Object> identifier = adopt(send<id()>(reuseIdentifier, SEL_("copy")));
+    object_setIvar(self, ivars().reuseIdentifier, identifier);
+    send<void(id)>(
+        self, SEL_("setBackgroundColor:"), send<id()>(objc_getClass("UIColor"), SEL_("systemBackgroundColor")));
+    Ref<Object> content = makeView(UIViewClass());
+    object_setIvar(self, ivars().contentView, content);
+    send<void(id)>(self, SEL_("addSubview:"), content.get());
+    if (style == UITableViewCellStyleSubtitle) {
+        Ref<Object> detail = makeView(UILabelClass());
+        send<void(id)>(detail, SEL_("setFont:"), UIFontSystem(kCellDetailPointSize));
+        send<void(id)>(
+            detail, SEL_("setTextColor:"), send<id()>(objc_getClass("UIColor"), SEL_("secondaryLabelColor")));
+        object_setIvar(self, ivars().detailTextLabel, detail);
+        send<void(id)>(content, SEL_("addSubview:"), detail.get());
+    }
+    return self;
+}
+
+id initWithFrame(id self, SEL, CGRect frame)
+{
+    self = send<id(long, id)>(self, SEL_("initWithStyle:reuseIdentifier:"), UITableViewCellStyleDefault, nullptr);
+    if (self)
+        send<void(CGRect)>(self, SEL_("setFrame:"), frame);
+    return self;
+}
+
+long style(id self, SEL) { return object_ivarStorage<long>(self, ivars().style); }
+id reuseIdentifier(id self, SEL) { return object_getIvar(self, ivars().reuseIdentifier); }
+id contentView(id self, SEL) { return object_getIvar(self, ivars().contentView); }
+id detailTextLabel(id self, SEL) { return object_getIvar(self, ivars().detailTextLabel); }
+
+id textLabel(id self, SEL)
+{
+    if (id label = object_getIvar(self, ivars().textLabel))
+        return label;
+    Ref<Object> label = makeView(UILabelClass());
+    object_setIvar(self, ivars().textLabel, label);
+    send<void(id)>(send<id()>(self, SEL_("contentView")), SEL_("addSubview:"), label.get());
+    return label;
+}
+
+id accessoryView(id self, SEL) { return object_getIvar(self, ivars().accessoryView); }
+void setAccessoryView(id self, SEL, id view)
+{
+    id previous = object_getIvar(self, ivars().accessoryView);
+    if (previous == view)
+        return;
+    if (previous)
+        send<void()>(previous, SEL_("removeFromSuperview"));
+    object_setIvar(self, ivars().accessoryView, view);
+    if (view)
+        send<void(id)>(self, SEL_("addSubview:"), view);
+    send<void()>(self, SEL_("setNeedsLayout"));
+}
+
+void showSelectedBackground(id self)
+{
+    if (id background = object_getIvar(self, ivars().selectedBackgroundView))
+        send<void(bool)>(background, SEL_("setHidden:"),
+            !send<bool()>(self, SEL_("isHighlighted")) && !send<bool()>(self, SEL_("isSelected")));
+}
+
+id selectedBackgroundView(id self, SEL) { return object_getIvar(self, ivars().selectedBackgroundView); }
+void setSelectedBackgroundView(id self, SEL, id view)
+{
+    id previous = object_getIvar(self, ivars().selectedBackgroundView);
+    if (previous == view)
+        return;
+    if (previous)
+        send<void()>(previous, SEL_("removeFromSuperview"));
+    object_setIvar(self, ivars().selectedBackgroundView, view);
+    if (view)
+        send<void(id, long)>(self, SEL_("insertSubview:atIndex:"), view, 0L);
+    showSelectedBackground(self);
+    send<void()>(self, SEL_("setNeedsLayout"));
+}
+
+bool isHighlighted(id self, SEL) { return flag(self, ivars().highlighted); }
+void setHighlightedAnimated(id self, SEL, bool highlighted, bool)
+{
+    flag(self, ivars().highlighted) = highlighted;
+    showSelectedBackground(self);
+}
+void setHighlighted(id self, SEL, bool highlighted)
+{
+    send<void(bool, bool)>(self, SEL_("setHighlighted:animated:"), highlighted, false);
+}
+
+bool isSelected(id self, SEL) { return flag(self, ivars().selected); }
+void setSelectedAnimated(id self, SEL, bool selected, bool)
+{
+    flag(self, ivars().selected) = selected;
+    showSelectedBackground(self);
+}
+void setSelected(id self, SEL, bool selected)
+{
+    send<void(bool, bool)>(self, SEL_("setSelected:animated:"), selected, false);
+}
+
+void prepareForReuse(id self, SEL)
+{
+    send<void(bool)>(self, SEL_("setHighlighted:"), false);
+    send<void(bool)>(self, SEL_("setSelected:"), false);
+}
+
+// The accessory at the right edge; the content fills the rest; the labels fill the content
+// (less the margin), the subtitle's two stacked in its upper and lower halves.
+void layoutSubviews(id self, SEL _cmd)
+{
+    sendSuper<void()>(UITableViewCellClass(), self, _cmd);
+    const CGRect bounds = send<CGRect()>(self, SEL_("bounds"));
+    double contentWidth = bounds.size.width;
+    if (id accessory = object_getIvar(self, ivars().accessoryView)) {
+        const CGSize size = send<CGRect()>(accessory, SEL_("frame")).size;
+        const double x = bounds.size.width - kTableCellMargin - size.width;
+        send<void(CGRect)>(accessory, SEL_("setFrame:"),
+            CGRectMake(x, (bounds.size.height - size.height) / 2, size.width, size.height));
+        contentWidth = x;
+    }
+    if (id background = object_getIvar(self, ivars().selectedBackgroundView))
+        send<void(CGRect)>(background, SEL_("setFrame:"), bounds);
+    send<void(CGRect)>(
+        send<id()>(self, SEL_("contentView")), SEL_("setFrame:"), CGRectMake(0, 0, contentWidth, bounds.size.height));
+
+    const double labelWidth = contentWidth > 2 * kTableCellMargin ? contentWidth - 2 * kTableCellMargin : 0;
+    id text = object_getIvar(self, ivars().textLabel);
+    id detail = object_getIvar(self, ivars().detailTextLabel);
+    const double textHeight = detail ? bounds.size.height / 2 : bounds.size.height;
+    if (text)
+        send<void(CGRect)>(text, SEL_("setFrame:"), CGRectMake(kTableCellMargin, 0, labelWidth, textHeight));
+    if (detail)
+        send<void(CGRect)>(detail, SEL_("setFrame:"),
+            CGRectMake(kTableCellMargin, textHeight, labelWidth, bounds.size.height - textHeight));
+}
+
+} // namespace
+
+Class UITableViewCellClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewClass(), "UITableViewCell");
+        class_addIvar(made, "_style", sizeof(long), 3, "q");
+        for (const char* name : { "_reuseIdentifier", "_contentView", "_textLabel", "_detailTextLabel",
+                 "_accessoryView", "_selectedBackgroundView" })
+            class_addIvar(made, name, sizeof(id), 3, "@");
+        class_addIvar(made, "_highlighted", sizeof(bool), 0, "B");
+        class_addIvar(made, "_selected", sizeof(bool), 0, "B");
+        class_addMethod(made, sel("initWithStyle:reuseIdentifier:"), initWithStyle);
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("style"), style);
+        class_addMethod(made, sel("reuseIdentifier"), reuseIdentifier);
+        class_addMethod(made, sel("contentView"), contentView);
+        class_addMethod(made, sel("textLabel"), textLabel);
+        class_addMethod(made, sel("detailTextLabel"), detailTextLabel);
+        class_addMethod(made, sel("accessoryView"), accessoryView);
+        class_addMethod(made, sel("setAccessoryView:"), setAccessoryView);
+        class_addMethod(made, sel("selectedBackgroundView"), selectedBackgroundView);
+        class_addMethod(made, sel("setSelectedBackgroundView:"), setSelectedBackgroundView);
+        class_addMethod(made, sel("isHighlighted"), isHighlighted);
+        class_addMethod(made, sel("setHighlighted:"), setHighlighted);
+        class_addMethod(made, sel("setHighlighted:animated:"), setHighlightedAnimated);
+        class_addMethod(made, sel("isSelected"), isSelected);
+        class_addMethod(made, sel("setSelected:"), setSelected);
+        class_addMethod(made, sel("setSelected:animated:"), setSelectedAnimated);
+        class_addMethod(made, sel("prepareForReuse"), prepareForReuse);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

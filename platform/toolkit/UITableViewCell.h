@@ -1,0 +1,29 @@
+#pragma once
+// UITableViewCell: one row of a table. A cell holds a contentView filling it (less the
+// accessory's width), in which its textLabel sits, and for the subtitle style a
+// detailTextLabel under it; a page adds its own subviews to the contentView, and they stay
+// when the table hands the cell out again for reuse.
+//
+// Messages (beyond UIView's):
+// - initWithStyle:reuseIdentifier: id(long, id) (styles 0 default, 3 subtitle),
+//   initWithFrame: (the default style, no identifier), reuseIdentifier (copied), style.
+// - contentView, textLabel (made on first ask), detailTextLabel (the subtitle style's; none
+//   for the default style).
+// - accessoryView/setAccessoryView: (placed at the right edge, vertically centred, at its
+//   own size), selectedBackgroundView/setSelectedBackgroundView: (kept behind the content
+//   and shown only while the cell is highlighted or selected).
+// - isHighlighted/setHighlighted: and setHighlighted:animated:, isSelected/setSelected: and
+//   setSelected:animated: (bools).
+// - prepareForReuse: sent by the table before it hands out a reused cell; clears the
+//   highlight and the selection and keeps everything else.
+#include "platform/runtime/Send.h"
+
+Class UITableViewCellClass();
+
+inline constexpr long UITableViewCellStyleDefault = 0;
+inline constexpr long UITableViewCellStyleSubtitle = 3;
+
+// The point size of a subtitle cell's detailTextLabel.
+inline constexpr double kCellDetailPointSize = 12;
+// The horizontal margin of a cell's labels and accessory inside it.
+inline constexpr double kTableCellMargin = 16;
