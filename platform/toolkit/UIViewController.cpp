@@ -129,8 +129,8 @@ id navigationItem(id self, SEL)
 {
     if (id item = object_getIvar(self, navigationItemIvar()))
         return item;
-    Ref<Object> item = adopt(
-        send<id(id)>(send<id()>(UINavigationItemClass(), SEL_("alloc")), SEL_("initWithTitle:"), title(self, nullptr)));
+    Ref<Object> item = adopt(send<id(id)>(
+        send<id()>(UINavigationItemClass(), SEL_("alloc")), SEL_("initWithTitle:"), send<id()>(self, SEL_("title"))));
     object_setIvar(self, navigationItemIvar(), item);
     return item;
 }
