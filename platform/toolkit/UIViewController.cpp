@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
+#include "platform/toolkit/UINavigationItem.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
@@ -112,7 +113,38 @@ id traitCollection(id self, SEL)
 }
 
 id title(id self, SEL) { return object_getIvar(self, ivars().title); }
-void setTitle(id self, SEL, id title) { object_setIvar(self, ivars().title, title); }
+
+// Navigation: the item a navigation bar shows for the controller, made on first need with the
+// controller's title (which it then follows), and the nearest navigation controller above.
+Ivar navigationItemIvar() { return class_getInstanceVariable(UIViewControllerClass(), "_navigationItem"); }
+
+void setTitle(id self, SEL, id title)
+{
+    object_setIvar(self, ivars().title, title);
+    if (id item = object_getIvar(self, navigationItemIvar()))
+        send<void(id)>(item, SEL_("setTitle:"), title);
+}
+
+id navigationItem(id self, SEL)
+{
+    if (id item = object_getIvar(self, navigationItemIvar()))
+        return item;
+    Ref<Object> item = adopt(send<id(id)>(
+        send<id()>(UINavigationItemClass(), SEL_("alloc")), SEL_("initWithTitle:"), send<id()>(self, SEL_("title"))));
+    object_setIvar(self, navigationItemIvar(), item);
+    return item;
+}
+
+id navigationController(id self, SEL)
+{
+    Class navigationClass = objc_getClass("UINavigationController");
+    for (id walk = send<id()>(self, SEL_("parentViewController")); walk;
+         walk = send<id()>(walk, SEL_("parentViewController"))) {
+        if (navigationClass && object_isKindOfClass(walk, navigationClass))
+            return walk;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -121,7 +153,8 @@ Class UIViewControllerClass()
     static Class cls = [] {
         UIViewClass();
         Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIViewController");
-        for (const char* name : { "_view", "_childViewControllers", "_parentViewController", "_title" })
+        for (const char* name :
+            { "_view", "_childViewControllers", "_parentViewController", "_title", "_navigationItem" })
             class_addIvar(made, name, sizeof(id), 3, "@");
         class_addMethod(made, sel("initWithNibName:bundle:"), initWithNibName);
         class_addMethod(made, sel("view"), view);
@@ -145,6 +178,8 @@ Class UIViewControllerClass()
         class_addMethod(made, sel("traitCollection"), traitCollection);
         class_addMethod(made, sel("title"), title);
         class_addMethod(made, sel("setTitle:"), setTitle);
+        class_addMethod(made, sel("navigationItem"), navigationItem);
+        class_addMethod(made, sel("navigationController"), navigationController);
         objc_registerClassPair(made);
         return made;
     }();

@@ -15,7 +15,9 @@
 // (sends the child willMoveToParentViewController:), removeFromParentViewController (sends it
 // didMoveToParentViewController: with none), willMoveToParentViewController:,
 // didMoveToParentViewController:, childViewControllers, parentViewController, title/setTitle:,
-// traitCollection (its loaded view's; before that, the main screen's).
+// traitCollection (its loaded view's; before that, the main screen's), navigationItem (a
+// UINavigationItem made on first need, whose title follows the controller's),
+// navigationController (the nearest UINavigationController among its parents, or none).
 #include "platform/runtime/Send.h"
 
 Class UIViewControllerClass();

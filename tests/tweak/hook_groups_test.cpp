@@ -238,8 +238,7 @@ TEST(HookGroups, SettingsAppGroupCallsTheHookingPlatformForEveryRowInTableOrder)
 {
     fakeHost(
         "UISwipeActionButton", [](Class cls) { class_addMethod(cls, sel("setBackgroundColor:"), hostTakesObject); });
-    fakeHost("_UIBarBackground", [](Class cls) { addVoid(cls, "layoutSubviews"); });
-
+    // The toolkit's own _UIBarBackground and _UIButtonBarButton are the hosts of their rows.
     const std::vector<HookCall> calls = install(installSettingsAppGroup);
 
     std::vector<std::string> rows;
@@ -252,7 +251,7 @@ TEST(HookGroups, SettingsAppGroupCallsTheHookingPlatformForEveryRowInTableOrder)
             "MTMaterialLayer _configureIfNecessaryWithSettingsInterpolator:",
             "MTMaterialLayer layoutSublayers",
             "_UIBarBackground layoutSubviews",
-            " didMoveToWindow (not installed)",
+            "_UIButtonBarButton didMoveToWindow",
             " setBackgroundMaterialGroupName: (not installed)",
             " setBackgroundMaterialGroupName: (not installed)",
             " didMoveToWindow (not installed)",
@@ -266,7 +265,6 @@ TEST(HookGroups, SettingsAppGroupCallsTheHookingPlatformForEveryRowInTableOrder)
                 send<void(id)>(o, sel("setBackgroundColor:"), o);
                 EXPECT_EQ(lastObject, o);
             } },
-        { "_UIBarBackground", "layoutSubviews", [](id o) { send<void()>(o, sel("layoutSubviews")); } },
     });
 }
 

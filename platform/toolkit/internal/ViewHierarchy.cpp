@@ -5,7 +5,10 @@
 #include "platform/toolkit/internal/ViewObject.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace device {
 
@@ -97,13 +100,31 @@ size_t slotIndex(const Views& siblings, SubviewSlot slot, long index, id sibling
 
 enum class Appearance { Will, Did };
 
+struct HeldAppearance {
+    Ref<Object> controller;
+    SEL selector;
+};
+
+// The calls an AppearanceTransition holds back, by phase; empty when none is open.
+struct HeldAppearances {
+    std::vector<HeldAppearance> will;
+    std::vector<HeldAppearance> did;
+};
+std::optional<HeldAppearances> gHeldAppearances;
+
 // A view controller whose view enters or leaves a window hears of it, before and after.
 void sendAppearance(const Views& followers, bool appearing, Appearance phase)
 {
     SEL selector = appearing ? (phase == Appearance::Will ? SEL_("viewWillAppear:") : SEL_("viewDidAppear:"))
                              : (phase == Appearance::Will ? SEL_("viewWillDisappear:") : SEL_("viewDidDisappear:"));
     for (const Ref<Object>& view : followers) {
-        if (Ref<Object> controller = asView(view)->viewController.strong())
+        Ref<Object> controller = asView(view)->viewController.strong();
+        if (!controller)
+            continue;
+        if (gHeldAppearances)
+            (phase == Appearance::Will ? gHeldAppearances->will : gHeldAppearances->did)
+                .push_back({ controller, selector });
+        else
             send<void(bool)>(controller, selector, false);
     }
 }
@@ -212,6 +233,18 @@ void removeFromSuperview(id child)
     });
     tintChangedFrom(child, tintBefore);
     send<void()>(child, SEL_("didMoveToSuperview"));
+}
+
+AppearanceTransition::AppearanceTransition() { gHeldAppearances.emplace(); }
+
+AppearanceTransition::~AppearanceTransition()
+{
+    const HeldAppearances held = std::move(*gHeldAppearances);
+    gHeldAppearances.reset();
+    for (const auto* phase : { &held.will, &held.did }) {
+        for (const HeldAppearance& call : *phase)
+            send<void(bool)>(call.controller, call.selector, false);
+    }
 }
 
 } // namespace device

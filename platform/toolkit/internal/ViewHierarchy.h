@@ -24,4 +24,16 @@ void insertSubview(id parent, id child, SubviewSlot slot, long index = 0, id sib
 // Takes `child` out of its superview; nothing for a view without one.
 void removeFromSuperview(id child);
 
+// While one lives, the appearance calls of view moves are held back; when it ends they are
+// sent with every viewWill... call before every viewDid... call, each kind in the order of
+// the moves. So a controller replacing another hears the device's order: will-disappear,
+// will-appear, did-disappear, did-appear. Transitions do not nest.
+class AppearanceTransition {
+public:
+    AppearanceTransition();
+    ~AppearanceTransition();
+    AppearanceTransition(const AppearanceTransition&) = delete;
+    AppearanceTransition& operator=(const AppearanceTransition&) = delete;
+};
+
 } // namespace device

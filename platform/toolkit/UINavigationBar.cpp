@@ -1,0 +1,265 @@
+#include "platform/toolkit/UINavigationBar.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIButton.h"
+#include "platform/toolkit/UIControl.h"
+#include "platform/toolkit/UIImage.h"
+#include "platform/toolkit/UILabel.h"
+#include "platform/toolkit/UIView.h"
+#include "platform/toolkit/internal/ObjectArrays.h"
+#include "platform/toolkit/internal/WeakBox.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr double kEdgeMargin = 8;
+constexpr double kButtonSpacing = 8;
+
+Ivar barIvar(const char* name) { return class_getInstanceVariable(UINavigationBarClass(), name); }
+
+id makeView(Class cls, CGRect frame)
+{
+    return send<id(CGRect)>(send<id()>(cls, SEL_("alloc")), SEL_("initWithFrame:"), frame);
+}
+
+CGRect boundsOf(id view) { return send<CGRect()>(view, SEL_("bounds")); }
+void setFrame(id view, CGRect frame) { send<void(CGRect)>(view, SEL_("setFrame:"), frame); }
+CGSize fittingSize(id view) { return send<CGSize(CGSize)>(view, SEL_("sizeThatFits:"), CGSizeMake(0, 0)); }
+
+id contentView(id bar) { return object_getIvar(bar, barIvar("_contentView")); }
+
+std::vector<Ref<Object>> barButtons(id bar)
+{
+    std::vector<Ref<Object>> buttons;
+    for (const Ref<Object>& view : device::objectsOfArray(send<id()>(contentView(bar), SEL_("subviews")))) {
+        if (send<bool(Class)>(view, SEL_("isKindOfClass:"), UIButtonBarButtonClass()))
+            buttons.push_back(view);
+    }
+    return buttons;
+}
+
+id makeBarButton(id bar, id title, SEL action, id target)
+{
+    Ref<Object> button = adopt(makeView(UIButtonBarButtonClass(), CGRectZero));
+    if (title)
+        send<void(id, unsigned long)>(button, SEL_("setTitle:forState:"), title, UIControlStateNormal);
+    send<void(id, SEL, unsigned long)>(
+        button, SEL_("addTarget:action:forControlEvents:"), target, action, UIControlEventTouchUpInside);
+    send<void(id)>(contentView(bar), SEL_("addSubview:"), button.get());
+    return button;
+}
+
+void makeBackButton(id bar, id previousItem)
+{
+    id title = send<id()>(previousItem, SEL_("title"));
+    if (!title || send<long long()>(title, SEL_("length")) == 0)
+        title = NSStr("Back");
+    id button = makeBarButton(bar, title, SEL_("_backButtonPressed:"), bar);
+    object_ivarStorage<bool>(button, class_getInstanceVariable(UIButtonBarButtonClass(), "_isBackButton")) = true;
+    id chevron = send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr("chevron.backward"));
+    send<void(id)>(send<id()>(button, SEL_("imageView")), SEL_("setImage:"), chevron);
+}
+
+void makeRightButton(id bar, id item)
+{
+    id custom = send<id()>(item, SEL_("customView"));
+    id button = makeBarButton(bar, custom ? nullptr : send<id()>(item, SEL_("title")), SEL_("_sendAction"), item);
+    if (custom) {
+        const CGRect bounds = boundsOf(custom);
+        send<void(id)>(button, SEL_("addSubview:"), custom);
+        setFrame(custom, CGRectMake(0, 0, bounds.size.width, bounds.size.height));
+        setFrame(button, CGRectMake(0, 0, bounds.size.width, bounds.size.height));
+    }
+}
+
+// Remakes the title and bar buttons for the top item. The old buttons live on until the
+// autorelease pool drains, as a tap on one may be what changed the items.
+void showTopItem(id bar)
+{
+    for (const Ref<Object>& button : barButtons(bar)) {
+        objc_autorelease(objc_retain(button.get()));
+        send<void()>(button, SEL_("removeFromSuperview"));
+    }
+    const auto items = device::objectsOfArray(object_getIvar(bar, barIvar("_items")));
+    id top = items.empty() ? nullptr : items.back().get();
+    send<void(id)>(
+        object_getIvar(bar, barIvar("_titleLabel")), SEL_("setText:"), top ? send<id()>(top, SEL_("title")) : nullptr);
+    if (items.size() > 1)
+        makeBackButton(bar, items[items.size() - 2]);
+    if (top) {
+        for (const Ref<Object>& item : device::objectsOfArray(send<id()>(top, SEL_("rightBarButtonItems"))))
+            makeRightButton(bar, item);
+    }
+    send<void()>(bar, SEL_("setNeedsLayout"));
+}
+
+// UINavigationBar
+
+id initBarWithFrame(id self, SEL _cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(UINavigationBarClass(), self, _cmd, frame);
+    if (!self)
+        return nullptr;
+    const CGRect bounds = CGRectMake(0, 0, frame.size.width, frame.size.height);
+    Ref<Object> background = adopt(makeView(UIBarBackgroundClass(), bounds));
+    Ref<Object> content = adopt(makeView(UINavigationBarContentViewClass(), bounds));
+    Ref<Object> title = adopt(makeView(UILabelClass(), CGRectZero));
+    send<void(long)>(title, SEL_("setTextAlignment:"), NSTextAlignmentCenter);
+    object_setIvar(self, barIvar("_background"), background);
+    object_setIvar(self, barIvar("_contentView"), content);
+    object_setIvar(self, barIvar("_titleLabel"), title);
+    send<void(id)>(self, SEL_("addSubview:"), background.get());
+    send<void(id)>(self, SEL_("addSubview:"), content.get());
+    send<void(id)>(content, SEL_("addSubview:"), title.get());
+    return self;
+}
+
+id items(id self, SEL)
+{
+    id stored = object_getIvar(self, barIvar("_items"));
+    return stored ? stored : device::arrayOfObjects({});
+}
+
+void setItems(id self, SEL, id items, bool)
+{
+    object_setIvar(self, barIvar("_items"), items ? objc_autorelease(send<id()>(items, SEL_("copy"))) : nullptr);
+    showTopItem(self);
+}
+
+id topItem(id self, SEL)
+{
+    const auto all = device::objectsOfArray(send<id()>(self, SEL_("items")));
+    return all.empty() ? nullptr : all.back().get();
+}
+
+id backItem(id self, SEL)
+{
+    const auto all = device::objectsOfArray(send<id()>(self, SEL_("items")));
+    return all.size() < 2 ? nullptr : all[all.size() - 2].get();
+}
+
+id delegate(id self, SEL) { return device::weakBoxTarget(object_getIvar(self, barIvar("_delegate"))); }
+void setDelegate(id self, SEL, id delegate)
+{
+    object_setIvar(self, barIvar("_delegate"), delegate ? device::makeWeakBox(delegate).get() : nullptr);
+}
+
+void triggerBackButton(id self, SEL)
+{
+    id controller = send<id()>(self, SEL_("delegate"));
+    if (controller && send<bool(SEL)>(controller, SEL_("respondsToSelector:"), SEL_("popViewControllerAnimated:")))
+        send<id(bool)>(controller, SEL_("popViewControllerAnimated:"), true);
+}
+
+void backButtonPressed(id self, SEL, id) { send<void()>(self, SEL_("_accessibility_triggerBackButton")); }
+
+void layoutBar(id self, SEL _cmd)
+{
+    sendSuper<void()>(UINavigationBarClass(), self, _cmd);
+    const CGRect bounds = boundsOf(self);
+    setFrame(object_getIvar(self, barIvar("_background")), bounds);
+    setFrame(contentView(self), bounds);
+    const double height = bounds.size.height;
+    auto centred
+        = [&](double x, CGSize size) { return CGRectMake(x, (height - size.height) / 2, size.width, size.height); };
+    double left = kEdgeMargin;
+    double right = bounds.size.width - kEdgeMargin;
+    for (const Ref<Object>& button : barButtons(self)) {
+        const bool back = send<bool()>(button, SEL_("isBackButton"));
+        // A button without a title holds a custom view and keeps that view's size.
+        const CGSize size
+            = back || send<id()>(button, SEL_("currentTitle")) ? fittingSize(button) : boundsOf(button).size;
+        if (back) {
+            setFrame(button, centred(left, size));
+            left += size.width + kButtonSpacing;
+        } else {
+            right -= size.width;
+            setFrame(button, centred(right, size));
+            right -= kButtonSpacing;
+        }
+    }
+    id title = object_getIvar(self, barIvar("_titleLabel"));
+    const CGSize titleSize = fittingSize(title);
+    // Centred in the bar, unless the buttons leave less room on one side.
+    const double width = std::min(titleSize.width, std::max(0.0, right - left));
+    const double x = std::clamp((bounds.size.width - width) / 2, left, std::max(left, right - width));
+    setFrame(title, centred(x, CGSizeMake(width, titleSize.height)));
+}
+
+// _UIButtonBarButton
+
+bool isBackButton(id self, SEL)
+{
+    return object_ivarStorage<bool>(self, class_getInstanceVariable(UIButtonBarButtonClass(), "_isBackButton"));
+}
+
+// The private classes answer layoutSubviews and didMoveToWindow themselves (so that each can
+// be hooked on its own) and do what their superclass does.
+template<Class (*Own)()>
+void asSuperclassDoes(id self, SEL _cmd)
+{
+    sendSuper<void()>(Own(), self, _cmd);
+}
+
+} // namespace
+
+Class UINavigationBarClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewClass(), "UINavigationBar");
+        for (const char* name : { "_items", "_background", "_contentView", "_titleLabel", "_delegate" })
+            class_addIvar(made, name, sizeof(id), 3, "@");
+        class_addMethod(made, sel("initWithFrame:"), initBarWithFrame);
+        class_addMethod(made, sel("items"), items);
+        class_addMethod(made, sel("setItems:animated:"), setItems);
+        class_addMethod(made, sel("topItem"), topItem);
+        class_addMethod(made, sel("backItem"), backItem);
+        class_addMethod(made, sel("delegate"), delegate);
+        class_addMethod(made, sel("setDelegate:"), setDelegate);
+        class_addMethod(made, sel("_accessibility_triggerBackButton"), triggerBackButton);
+        class_addMethod(made, sel("_backButtonPressed:"), backButtonPressed);
+        class_addMethod(made, sel("layoutSubviews"), layoutBar);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+Class UIBarBackgroundClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewClass(), "_UIBarBackground");
+        class_addMethod(made, sel("layoutSubviews"), asSuperclassDoes<UIBarBackgroundClass>);
+        class_addMethod(made, sel("didMoveToWindow"), asSuperclassDoes<UIBarBackgroundClass>);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+Class UINavigationBarContentViewClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewClass(), "_UINavigationBarContentView");
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+Class UIButtonBarButtonClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIButtonClass(), "_UIButtonBarButton");
+        class_addIvar(made, "_isBackButton", sizeof(bool), 0, "B");
+        class_addMethod(made, sel("isBackButton"), isBackButton);
+        class_addMethod(made, sel("layoutSubviews"), asSuperclassDoes<UIButtonBarButtonClass>);
+        class_addMethod(made, sel("didMoveToWindow"), asSuperclassDoes<UIButtonBarButtonClass>);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,137 @@
+#include "platform/toolkit/UINavigationController.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/toolkit/UINavigationBar.h"
+#include "platform/toolkit/UIScreen.h"
+#include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/internal/ObjectArrays.h"
+#include "platform/toolkit/internal/ViewHierarchy.h"
+
+#include <vector>
+
+namespace {
+
+using Controllers = std::vector<Ref<Object>>;
+
+Controllers stack(id self) { return device::objectsOfArray(send<id()>(self, SEL_("childViewControllers"))); }
+
+id top(const Controllers& controllers) { return controllers.empty() ? nullptr : controllers.back().get(); }
+
+void showItems(id self)
+{
+    std::vector<Ref<Object>> items;
+    for (const Ref<Object>& controller : stack(self))
+        items.emplace_back(send<id()>(controller, SEL_("navigationItem")));
+    send<void(id, bool)>(
+        send<id()>(self, SEL_("navigationBar")), SEL_("setItems:animated:"), device::arrayOfObjects(items), false);
+}
+
+// Puts `incoming`'s view in place of `outgoing`'s below the bar, as one appearance transition.
+void replaceTopView(id self, id outgoing, id incoming)
+{
+    if (id container = send<id()>(self, SEL_("viewIfLoaded"))) {
+        const device::AppearanceTransition transition;
+        if (outgoing && outgoing != incoming)
+            send<void()>(send<id()>(outgoing, SEL_("view")), SEL_("removeFromSuperview"));
+        if (incoming) {
+            id view = send<id()>(incoming, SEL_("view"));
+            const CGRect bounds = send<CGRect()>(container, SEL_("bounds"));
+            send<void(CGRect)>(view, SEL_("setFrame:"),
+                CGRectMake(0, kNavigationBarHeight, bounds.size.width, bounds.size.height - kNavigationBarHeight));
+            send<void(id, id)>(
+                container, SEL_("insertSubview:belowSubview:"), view, send<id()>(self, SEL_("navigationBar")));
+        }
+    }
+    showItems(self);
+}
+
+id initWithRootViewController(id self, SEL, id root)
+{
+    self = send<id()>(self, SEL_("init"));
+    send<void(id, bool)>(self, SEL_("pushViewController:animated:"), root, false);
+    return self;
+}
+
+id viewControllers(id self, SEL) { return send<id()>(self, SEL_("childViewControllers")); }
+id topViewController(id self, SEL) { return top(stack(self)); }
+
+id navigationBar(id self, SEL)
+{
+    Ivar ivar = class_getInstanceVariable(UINavigationControllerClass(), "_navigationBar");
+    if (id bar = object_getIvar(self, ivar))
+        return bar;
+    const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
+    Ref<Object> bar = adopt(send<id(CGRect)>(send<id()>(UINavigationBarClass(), SEL_("alloc")), SEL_("initWithFrame:"),
+        CGRectMake(0, 0, screen.size.width, kNavigationBarHeight)));
+    send<void(id)>(bar, SEL_("setDelegate:"), self);
+    object_setIvar(self, ivar, bar);
+    return bar;
+}
+
+void pushViewController(id self, SEL, id controller, bool)
+{
+    if (!controller || controller == self || send<id()>(controller, SEL_("parentViewController")) == self)
+        return;
+    const Ref<Object> outgoing(top(stack(self)));
+    send<void(id)>(self, SEL_("addChildViewController:"), controller);
+    replaceTopView(self, outgoing, controller);
+    send<void(id)>(controller, SEL_("didMoveToParentViewController:"), self);
+}
+
+// Takes the controllers above the first `keep` off the stack; the caller has checked there
+// are some. Answers them, bottom first, kept alive by the autorelease pool.
+Controllers popAbove(id self, size_t keep)
+{
+    const Controllers before = stack(self);
+    Controllers popped(before.begin() + static_cast<long>(keep), before.end());
+    for (const Ref<Object>& controller : popped) {
+        objc_autorelease(objc_retain(controller.get()));
+        send<void(id)>(controller, SEL_("willMoveToParentViewController:"), nullptr);
+        send<void()>(controller, SEL_("removeFromParentViewController"));
+    }
+    replaceTopView(self, top(before), before[keep - 1]);
+    return popped;
+}
+
+id popViewControllerAnimated(id self, SEL, bool)
+{
+    const size_t count = stack(self).size();
+    return count < 2 ? nullptr : popAbove(self, count - 1).front().get();
+}
+
+id popToRootViewControllerAnimated(id self, SEL, bool)
+{
+    return device::arrayOfObjects(stack(self).size() < 2 ? Controllers {} : popAbove(self, 1));
+}
+
+void loadView(id self, SEL _cmd)
+{
+    sendSuper<void()>(UINavigationControllerClass(), self, _cmd);
+    id view = send<id()>(self, SEL_("viewIfLoaded"));
+    id bar = send<id()>(self, SEL_("navigationBar"));
+    const CGRect bounds = send<CGRect()>(view, SEL_("bounds"));
+    send<void(CGRect)>(bar, SEL_("setFrame:"), CGRectMake(0, 0, bounds.size.width, kNavigationBarHeight));
+    send<void(id)>(view, SEL_("addSubview:"), bar);
+    replaceTopView(self, nullptr, top(stack(self)));
+}
+
+} // namespace
+
+Class UINavigationControllerClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewControllerClass(), "UINavigationController");
+        class_addIvar(made, "_navigationBar", sizeof(id), 3, "@");
+        class_addMethod(made, sel("initWithRootViewController:"), initWithRootViewController);
+        class_addMethod(made, sel("viewControllers"), viewControllers);
+        class_addMethod(made, sel("topViewController"), topViewController);
+        class_addMethod(made, sel("navigationBar"), navigationBar);
+        class_addMethod(made, sel("pushViewController:animated:"), pushViewController);
+        class_addMethod(made, sel("popViewControllerAnimated:"), popViewControllerAnimated);
+        class_addMethod(made, sel("popToRootViewControllerAnimated:"), popToRootViewControllerAnimated);
+        class_addMethod(made, sel("loadView"), loadView);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

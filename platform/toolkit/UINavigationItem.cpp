@@ -1,0 +1,141 @@
+#include "platform/toolkit/UINavigationItem.h"
+
+#include "platform/foundation/NSArray.h"
+#include "platform/toolkit/internal/ObjectArrays.h"
+#include "platform/toolkit/internal/WeakBox.h"
+
+namespace {
+
+Ivar itemIvar(const char* name) { return class_getInstanceVariable(UINavigationItemClass(), name); }
+Ivar barItemIvar(const char* name) { return class_getInstanceVariable(UIBarButtonItemClass(), name); }
+
+id copyOf(id object) { return object ? objc_autorelease(send<id()>(object, SEL_("copy"))) : nullptr; }
+
+// UINavigationItem
+
+id initItemWithTitle(id self, SEL, id title)
+{
+    self = send<id()>(self, SEL_("init"));
+    send<void(id)>(self, SEL_("setTitle:"), title);
+    return self;
+}
+
+id itemTitle(id self, SEL) { return object_getIvar(self, itemIvar("_title")); }
+void setItemTitle(id self, SEL, id title) { object_setIvar(self, itemIvar("_title"), copyOf(title)); }
+
+long largeTitleDisplayMode(id self, SEL) { return object_ivarStorage<long>(self, itemIvar("_largeTitleDisplayMode")); }
+void setLargeTitleDisplayMode(id self, SEL, long mode)
+{
+    object_ivarStorage<long>(self, itemIvar("_largeTitleDisplayMode")) = mode;
+}
+
+id rightBarButtonItems(id self, SEL)
+{
+    id items = object_getIvar(self, itemIvar("_rightBarButtonItems"));
+    return items ? items : device::arrayOfObjects({});
+}
+
+void setRightBarButtonItems(id self, SEL, id items)
+{
+    object_setIvar(self, itemIvar("_rightBarButtonItems"), copyOf(items));
+}
+
+id rightBarButtonItem(id self, SEL)
+{
+    const auto items = device::objectsOfArray(send<id()>(self, SEL_("rightBarButtonItems")));
+    return items.empty() ? nullptr : items.front().get();
+}
+
+void setRightBarButtonItem(id self, SEL, id item)
+{
+    send<void(id)>(
+        self, SEL_("setRightBarButtonItems:"), item ? device::arrayOfObjects({ Ref<Object>(item) }) : nullptr);
+}
+
+// UIBarButtonItem
+
+id initWithCustomView(id self, SEL, id view)
+{
+    self = send<id()>(self, SEL_("init"));
+    object_setIvar(self, barItemIvar("_customView"), view);
+    return self;
+}
+
+id initWithTitle(id self, SEL, id title, long style, id target, SEL action)
+{
+    self = send<id()>(self, SEL_("init"));
+    send<void(id)>(self, SEL_("setTitle:"), title);
+    object_ivarStorage<long>(self, barItemIvar("_style")) = style;
+    send<void(id)>(self, SEL_("setTarget:"), target);
+    send<void(SEL)>(self, SEL_("setAction:"), action);
+    return self;
+}
+
+id customView(id self, SEL) { return object_getIvar(self, barItemIvar("_customView")); }
+id barItemTitle(id self, SEL) { return object_getIvar(self, barItemIvar("_title")); }
+void setBarItemTitle(id self, SEL, id title) { object_setIvar(self, barItemIvar("_title"), copyOf(title)); }
+long style(id self, SEL) { return object_ivarStorage<long>(self, barItemIvar("_style")); }
+id target(id self, SEL) { return device::weakBoxTarget(object_getIvar(self, barItemIvar("_target"))); }
+void setTarget(id self, SEL, id target)
+{
+    object_setIvar(self, barItemIvar("_target"), target ? device::makeWeakBox(target).get() : nullptr);
+}
+SEL action(id self, SEL) { return object_ivarStorage<SEL>(self, barItemIvar("_action")); }
+void setAction(id self, SEL, SEL action) { object_ivarStorage<SEL>(self, barItemIvar("_action")) = action; }
+
+void sendAction(id self, SEL)
+{
+    id receiver = send<id()>(self, SEL_("target"));
+    SEL chosen = send<SEL()>(self, SEL_("action"));
+    if (receiver && chosen)
+        send<void(id)>(receiver, chosen, self);
+}
+
+} // namespace
+
+Class UINavigationItemClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UINavigationItem");
+        class_addIvar(made, "_title", sizeof(id), 3, "@");
+        class_addIvar(made, "_rightBarButtonItems", sizeof(id), 3, "@");
+        class_addIvar(made, "_largeTitleDisplayMode", sizeof(long), 3, "q");
+        class_addMethod(made, sel("initWithTitle:"), initItemWithTitle);
+        class_addMethod(made, sel("title"), itemTitle);
+        class_addMethod(made, sel("setTitle:"), setItemTitle);
+        class_addMethod(made, sel("largeTitleDisplayMode"), largeTitleDisplayMode);
+        class_addMethod(made, sel("setLargeTitleDisplayMode:"), setLargeTitleDisplayMode);
+        class_addMethod(made, sel("rightBarButtonItems"), rightBarButtonItems);
+        class_addMethod(made, sel("setRightBarButtonItems:"), setRightBarButtonItems);
+        class_addMethod(made, sel("rightBarButtonItem"), rightBarButtonItem);
+        class_addMethod(made, sel("setRightBarButtonItem:"), setRightBarButtonItem);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+Class UIBarButtonItemClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIBarButtonItem");
+        for (const char* name : { "_customView", "_title", "_target" })
+            class_addIvar(made, name, sizeof(id), 3, "@");
+        class_addIvar(made, "_style", sizeof(long), 3, "q");
+        class_addIvar(made, "_action", sizeof(SEL), 3, ":");
+        class_addMethod(made, sel("initWithCustomView:"), initWithCustomView);
+        class_addMethod(made, sel("initWithTitle:style:target:action:"), initWithTitle);
+        class_addMethod(made, sel("customView"), customView);
+        class_addMethod(made, sel("title"), barItemTitle);
+        class_addMethod(made, sel("setTitle:"), setBarItemTitle);
+        class_addMethod(made, sel("style"), style);
+        class_addMethod(made, sel("target"), target);
+        class_addMethod(made, sel("setTarget:"), setTarget);
+        class_addMethod(made, sel("action"), action);
+        class_addMethod(made, sel("setAction:"), setAction);
+        class_addMethod(made, sel("_sendAction"), sendAction);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

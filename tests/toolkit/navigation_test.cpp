@@ -1,0 +1,284 @@
+// Navigation: the controller's stack and the appearance calls of its changes, the bar's
+// contents for the top of the stack, and the two ways the back button pops.
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/TouchSimulation.h"
+#include "platform/toolkit/UINavigationBar.h"
+#include "platform/toolkit/UINavigationController.h"
+#include "platform/toolkit/UINavigationItem.h"
+#include "platform/toolkit/UIView.h"
+#include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/internal/ObjectArrays.h"
+#include "tests/support/UniqueNames.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> gCalls;
+
+template<const char* Phase>
+void record(id self, SEL, bool)
+{
+    gCalls.push_back(std::string(NSStringView(send<id()>(self, SEL_("title")))) + " " + Phase);
+}
+
+constexpr char kWillAppear[] = "will appear";
+constexpr char kDidAppear[] = "did appear";
+constexpr char kWillDisappear[] = "will disappear";
+constexpr char kDidDisappear[] = "did disappear";
+
+// A controller that records its appearance calls under its title.
+Class recordingControllerClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewControllerClass(), uniqueName("NavigatedVC").c_str());
+        class_addMethod(made, sel("viewWillAppear:"), record<kWillAppear>);
+        class_addMethod(made, sel("viewDidAppear:"), record<kDidAppear>);
+        class_addMethod(made, sel("viewWillDisappear:"), record<kWillDisappear>);
+        class_addMethod(made, sel("viewDidDisappear:"), record<kDidDisappear>);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+// A target for bar button items that records the sender of its action.
+Class actionTargetClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("BarTarget").c_str());
+        class_addMethod(
+            made, sel("edit:"), +[](id, SEL, id sender) {
+                gCalls.push_back(
+                    NSStringView(send<id()>(sender, SEL_("title"))) == "Edit" ? "edit from the item" : "edit");
+            });
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+std::vector<Ref<Object>> arrayItems(id array) { return device::objectsOfArray(array); }
+
+class Navigation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gCalls.clear();
+        device::resetTouchForTesting();
+    }
+
+    static id controller(const char* title)
+    {
+        id made = send<id()>(recordingControllerClass(), SEL_("new"))->autorelease();
+        send<void(id)>(made, SEL_("setTitle:"), NSStr(title));
+        return made;
+    }
+
+    // A navigation controller over `root`, its view shown in a window.
+    id shownNavigation(id root)
+    {
+        id navigation = send<id(id)>(
+            send<id()>(UINavigationControllerClass(), SEL_("alloc")), SEL_("initWithRootViewController:"), root)
+                            ->autorelease();
+        m_window = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"),
+            send<CGRect()>(send<id()>(navigation, SEL_("view")), SEL_("frame"))));
+        send<void(id)>(m_window, SEL_("addSubview:"), send<id()>(navigation, SEL_("view")));
+        gCalls.clear();
+        return navigation;
+    }
+
+    static void push(id navigation, id controller)
+    {
+        send<void(id, bool)>(navigation, SEL_("pushViewController:animated:"), controller, true);
+    }
+    static id pop(id navigation) { return send<id(bool)>(navigation, SEL_("popViewControllerAnimated:"), true); }
+    static id top(id navigation) { return send<id()>(navigation, SEL_("topViewController")); }
+    static id bar(id navigation) { return send<id()>(navigation, SEL_("navigationBar")); }
+
+    // The bar's buttons, laid out.
+    static std::vector<Ref<Object>> barButtons(id navigation)
+    {
+        send<void()>(bar(navigation), SEL_("layoutIfNeeded"));
+        std::vector<Ref<Object>> found;
+        collectButtons(bar(navigation), found);
+        return found;
+    }
+    static void collectButtons(id view, std::vector<Ref<Object>>& found)
+    {
+        for (const Ref<Object>& subview : arrayItems(send<id()>(view, SEL_("subviews")))) {
+            if (object_isKindOfClass(subview, UIButtonBarButtonClass()))
+                found.push_back(subview);
+            else
+                collectButtons(subview, found);
+        }
+    }
+    static id backButton(id navigation)
+    {
+        for (const Ref<Object>& button : barButtons(navigation)) {
+            if (send<bool()>(button, SEL_("isBackButton")))
+                return button;
+        }
+        return nullptr;
+    }
+
+    AutoreleasePool m_pool;
+    Ref<Object> m_window;
+};
+
+TEST_F(Navigation, PushAndPopCallAppearanceInTheDeviceOrder)
+{
+    id root = controller("Root");
+    id detail = controller("Detail");
+    id navigation = shownNavigation(root);
+
+    push(navigation, detail);
+    EXPECT_EQ(gCalls,
+        (std::vector<std::string> {
+            "Root will disappear", "Detail will appear", "Root did disappear", "Detail did appear" }));
+    EXPECT_EQ(top(navigation), detail);
+    EXPECT_EQ(send<id()>(detail, SEL_("navigationController")), navigation);
+    // The top view fills the area below the bar.
+    const CGRect container = send<CGRect()>(send<id()>(navigation, SEL_("view")), SEL_("bounds"));
+    EXPECT_EQ(send<CGRect()>(send<id()>(detail, SEL_("view")), SEL_("frame")),
+        CGRectMake(0, kNavigationBarHeight, container.size.width, container.size.height - kNavigationBarHeight));
+    EXPECT_EQ(send<id()>(send<id()>(root, SEL_("view")), SEL_("superview")), nullptr);
+
+    gCalls.clear();
+    EXPECT_EQ(pop(navigation), detail);
+    EXPECT_EQ(gCalls,
+        (std::vector<std::string> {
+            "Detail will disappear", "Root will appear", "Detail did disappear", "Root did appear" }));
+    EXPECT_EQ(top(navigation), root);
+    EXPECT_EQ(send<id()>(detail, SEL_("navigationController")), nullptr);
+}
+
+TEST_F(Navigation, TheRootIsNeverPopped)
+{
+    id root = controller("Root");
+    id navigation = shownNavigation(root);
+    EXPECT_EQ(pop(navigation), nullptr);
+    EXPECT_TRUE(arrayItems(send<id(bool)>(navigation, SEL_("popToRootViewControllerAnimated:"), false)).empty());
+    EXPECT_TRUE(gCalls.empty());
+
+    id second = controller("Second");
+    id third = controller("Third");
+    push(navigation, second);
+    push(navigation, third);
+    push(navigation, third); // already in the stack: refused
+    EXPECT_EQ(arrayItems(send<id()>(navigation, SEL_("viewControllers"))).size(), 3U);
+
+    gCalls.clear();
+    const auto popped = arrayItems(send<id(bool)>(navigation, SEL_("popToRootViewControllerAnimated:"), true));
+    ASSERT_EQ(popped.size(), 2U);
+    EXPECT_EQ(popped[0].get(), second);
+    EXPECT_EQ(popped[1].get(), third);
+    EXPECT_EQ(gCalls,
+        (std::vector<std::string> {
+            "Third will disappear", "Root will appear", "Third did disappear", "Root did appear" }));
+    EXPECT_EQ(arrayItems(send<id()>(navigation, SEL_("viewControllers"))).size(), 1U);
+    EXPECT_EQ(pop(navigation), nullptr);
+}
+
+TEST_F(Navigation, TheBarShowsTheBackButtonAndTheTopItemsRightButtons)
+{
+    id navigation = shownNavigation(controller("General"));
+    id navigationBar = bar(navigation);
+    const auto barSubviews = arrayItems(send<id()>(navigationBar, SEL_("subviews")));
+    ASSERT_FALSE(barSubviews.empty());
+    EXPECT_TRUE(object_isKindOfClass(barSubviews.front(), UIBarBackgroundClass()));
+    EXPECT_TRUE(barButtons(navigation).empty());
+
+    id detail = controller("About");
+    id custom
+        = send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 30, 30))
+              ->autorelease();
+    id target = send<id()>(actionTargetClass(), SEL_("new"))->autorelease();
+    id customItem = send<id(id)>(send<id()>(UIBarButtonItemClass(), SEL_("alloc")), SEL_("initWithCustomView:"), custom)
+                        ->autorelease();
+    id titledItem = send<id(id, long, id, SEL)>(send<id()>(UIBarButtonItemClass(), SEL_("alloc")),
+        SEL_("initWithTitle:style:target:action:"), NSStr("Edit"), UIBarButtonItemStylePlain, target, SEL_("edit:"))
+                        ->autorelease();
+    send<void(id)>(send<id()>(detail, SEL_("navigationItem")), SEL_("setRightBarButtonItems:"),
+        device::arrayOfObjects({ Ref<Object>(customItem), Ref<Object>(titledItem) }));
+    push(navigation, detail);
+
+    EXPECT_EQ(send<CGRect()>(barSubviews.front(), SEL_("frame")), send<CGRect()>(navigationBar, SEL_("bounds")));
+    const auto buttons = barButtons(navigation);
+    ASSERT_EQ(buttons.size(), 3U);
+    id back = backButton(navigation);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(NSStringView(send<id()>(back, SEL_("currentTitle"))), "General");
+    EXPECT_NE(send<id()>(back, SEL_("imageView")), nullptr);
+    EXPECT_TRUE(object_isKindOfClass(send<id()>(custom, SEL_("superview")), UIButtonBarButtonClass()));
+    EXPECT_FALSE(send<bool()>(send<id()>(custom, SEL_("superview")), SEL_("isBackButton")));
+
+    id editButton = nullptr;
+    for (const Ref<Object>& button : buttons) {
+        id title = send<id()>(button, SEL_("currentTitle"));
+        if (title && NSStringView(title) == "Edit")
+            editButton = button;
+    }
+    ASSERT_NE(editButton, nullptr);
+    // The right buttons sit right of the back button, inside the bar.
+    const CGRect barBounds = send<CGRect()>(navigationBar, SEL_("bounds"));
+    const CGRect editFrame = send<CGRect()>(editButton, SEL_("frame"));
+    const CGRect backFrame = send<CGRect()>(back, SEL_("frame"));
+    EXPECT_GT(editFrame.origin.x, backFrame.origin.x + backFrame.size.width);
+    EXPECT_LE(editFrame.origin.x + editFrame.size.width, barBounds.size.width);
+    send<void(unsigned long)>(editButton, SEL_("sendActionsForControlEvents:"), 1UL << 6);
+    EXPECT_EQ(gCalls.back(), "edit from the item");
+}
+
+// Both ways the back button pops: the trigger the view two levels above it answers, and a tap.
+TEST_F(Navigation, TheBackButtonPops)
+{
+    using Trigger = void (*)(id button);
+    const std::vector<std::pair<const char*, Trigger>> triggers {
+        { "accessibility trigger",
+            [](id button) {
+                id twoUp = send<id()>(send<id()>(button, SEL_("superview")), SEL_("superview"));
+                send<void()>(twoUp, SEL_("_accessibility_triggerBackButton"));
+            } },
+        { "tap",
+            [](id button) {
+                const CGRect bounds = send<CGRect()>(button, SEL_("bounds"));
+                EXPECT_TRUE(device::simulateTap(button, { bounds.size.width / 2, bounds.size.height / 2 }));
+            } },
+    };
+    for (const auto& [name, trigger] : triggers) {
+        SCOPED_TRACE(name);
+        id root = controller("Root");
+        id navigation = shownNavigation(root);
+        push(navigation, controller("Detail"));
+        id back = backButton(navigation);
+        ASSERT_NE(back, nullptr);
+        trigger(back);
+        EXPECT_EQ(top(navigation), root);
+        EXPECT_EQ(backButton(navigation), nullptr);
+    }
+}
+
+TEST_F(Navigation, ThePrivateBarClassesAnswerTheirOwnLayoutAndWindowMoves)
+{
+    for (const char* name : { "_UIBarBackground", "_UIButtonBarButton" }) {
+        SCOPED_TRACE(name);
+        Class cls = objc_getClass(name);
+        ASSERT_NE(cls, nullptr);
+        for (const char* selector : { "layoutSubviews", "didMoveToWindow" }) {
+            EXPECT_NE(class_getMethodImplementation(cls, sel(selector)),
+                class_getMethodImplementation(class_getSuperclass(cls), sel(selector)))
+                << selector;
+        }
+    }
+    EXPECT_NE(objc_getClass("UINavigationBar"), nullptr);
+    EXPECT_NE(objc_getClass("UINavigationItem"), nullptr);
+    EXPECT_NE(objc_getClass("UIBarButtonItem"), nullptr);
+}
+
+} // namespace
