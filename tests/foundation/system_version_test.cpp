@@ -4,7 +4,7 @@
 #include "platform/foundation/NSProcessInfo.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/foundation/SystemVersion.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/ScratchDeviceRoot.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,19 +25,6 @@ constexpr const char* kVersionFile = "/System/Library/CoreServices/SystemVersion
 
 class SystemVersionFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_previousRoot = device::root();
-        device::setRoot(m_root.path());
-        device::reloadSystemVersionForTesting();
-        device::clearSystemLogForTesting();
-    }
-    void TearDown() override
-    {
-        device::setRoot(m_previousRoot);
-        device::reloadSystemVersionForTesting();
-    }
-
     // Writes the version file with `contents`, or removes it for none.
     static void stage(const std::optional<std::string>& contents)
     {
@@ -60,8 +47,7 @@ protected:
     }
 
 private:
-    ScratchFolder m_root { "lumiqa-version" };
-    fs::path m_previousRoot;
+    ScratchDeviceRoot m_root { "lumiqa-version" };
     AutoreleasePool m_pool;
 };
 

@@ -4,7 +4,7 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/foundation/SystemVersion.h"
 #include "platform/toolkit/UIDevice.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/ScratchDeviceRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -17,22 +17,8 @@ namespace {
 
 class Device : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_previousRoot = device::root();
-        device::setRoot(m_root.path());
-        device::reloadSystemVersionForTesting();
-        device::clearSystemLogForTesting();
-    }
-    void TearDown() override
-    {
-        device::setRoot(m_previousRoot);
-        device::reloadSystemVersionForTesting();
-    }
-
 private:
-    ScratchFolder m_root { "lumiqa-device" };
-    fs::path m_previousRoot;
+    ScratchDeviceRoot m_root { "lumiqa-device" };
     AutoreleasePool m_pool;
 };
 
