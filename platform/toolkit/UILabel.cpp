@@ -6,6 +6,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/internal/OwnedIvar.h"
 #include "platform/toolkit/internal/TextMetrics.h"
 
 #include <vector>
@@ -27,13 +28,6 @@ const LabelIvars& ivars()
     return made;
 }
 
-// Stores a +1 result in an object ivar, which takes its own reference.
-void setOwned(id self, Ivar ivar, id owned)
-{
-    object_setIvar(self, ivar, owned);
-    objc_release(owned);
-}
-
 id defaultFont() { return UIFontSystem(kLabelDefaultPointSize); }
 
 id initWithFrame(id self, SEL, CGRect frame)
@@ -51,7 +45,7 @@ id initWithFrame(id self, SEL, CGRect frame)
 id text(id self, SEL) { return object_getIvar(self, ivars().text); }
 void setText(id self, SEL, id text)
 {
-    setOwned(self, ivars().text, send<id()>(text, SEL_("copy")));
+    device::setIvarOwned(self, ivars().text, send<id()>(text, SEL_("copy")));
     object_setIvar(self, ivars().attributedText, nullptr);
 }
 
@@ -81,7 +75,7 @@ id attributedText(id self, SEL)
 }
 void setAttributedText(id self, SEL, id attributed)
 {
-    setOwned(self, ivars().attributedText, send<id()>(attributed, SEL_("copy")));
+    device::setIvarOwned(self, ivars().attributedText, send<id()>(attributed, SEL_("copy")));
     object_setIvar(self, ivars().text, send<id()>(attributed, SEL_("string")));
 }
 

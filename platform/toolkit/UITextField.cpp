@@ -5,6 +5,7 @@
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
+#include "platform/toolkit/internal/OwnedIvar.h"
 
 #include <string>
 #include <string_view>
@@ -24,13 +25,6 @@ const TextFieldIvars& ivars()
 {
     static const TextFieldIvars made;
     return made;
-}
-
-// Stores a +1 result in an object ivar, which takes its own reference.
-void setOwned(id self, Ivar ivar, id owned)
-{
-    object_setIvar(self, ivar, owned);
-    objc_release(owned);
 }
 
 id defaultFont() { return UIFontSystem(kTextFieldDefaultPointSize); }
@@ -84,14 +78,14 @@ id text(id self, SEL)
 }
 void setText(id self, SEL, id text)
 {
-    setOwned(self, ivars().text, send<id()>(text, SEL_("copy")));
+    device::setIvarOwned(self, ivars().text, send<id()>(text, SEL_("copy")));
     refreshDisplay(self);
 }
 
 id placeholder(id self, SEL) { return object_getIvar(self, ivars().placeholder); }
 void setPlaceholder(id self, SEL, id placeholder)
 {
-    setOwned(self, ivars().placeholder, send<id()>(placeholder, SEL_("copy")));
+    device::setIvarOwned(self, ivars().placeholder, send<id()>(placeholder, SEL_("copy")));
     refreshDisplay(self);
 }
 
