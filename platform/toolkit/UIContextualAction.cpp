@@ -47,7 +47,8 @@ Class UIContextualActionClass()
         class_addIvar(made, "_style", sizeof(long), 3, "q");
         for (const char* name : { "_title", "_handler", "_image", "_backgroundColor" })
             class_addIvar(made, name, sizeof(id), 3, "@");
-        class_addMethod(object_getClass(made), sel("contextualActionWithStyle:title:handler:"), contextualActionWithStyle);
+        class_addMethod(
+            object_getClass(made), sel("contextualActionWithStyle:title:handler:"), contextualActionWithStyle);
         class_addMethod(made, sel("style"), style);
         class_addMethod(made, sel("title"), title);
         class_addMethod(made, sel("image"), image);

@@ -37,7 +37,8 @@ void setBackgroundColor(id self, SEL, id color)
 void layoutSubviews(id self, SEL _cmd)
 {
     sendSuper<void()>(UISwipeActionButtonClass(), self, _cmd);
-    send<void(CGRect)>(send<id()>(self, SEL_("backgroundView")), SEL_("setFrame:"), send<CGRect()>(self, SEL_("bounds")));
+    send<void(CGRect)>(
+        send<id()>(self, SEL_("backgroundView")), SEL_("setFrame:"), send<CGRect()>(self, SEL_("bounds")));
 }
 
 } // namespace

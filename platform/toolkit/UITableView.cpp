@@ -52,15 +52,17 @@ struct Supplement {
 
 const Supplement& headerSupplement()
 {
-    static const Supplement made { SEL_("tableView:titleForHeaderInSection:"), SEL_("tableView:viewForHeaderInSection:"),
-        SEL_("tableView:heightForHeaderInSection:"), ivars().headerLabels, ivars().headerViews };
+    static const Supplement made { SEL_("tableView:titleForHeaderInSection:"),
+        SEL_("tableView:viewForHeaderInSection:"), SEL_("tableView:heightForHeaderInSection:"), ivars().headerLabels,
+        ivars().headerViews };
     return made;
 }
 
 const Supplement& footerSupplement()
 {
-    static const Supplement made { SEL_("tableView:titleForFooterInSection:"), SEL_("tableView:viewForFooterInSection:"),
-        SEL_("tableView:heightForFooterInSection:"), ivars().footerLabels, ivars().footerViews };
+    static const Supplement made { SEL_("tableView:titleForFooterInSection:"),
+        SEL_("tableView:viewForFooterInSection:"), SEL_("tableView:heightForFooterInSection:"), ivars().footerLabels,
+        ivars().footerViews };
     return made;
 }
 
@@ -365,8 +367,8 @@ void placeSupplement(id self, const Supplement& kind, long section, double x, do
             height = asked;
     }
     if (view)
-        send<void(CGRect)>(view, SEL_("setFrame:"),
-            CGRectMake(0, y, send<CGRect()>(self, SEL_("bounds")).size.width, height));
+        send<void(CGRect)>(
+            view, SEL_("setFrame:"), CGRectMake(0, y, send<CGRect()>(self, SEL_("bounds")).size.width, height));
     else if (label)
         send<void(CGRect)>(label, SEL_("setFrame:"),
             CGRectMake(x + kTableInsetGroupedMargin, y, width - 2 * kTableInsetGroupedMargin, height));

@@ -32,7 +32,7 @@ namespace {
 
 // What the delegate offers, what it was asked and what happened.
 struct SwipeModel {
-    std::function<id()> leading;  // the configuration for either edge, or none
+    std::function<id()> leading; // the configuration for either edge, or none
     std::function<id()> trailing;
     std::vector<std::pair<std::string, long>> asked; // edge and row
     std::vector<long> selections;
@@ -83,7 +83,8 @@ Class bareDelegateClass()
 {
     static Class cls = [] {
         Class made = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("SwipeTableSource").c_str());
-        class_addMethod(made, sel("tableView:numberOfRowsInSection:"), +[](id, SEL, id, long) { return 3L; });
+        class_addMethod(
+            made, sel("tableView:numberOfRowsInSection:"), +[](id, SEL, id, long) { return 3L; });
         class_addMethod(
             made, sel("tableView:cellForRowAtIndexPath:"), +[](id, SEL, id, id) {
                 return send<id(long, id)>(send<id()>(UITableViewCellClass(), sel("alloc")),
@@ -136,8 +137,8 @@ protected:
     id makeTable(Class delegateClass = swipeDelegateClass())
     {
         delegate = send<id()>(delegateClass, sel("new"))->autorelease();
-        id table = send<id(CGRect)>(send<id()>(UITableViewClass(), sel("alloc")), sel("initWithFrame:"),
-            CGRectMake(0, 0, 320, 600))
+        id table = send<id(CGRect)>(
+            send<id()>(UITableViewClass(), sel("alloc")), sel("initWithFrame:"), CGRectMake(0, 0, 320, 600))
                        ->autorelease();
         send<void(id)>(table, sel("setDataSource:"), delegate);
         send<void(id)>(table, sel("setDelegate:"), delegate);
@@ -206,7 +207,8 @@ TEST_F(SwipeActions, DragRevealsTrailingButtonsInTheRowColouredThroughTheirSette
 
     // Each button got its action's colour through the setter, which paints the background
     // view and leaves the button itself clear.
-    EXPECT_EQ(gColours, (std::vector<std::pair<id, id>> { { buttons[0], colour("systemRedColor") }, { buttons[1], blue } }));
+    EXPECT_EQ(
+        gColours, (std::vector<std::pair<id, id>> { { buttons[0], colour("systemRedColor") }, { buttons[1], blue } }));
     EXPECT_EQ(send<id()>(send<id()>(buttons[1], sel("backgroundView")), sel("backgroundColor")), blue);
     EXPECT_EQ(send<id()>(buttons[1], sel("backgroundColor")), nullptr);
 
@@ -220,7 +222,7 @@ struct ReleaseCase {
     const char* name;
     double distance; // negative: towards the leading edge, revealing the trailing actions
     int actions;
-    bool fullSwipe; // performsFirstActionWithFullSwipe
+    bool fullSwipe;  // performsFirstActionWithFullSwipe
     double restingX; // of the content after the release
     bool runsFirstAction;
 };
@@ -236,8 +238,8 @@ TEST_P(SwipeReleases, RestTheRowOrRunTheFirstAction)
         id configuration = configurationOf({ makeAction(UIContextualActionStyleNormal, "First"),
             makeAction(UIContextualActionStyleNormal, "Second") });
         if (c.actions == 1)
-            configuration = configurationOf({ send<id(long long)>(
-                send<id()>(configuration, sel("actions")), sel("objectAtIndex:"), 0LL) });
+            configuration = configurationOf(
+                { send<id(long long)>(send<id()>(configuration, sel("actions")), sel("objectAtIndex:"), 0LL) });
         send<void(bool)>(configuration, sel("setPerformsFirstActionWithFullSwipe:"), c.fullSwipe);
         actions.push_back(send<id()>(send<id()>(configuration, sel("actions")), sel("firstObject")));
         return configuration;

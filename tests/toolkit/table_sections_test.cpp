@@ -25,9 +25,9 @@ namespace {
 
 // What section 0 shows above and below its one row; section 1 has a row and nothing else.
 struct Sections {
-    std::string title;           // the header's and footer's title, none when empty
-    id view = nullptr;           // the delegate's header view, or none
-    id footerView = nullptr;     // the delegate's footer view, or none
+    std::string title;            // the header's and footer's title, none when empty
+    id view = nullptr;            // the delegate's header view, or none
+    id footerView = nullptr;      // the delegate's footer view, or none
     std::optional<double> height; // the delegate's header and footer height, or none asked
     int viewQuestions = 0;
 };
@@ -59,8 +59,10 @@ Class sectionsSourceClass()
 {
     static Class cls = [] {
         Class made = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("SectionsSource").c_str());
-        class_addMethod(made, sel("numberOfSectionsInTableView:"), +[](id, SEL, id) { return 2L; });
-        class_addMethod(made, sel("tableView:numberOfRowsInSection:"), +[](id, SEL, id, long) { return 1L; });
+        class_addMethod(
+            made, sel("numberOfSectionsInTableView:"), +[](id, SEL, id) { return 2L; });
+        class_addMethod(
+            made, sel("tableView:numberOfRowsInSection:"), +[](id, SEL, id, long) { return 1L; });
         class_addMethod(
             made, sel("tableView:cellForRowAtIndexPath:"), +[](id, SEL, id, id) {
                 return send<id(long, id)>(send<id()>(UITableViewCellClass(), sel("alloc")),
@@ -157,7 +159,8 @@ TEST_P(SectionSupplements, StackAtTheirHeightsAroundTheRows)
     if (c.view) {
         // The views lie across the table; no title label is made beside them.
         EXPECT_TRUE(labels.empty());
-        for (auto [view, y] : { std::pair { gSections.view, 0.0 }, { gSections.footerView, h + kTableDefaultRowHeight } }) {
+        for (auto [view, y] :
+            { std::pair { gSections.view, 0.0 }, { gSections.footerView, h + kTableDefaultRowHeight } }) {
             EXPECT_EQ(send<id()>(view, sel("superview")), table);
             EXPECT_EQ(frameOf(view), CGRectMake(0, y, 320, h));
         }

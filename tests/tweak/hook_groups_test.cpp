@@ -260,8 +260,8 @@ TEST(HookGroups, SettingsAppGroupCallsTheHookingPlatformForEveryRowInTableOrder)
 
     // The replaced setter passes the colour on to the toolkit's, which paints the background view.
     AutoreleasePool pool;
-    id button = send<id(CGRect)>(send<id()>(objc_getClass("UISwipeActionButton"), sel("alloc")), sel("initWithFrame:"),
-        CGRectMake(0, 0, 74, 44))
+    id button = send<id(CGRect)>(
+        send<id()>(objc_getClass("UISwipeActionButton"), sel("alloc")), sel("initWithFrame:"), CGRectMake(0, 0, 74, 44))
                     ->autorelease();
     id colour = send<id()>(objc_getClass("UIColor"), sel("systemRedColor"));
     send<void(id)>(button, sel("setBackgroundColor:"), colour);

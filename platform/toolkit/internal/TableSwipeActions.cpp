@@ -50,10 +50,7 @@ void closeRow(SwipeTrackerObject* tracker)
     UITableViewCellSetSwipeOffset(cell, 0);
 }
 
-double cellWidth(const SwipeTrackerObject* tracker)
-{
-    return send<CGRect()>(tracker->cell, SEL_("bounds")).size.width;
-}
+double cellWidth(const SwipeTrackerObject* tracker) { return send<CGRect()>(tracker->cell, SEL_("bounds")).size.width; }
 
 double buttonsWidth(const SwipeTrackerObject* tracker)
 {
@@ -185,7 +182,8 @@ void settle(SwipeTrackerObject* tracker)
 Class trackerClass()
 {
     static Class cls = [] {
-        Class made = objc_allocateNativeClassPair<SwipeTrackerObject>(objc_getClass("NSObject"), "_UITableSwipeTracker");
+        Class made
+            = objc_allocateNativeClassPair<SwipeTrackerObject>(objc_getClass("NSObject"), "_UITableSwipeTracker");
         class_addMethod(made, sel("swipeActionButtonTapped:"), swipeActionButtonTapped);
         objc_registerClassPair(made);
         return made;
