@@ -318,6 +318,37 @@ TEST_F(SwipeActions, TapOnAButtonRunsItsHandlerAndTheCompletionClosesTheRowOnce)
     EXPECT_TRUE(gModel.selections.empty());
 }
 
+// As a page's reset does: the handler reloads the table and completes at once, from a tap and
+// from a full swipe.
+TEST_F(SwipeActions, AHandlerThatReloadsAndCompletesAtOnceLeavesTheRowClosed)
+{
+    id table = nullptr;
+    int runs = 0;
+    gModel.trailing = [&] {
+        id handler = makeThreeObjectBlock([&](id, id, id completion) {
+            ++runs;
+            send<void()>(table, sel("reloadData"));
+            callBlock(completion, true);
+        });
+        return configurationOf({ send<id(long, id, id)>(UIContextualActionClass(),
+            sel("contextualActionWithStyle:title:handler:"), UIContextualActionStyleNormal, nullptr, handler) });
+    };
+    table = makeTable();
+    id cell = cellAt(table, 0);
+    ASSERT_TRUE(swipeRow(table, NSIndexPathMake(0, 0), -100));
+    ASSERT_EQ(buttonsIn(cell).size(), 1U);
+    ASSERT_TRUE(tapCentre(buttonsIn(cell)[0]));
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(buttonsIn(cell).empty());
+    send<void()>(table, sel("layoutIfNeeded"));
+
+    cell = cellAt(table, 0);
+    ASSERT_TRUE(swipeRow(table, NSIndexPathMake(0, 0), -300));
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(buttonsIn(cell).empty());
+    EXPECT_EQ(contentX(cell), 0);
+}
+
 TEST_F(SwipeActions, TouchElsewhereAndReloadCloseTheRow)
 {
     gModel.trailing = [] { return configurationOf({ makeAction(UIContextualActionStyleDestructive, "Delete") }); };
