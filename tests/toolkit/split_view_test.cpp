@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -196,6 +197,8 @@ struct ColumnsCase {
     CGRect primary; // the first child's view; a zero rect: not shown
     CGRect secondary;
 };
+
+void PrintTo(const ColumnsCase& c, std::ostream* out) { *out << c.name; }
 
 class SplitColumnsTest : public SplitView, public ::testing::WithParamInterface<ColumnsCase> { };
 
