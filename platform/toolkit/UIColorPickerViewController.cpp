@@ -62,7 +62,8 @@ const PickerIvars& ivars()
 std::array<double, 4> componentsOf(id colour)
 {
     std::array<double, 4> c { 0, 0, 0, 1 };
-    send<bool(double*, double*, double*, double*)>(colour, SEL_("getRed:green:blue:alpha:"), &c[0], &c[1], &c[2], &c[3]);
+    send<bool(double*, double*, double*, double*)>(
+        colour, SEL_("getRed:green:blue:alpha:"), &c[0], &c[1], &c[2], &c[3]);
     return c;
 }
 
@@ -91,8 +92,8 @@ void refresh(id self)
     for (long i = 0; i < kSwatchCount; ++i) {
         const std::array<double, 3> rgb = swatchComponents(i);
         const bool chosen = rgb[0] == selected[0] && rgb[1] == selected[1] && rgb[2] == selected[2];
-        send<void(double)>(
-            send<id()>(viewTagged(self, kColorPickerSwatchTag + i), SEL_("layer")), SEL_("setBorderWidth:"), chosen ? 3.0 : 0.0);
+        send<void(double)>(send<id()>(viewTagged(self, kColorPickerSwatchTag + i), SEL_("layer")),
+            SEL_("setBorderWidth:"), chosen ? 3.0 : 0.0);
     }
 
     const bool alpha = send<bool()>(self, SEL_("supportsAlpha"));
@@ -168,8 +169,8 @@ id made(Class cls, CGRect frame)
 
 void target(id control, id self, const char* action, UIControlEvents events)
 {
-    send<void(id, SEL, unsigned long)>(control, SEL_("addTarget:action:forControlEvents:"), self, sel(action),
-        static_cast<unsigned long>(events));
+    send<void(id, SEL, unsigned long)>(
+        control, SEL_("addTarget:action:forControlEvents:"), self, sel(action), static_cast<unsigned long>(events));
 }
 
 void place(id parent, id view, CGRect frame, long tag)
@@ -211,7 +212,8 @@ void loadView(id self, SEL _cmd)
 
     const double opacityTop = top + kColorPickerRows * (side + kSpacing) + kSpacing;
     place(view, made(UILabelClass(), CGRectZero),
-        CGRectMake(kMargin, opacityTop, width - 3 * kMargin - kStepperWidth, kOpacityRowHeight), kColorPickerOpacityLabelTag);
+        CGRectMake(kMargin, opacityTop, width - 3 * kMargin - kStepperWidth, kOpacityRowHeight),
+        kColorPickerOpacityLabelTag);
     id stepper = made(UIStepperClass(), CGRectZero);
     send<void(double)>(stepper, SEL_("setStepValue:"), 10.0);
     target(stepper, self, "_opacityChanged:", UIControlEventValueChanged);

@@ -24,7 +24,10 @@ CGRect boundsOf(id view) { return send<CGRect()>(view, SEL_("bounds")); }
 void setFrame(id view, CGRect frame) { send<void(CGRect)>(view, SEL_("setFrame:"), frame); }
 void addSubview(id parent, id view) { send<void(id)>(parent, SEL_("addSubview:"), view); }
 
-CGRect barFrame(CGRect column) { return CGRectMake(column.origin.x, column.origin.y, column.size.width, kNavigationBarHeight); }
+CGRect barFrame(CGRect column)
+{
+    return CGRectMake(column.origin.x, column.origin.y, column.size.width, kNavigationBarHeight);
+}
 
 bool isCollapsed(id self, SEL)
 {

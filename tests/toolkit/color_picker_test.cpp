@@ -30,7 +30,8 @@ std::vector<std::string> gHeard;
 RGBA componentsOf(id colour)
 {
     RGBA c { -9, -9, -9, -9 };
-    send<bool(double*, double*, double*, double*)>(colour, SEL_("getRed:green:blue:alpha:"), &c[0], &c[1], &c[2], &c[3]);
+    send<bool(double*, double*, double*, double*)>(
+        colour, SEL_("getRed:green:blue:alpha:"), &c[0], &c[1], &c[2], &c[3]);
     return c;
 }
 
@@ -42,7 +43,10 @@ std::string describe(id colour)
     return text;
 }
 
-void didSelect(id, SEL, id picker) { gHeard.push_back("select " + describe(send<id()>(picker, SEL_("selectedColor")))); }
+void didSelect(id, SEL, id picker)
+{
+    gHeard.push_back("select " + describe(send<id()>(picker, SEL_("selectedColor"))));
+}
 void didSelectContinuously(id, SEL, id picker, id colour, bool continuously)
 {
     gHeard.push_back(std::string("select ") + describe(colour) + (continuously ? " continuously" : " once")
@@ -95,9 +99,10 @@ protected:
         send<void(bool)>(picker, SEL_("setSupportsAlpha:"), true);
         send<void(long)>(picker, SEL_("setModalPresentationStyle:"), long { UIModalPresentationPageSheet });
         send<void(bool)>(picker, SEL_("setModalInPresentation:"), true);
-        send<void(id)>(picker, SEL_("setSelectedColor:"), send<id(double, double)>(UIColorClass(),
-                                                             SEL_("colorWithWhite:alpha:"), 1.0, 0.25));
-        send<void(id, bool, id)>(m_presenter, SEL_("presentViewController:animated:completion:"), picker, true, nullptr);
+        send<void(id)>(picker, SEL_("setSelectedColor:"),
+            send<id(double, double)>(UIColorClass(), SEL_("colorWithWhite:alpha:"), 1.0, 0.25));
+        send<void(id, bool, id)>(
+            m_presenter, SEL_("presentViewController:animated:completion:"), picker, true, nullptr);
         RunLoop::main().runUntilIdle();
         return picker;
     }
@@ -143,8 +148,8 @@ TEST_F(ColorPicker, ATouchOnASwatchSelectsItsColourAtTheShownOpacityAndTellsTheD
     EXPECT_EQ(componentsOf(send<id()>(swatch(picker, 0), SEL_("backgroundColor"))), (RGBA { 1, 1, 1, 1 }));
     EXPECT_EQ(componentsOf(send<id()>(swatch(picker, kColorPickerColumns - 1), SEL_("backgroundColor"))),
         (RGBA { 0, 0, 0, 1 }));
-    EXPECT_EQ(componentsOf(send<id()>(swatch(picker, kColorPickerColumns), SEL_("backgroundColor"))),
-        (RGBA { 1, 0, 0, 1 }));
+    EXPECT_EQ(
+        componentsOf(send<id()>(swatch(picker, kColorPickerColumns), SEL_("backgroundColor"))), (RGBA { 1, 0, 0, 1 }));
     const CGRect bounds = send<CGRect()>(send<id()>(picker, SEL_("view")), SEL_("bounds"));
     auto right = [](CGRect r) { return r.origin.x + r.size.width; };
     auto bottom = [](CGRect r) { return r.origin.y + r.size.height; };

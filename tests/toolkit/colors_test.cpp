@@ -31,12 +31,11 @@ protected:
         return out;
     }
     // A symbol image from the catalogue every device root is staged with.
-    static id symbol(const char* name)
+    id symbol(const char* name) const
     {
-        const std::filesystem::path previous = device::root();
         device::setRoot(std::filesystem::path(LUMIQA_SOURCE_DIR) / "sim/root-template");
         id image = send<id(id)>(UIImageClass(), sel("systemImageNamed:"), NSStr(name));
-        device::setRoot(previous);
+        device::setRoot(m_root);
         return image;
     }
     static id rgba(RGBA c)
@@ -46,6 +45,7 @@ protected:
     }
 
     AutoreleasePool m_pool;
+    const std::filesystem::path m_root { device::root() };
 };
 
 TEST_F(Colors, ComponentsAreKeptExactlyAsGivenWithoutClamping)
@@ -154,7 +154,11 @@ TEST_F(Colors, GetRedAnswersGreyAndRgbColoursAndWritesNothingForAPattern)
         { "a grey", [&] { return white(0.4, 0.7); }, true, { 0.4, 0.4, 0.4, 0.7 } },
         { "black as a grey", [&] { return white(0, 1); }, true, { 0, 0, 0, 1 } },
         { "a named grey", [] { return send<id()>(UIColorClass(), sel("grayColor")); }, true, { 0.5, 0.5, 0.5, 1 } },
-        { "an RGB colour", [] { return rgba({ 0.1, 0.2, 0.3, 0.4 }); }, true, { 0.1, 0.2, 0.3, 0.4 } },
+        { "an RGB colour",
+            [] {
+                return rgba({ 0.1, 0.2, 0.3, 0.4 });
+            },
+            true, { 0.1, 0.2, 0.3, 0.4 } },
         { "a grey's alpha copy", [&] { return send<id(double)>(white(0.25, 1), sel("colorWithAlphaComponent:"), 0.5); },
             true, { 0.25, 0.25, 0.25, 0.5 } },
         { "from a CGColor",

@@ -41,10 +41,14 @@ Class recordingControllerClass()
 {
     static Class cls = [] {
         Class made = objc_allocateClassPair(UIViewControllerClass(), uniqueName("SplitChild").c_str());
-        class_addMethod(made, sel("viewWillAppear:"), +[](id self, SEL, bool) { note(self, "will appear"); });
-        class_addMethod(made, sel("viewDidAppear:"), +[](id self, SEL, bool) { note(self, "did appear"); });
-        class_addMethod(made, sel("viewWillDisappear:"), +[](id self, SEL, bool) { note(self, "will disappear"); });
-        class_addMethod(made, sel("viewDidDisappear:"), +[](id self, SEL, bool) { note(self, "did disappear"); });
+        class_addMethod(
+            made, sel("viewWillAppear:"), +[](id self, SEL, bool) { note(self, "will appear"); });
+        class_addMethod(
+            made, sel("viewDidAppear:"), +[](id self, SEL, bool) { note(self, "did appear"); });
+        class_addMethod(
+            made, sel("viewWillDisappear:"), +[](id self, SEL, bool) { note(self, "will disappear"); });
+        class_addMethod(
+            made, sel("viewDidDisappear:"), +[](id self, SEL, bool) { note(self, "did disappear"); });
         objc_registerClassPair(made);
         return made;
     }();
@@ -239,9 +243,10 @@ TEST_P(SplitColumnsTest, ThePhoneShowsTheLastChildAndThePadBothColumns)
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms, SplitColumnsTest,
-    testing::Values(ColumnsCase { "phone", "phone", CGSizeMake(390, 844), true, CGRectZero, CGRectMake(0, 0, 390, 844) },
-        ColumnsCase { "pad", "pad", CGSizeMake(820, 1180), false, CGRectMake(0, 0, 320, 1180),
-            CGRectMake(320, 0, 500, 1180) }),
+    testing::Values(
+        ColumnsCase { "phone", "phone", CGSizeMake(390, 844), true, CGRectZero, CGRectMake(0, 0, 390, 844) },
+        ColumnsCase {
+            "pad", "pad", CGSizeMake(820, 1180), false, CGRectMake(0, 0, 320, 1180), CGRectMake(320, 0, 500, 1180) }),
     CaseName());
 
 TEST_F(SplitView, NewChildrenReplaceTheOldInOrderAndTheLeavingNavigationGetsItsBarBack)
@@ -266,8 +271,8 @@ TEST_F(SplitView, NewChildrenReplaceTheOldInOrderAndTheLeavingNavigationGetsItsB
     EXPECT_EQ(superviewOf(viewOf(incoming)), viewOf(container));
     EXPECT_EQ(frameOf(viewOf(incoming)), CGRectMake(0, 0, 390, 844));
     EXPECT_EQ(gHeard,
-        (std::vector<std::string> {
-            "Leaving page will disappear", "Incoming will appear", "Leaving page did disappear", "Incoming did appear" }));
+        (std::vector<std::string> { "Leaving page will disappear", "Incoming will appear", "Leaving page did disappear",
+            "Incoming did appear" }));
 
     setChildren(container, {});
     EXPECT_TRUE(children(container).empty());
