@@ -37,8 +37,8 @@ id initWithStyle(id self, SEL _cmd, long style, id reuseIdentifier, id specifier
     if (!control)
         return self;
     object_setIvar(self, ivars().control, control);
-    send<void(id, SEL, unsigned long)>(control, SEL_("addTarget:action:forControlEvents:"), self,
-        SEL_("controlChanged:"), UIControlEventValueChanged);
+    send<void(id, SEL, unsigned long)>(
+        control, SEL_("addTarget:action:forControlEvents:"), self, SEL_("controlChanged:"), UIControlEventValueChanged);
     send<void(id)>(self, SEL_("setAccessoryView:"), control.get());
     return self;
 }

@@ -135,8 +135,7 @@ Class allocateClassPair(Class superclass, const char* name, size_t nativeSize, s
 Class objc_allocateClassPairWithLayout(
     Class superclass, const char* name, size_t nativeSize, size_t nativeAlignment, NativeConstructor construct)
 {
-    return allocateClassPair(
-        superclass, name, nativeSize, nativeAlignment, construct, __builtin_return_address(0));
+    return allocateClassPair(superclass, name, nativeSize, nativeAlignment, construct, __builtin_return_address(0));
 }
 
 Class objc_allocateClassPair(Class superclass, const char* name)

@@ -17,7 +17,8 @@ id colour(const char* name) { return send<id()>(objc_getClass("UIColor"), sel(na
 void showState(id self)
 {
     const bool on = object_ivarStorage<bool>(self, onIvar());
-    send<void(id)>(self, SEL_("setBackgroundColor:"), colour(on ? "systemGreenColor" : "secondarySystemBackgroundColor"));
+    send<void(id)>(
+        self, SEL_("setBackgroundColor:"), colour(on ? "systemGreenColor" : "secondarySystemBackgroundColor"));
     send<void()>(self, SEL_("setNeedsLayout"));
 }
 

@@ -105,7 +105,8 @@ TEST_F(ListController, APageChoosesItsTableStyle)
 {
     static Class inset = [] {
         Class made = objc_allocateClassPair(rootPageClass(), "FixtureInsetRootController");
-        class_addMethod(made, sel("tableViewStyle"), +[](id, SEL) -> long { return UITableViewStyleInsetGrouped; });
+        class_addMethod(
+            made, sel("tableViewStyle"), +[](id, SEL) -> long { return UITableViewStyleInsetGrouped; });
         objc_registerClassPair(made);
         return made;
     }();

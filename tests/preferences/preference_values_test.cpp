@@ -43,12 +43,9 @@ protected:
         if (!isNSNumber(value))
             return "not a number";
         switch (NSNumberKindOf(value)) {
-        case NSNumberKind::Boolean:
-            return send<bool()>(value, SEL_("boolValue")) ? "bool true" : "bool false";
-        case NSNumberKind::Integer:
-            return "integer " + std::to_string(send<long long()>(value, SEL_("longLongValue")));
-        case NSNumberKind::Real:
-            return "real " + std::to_string(send<double()>(value, SEL_("doubleValue")));
+        case NSNumberKind::Boolean: return send<bool()>(value, SEL_("boolValue")) ? "bool true" : "bool false";
+        case NSNumberKind::Integer: return "integer " + std::to_string(send<long long()>(value, SEL_("longLongValue")));
+        case NSNumberKind::Real: return "real " + std::to_string(send<double()>(value, SEL_("doubleValue")));
         }
         return "";
     }
@@ -56,7 +53,8 @@ protected:
     // Counts this process's deliveries of the fixture's change notification.
     int observeChanges()
     {
-        return DarwinNotifyCenter::shared().addObserver(kFixtureNotification, [this](const std::string&) { ++m_posts; });
+        return DarwinNotifyCenter::shared().addObserver(
+            kFixtureNotification, [this](const std::string&) { ++m_posts; });
     }
     int postsSeen()
     {
@@ -93,18 +91,20 @@ Class echoingSwitchCellClass()
 {
     static Class cls = [] {
         Class control = objc_allocateClassPair(objc_getClass("UISwitch"), "FixtureEchoingSwitch");
-        class_addMethod(control, sel("setOn:animated:"), +[](id self, SEL cmd, bool on, bool animated) {
-            const bool flips = send<bool()>(self, SEL_("isOn")) != on;
-            sendSuper<void(bool, bool)>(objc_getClass("FixtureEchoingSwitch"), self, cmd, on, animated);
-            if (flips)
-                send<void(unsigned long)>(self, SEL_("sendActionsForControlEvents:"), 1UL << 12);
-        });
+        class_addMethod(
+            control, sel("setOn:animated:"), +[](id self, SEL cmd, bool on, bool animated) {
+                const bool flips = send<bool()>(self, SEL_("isOn")) != on;
+                sendSuper<void(bool, bool)>(objc_getClass("FixtureEchoingSwitch"), self, cmd, on, animated);
+                if (flips)
+                    send<void(unsigned long)>(self, SEL_("sendActionsForControlEvents:"), 1UL << 12);
+            });
         objc_registerClassPair(control);
         Class made = objc_allocateClassPair(objc_getClass("PSSwitchTableCell"), "FixtureEchoingSwitchCell");
-        class_addMethod(made, sel("newControl"), +[](id, SEL) -> id {
-            return send<id(CGRect)>(
-                send<id()>(objc_getClass("FixtureEchoingSwitch"), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero);
-        });
+        class_addMethod(
+            made, sel("newControl"), +[](id, SEL) -> id {
+                return send<id(CGRect)>(send<id()>(objc_getClass("FixtureEchoingSwitch"), SEL_("alloc")),
+                    SEL_("initWithFrame:"), CGRectZero);
+            });
         objc_registerClassPair(made);
         return made;
     }();
@@ -215,7 +215,8 @@ TEST_F(PreferenceValues, AFailedWriteIsLoggedPostsNothingAndTheRowShowsTheStored
     // A value the store refuses (not a property-list value) is not reported stored either.
     device::clearSystemLogForTesting();
     id view = send<id()>(UIViewClass(), SEL_("new"))->autorelease();
-    send<void(id, id)>(page, SEL_("setPreferenceValue:specifier:"), view, send<id()>(cellAt(page, 1, 0), SEL_("specifier")));
+    send<void(id, id)>(
+        page, SEL_("setPreferenceValue:specifier:"), view, send<id()>(cellAt(page, 1, 0), SEL_("specifier")));
     EXPECT_EQ(described(stored("enabled")), "absent");
     EXPECT_TRUE(logHas("the defaults refused the value for enabled in com.lumiqa.fixture"));
     EXPECT_EQ(postsSeen(), 0);

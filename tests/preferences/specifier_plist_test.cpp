@@ -7,12 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct BadPlist {
     const char* name;
     const char* why;
 };
+
+void PrintTo(const BadPlist& plist, std::ostream* out) { *out << plist.name << ".plist"; }
 
 class BadPlists : public PaneTest, public ::testing::WithParamInterface<BadPlist> { };
 

@@ -53,7 +53,8 @@ protected:
     }
     static void store(const char* key, id value)
     {
-        send<void(id, id, id)>(defaults(), SEL_("setObject:forKey:inDomain:"), value, NSStr(key), NSStr(kFixtureDomain));
+        send<void(id, id, id)>(
+            defaults(), SEL_("setObject:forKey:inDomain:"), value, NSStr(key), NSStr(kFixtureDomain));
         ASSERT_TRUE(send<bool()>(defaults(), SEL_("synchronize")));
     }
 
@@ -68,8 +69,8 @@ protected:
         id page = newRootPage();
         m_navigation = adopt(send<id(id)>(
             send<id()>(UINavigationControllerClass(), SEL_("alloc")), SEL_("initWithRootViewController:"), page));
-        m_window = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"),
-            CGRectMake(0, 0, 390, 844)));
+        m_window = adopt(send<id(CGRect)>(
+            send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 390, 844)));
         send<void(id)>(m_window, SEL_("setRootViewController:"), m_navigation.get());
         send<void()>(tableOf(page), SEL_("layoutIfNeeded"));
         return page;
@@ -86,8 +87,8 @@ protected:
     static bool tapRow(id page, long section, long row)
     {
         const CGRect frame = send<CGRect()>(cellAt(page, section, row), SEL_("frame"));
-        return device::simulateTap(tableOf(page),
-            CGPointMake(frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2));
+        return device::simulateTap(
+            tableOf(page), CGPointMake(frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2));
     }
     static bool tapMiddle(id view, double across = 0.5)
     {
@@ -128,26 +129,31 @@ private:
     {
         static Class cls = [] {
             Class made = objc_allocateClassPair(objc_getClass("PSControlTableCell"), "FixtureStepperCell");
-            class_addMethod(made, sel("newControl"), +[](id, SEL) -> id {
-                return send<id(CGRect)>(send<id()>(UIStepperClass(), SEL_("alloc")), SEL_("initWithFrame:"),
-                    CGRectMake(0, 0, kStepperWidth, kStepperHeight));
-            });
-            class_addMethod(made, sel("refreshCellContentsWithSpecifier:"), +[](id self, SEL cmd, id specifier) {
-                id stepper = send<id()>(self, SEL_("control"));
-                for (auto [key, setter] : { std::pair { "max", "setMaximumValue:" }, { "min", "setMinimumValue:" },
-                         { "step", "setStepValue:" } })
-                    send<void(double)>(stepper, sel(setter),
-                        send<double()>(send<id(id)>(specifier, SEL_("propertyForKey:"), NSStr(key)), SEL_("doubleValue")));
-                sendSuper<void(id)>(objc_getClass("FixtureStepperCell"), self, cmd, specifier);
-            });
-            class_addMethod(made, sel("controlValue"), +[](id self, SEL) -> id {
-                return NSNumberWithDouble(send<double()>(send<id()>(self, SEL_("control")), SEL_("value")));
-            });
-            class_addMethod(made, sel("setValue:"), +[](id self, SEL cmd, id value) {
-                sendSuper<void(id)>(objc_getClass("FixtureStepperCell"), self, cmd, value);
-                send<void(double)>(send<id()>(self, SEL_("control")), SEL_("setValue:"),
-                    send<double()>(value, SEL_("doubleValue")));
-            });
+            class_addMethod(
+                made, sel("newControl"), +[](id, SEL) -> id {
+                    return send<id(CGRect)>(send<id()>(UIStepperClass(), SEL_("alloc")), SEL_("initWithFrame:"),
+                        CGRectMake(0, 0, kStepperWidth, kStepperHeight));
+                });
+            class_addMethod(
+                made, sel("refreshCellContentsWithSpecifier:"), +[](id self, SEL cmd, id specifier) {
+                    id stepper = send<id()>(self, SEL_("control"));
+                    for (auto [key, setter] : { std::pair { "max", "setMaximumValue:" }, { "min", "setMinimumValue:" },
+                             { "step", "setStepValue:" } })
+                        send<void(double)>(stepper, sel(setter),
+                            send<double()>(
+                                send<id(id)>(specifier, SEL_("propertyForKey:"), NSStr(key)), SEL_("doubleValue")));
+                    sendSuper<void(id)>(objc_getClass("FixtureStepperCell"), self, cmd, specifier);
+                });
+            class_addMethod(
+                made, sel("controlValue"), +[](id self, SEL) -> id {
+                    return NSNumberWithDouble(send<double()>(send<id()>(self, SEL_("control")), SEL_("value")));
+                });
+            class_addMethod(
+                made, sel("setValue:"), +[](id self, SEL cmd, id value) {
+                    sendSuper<void(id)>(objc_getClass("FixtureStepperCell"), self, cmd, value);
+                    send<void(double)>(send<id()>(self, SEL_("control")), SEL_("setValue:"),
+                        send<double()>(value, SEL_("doubleValue")));
+                });
             objc_registerClassPair(made);
             return made;
         }();

@@ -18,8 +18,8 @@
 namespace device {
 namespace {
 
-constexpr std::array<std::string_view, 10> kTextEntries { "cell", "label", "key", "defaults", "PostNotification",
-    "id", "cellClass", "detail", "action", "footerText" };
+constexpr std::array<std::string_view, 10> kTextEntries { "cell", "label", "key", "defaults", "PostNotification", "id",
+    "cellClass", "detail", "action", "footerText" };
 constexpr std::array<std::string_view, 2> kNumberEntries { PSControlMinimumKey, PSControlMaximumKey };
 
 bool contains(const auto& names, std::string_view name)
@@ -57,7 +57,8 @@ id specifierForRow(id given, id target, const std::string& file)
     id row = NSMutableDictionaryNew();
     NSDictionaryForEach(given, [&](id key, id value) {
         const std::string_view name = NSStringView(key);
-        if ((contains(kTextEntries, name) && !isNSString(value)) || (contains(kNumberEntries, name) && !isNSNumber(value)))
+        if ((contains(kTextEntries, name) && !isNSString(value))
+            || (contains(kNumberEntries, name) && !isNSNumber(value)))
             complain(file, "dropping " + std::string(name) + ", which is of the wrong kind");
         else
             send<void(id, id)>(row, SEL_("setObject:forKey:"), value, key);
@@ -70,9 +71,8 @@ id specifierForRow(id given, id target, const std::string& file)
     id specifier = send<id(id, id, SEL, SEL, Class, long, Class)>(PSSpecifierClass(),
         SEL_("preferenceSpecifierNamed:target:set:get:detail:cell:edit:"), entry(row, "label"), target, nullptr,
         nullptr, detail, type, nullptr);
-    NSDictionaryForEach(row, [&](id key, id value) {
-        send<void(id, id)>(specifier, SEL_("setProperty:forKey:"), value, key);
-    });
+    NSDictionaryForEach(
+        row, [&](id key, id value) { send<void(id, id)>(specifier, SEL_("setProperty:forKey:"), value, key); });
     send<void(Class)>(specifier, SEL_("setCellClass:"),
         namedClass(row, "cellClass", PSTableCellClass(), file, "using the framework's cell"));
     if (id action = entry(row, "action"))
