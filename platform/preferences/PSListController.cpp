@@ -98,12 +98,13 @@ id loadSpecifiersFromPlist(id self, SEL, id name, id target)
 
 id specifierAtIndexPath(id self, SEL, id indexPath)
 {
+    if (!indexPath)
+        return nullptr;
     id list = nullptr;
     const std::vector<Group> groups = groupsOf(self, list);
     const long section = send<long()>(indexPath, SEL_("section"));
     const long row = send<long()>(indexPath, SEL_("row"));
-    if (!indexPath || section < 0 || section >= static_cast<long>(groups.size()) || row < 0
-        || row >= groups[section].rows)
+    if (section < 0 || section >= static_cast<long>(groups.size()) || row < 0 || row >= groups[section].rows)
         return nullptr;
     return send<id(long long)>(list, SEL_("objectAtIndex:"), groups[section].first + row);
 }

@@ -18,6 +18,8 @@
 //   removes), removePropertyForKey:.
 #include "platform/runtime/Send.h"
 
+#include <string_view>
+
 Class PSSpecifierClass();
 
 // Cell types, as the plists name them ("PSGroupCell", ...).

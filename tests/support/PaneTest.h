@@ -6,6 +6,7 @@
 // The defaults store binds to the device root at its first use, so the whole test binary shares
 // one root; each test starts with the fixture's domain empty and the system log clear.
 #include "platform/foundation/DeviceRoot.h"
+#include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSNumber.h"
@@ -22,6 +23,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 inline constexpr const char* kFixturePanePath = "/Library/PreferenceBundles/FixturePane.bundle";
 inline constexpr const char* kFixtureDomain = "com.lumiqa.fixture";
