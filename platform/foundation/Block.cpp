@@ -7,7 +7,7 @@
 
 namespace {
 
-// The native layout of a block: exactly one of the three functions is set, as `shape` says.
+// The native layout of a block: exactly one of the four functions is set, as `shape` says.
 struct BlockObject : Object {
     using Shape = BlockShape;
 
@@ -15,6 +15,7 @@ struct BlockObject : Object {
     std::function<void()> plain;
     std::function<void(bool)> withFinished;
     std::function<void(id)> withObject;
+    std::function<id(id)> objectProvider;
 };
 
 const char* shapeName(BlockObject::Shape shape)
@@ -23,6 +24,7 @@ const char* shapeName(BlockObject::Shape shape)
     case BlockObject::Shape::Plain: return "void ()";
     case BlockObject::Shape::WithFinished: return "void (bool finished)";
     case BlockObject::Shape::WithObject: return "void (id)";
+    case BlockObject::Shape::ObjectProvider: return "id (id)";
     }
     return "?";
 }
@@ -88,6 +90,12 @@ id makeObjectBlock(std::function<void(id)> body)
     return made(BlockObject::Shape::WithObject, [&](BlockObject& block) { block.withObject = std::move(body); });
 }
 
+id makeObjectProviderBlock(std::function<id(id)> body)
+{
+    return made(
+        BlockObject::Shape::ObjectProvider, [&](BlockObject& block) { block.objectProvider = std::move(body); });
+}
+
 bool isBlock(id object) { return object_isKindOfClass(object, NSBlockClass()); }
 
 void requireBlockShape(id block, BlockShape shape)
@@ -126,4 +134,13 @@ void callObjectBlock(id block, id argument)
     Ref<Object> keep(checked);
     if (checked->withObject)
         checked->withObject(argument);
+}
+
+id callObjectProviderBlock(id block, id argument)
+{
+    if (!block)
+        return nullptr;
+    BlockObject* checked = checkedBlock(block, BlockObject::Shape::ObjectProvider);
+    Ref<Object> keep(checked);
+    return checked->objectProvider ? checked->objectProvider(argument) : nullptr;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Blocks: callable objects of the runtime class "NSBlock", each wrapping a C++ function of one
-// of three shapes: void(), void(bool finished) or void(id) (a handler handed an object, such
-// as an alert action's). Animations, completions and handlers take them as id, as the
+// of four shapes: void(), void(bool finished), void(id) (a handler handed an object, such
+// as an alert action's) or id(id) (a provider handed an object that answers one, such as a
+// context menu's action provider). Animations, completions and handlers take them as id, as the
 // device's code passes blocks around as objects.
 //
 // A block is immutable; `copy` answers the same block with one more reference. Whoever keeps a
@@ -22,6 +23,10 @@ id makeBlock(std::function<void(bool finished)> body);
 // would also convert to a function taking id.)
 id makeObjectBlock(std::function<void(id)> body);
 
+// A new, autoreleased block that is handed an object and answers one (+0, as a block answers
+// on the device: the body hands back an autoreleased or otherwise held object).
+id makeObjectProviderBlock(std::function<id(id)> body);
+
 // Runs a void() block. No block does nothing; a block of another shape, or an object that
 // is not a block, stops the process with a message naming both shapes (the block's and the call's).
 void callBlock(id block);
@@ -29,10 +34,13 @@ void callBlock(id block);
 void callBlock(id block, bool finished);
 // Runs a void(id) block with `argument`; the same rules as above.
 void callObjectBlock(id block, id argument);
+// Runs an id(id) block with `argument` and answers what it answers (none for no block); the
+// same rules as above.
+id callObjectProviderBlock(id block, id argument);
 
 bool isBlock(id object);
 
-enum class BlockShape { Plain, WithFinished, WithObject };
+enum class BlockShape { Plain, WithFinished, WithObject, ObjectProvider };
 
 // Stops the process, with the message callBlock would give, unless `block` is none or a block
 // of `shape`. For code that keeps a block to call later, so that a wrong one is caught where

@@ -1,5 +1,6 @@
-// Blocks: every shape runs their bodies, no block does nothing, a block outlives a body that
-// drops the last reference to it, and a call of the wrong shape stops the process.
+// Blocks: every shape runs their bodies (a provider answers what its body answers), no block
+// does nothing, a block outlives a body that drops the last reference to it, and a call of the
+// wrong shape stops the process.
 #include "platform/foundation/Block.h"
 #include "platform/foundation/NSString.h"
 
@@ -28,7 +29,10 @@ TEST(Blocks, RunTheirBodiesWithTheFlagGiven)
     id argument = NSStr("handed");
     callObjectBlock(withObject, argument);
     callObjectBlock(nullptr, argument);
+    id provider = makeObjectProviderBlock([](id given) { return given; });
 
+    EXPECT_EQ(callObjectProviderBlock(provider, argument), argument);
+    EXPECT_EQ(callObjectProviderBlock(nullptr, argument), nullptr);
     EXPECT_EQ(handed, argument);
     EXPECT_EQ(plainRuns, 2);
     EXPECT_EQ(flags, (std::vector<bool> { true, false }));
@@ -73,6 +77,7 @@ TEST(BlocksDeathTest, ACallOfAnotherShapeStopsWithBothShapesNamed)
     EXPECT_DEATH(callBlock(withFinished), "shape void \\(bool finished\\) but was called as void \\(\\)");
     EXPECT_DEATH(requireBlockShape(plain, BlockShape::WithFinished), "called as void \\(bool finished\\)");
     EXPECT_DEATH(callObjectBlock(plain, nullptr), "shape void \\(\\) but was called as void \\(id\\)");
+    EXPECT_DEATH(callObjectProviderBlock(plain, nullptr), "shape void \\(\\) but was called as id \\(id\\)");
     EXPECT_DEATH(callBlock(NSStr("text")), "NSString is not a block");
 }
 
