@@ -180,6 +180,11 @@ TEST(HookGroups, SpringBoardGroupHooksThePresentClassesAndPassesEveryMissingOneO
             "NCNotificationViewControllerView configureStackDimmingForTransform:",
             "UICoverSheetButton initWithFrame:",
             "UICoverSheetButton setSelected:",
+            "_UIContextMenuHeaderView didMoveToWindow", // the toolkit's own menu views
+            "_UIContextMenuListView didMoveToWindow",
+            "_UIContextMenuContainerView layoutSubviews",
+            "_UIContextMenuTitleView setBackgroundMaterialGroupName:",
+            "_UIContextMenuSubmenuTitleView setBackgroundMaterialGroupName:",
         }));
     expectProperty("SBDockView", "overlayGlassView", "T@\"UIView\",&,N");
     expectProperty("SBHLibraryCategoryIconViewController", "materialView", "T@\"MTMaterialView\",&,N");
@@ -238,7 +243,8 @@ TEST(HookGroups, SettingsAppGroupCallsTheHookingPlatformForEveryRowInTableOrder)
 {
     fakeHost(
         "UISwipeActionButton", [](Class cls) { class_addMethod(cls, sel("setBackgroundColor:"), hostTakesObject); });
-    // The toolkit's own _UIBarBackground and _UIButtonBarButton are the hosts of their rows.
+    // The toolkit's own _UIBarBackground, _UIButtonBarButton and menu views are the hosts of
+    // their rows.
     const std::vector<HookCall> calls = install(installSettingsAppGroup);
 
     std::vector<std::string> rows;
@@ -252,11 +258,11 @@ TEST(HookGroups, SettingsAppGroupCallsTheHookingPlatformForEveryRowInTableOrder)
             "MTMaterialLayer layoutSublayers",
             "_UIBarBackground layoutSubviews",
             "_UIButtonBarButton didMoveToWindow",
-            " setBackgroundMaterialGroupName: (not installed)",
-            " setBackgroundMaterialGroupName: (not installed)",
-            " didMoveToWindow (not installed)",
-            " didMoveToWindow (not installed)",
-            " layoutSubviews (not installed)",
+            "_UIContextMenuTitleView setBackgroundMaterialGroupName:",
+            "_UIContextMenuSubmenuTitleView setBackgroundMaterialGroupName:",
+            "_UIContextMenuHeaderView didMoveToWindow",
+            "_UIContextMenuListView didMoveToWindow",
+            "_UIContextMenuContainerView layoutSubviews",
         }));
 
     exercise({
@@ -289,8 +295,8 @@ TEST(HookGroups, SpotlightGroupAddsItsPropertiesAndCallsTheHookingPlatformForEve
             "UIKBVisualEffectView hidden",
             "SPUITextField didMoveToWindow",
             " didMoveToWindow (not installed)",
-            " didMoveToWindow (not installed)",
-            " layoutSubviews (not installed)",
+            "_UIContextMenuListView didMoveToWindow", // the toolkit's own menu views
+            "_UIContextMenuContainerView layoutSubviews",
         }));
     expectProperty("SPUITextField", "overlayGlassView", "T@\"UIView\",&,N");
 
