@@ -4,7 +4,7 @@
 // interaction can hand the delegate the pressed location.
 //
 // Messages (beyond UILongPressGestureRecognizer's): locationInView: CGPoint(id) (where the
-// touch came down, in that view's coordinates; none: the window's; before any touch: zero).
+// latest touch came down, in that view's coordinates; none: the window's).
 #include "platform/runtime/Send.h"
 
 Class UIContextMenuGestureRecognizerClass();

@@ -294,6 +294,29 @@ TEST_F(Menus, ALongPressPresentsTheMenuOfTheDelegatesConfigurationInViewsTheTwea
     EXPECT_EQ(gLog, (std::vector<std::string> { "will end", "list left" }));
 }
 
+// The pane's long form of a menu: what it was made with reads back, and a submenu shown inline
+// lists its children as rows of the parent, with no row (and no strip) of its own.
+TEST_F(Menus, AMenuReadsBackWhatItWasMadeWithAndAnInlineSubmenuGivesItsChildrenRows)
+{
+    id shared = send<id(id, id, id, unsigned long, id)>(UIMenuClass(),
+        sel("menuWithTitle:image:identifier:options:children:"), NSStr("Share"), nullptr, NSStr("share"),
+        static_cast<unsigned long>(UIMenuOptionsDisplayInline), NSArrayOf({ action("Mail"), action("Messages") }));
+    EXPECT_EQ(textOf(send<id()>(shared, sel("identifier"))), "share");
+    EXPECT_EQ(send<unsigned long()>(shared, sel("options")), UIMenuOptionsDisplayInline);
+    EXPECT_EQ(send<long long()>(send<id()>(shared, sel("children")), sel("count")), 2);
+    id copy = action("Copy");
+    EXPECT_EQ(textOf(send<id()>(copy, sel("title"))), "Copy");
+    EXPECT_EQ(send<id()>(copy, sel("image")), nullptr);
+
+    addInteraction();
+    gConfiguration = configurationProviding(menu("", { copy, shared }));
+    press({ 10, 10 });
+    ASSERT_NE(presented(), nullptr);
+    EXPECT_EQ(rowTitles(list()), (std::vector<std::string> { "Copy", "Mail", "Messages" }));
+    EXPECT_TRUE(device::tapContextMenuRow(window, "Messages"));
+    EXPECT_EQ(gLog.back(), "ran Messages");
+}
+
 // A view the tweak inserts behind everything in the list, constrained to the list's background,
 // covers that background once a layout pass has run, and the list's own layout leaves it be.
 TEST_F(Menus, AViewConstrainedToTheListsBackgroundCoversItAfterALayoutPass)
