@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIViewControllerPresentation.h"
 
 #include "platform/foundation/Block.h"
+#include "platform/foundation/Effects.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/RunLoop.h"
@@ -100,6 +101,9 @@ void present(id self, SEL, id presented, bool animated, id completion)
 
     if (covers)
         send<void(bool)>(self, SEL_("viewDidDisappear:"), animated);
+    device::recordEffect("present",
+        { { "controller", plist_new_string(object_getClassName(presented)) },
+            { "presenter", plist_new_string(object_getClassName(self)) } });
     runOnRunLoop(completion);
 }
 
