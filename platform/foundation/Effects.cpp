@@ -36,7 +36,8 @@ void recordEffect(std::string_view kind, std::initializer_list<std::pair<const c
 void recordDomainWrite(std::string_view domain, std::string_view key, plist_t value)
 {
     recordEffect("defaultsWrite",
-        { { "domain", stringNode(domain) }, { "key", stringNode(key) }, { "value", value ? plist_copy(value) : nullptr } });
+        { { "domain", stringNode(domain) }, { "key", stringNode(key) },
+            { "value", value ? plist_copy(value) : nullptr } });
 }
 
 void recordDomainRemoval(std::string_view domain, std::string_view key)
@@ -44,7 +45,10 @@ void recordDomainRemoval(std::string_view domain, std::string_view key)
     recordEffect("defaultsRemove", { { "domain", stringNode(domain) }, { "key", stringNode(key) } });
 }
 
-void recordDomainRemoval(std::string_view domain) { recordEffect("defaultsRemove", { { "domain", stringNode(domain) } }); }
+void recordDomainRemoval(std::string_view domain)
+{
+    recordEffect("defaultsRemove", { { "domain", stringNode(domain) } });
+}
 
 void recordNotificationPost(std::string_view name) { recordEffect("notifyPost", { { "name", stringNode(name) } }); }
 

@@ -10,9 +10,9 @@ namespace device {
 
 // What one SBSRelaunchAction sent through FBSSystemService asked for.
 struct RelaunchRequest {
-    std::string reason;     // e.g. "RestartRenderServer"
-    unsigned long options;  // SBSRelaunchActionOptions bits (SBSRelaunchAction.h)
-    std::string targetURL;  // the URL's text; empty when none was given
+    std::string reason;          // e.g. "RestartRenderServer"
+    unsigned long options { 0 }; // SBSRelaunchActionOptions bits (SBSRelaunchAction.h)
+    std::string targetURL;       // the URL's text; empty when none was given
 };
 
 using RelaunchHandler = std::function<void(const RelaunchRequest&)>;

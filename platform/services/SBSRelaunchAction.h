@@ -12,7 +12,7 @@ Class SBSRelaunchActionClass();
 // How the restart looks; the target URL, when given, is opened once SpringBoard is back.
 enum SBSRelaunchActionOptions : unsigned long {
     SBSRelaunchActionOptionsNone = 0,
-    SBSRelaunchActionOptionsRestartRenderServer = 1UL << 0, // the render server restarts as well
-    SBSRelaunchActionOptionsSnapshotTransition = 1UL << 1,  // the old screen stays until the new one shows
+    SBSRelaunchActionOptionsRestartRenderServer = 1UL << 0,   // the render server restarts as well
+    SBSRelaunchActionOptionsSnapshotTransition = 1UL << 1,    // the old screen stays until the new one shows
     SBSRelaunchActionOptionsFadeToBlackTransition = 1UL << 2, // the screen fades to black first
 };

@@ -66,8 +66,7 @@ nlohmann::json nodeJson(plist_t node)
         plist_get_data_ptr(node, &length);
         return length;
     }
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 

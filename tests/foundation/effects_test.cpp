@@ -10,7 +10,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -76,7 +78,8 @@ TEST_F(EffectsLog, KeepsEffectsInOrderAndLeavesOutAbsentFields)
 {
     device::recordEffect("sound", { { "sound", plist_new_uint(1519) } });
     device::recordEffect("pasteboard", { { "string", nullptr } });
-    device::recordEffect("openURL", { { "url", plist_new_string("prefs:root=Lumiqa") }, { "opened", plist_new_bool(1) } });
+    device::recordEffect(
+        "openURL", { { "url", plist_new_string("prefs:root=Lumiqa") }, { "opened", plist_new_bool(1) } });
 
     EXPECT_THAT(recorded(), ElementsAre("sound sound=1519", "pasteboard", "openURL opened=true url=prefs:root=Lumiqa"));
     EXPECT_EQ(recorded().size(), 3U) << "reading the log leaves it as it was";
@@ -91,13 +94,13 @@ TEST_F(EffectsLog, DefaultsStoreRecordsWritesAndRemovalsAsAsked)
     store.removeValue("com.dravik.lumiqa", "dockEffects"); // never set: still asked for
     store.setValue("com.dravik.lumiqa", "blur", nullptr);  // a null value removes
     store.removeDomain("com.dravik.lumiqa");
-    store.setValue("../escape", "enabled", device::PlistPtr(plist_new_bool(1)));   // refused name
+    store.setValue("../escape", "enabled", device::PlistPtr(plist_new_bool(1)));                      // refused name
     store.setValue("com.dravik.lumiqa", std::string("a\0b", 3), device::PlistPtr(plist_new_bool(1))); // refused key
 
     EXPECT_THAT(recorded(),
         ElementsAre("defaultsWrite domain=com.dravik.lumiqa key=enabled value=true",
-            "defaultsRemove domain=com.dravik.lumiqa key=dockEffects", "defaultsRemove domain=com.dravik.lumiqa key=blur",
-            "defaultsRemove domain=com.dravik.lumiqa"));
+            "defaultsRemove domain=com.dravik.lumiqa key=dockEffects",
+            "defaultsRemove domain=com.dravik.lumiqa key=blur", "defaultsRemove domain=com.dravik.lumiqa"));
 }
 
 TEST_F(EffectsLog, DarwinNotifyRecordsEveryAcceptedPost)

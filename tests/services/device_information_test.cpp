@@ -67,16 +67,17 @@ TEST_P(DeviceInformation, AnswersFromTheDeviceProfile)
     EXPECT_EQ(answer("ProductType"), GetParam().productType);
     EXPECT_EQ(answer("DeviceClass"), GetParam().deviceClass);
     EXPECT_EQ(answer("UniqueDeviceID"), std::nullopt);
-    EXPECT_EQ(send<long()>(send<id()>(UIDeviceClass(), SEL_("currentDevice")), SEL_("userInterfaceIdiom")),
-        GetParam().idiom);
+    EXPECT_EQ(
+        send<long()>(send<id()>(UIDeviceClass(), SEL_("currentDevice")), SEL_("userInterfaceIdiom")), GetParam().idiom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, DeviceInformation,
-    ::testing::Values(
-        ProfileCase { "Phone", "ProductType = \"iPhone14,2\"; DeviceIdiom = phone;", "iPhone14,2", "iPhone",
-            UIUserInterfaceIdiomPhone },
-        ProfileCase { "Pad", "ProductType = \"iPad13,4\"; DeviceIdiom = pad;", "iPad13,4", "iPad", UIUserInterfaceIdiomPad },
-        ProfileCase { "PhoneByDefault", "ProductType = \"iPhone15,3\";", "iPhone15,3", "iPhone", UIUserInterfaceIdiomPhone }),
+    ::testing::Values(ProfileCase { "Phone", "ProductType = \"iPhone14,2\"; DeviceIdiom = phone;", "iPhone14,2",
+                          "iPhone", UIUserInterfaceIdiomPhone },
+        ProfileCase {
+            "Pad", "ProductType = \"iPad13,4\"; DeviceIdiom = pad;", "iPad13,4", "iPad", UIUserInterfaceIdiomPad },
+        ProfileCase {
+            "PhoneByDefault", "ProductType = \"iPhone15,3\";", "iPhone15,3", "iPhone", UIUserInterfaceIdiomPhone }),
     CaseName());
 
 TEST(DeviceInformationFailures, NoProfileOrAValueOfTheWrongKindGivesNoAnswer)

@@ -64,8 +64,8 @@ TEST_F(Relaunch, AnActionKeepsWhatItWasMadeWith)
     id action = paneAction();
     EXPECT_EQ(NSStringView(send<id()>(action, SEL_("reason"))), "RestartRenderServer");
     EXPECT_EQ(send<unsigned long()>(action, SEL_("options")), 4U);
-    EXPECT_EQ(NSStringView(send<id()>(send<id()>(action, SEL_("targetURL")), SEL_("absoluteString"))),
-        "prefs:root=Lumiqa");
+    EXPECT_EQ(
+        NSStringView(send<id()>(send<id()>(action, SEL_("targetURL")), SEL_("absoluteString"))), "prefs:root=Lumiqa");
     EXPECT_EQ(send<id()>(objc_getClass("FBSSystemService"), SEL_("sharedService")),
         send<id()>(objc_getClass("FBSSystemService"), SEL_("sharedService")));
 }
@@ -73,7 +73,8 @@ TEST_F(Relaunch, AnActionKeepsWhatItWasMadeWith)
 TEST_F(Relaunch, RequestReachesTheInstalledHandlerAndTheEffectsLog)
 {
     std::vector<std::string> heard;
-    device::setRelaunchHandler([&heard](const device::RelaunchRequest& request) { heard.push_back(describe(request)); });
+    device::setRelaunchHandler(
+        [&heard](const device::RelaunchRequest& request) { heard.push_back(describe(request)); });
     id withoutTarget = send<id(id, unsigned long, id)>(objc_getClass("SBSRelaunchAction"),
         SEL_("actionWithReason:options:targetURL:"), NSStr("respring"), SBSRelaunchActionOptionsRestartRenderServer,
         nullptr);
@@ -85,8 +86,8 @@ TEST_F(Relaunch, RequestReachesTheInstalledHandlerAndTheEffectsLog)
     const std::vector<device::Effect> effects = device::recordedEffects();
     ASSERT_EQ(effects.size(), 2U);
     EXPECT_EQ(effects[0].kind, "relaunch");
-    EXPECT_STREQ(plist_get_string_ptr(plist_dict_get_item(effects[0].fields.get(), "targetURL"), nullptr),
-        "prefs:root=Lumiqa");
+    EXPECT_STREQ(
+        plist_get_string_ptr(plist_dict_get_item(effects[0].fields.get(), "targetURL"), nullptr), "prefs:root=Lumiqa");
     EXPECT_EQ(plist_dict_get_item(effects[1].fields.get(), "targetURL"), nullptr) << "no target, no field";
     EXPECT_THAT(device::systemLogLines(), IsEmpty());
 }
@@ -110,7 +111,7 @@ TEST_F(Relaunch, OnlyRelaunchActionsInASetAreSentAndTheResultHearsNoError)
     });
 
     sendToService(NSSetOf({ NSStr("not an action"), paneAction() }), result);
-    sendToService(nullptr);                       // nothing to send
+    sendToService(nullptr);                              // nothing to send
     sendToService(NSStr("RestartRenderServer"), result); // not a set: refused, no result
 
     EXPECT_THAT(heard, ElementsAre("RestartRenderServer"));

@@ -89,14 +89,16 @@ TEST_F(SafariServices, ControllerComesWithTheFrameworkAndPresentsFromAPage)
     ASSERT_NE(safari, nullptr);
     EXPECT_THAT(NSBundleLoadedPaths(), Contains("/System/Library/Frameworks/SafariServices.framework"));
 
-    id window = send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"),
-        CGRectMake(0, 0, 390, 844))->autorelease();
+    id window = send<id(CGRect)>(
+        send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 390, 844))
+                    ->autorelease();
     id page = send<id()>(send<id()>(UIViewControllerClass(), SEL_("alloc")), SEL_("init"))->autorelease();
     send<void(id)>(window, SEL_("setRootViewController:"), page);
     send<void()>(window, SEL_("makeKeyAndVisible"));
 
-    id controller = send<id(id)>(send<id()>(safari, SEL_("alloc")), SEL_("initWithURL:"),
-        NSURLWithString("https://example.invalid/donate"))->autorelease();
+    id controller = send<id(id)>(
+        send<id()>(safari, SEL_("alloc")), SEL_("initWithURL:"), NSURLWithString("https://example.invalid/donate"))
+                        ->autorelease();
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(send<bool(SEL)>(controller, SEL_("respondsToSelector:"), SEL_("setPreferredControlTintColor:")));
     id accent = UIColorWithRGBA(0.6, 0.2, 0.9, 1);
@@ -107,8 +109,8 @@ TEST_F(SafariServices, ControllerComesWithTheFrameworkAndPresentsFromAPage)
     EXPECT_EQ(send<id()>(page, SEL_("presentedViewController")), controller);
     id view = send<id()>(controller, SEL_("view"));
     EXPECT_NE(send<id()>(view, SEL_("window")), nullptr);
-    EXPECT_EQ(NSStringView(send<id()>(subviewOfClass(view, UILabelClass()), SEL_("text"))),
-        "https://example.invalid/donate");
+    EXPECT_EQ(
+        NSStringView(send<id()>(subviewOfClass(view, UILabelClass()), SEL_("text"))), "https://example.invalid/donate");
     id done = subviewOfClass(view, UIButtonClass());
     EXPECT_TRUE(send<bool(id)>(send<id()>(done, SEL_("tintColor")), SEL_("isEqual:"), accent)) << "Done in the accent";
 
@@ -119,7 +121,8 @@ TEST_F(SafariServices, ControllerComesWithTheFrameworkAndPresentsFromAPage)
         "SFSafariViewController");
 
     const CGRect frame = send<CGRect()>(done, SEL_("frame"));
-    EXPECT_TRUE(device::simulateTap(view, CGPointMake(frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2)));
+    EXPECT_TRUE(device::simulateTap(
+        view, CGPointMake(frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2)));
     EXPECT_EQ(send<id()>(page, SEL_("presentedViewController")), nullptr) << "Done dismisses";
 
     id notWeb = send<id(id)>(send<id()>(safari, SEL_("alloc")), SEL_("initWithURL:"), NSURLWithString("prefs:root=x"));
@@ -187,8 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, LibrootMapping,
         MappingCase { "Framework", "/System/Library/Frameworks/SafariServices.framework",
             "/var/jb/System/Library/Frameworks/SafariServices.framework",
             "/System/Library/Frameworks/SafariServices.framework" },
-        MappingCase { "Relative", "Library/x", "Library/x", "Library/x" },
-        MappingCase { "Root", "/", "/var/jb/", "/" },
+        MappingCase { "Relative", "Library/x", "Library/x", "Library/x" }, MappingCase { "Root", "/", "/var/jb/", "/" },
         MappingCase { "JailbreakRoot", "/var/jb", "/var/jb/var/jb", "/" },
         MappingCase { "UnderJailbreakRoot", "/var/jb/usr/lib", "/var/jb/var/jb/usr/lib", "/usr/lib" },
         MappingCase { "LookalikeFolder", "/var/jbx/a", "/var/jb/var/jbx/a", "/var/jbx/a" }),
@@ -206,7 +208,8 @@ TEST_F(LibrootBinding, AnswersItsPrefixesAndRefusesWhatDoesNotFit)
 
     char buffer[1024] = "untouched";
     const std::string longest(1024 - 1 - 7, 'a'); // "/var/jb" + "/" + this fills the buffer
-    EXPECT_STREQ(libroot.jbrootpath(("/" + longest.substr(1)).c_str(), buffer), ("/var/jb/" + longest.substr(1)).c_str());
+    EXPECT_STREQ(
+        libroot.jbrootpath(("/" + longest.substr(1)).c_str(), buffer), ("/var/jb/" + longest.substr(1)).c_str());
     std::strcpy(buffer, "untouched");
     EXPECT_EQ(libroot.jbrootpath(("/" + longest).c_str(), buffer), nullptr) << "one byte too many";
     EXPECT_STREQ(buffer, "untouched");

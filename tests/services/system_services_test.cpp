@@ -55,7 +55,8 @@ protected:
 
 TEST_F(SystemServices, ArePresentByTheirDeviceNames)
 {
-    EXPECT_EQ(dlsym(RTLD_DEFAULT, "AudioServicesPlaySystemSound"), reinterpret_cast<void*>(&AudioServicesPlaySystemSound));
+    EXPECT_EQ(
+        dlsym(RTLD_DEFAULT, "AudioServicesPlaySystemSound"), reinterpret_cast<void*>(&AudioServicesPlaySystemSound));
     EXPECT_EQ(dlsym(RTLD_DEFAULT, "MGCopyAnswer"), reinterpret_cast<void*>(&MGCopyAnswer));
     for (const char* name : { "SBSRelaunchAction", "FBSSystemService", "UIPasteboard" })
         EXPECT_NE(objc_getClass(name), nullptr) << name;
@@ -118,9 +119,9 @@ TEST_P(OpenURL, CompletionHearsWhetherTheDeviceOpensTheScheme)
 
 INSTANTIATE_TEST_SUITE_P(Schemes, OpenURL,
     ::testing::Values(OpenCase { "Https", "https://example.invalid/profile", true },
-        OpenCase { "HttpInCapitals", "HTTP://example.invalid", true }, OpenCase { "Settings", "prefs:root=Lumiqa", true },
-        OpenCase { "Mail", "mailto:someone@example.invalid", true }, OpenCase { "Phone", "tel:123", false },
-        OpenCase { "UnknownApp", "lumiqa-nowhere://x", false }),
+        OpenCase { "HttpInCapitals", "HTTP://example.invalid", true },
+        OpenCase { "Settings", "prefs:root=Lumiqa", true }, OpenCase { "Mail", "mailto:someone@example.invalid", true },
+        OpenCase { "Phone", "tel:123", false }, OpenCase { "UnknownApp", "lumiqa-nowhere://x", false }),
     CaseName());
 
 TEST_F(SystemServices, OpeningWithoutACompletionOrAURLOnlyRecords)

@@ -30,16 +30,17 @@ TEST(EffectsReport, ListsEveryServiceRequestInOrder)
     for (const nlohmann::json& effect : effects)
         kinds.push_back(effect.at("kind").get<std::string>());
     EXPECT_THAT(kinds,
-        ElementsAre("sound", "defaultsWrite", "notifyPost", "pasteboard", "openURL", "present", "relaunch",
-            "defaultsRemove"));
+        ElementsAre(
+            "sound", "defaultsWrite", "notifyPost", "pasteboard", "openURL", "present", "relaunch", "defaultsRemove"));
 
     EXPECT_EQ(effects[0], (nlohmann::json { { "kind", "sound" }, { "sound", 1519 } }));
     EXPECT_EQ(effects[1],
-        (nlohmann::json { { "kind", "defaultsWrite" }, { "domain", "com.dravik.lumiqa" }, { "key", "enabled" },
-            { "value", true } }));
+        (nlohmann::json {
+            { "kind", "defaultsWrite" }, { "domain", "com.dravik.lumiqa" }, { "key", "enabled" }, { "value", true } }));
     EXPECT_EQ(effects[2].at("name"), "com.dravik.lumiqa/preferences.changed");
     EXPECT_EQ(effects[3].at("string"), "copied text");
-    EXPECT_EQ(effects[4], (nlohmann::json { { "kind", "openURL" }, { "url", "https://example.invalid" }, { "opened", true } }));
+    EXPECT_EQ(effects[4],
+        (nlohmann::json { { "kind", "openURL" }, { "url", "https://example.invalid" }, { "opened", true } }));
     EXPECT_EQ(effects[5].at("controller"), "UIViewController");
     EXPECT_EQ(effects[6],
         (nlohmann::json { { "kind", "relaunch" }, { "reason", "RestartRenderServer" }, { "options", 4 },

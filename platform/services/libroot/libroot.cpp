@@ -52,7 +52,8 @@ char* libroot_jbrootpath(const char* path, char* resolvedPath)
     if (!path || !resolvedPath)
         return nullptr;
     const std::string_view given(path);
-    return written(given.starts_with('/') ? std::string(kJailbreakRoot).append(given) : std::string(given), resolvedPath);
+    return written(
+        given.starts_with('/') ? std::string(kJailbreakRoot).append(given) : std::string(given), resolvedPath);
 }
 
 char* libroot_rootfspath(const char* path, char* resolvedPath)

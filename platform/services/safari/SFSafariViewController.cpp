@@ -69,18 +69,22 @@ void loadView(id self, SEL _cmd)
     id done = send<id(long)>(UIButtonClass(), SEL_("buttonWithType:"), UIButtonTypeSystem);
     send<void(id, unsigned long)>(done, SEL_("setTitle:forState:"), NSStr("Done"), UIControlStateNormal);
     send<void(CGRect)>(done, SEL_("setFrame:"), CGRectMake(kMargin, kBarTop, kDoneWidth, kBarHeight));
-    send<void(id, SEL, unsigned long)>(done, SEL_("addTarget:action:forControlEvents:"), self, SEL_("done"),
-        UIControlEventTouchUpInside);
+    send<void(id, SEL, unsigned long)>(
+        done, SEL_("addTarget:action:forControlEvents:"), self, SEL_("done"), UIControlEventTouchUpInside);
     send<void(id)>(view, SEL_("addSubview:"), done);
 
     const double addressLeft = kMargin * 2 + kDoneWidth;
-    const Ref<Object> address = adopt(send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")),
-        SEL_("initWithFrame:"), CGRectMake(addressLeft, kBarTop, bounds.size.width - addressLeft - kMargin, kBarHeight)));
+    const Ref<Object> address
+        = adopt(send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")), SEL_("initWithFrame:"),
+            CGRectMake(addressLeft, kBarTop, bounds.size.width - addressLeft - kMargin, kBarHeight)));
     send<void(id)>(address, SEL_("setText:"), send<id()>(object_getIvar(self, ivars().url), SEL_("absoluteString")));
     send<void(id)>(view, SEL_("addSubview:"), address.get());
 }
 
-void done(id self, SEL) { send<void(bool, id)>(self, SEL_("dismissViewControllerAnimated:completion:"), true, nullptr); }
+void done(id self, SEL)
+{
+    send<void(bool, id)>(self, SEL_("dismissViewControllerAnimated:completion:"), true, nullptr);
+}
 
 } // namespace
 
