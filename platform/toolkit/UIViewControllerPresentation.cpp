@@ -81,6 +81,9 @@ void present(id self, SEL, id presented, bool animated, id completion)
             + " is already presenting, or the controller is already presented");
         return;
     }
+    device::recordEffect("present",
+        { { "controller", plist_new_string(object_getClassName(presented)) },
+            { "presenter", plist_new_string(object_getClassName(self)) } });
     const bool covers = coversPresenter(presented);
     if (covers)
         send<void(bool)>(self, SEL_("viewWillDisappear:"), animated);
@@ -101,9 +104,6 @@ void present(id self, SEL, id presented, bool animated, id completion)
 
     if (covers)
         send<void(bool)>(self, SEL_("viewDidDisappear:"), animated);
-    device::recordEffect("present",
-        { { "controller", plist_new_string(object_getClassName(presented)) },
-            { "presenter", plist_new_string(object_getClassName(self)) } });
     runOnRunLoop(completion);
 }
 

@@ -115,10 +115,13 @@ TEST_F(SafariServices, ControllerComesWithTheFrameworkAndPresentsFromAPage)
     EXPECT_TRUE(send<bool(id)>(send<id()>(done, SEL_("tintColor")), SEL_("isEqual:"), accent)) << "Done in the accent";
 
     const std::vector<device::Effect> effects = device::recordedEffects();
-    ASSERT_EQ(effects.size(), 1U);
+    ASSERT_EQ(effects.size(), 2U);
     EXPECT_EQ(effects[0].kind, "present");
     EXPECT_STREQ(plist_get_string_ptr(plist_dict_get_item(effects[0].fields.get(), "controller"), nullptr),
         "SFSafariViewController");
+    EXPECT_EQ(effects[1].kind, "webView");
+    EXPECT_STREQ(plist_get_string_ptr(plist_dict_get_item(effects[1].fields.get(), "url"), nullptr),
+        "https://example.invalid/donate");
 
     const CGRect frame = send<CGRect()>(done, SEL_("frame"));
     EXPECT_TRUE(device::simulateTap(

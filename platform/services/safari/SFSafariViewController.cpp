@@ -1,5 +1,6 @@
 #include "platform/services/safari/SFSafariViewController.h"
 
+#include "platform/foundation/Effects.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSURL.h"
@@ -81,6 +82,13 @@ void loadView(id self, SEL _cmd)
     send<void(id)>(view, SEL_("addSubview:"), address.get());
 }
 
+void viewDidAppear(id self, SEL _cmd, bool animated)
+{
+    sendSuper<void(bool)>(SFSafariViewControllerClass(), self, _cmd, animated);
+    const std::string url(NSStringView(send<id()>(object_getIvar(self, ivars().url), SEL_("absoluteString"))));
+    device::recordEffect("webView", { { "url", plist_new_string(url.c_str()) } });
+}
+
 void done(id self, SEL)
 {
     send<void(bool, id)>(self, SEL_("dismissViewControllerAnimated:completion:"), true, nullptr);
@@ -102,6 +110,7 @@ Class SFSafariViewControllerClass()
         class_addMethod(made, sel("preferredControlTintColor"), preferredControlTintColor);
         class_addMethod(made, sel("setPreferredControlTintColor:"), setPreferredControlTintColor);
         class_addMethod(made, sel("loadView"), loadView);
+        class_addMethod(made, sel("viewDidAppear:"), viewDidAppear);
         class_addMethod(made, sel("done"), done);
         objc_registerClassPair(made);
         return made;
