@@ -37,11 +37,11 @@ std::string bootUUID()
 
 extern "C" {
 
-const char* libroot_get_root_prefix(void) { return ""; }
+const char* libroot_get_root_prefix() { return ""; }
 
-const char* libroot_get_jbroot_prefix(void) { return kJailbreakRoot.data(); }
+const char* libroot_get_jbroot_prefix() { return kJailbreakRoot.data(); }
 
-const char* libroot_get_boot_uuid(void)
+const char* libroot_get_boot_uuid()
 {
     static const std::string uuid = bootUUID();
     return uuid.c_str();

@@ -8,11 +8,11 @@
 extern "C" {
 
 // The prefix of the system's own root: "" (the system's files are where their paths say).
-const char* libroot_get_root_prefix(void);
+const char* libroot_get_root_prefix();
 // The prefix of the jailbreak root: "/var/jb".
-const char* libroot_get_jbroot_prefix(void);
+const char* libroot_get_jbroot_prefix();
 // The boot session's UUID, upper case, the same for the life of the process.
-const char* libroot_get_boot_uuid(void);
+const char* libroot_get_boot_uuid();
 
 // `path` as seen under the jailbreak root, written into `resolvedPath` (which holds at least
 // 1024 bytes, the device's PATH_MAX) and returned: an absolute path gains the "/var/jb"
