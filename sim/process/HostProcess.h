@@ -27,7 +27,7 @@ public:
     void runLayoutPasses(int passes);
     void runUntilIdle();
 
-    // {"process": {"bundleIdentifier", "executable", "log", "hooks", "tweaks", "bundles"},
+    // {"process": {"bundleIdentifier", "executable", "log", "hooks", "tweaks", "bundles", "effects"},
     //  "windows": [the tree dump of each window]}
     nlohmann::json report() const;
     // Draws each window (the home screen's over the wallpaper) into `folder` as one PNG named
