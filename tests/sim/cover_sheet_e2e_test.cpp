@@ -185,4 +185,50 @@ INSTANTIATE_TEST_SUITE_P(Switches, CoverSheetRun,
         Case { "WidgetsOnly", { false, false, true } }),
     CaseName());
 
+// The Home control service of the simulator's test build has versions of the notification
+// classes that lack a field or answer no view for a message the rows use: the steps on what is
+// missing are skipped, and every other step still runs.
+TEST(NotificationVariants, AMissingFieldOrViewSkipsOnlyTheStepsOnIt)
+{
+    TemporaryRoot root;
+    for (const char* key : { "enabled", "notificationEffects", "quickActionEffects" })
+        root.writeSetting(key, "-bool", "true");
+    const SimProcess process = root.sim(
+        { "run", "com.apple.Home.HomeControlService", "--json", "-" }, Simulator::WithTestScene);
+    ASSERT_EQ(process.exitCode, 0) << process;
+    const json report = process.json();
+    const json& windows = report.at("windows");
+    ASSERT_EQ(windows.size(), 1u);
+    const json& screen = windows.at(0);
+
+    // Without _importantTextLabel: the host's layout and its own filter stand.
+    const std::vector<json> contents = viewsOfClass(screen, "NCNotificationSeamlessContentView");
+    ASSERT_EQ(contents.size(), 1u);
+    const json& label = subviewOfClass(contents[0], "UILabel");
+    EXPECT_EQ(label.at("frame"), json({ 14, 14, 300, 20 }));
+    EXPECT_FALSE(label.at("layer").at("filters").is_null());
+
+    // No glyph view: the title still loses its filter, and the material is retuned.
+    const std::vector<json> toggles = viewsOfClass(screen, "NCToggleControl");
+    ASSERT_EQ(toggles.size(), 1u);
+    EXPECT_TRUE(subviewOfClass(toggles[0], "UILabel").at("layer").at("filters").is_null());
+    EXPECT_TRUE(isClearGlass(subviewOfClass(toggles[0], "MTMaterialView")));
+
+    // Without _backgroundEffectView: no alpha to set, and the disc is made and placed all the same.
+    const std::vector<json> buttons = viewsOfClass(screen, "UICoverSheetButton");
+    ASSERT_EQ(buttons.size(), 1u);
+    const json& disc = buttons[0].at("subviews").at(0);
+    EXPECT_EQ(disc.at("id"), buttons[0].at("associated").value("materialView", json()));
+    EXPECT_EQ(disc.at("frame"), json({ 18, 18, 50, 50 }));
+
+    int installed = 0;
+    for (const json& hook : report.at("process").at("hooks")) {
+        const std::string className = hook.at("class").is_null() ? "" : hook.at("class").get<std::string>();
+        if (className == "NCNotificationSeamlessContentView" || className == "NCToggleControl"
+            || className == "UICoverSheetButton")
+            installed += hook.at("installed").get<bool>();
+    }
+    EXPECT_EQ(installed, 5) << "layoutSubviews, didMoveToWindow and layoutSubviews, initWithFrame: and setSelected:";
+}
+
 } // namespace
