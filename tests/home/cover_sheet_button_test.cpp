@@ -97,8 +97,10 @@ TEST_F(CoverSheetButtons, TheEffectViewFollowsEachSelectionWhileOn)
 Class alwaysSelectedButtonClass()
 {
     static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("UICoverSheetButton"), uniqueName("SelectedCoverSheetButton").c_str());
-        class_addMethod(made, sel("isSelected"), +[](id, SEL) { return true; });
+        Class made = objc_allocateClassPair(
+            objc_getClass("UICoverSheetButton"), uniqueName("SelectedCoverSheetButton").c_str());
+        class_addMethod(
+            made, sel("isSelected"), +[](id, SEL) { return true; });
         objc_registerClassPair(made);
         return made;
     }();

@@ -146,8 +146,7 @@ const Surface kCellAction { "cell action button (B)",
 const Surface kShortLook { "short-look button (C)",
     [] { return glass::makeView("WGShortLookStyleButton", CGRectMake(258, 10, 88, 26)); },
     [](id button) { layoutPass(moveIntoWindow(button)); }, [](id button) { return field(button, "_backgroundView"); },
-    "widgetEffects", { false, true, 1, 1.0, "shortLook", "shortLook", false },
-    { true, false, 21, 0.5, "", "", true } };
+    "widgetEffects", { false, true, 1, 1.0, "shortLook", "shortLook", false }, { true, false, 21, 0.5, "", "", true } };
 
 const Surface* const kSurfaces[] = { &kToggle, &kPlatter, &kPlatterAction, &kCellAction, &kShortLook };
 

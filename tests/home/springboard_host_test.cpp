@@ -89,11 +89,11 @@ TEST_F(HostClasses, FolderIconsAreIconsAndTheHostsViewsAreViews)
         EXPECT_TRUE(class_isSubclassOf(objc_getClass(name), objc_getClass("UIControl"))) << name;
     for (const char* name : { "PLPlatterActionButton", "WGShortLookStyleButton" })
         EXPECT_TRUE(class_isSubclassOf(objc_getClass(name), objc_getClass("UIButton"))) << name;
-    for (const char* name : { "SBIconImageView", "SBHWidgetContainerView", "SBHStackConfigurationApertureView",
-             "SBHomeScreenMaterialView", "SBDockView", "SBHLibraryCategoryPodBackgroundView",
-             "SBFolderScrollAccessoryView", "SBSearchBackdropView", "SBFolderControllerBackgroundView",
-             "NCNotificationListStackDimmingOverlayView", "NCNotificationViewControllerView", "PLPlatterView",
-             "NCNotificationSeamlessContentView" })
+    for (const char* name :
+        { "SBIconImageView", "SBHWidgetContainerView", "SBHStackConfigurationApertureView", "SBHomeScreenMaterialView",
+            "SBDockView", "SBHLibraryCategoryPodBackgroundView", "SBFolderScrollAccessoryView", "SBSearchBackdropView",
+            "SBFolderControllerBackgroundView", "NCNotificationListStackDimmingOverlayView",
+            "NCNotificationViewControllerView", "PLPlatterView", "NCNotificationSeamlessContentView" })
         EXPECT_TRUE(class_isSubclassOf(objc_getClass(name), objc_getClass("UIView"))) << name;
     for (const char* name :
         { "SBFluidSwitcherViewController", "SBHStackConfigurationViewController", "SBHLibrarySearchController",

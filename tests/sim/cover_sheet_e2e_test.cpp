@@ -193,8 +193,8 @@ TEST(NotificationVariants, AMissingFieldOrViewSkipsOnlyTheStepsOnIt)
     TemporaryRoot root;
     for (const char* key : { "enabled", "notificationEffects", "quickActionEffects" })
         root.writeSetting(key, "-bool", "true");
-    const SimProcess process = root.sim(
-        { "run", "com.apple.Home.HomeControlService", "--json", "-" }, Simulator::WithTestScene);
+    const SimProcess process
+        = root.sim({ "run", "com.apple.Home.HomeControlService", "--json", "-" }, Simulator::WithTestScene);
     ASSERT_EQ(process.exitCode, 0) << process;
     const json report = process.json();
     const json& windows = report.at("windows");

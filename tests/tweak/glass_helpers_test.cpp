@@ -45,7 +45,8 @@ Class recordingMaterialViewClass()
         class_addMethod(made, sel("setGroupName:"), recordObject);
         class_addMethod(made, sel("setGroupNameBase:"), recordObject);
         // Its own layer, so that a layer's setter is recorded beside the view's.
-        class_addMethod(made, sel("layer"), +[](id self, SEL) { return self; });
+        class_addMethod(
+            made, sel("layer"), +[](id self, SEL) { return self; });
         class_addMethod(made, sel("setMasksToBounds:"), recordFlag);
         objc_registerClassPair(made);
         return made;

@@ -93,8 +93,8 @@ void addExpandedNotification(id screen, double top, const Notification& note)
 {
     id platter = host::makeView(PLPlatterViewClass(), CGRectMake(kListX, top, kListWidth, 96));
     id content = host::makeView(NCNotificationSeamlessContentViewClass(), CGRectMake(0, 0, kListWidth, 64));
-    NCNotificationSeamlessContentViewSetContent(content, note.symbol,
-        host::colour(note.red, note.green, note.blue, 1), note.title, note.message, note.timeStamp);
+    NCNotificationSeamlessContentViewSetContent(content, note.symbol, host::colour(note.red, note.green, note.blue, 1),
+        note.title, note.message, note.timeStamp);
     host::addSubview(platter, content);
     id more = addLabel(platter, CGRectMake(62, 60, 282, 24), "Bring the blue folder, please.", systemFont(15));
     send<void(id)>(more, SEL_("setTextColor:"), host::white(0.85));
@@ -102,8 +102,8 @@ void addExpandedNotification(id screen, double top, const Notification& note)
 
     const char* titles[] = { "Reply", "Mark as Read" };
     for (int index = 0; index < 2; ++index) {
-        id button = host::makeView(PLPlatterActionButtonClass(),
-            CGRectMake(kListX + 183.0 * index, top + 104, (kListWidth - 8) / 2, 40));
+        id button = host::makeView(
+            PLPlatterActionButtonClass(), CGRectMake(kListX + 183.0 * index, top + 104, (kListWidth - 8) / 2, 40));
         send<void(id, unsigned long)>(button, SEL_("setTitle:forState:"), NSStr(titles[index]), 0UL);
         host::addSubview(screen, button);
     }
@@ -124,7 +124,8 @@ void addWidget(id screen, double top)
 id addCoverSheetButton(id screen, double x, double y, const char* symbol)
 {
     // Made now, in the running process, so a tweak's initWithFrame: sees each button made.
-    id button = host::makeView(UICoverSheetButtonClass(), CGRectMake(x, y, kCoverSheetButtonSide, kCoverSheetButtonSide));
+    id button
+        = host::makeView(UICoverSheetButtonClass(), CGRectMake(x, y, kCoverSheetButtonSide, kCoverSheetButtonSide));
     UICoverSheetButtonSetGlyph(button, symbol);
     host::addSubview(screen, button);
     return button;
@@ -153,8 +154,9 @@ id buildCoverSheet()
         host::addSubview(screen, control);
     }
 
-    host::addSubview(screen, makeNotification(CGRectMake(kListX, 198, kListWidth, kNotificationHeight),
-                                 { "envelope", 0.2, 0.5, 1, "Mail", "Your order has shipped", "now" }));
+    host::addSubview(screen,
+        makeNotification(CGRectMake(kListX, 198, kListWidth, kNotificationHeight),
+            { "envelope", 0.2, 0.5, 1, "Mail", "Your order has shipped", "now" }));
     addStack(screen, 278,
         { { "bubble.left", 0.3, 0.8, 0.4, "Messages", "Anna: See you at eight!", "2m ago" },
             { "bubble.left", 0.3, 0.8, 0.4, "Messages", "Anna: Table for four", "5m ago" },

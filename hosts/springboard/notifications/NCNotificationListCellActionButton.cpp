@@ -59,8 +59,8 @@ void NCNotificationListCellActionButtonSetTitle(id button, const char* title)
 Class NCNotificationListCellActionButtonClass()
 {
     static Class cls = [] {
-        Class made
-            = host::beginClass(UIControlClass(), "NCNotificationListCellActionButton", { "_backgroundView", "_titleLabel" });
+        Class made = host::beginClass(
+            UIControlClass(), "NCNotificationListCellActionButton", { "_backgroundView", "_titleLabel" });
         class_addMethod(made, sel("initWithFrame:"), initWithFrame);
         class_addMethod(made, sel("backgroundView"), backgroundView);
         class_addMethod(made, sel("_layoutBackgroundView"), layoutBackgroundView);

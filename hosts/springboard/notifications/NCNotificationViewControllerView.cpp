@@ -40,7 +40,10 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     return self;
 }
 
-CGAffineTransform stackTransform(id self, SEL) { return object_ivarStorage<CGAffineTransform>(self, stackTransformIvar()); }
+CGAffineTransform stackTransform(id self, SEL)
+{
+    return object_ivarStorage<CGAffineTransform>(self, stackTransformIvar());
+}
 
 void setStackTransform(id self, SEL, CGAffineTransform transform)
 {
@@ -67,8 +70,8 @@ void layoutSubviews(id self, SEL cmd)
     host::setFrame(host::ivar(self, "_platterView"), bounds);
     host::setFrame(host::ivar(self, "_contentView"), bounds);
     host::setFrame(host::ivar(self, "_stackDimmingView"), bounds);
-    send<void(CGAffineTransform)>(self, SEL_("configureStackDimmingForTransform:"),
-        send<CGAffineTransform()>(self, SEL_("stackTransform")));
+    send<void(CGAffineTransform)>(
+        self, SEL_("configureStackDimmingForTransform:"), send<CGAffineTransform()>(self, SEL_("stackTransform")));
 }
 
 } // namespace

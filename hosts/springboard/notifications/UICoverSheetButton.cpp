@@ -20,10 +20,10 @@ void showSelection(id self, bool selected)
 {
     id effectView = host::ivar(self, "_backgroundEffectView");
     send<void(double)>(effectView, SEL_("setAlpha:"), selected ? 1.0 : kUnselectedAlpha);
-    send<void(id)>(send<id()>(effectView, SEL_("contentView")), SEL_("setBackgroundColor:"),
-        selected ? host::white(1) : nullptr);
-    send<void(id)>(host::ivar(self, "_glyphView"), SEL_("setTintColor:"),
-        selected ? host::colour(0, 0, 0, 1) : host::white(1));
+    send<void(id)>(
+        send<id()>(effectView, SEL_("contentView")), SEL_("setBackgroundColor:"), selected ? host::white(1) : nullptr);
+    send<void(id)>(
+        host::ivar(self, "_glyphView"), SEL_("setTintColor:"), selected ? host::colour(0, 0, 0, 1) : host::white(1));
 }
 
 id initWithFrame(id self, SEL cmd, CGRect frame)
@@ -32,8 +32,8 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     if (!self)
         return nullptr;
     id blur = send<id(long)>(UIBlurEffectClass(), SEL_("effectWithStyle:"), UIBlurEffectStyleSystemUltraThinMaterial);
-    id effectView
-        = objc_autorelease(send<id(id)>(send<id()>(UIVisualEffectViewClass(), SEL_("alloc")), SEL_("initWithEffect:"), blur));
+    id effectView = objc_autorelease(
+        send<id(id)>(send<id()>(UIVisualEffectViewClass(), SEL_("alloc")), SEL_("initWithEffect:"), blur));
     send<void(bool)>(effectView, SEL_("setClipsToBounds:"), true);
     send<void(bool)>(effectView, SEL_("setUserInteractionEnabled:"), false);
     host::setIvar(self, "_backgroundEffectView", effectView);
@@ -55,8 +55,8 @@ void setSelected(id self, SEL cmd, bool selected)
 void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(UICoverSheetButtonClass(), self, cmd);
-    const CGRect disc = host::insetRect(
-        host::boundsOf(self), UIEdgeInsetsMake(kDiscInset, kDiscInset, kDiscInset, kDiscInset));
+    const CGRect disc
+        = host::insetRect(host::boundsOf(self), UIEdgeInsetsMake(kDiscInset, kDiscInset, kDiscInset, kDiscInset));
     id effectView = host::ivar(self, "_backgroundEffectView");
     host::setFrame(effectView, disc);
     send<void(double)>(host::layerOf(effectView), SEL_("setCornerRadius:"), disc.size.width / 2);
@@ -76,7 +76,8 @@ void UICoverSheetButtonSetGlyph(id button, const char* symbolName)
 Class UICoverSheetButtonClass()
 {
     static Class cls = [] {
-        Class made = host::beginClass(UIControlClass(), "UICoverSheetButton", { "_backgroundEffectView", "_glyphView" });
+        Class made
+            = host::beginClass(UIControlClass(), "UICoverSheetButton", { "_backgroundEffectView", "_glyphView" });
         class_addMethod(made, sel("initWithFrame:"), initWithFrame);
         class_addMethod(made, sel("setSelected:"), setSelected);
         class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
