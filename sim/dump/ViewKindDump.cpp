@@ -1,6 +1,8 @@
 #include "sim/dump/ViewKindDump.h"
 
+#include "sim/dump/ControlDump.h"
 #include "sim/dump/DumpValues.h"
+#include "sim/dump/PageDump.h"
 
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MTBaseMaterialSettings.h"
@@ -18,16 +20,33 @@ bool isKind(id object, const char* className)
     return cls && object_isKindOfClass(object, cls);
 }
 
+struct ViewKind {
+    const char* className;
+    const char* field;
+    nlohmann::json (*write)(id view, DumpIds& ids);
+};
+
+// A view of a class gets the fields of each row its class is a kind of, in this order.
+const ViewKind kViewKinds[] = {
+    { "MTMaterialView", "material", [](id view, DumpIds&) { return materialJson(view); } },
+    { "UIImageView", "image", [](id view, DumpIds&) { return imageJson(send<id()>(view, SEL_("image"))); } },
+    { "UILabel", "text", [](id view, DumpIds&) { return textJson(send<id()>(view, SEL_("text"))); } },
+    { "UITableView", "table", tableJson },
+    { "UITextField", "textField", [](id view, DumpIds&) { return textFieldJson(view); } },
+    { "UIStepper", "stepper", [](id view, DumpIds&) { return stepperJson(view); } },
+    { "UIVisualEffectView", "visualEffect", [](id view, DumpIds&) { return visualEffectJson(view); } },
+};
+
 } // namespace
 
-void addViewKindFields(nlohmann::json& out, id view)
+void addViewKindFields(nlohmann::json& out, id view, DumpIds& ids)
 {
-    if (isKind(view, "MTMaterialView"))
-        out["material"] = materialJson(view);
-    if (isKind(view, "UIImageView"))
-        out["image"] = imageJson(send<id()>(view, SEL_("image")));
-    if (isKind(view, "UILabel"))
-        out["text"] = textJson(send<id()>(view, SEL_("text")));
+    for (const ViewKind& kind : kViewKinds) {
+        if (isKind(view, kind.className))
+            out[kind.field] = kind.write(view, ids);
+    }
+    if (id controller = controllerOfView(view))
+        out["controller"] = controllerJson(controller, ids);
 }
 
 nlohmann::json materialJson(id view)

@@ -72,7 +72,10 @@ void SceneHost::addWindowFor(const std::string& surfaceName, id content)
 void SceneHost::runLayoutPass() const
 {
     AutoreleasePool pool;
-    for (const Ref<Object>& window : m_windows)
+    // Held for the pass: a layout that dismisses a controller lets its window go.
+    const std::vector<id> listed = device::allWindows();
+    const std::vector<Ref<Object>> windows(listed.begin(), listed.end());
+    for (const Ref<Object>& window : windows)
         device::runLayoutPass(window);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The scene a host process shows: the surfaces its registered builder makes, each moved into
 // a window of its own that is named after the surface (the window layer's name), and the
-// layout passes over those windows.
+// layout passes over the process's windows.
 //
 // A SceneHost owns its windows (and through them the surfaces) until it goes; the process
 // makes one after boot, so that the tweak's replaced methods see the window moves.
@@ -28,7 +28,8 @@ public:
     // the names it has. Shows at most once.
     void show(const std::string& bundleIdentifier, const std::optional<std::string>& onlySurface);
 
-    // One layout pass over each window, in the order they were made.
+    // One layout pass over each window of the process, in the order they were made: the
+    // scene's and those its controllers opened (a presented controller's window).
     void runLayoutPass() const;
 
     const std::vector<Ref<Object>>& windows() const { return m_windows; }
