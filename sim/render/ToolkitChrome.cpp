@@ -40,7 +40,7 @@ constexpr StyleMaterial kStyleMaterials[] = {
 
 LayerShape boundsShape(const LayerStyle& style) { return LayerShape { style.bounds, 0, false, kAllCorners }; }
 
-// The column of an alert: the area its visible sublayers cover, with room above and below.
+// The column of an alert: the area its visible sublayers cover, with room on every side.
 std::optional<ViewChrome> alertChrome(const LayerStyle& style)
 {
     bool any = false;
@@ -58,7 +58,8 @@ std::optional<ViewChrome> alertChrome(const LayerStyle& style)
     }
     if (!any)
         return std::nullopt;
-    const CGRect panel = CGRectMake(minX, minY - kAlertPadding, maxX - minX, maxY - minY + 2 * kAlertPadding);
+    const CGRect panel = CGRectMake(
+        minX - kAlertPadding, minY - kAlertPadding, maxX - minX + 2 * kAlertPadding, maxY - minY + 2 * kAlertPadding);
     return ViewChrome { kAlertDimming, blurStyleMaterial(kAlertPanelStyle),
         LayerShape { panel, kAlertCornerRadius, true, kAllCorners } };
 }

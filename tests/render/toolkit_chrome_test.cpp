@@ -54,9 +54,12 @@ TEST_F(ToolkitChrome, AlertDimsItsViewAndDrawsARoundedPanelBehindItsColumn)
     const CGRect column = send<CGRect()>(title, SEL_("frame"));
     const Channels dimmed = pixelAt(image, 2, 2);
     EXPECT_NEAR(dimmed.green, 204, 3) << "the view is dimmed: " << dimmed;
-    const Channels panel = pixelAt(image, static_cast<int>(column.origin.x) + 3, static_cast<int>(column.origin.y) - 6);
+    // The panel reaches 12 points beyond the column, its corners rounded.
+    const int left = static_cast<int>(column.origin.x) - 12, top = static_cast<int>(column.origin.y) - 12;
+    const Channels panel = pixelAt(image, left + 2, top + 14);
     EXPECT_GT(panel.green, dimmed.green + 20) << "the panel is lighter than the dimming: " << panel;
-    const Channels corner = pixelAt(image, static_cast<int>(column.origin.x), static_cast<int>(column.origin.y) - 12);
+    EXPECT_NEAR(pixelAt(image, left - 2, top + 14).green, dimmed.green, 3) << "left of the panel";
+    const Channels corner = pixelAt(image, left + 1, top + 1);
     EXPECT_NEAR(corner.green, dimmed.green, 3) << "the panel's corner is rounded: " << corner;
 }
 
