@@ -2,12 +2,14 @@
 
 #include "sim/dump/ControlDump.h"
 #include "sim/dump/DumpValues.h"
+#include "sim/dump/MenuDump.h"
 #include "sim/dump/PageDump.h"
 
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MTBaseMaterialSettings.h"
 #include "platform/toolkit/UIImage.h"
 
+#include <optional>
 #include <string>
 
 namespace sim {
@@ -20,21 +22,25 @@ bool isKind(id object, const char* className)
     return cls && object_isKindOfClass(object, cls);
 }
 
+// A field's value; none leaves the field out.
+using Written = std::optional<nlohmann::json>;
+
 struct ViewKind {
     const char* className;
     const char* field;
-    nlohmann::json (*write)(id view, DumpIds& ids);
+    Written (*write)(id view, DumpIds& ids);
 };
 
 // A view of a class gets the fields of each row its class is a kind of, in this order.
 const ViewKind kViewKinds[] = {
-    { "MTMaterialView", "material", [](id view, DumpIds&) { return materialJson(view); } },
-    { "UIImageView", "image", [](id view, DumpIds&) { return imageJson(send<id()>(view, SEL_("image"))); } },
-    { "UILabel", "text", [](id view, DumpIds&) { return textJson(send<id()>(view, SEL_("text"))); } },
-    { "UITableView", "table", tableJson },
-    { "UITextField", "textField", [](id view, DumpIds&) { return textFieldJson(view); } },
-    { "UIStepper", "stepper", [](id view, DumpIds&) { return stepperJson(view); } },
-    { "UIVisualEffectView", "visualEffect", [](id view, DumpIds&) { return visualEffectJson(view); } },
+    { "MTMaterialView", "material", [](id view, DumpIds&) -> Written { return materialJson(view); } },
+    { "UIImageView", "image", [](id view, DumpIds&) -> Written { return imageJson(send<id()>(view, SEL_("image"))); } },
+    { "UILabel", "text", [](id view, DumpIds&) -> Written { return textJson(send<id()>(view, SEL_("text"))); } },
+    { "UITableView", "table", [](id view, DumpIds& ids) -> Written { return tableJson(view, ids); } },
+    { "UITextField", "textField", [](id view, DumpIds&) -> Written { return textFieldJson(view); } },
+    { "UIStepper", "stepper", [](id view, DumpIds&) -> Written { return stepperJson(view); } },
+    { "UIVisualEffectView", "visualEffect", [](id view, DumpIds&) -> Written { return visualEffectJson(view); } },
+    { "UIButton", "menu", buttonMenuJson },
 };
 
 } // namespace
@@ -42,8 +48,10 @@ const ViewKind kViewKinds[] = {
 void addViewKindFields(nlohmann::json& out, id view, DumpIds& ids)
 {
     for (const ViewKind& kind : kViewKinds) {
-        if (isKind(view, kind.className))
-            out[kind.field] = kind.write(view, ids);
+        if (!isKind(view, kind.className))
+            continue;
+        if (std::optional<nlohmann::json> written = kind.write(view, ids))
+            out[kind.field] = std::move(*written);
     }
     if (id controller = controllerOfView(view))
         out["controller"] = controllerJson(controller, ids);

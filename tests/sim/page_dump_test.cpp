@@ -1,8 +1,9 @@
 // The tree dump of toolkit pages, end to end: the test build of `lumiqa-sim run` boots the
 // pages scene ("com.lumiqa.testscene.pages", tests/sim/fixtures/TestPagesScene.cpp) and the
 // cases read the page back from the JSON: the navigation stack, a table's sections and rows
-// with the specifier a row shows, a stepper, an alert presented in a window of its own with its
-// texts, fields and actions, and a secure field whose text appears nowhere in the output.
+// with the specifier a row shows, a stepper, a button's menu, an alert presented in a window of
+// its own with its texts, fields and actions, and a secure field whose text appears nowhere in
+// the output.
 #include "tests/support/DumpWalk.h"
 #include "tests/support/TemporaryRoot.h"
 
@@ -130,6 +131,23 @@ TEST_F(PageDump, StepperAndPlainTextFieldShowTheirValues)
     }
     EXPECT_EQ(placeholderField,
         (json { { "text", "" }, { "textLength", 0 }, { "placeholder", "Profile name" }, { "secure", false } }));
+}
+
+TEST_F(PageDump, ButtonMenuListsItsActionsAndSubmenusInOrder)
+{
+    const std::vector<json> buttons = viewsWith("menu");
+    ASSERT_EQ(buttons.size(), 1u) << "only the button that holds a menu has the field";
+    EXPECT_EQ(buttons[0].at("class"), "LumiqaTestMenuButton");
+    const auto action = [](const char* title, const char* identifier) {
+        return json { { "class", "LumiqaTestMenuAction" }, { "title", title }, { "identifier", identifier } };
+    };
+    const auto menu = [](const char* title, const json& children) {
+        return json { { "class", "LumiqaTestMenu" }, { "title", title }, { "children", children } };
+    };
+    const json more = menu("More", json::array({ action("Date", "sort.date") }));
+    EXPECT_EQ(buttons[0].at("menu"),
+        (json { { "showsMenuAsPrimaryAction", true },
+            { "menu", menu("Sort", json::array({ action("Name", "sort.name"), more })) } }));
 }
 
 TEST_F(PageDump, PresentedAlertShowsItsTextsFieldsAndActionsInAWindowOfItsOwn)
