@@ -65,7 +65,8 @@ void readFilter(id filter, LayerEffects& effects)
     const std::string name = filterName(filter);
     using Kind = LayerFilter::Kind;
     if (name == "gaussianBlur")
-        effects.filters.push_back({ Kind::GaussianBlur, std::max(0.0, parameter(filter, "inputRadius", kDefaultBlurRadius)) });
+        effects.filters.push_back(
+            { Kind::GaussianBlur, std::max(0.0, parameter(filter, "inputRadius", kDefaultBlurRadius)) });
     else if (name == "colorSaturate")
         effects.filters.push_back({ Kind::Saturate, parameter(filter, "inputAmount", 1) });
     else if (name == "colorBrightness")
@@ -151,8 +152,8 @@ void plusDarkerPixels(PixelView destination, PixelView source, int offsetX, int 
                 const int value = static_cast<int>(scaled(sc, factor) + dc) - static_cast<int>(both);
                 return static_cast<uint32_t>(std::clamp(value, 0, static_cast<int>(ra)));
             };
-            out[x] = packPixel(ra, channel(redOf(s), redOf(d)), channel(greenOf(s), greenOf(d)),
-                channel(blueOf(s), blueOf(d)));
+            out[x] = packPixel(
+                ra, channel(redOf(s), redOf(d)), channel(greenOf(s), greenOf(d)), channel(blueOf(s), blueOf(d)));
         }
     }
 }

@@ -35,7 +35,7 @@ struct LayerEffects {
     std::vector<LayerFilter> filters;
     BlendMode blend { BlendMode::Normal };
     cairo_operator_t cairoOperator { CAIRO_OPERATOR_OVER }; // for BlendMode::Cairo
-    double alpha { 1 };                                      // the group's alpha as it is composited
+    double alpha { 1 };                                     // the group's alpha as it is composited
 
     bool empty() const { return filters.empty() && blend == BlendMode::Normal; }
     // How far, in points, the filters spread the content beyond where it was drawn.

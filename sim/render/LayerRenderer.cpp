@@ -169,7 +169,8 @@ void LayerRenderer::drawFiltered(const LayerStyle& style, LayerEffects effects)
     }
     cairo_pattern_t* content = popGroup();
     cairo_surface_t* target = cairo_get_group_target(cr);
-    if (effects.blend == BlendMode::PlusDarker && pixelsReachable && cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
+    if (effects.blend == BlendMode::PlusDarker && pixelsReachable
+        && cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
         // Cairo has no plus-darker operator: blend the pixels, both surfaces placed by their
         // device offsets (a group's surface starts where its area does).
         double groupX = 0, groupY = 0, targetX = 0, targetY = 0;

@@ -23,12 +23,14 @@ Class filterObjectClass()
         Class made = objc_allocateClassPair(objc_getClass("NSObject"), "LumiqaRenderTestFilter");
         class_addIvar(made, "_name", sizeof(id), 3, "@");
         class_addIvar(made, "_amount", sizeof(id), 3, "@");
-        class_addMethod(made, sel("name"), +[](id self, SEL) {
-            return object_getIvar(self, class_getInstanceVariable(object_getClass(self), "_name"));
-        });
-        class_addMethod(made, sel("valueForKey:"), +[](id self, SEL, id) {
-            return object_getIvar(self, class_getInstanceVariable(object_getClass(self), "_amount"));
-        });
+        class_addMethod(
+            made, sel("name"), +[](id self, SEL) {
+                return object_getIvar(self, class_getInstanceVariable(object_getClass(self), "_name"));
+            });
+        class_addMethod(
+            made, sel("valueForKey:"), +[](id self, SEL, id) {
+                return object_getIvar(self, class_getInstanceVariable(object_getClass(self), "_amount"));
+            });
         objc_registerClassPair(made);
         return made;
     }();
@@ -110,13 +112,11 @@ struct BlendCase {
 
 void PrintTo(const BlendCase& c, std::ostream* out)
 {
-    *out << c.name << ": " << (c.compositingFilter ? c.compositingFilter : "none") << " -> (" << c.expected[0]
-         << ", " << c.expected[1] << ", " << c.expected[2] << ")";
+    *out << c.name << ": " << (c.compositingFilter ? c.compositingFilter : "none") << " -> (" << c.expected[0] << ", "
+         << c.expected[1] << ", " << c.expected[2] << ")";
 }
 
-class BlendModes
-    : public LayerEffects
-    , public testing::WithParamInterface<BlendCase> { };
+class BlendModes : public LayerEffects, public testing::WithParamInterface<BlendCase> { };
 
 // The backdrop and the blended layer inside a parent at an offset that is itself drawn as a
 // group (opacity below 1), so the blend reaches into a group's surface, not only the canvas.
@@ -148,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Layers, BlendModes,
         BlendCase { "Multiply", "multiplyBlendMode", { 0.4, 0.2, 0.6 } },
         BlendCase { "Screen", "screen", { 0.9, 0.85, 0.95 } },
         BlendCase { "Overlay", "overlayBlendMode", { 0.8, 0.4, 0.9 } },
-        BlendCase { "PlusLighter", "plusL", { 1, 1, 1 } },
-        BlendCase { "PlusDarker", "plusD", { 0.3, 0.05, 0.55 } }),
+        BlendCase { "PlusLighter", "plusL", { 1, 1, 1 } }, BlendCase { "PlusDarker", "plusD", { 0.3, 0.05, 0.55 } }),
     CaseName());
 
 class EffectViews : public RenderCanvas {
@@ -162,8 +161,8 @@ protected:
         for (int x = 0; x < 100; x += 8)
             addSublayer(root, makeLayer(CGRectMake(x, 0, 4, 60), cgColour(1, 1, 1)));
         id effect = style >= 0 ? send<id(long)>(UIBlurEffectClass(), SEL_("effectWithStyle:"), style) : nullptr;
-        id view = objc_autorelease(send<id(id)>(send<id()>(UIVisualEffectViewClass(), SEL_("alloc")),
-            SEL_("initWithEffect:"), effect));
+        id view = objc_autorelease(
+            send<id(id)>(send<id()>(UIVisualEffectViewClass(), SEL_("alloc")), SEL_("initWithEffect:"), effect));
         send<void(CGRect)>(view, SEL_("setFrame:"), CGRectMake(20, 10, 60, 40));
         send<void(bool)>(view, SEL_("setHidden:"), hidden);
         addSublayer(root, send<id()>(view, SEL_("layer")));
@@ -174,8 +173,8 @@ protected:
 TEST_F(EffectViews, BlurWhatLiesBehindUnlessHiddenOrWithoutAnEffect)
 {
     const Channels white { 255, 255, 255, 255 }, black { 0, 0, 0, 255 };
-    for (const auto& [what, style, hidden] : { std::tuple { "hidden", long { UIBlurEffectStyleLight }, true },
-             std::tuple { "no effect", -1L, false } }) {
+    for (const auto& [what, style, hidden] :
+        { std::tuple { "hidden", long { UIBlurEffectStyleLight }, true }, std::tuple { "no effect", -1L, false } }) {
         const sim::CairoImage image = drawOverStripes(style, hidden);
         EXPECT_EQ(pixelAt(image, 49, 30), white) << what << ": the stripes show as they are";
         EXPECT_EQ(pixelAt(image, 53, 30), black) << what;

@@ -106,8 +106,8 @@ TEST_F(Screens, PresentedWindowIsDrawnOverItsPresentersWindow)
     // The pages scene's "alert" page (green) presents an alert in a window of its own, which
     // has no surface name; the list page's window stays alone.
     const std::filesystem::path pages = s_root->path() / "pages";
-    const SimProcess run = s_root->sim(
-        { "run", "com.lumiqa.testscene.pages", "--png", pages.string() }, Simulator::WithTestScene);
+    const SimProcess run
+        = s_root->sim({ "run", "com.lumiqa.testscene.pages", "--png", pages.string() }, Simulator::WithTestScene);
     ASSERT_EQ(run.exitCode, 0) << run;
     auto pixelOf = [](cairo_surface_t* png, int x, int y) {
         const auto* row = reinterpret_cast<const uint32_t*>(

@@ -37,8 +37,9 @@ TEST_F(ToolkitChrome, NavigationBarBackgroundIsALightMaterialUnlessHidden)
 
 TEST_F(ToolkitChrome, AlertDimsItsViewAndDrawsARoundedPanelBehindItsColumn)
 {
-    id alert = send<id(id, id, long)>(UIAlertControllerClass(), SEL_("alertControllerWithTitle:message:preferredStyle:"),
-        NSStr("Rename"), NSStr("Choose a name"), long { UIAlertControllerStyleAlert });
+    id alert
+        = send<id(id, id, long)>(UIAlertControllerClass(), SEL_("alertControllerWithTitle:message:preferredStyle:"),
+            NSStr("Rename"), NSStr("Choose a name"), long { UIAlertControllerStyleAlert });
     send<void(id)>(alert, SEL_("addAction:"),
         send<id(id, long, id)>(UIAlertActionClass(), SEL_("actionWithTitle:style:handler:"), NSStr("OK"),
             long { UIAlertActionStyleDefault }, nullptr));

@@ -161,7 +161,7 @@ TEST_F(PageDump, PresentedAlertShowsItsTextsFieldsAndActionsInAWindowOfItsOwn)
     EXPECT_TRUE(presenter.at("presenting").is_null());
     EXPECT_EQ(all[2].at("subviews").at(0).at("controller").at("id"), alertController.at("id"));
 
-    const json alert = alertController.at("alert");
+    const json& alert = alertController.at("alert");
     EXPECT_EQ(alert.at("title"), "Rename");
     EXPECT_EQ(alert.at("message"), "Choose a name");
     EXPECT_EQ(alert.at("style"), 1);
