@@ -152,7 +152,11 @@ void LayerRenderer::drawFiltered(const LayerStyle& style, LayerEffects effects)
     cairo_save(cr);
     // The group covers the layer's tree and what its filters spread it over, nothing more.
     const CGRect extent = extentOf(style);
-    const double spread = effects.spread() + (style.hasShadow() ? 3 * style.shadow.radius + 1 : 0);
+    const ShadowStyle& shadow = style.shadow;
+    const double shadowSpread = style.hasShadow()
+        ? 3 * shadow.radius + 1 + std::max(std::abs(shadow.offset.width), std::abs(shadow.offset.height))
+        : 0;
+    const double spread = effects.spread() + shadowSpread;
     cairo_new_path(cr);
     cairo_rectangle(cr, extent.origin.x - spread, extent.origin.y - spread, extent.size.width + 2 * spread,
         extent.size.height + 2 * spread);

@@ -22,6 +22,13 @@ struct UnknownSurfaceError : std::runtime_error {
 
 class SceneHost {
 public:
+    SceneHost() = default;
+    // Dismisses what the scene's controllers still present: a presented controller and the
+    // window that shows it hold each other until then, so the scene ends as the app's would.
+    ~SceneHost();
+    SceneHost(const SceneHost&) = delete;
+    SceneHost& operator=(const SceneHost&) = delete;
+
     // Builds the scene of `bundleIdentifier` (a host without one shows nothing) and moves each
     // surface — only the one named `onlySurface`, when given — into its window, which is then
     // made key and visible. Throws UnknownSurfaceError for a name the scene lacks, listing
