@@ -54,6 +54,8 @@ nlohmann::json stepperJson(id stepper)
     };
 }
 
+nlohmann::json switchJson(id control) { return { { "on", send<bool()>(control, SEL_("isOn")) } }; }
+
 nlohmann::json visualEffectJson(id effectView)
 {
     id effect = send<id()>(effectView, SEL_("effect"));

@@ -15,6 +15,9 @@ nlohmann::json textFieldJson(id field);
 // {"value", "minimumValue", "maximumValue", "stepValue", "continuous", "wraps"}.
 nlohmann::json stepperJson(id stepper);
 
+// {"on"}.
+nlohmann::json switchJson(id control);
+
 // {"effect": the effect's class (null for none), "blurStyle": a blur effect's style, or null}.
 nlohmann::json visualEffectJson(id effectView);
 

@@ -133,6 +133,12 @@ nlohmann::json controllerJson(id controller, DumpIds& ids)
     };
     if (isKind(controller, "UINavigationController"))
         out["stack"] = navigationStackJson(controller, ids);
+    if (isKind(controller, "UISplitViewController")) {
+        nlohmann::json children = nlohmann::json::array();
+        for (id child : arrayItems(send<id()>(controller, SEL_("viewControllers"))))
+            children.push_back(ids.idOf(child));
+        out["viewControllers"] = std::move(children);
+    }
     if (isKind(controller, "UIAlertController"))
         out["alert"] = alertJson(controller, ids);
     return out;

@@ -19,7 +19,8 @@ namespace sim {
 nlohmann::json tableJson(id table, DumpIds& ids);
 
 // {"class", "id", "title", "presented", "presenting"} (the controllers by id, null for none);
-// a navigation controller adds "stack": [{"class", "id", "title", "top"}] root first, and an
+// a navigation controller adds "stack": [{"class", "id", "title", "top"}] root first, a split
+// view controller "viewControllers" (its children by id, the primary first), and an
 // alert controller "alert": {"title", "message", "style", "actions": [{"title", "style",
 // "enabled", "preferred"}], "textFields": [{"view", the text field's fields}]}.
 nlohmann::json controllerJson(id controller, DumpIds& ids);

@@ -39,6 +39,7 @@ const ViewKind kViewKinds[] = {
     { "UITableView", "table", [](id view, DumpIds& ids) -> Written { return tableJson(view, ids); } },
     { "UITextField", "textField", [](id view, DumpIds&) -> Written { return textFieldJson(view); } },
     { "UIStepper", "stepper", [](id view, DumpIds&) -> Written { return stepperJson(view); } },
+    { "UISwitch", "switch", [](id view, DumpIds&) -> Written { return switchJson(view); } },
     { "UIVisualEffectView", "visualEffect", [](id view, DumpIds&) -> Written { return visualEffectJson(view); } },
     { "UIButton", "menu", buttonMenuJson },
 };

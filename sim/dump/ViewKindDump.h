@@ -1,7 +1,8 @@
 #pragma once
 // The fields the tree dump adds for particular kinds of view: "material" for a material view,
 // "image" for an image view, "text" for a label, "table" for a table, "textField" for a text
-// field, "stepper" for a stepper, "visualEffect" for a visual-effect view, "menu" for a button
+// field, "stepper" for a stepper, "switch" for a switch, "visualEffect" for a visual-effect
+// view, "menu" for a button
 // that holds a menu, and "controller" for the view of a view controller. Each kind is
 // recognised by its class, looked up by name, so a process without that family of classes
 // simply has no such views; a new kind is one row of the table in ViewKindDump.cpp.

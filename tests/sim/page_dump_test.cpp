@@ -91,6 +91,23 @@ TEST_F(PageDump, NavigationStackListsTheControllersRootFirstWithTheTopMarked)
         << "the stack names the controller by the id its view's entry gives it";
 }
 
+TEST_F(PageDump, SplitViewControllerListsItsChildrenPrimaryFirst)
+{
+    const json split = controllerOfClass("UISplitViewController");
+    const json& children = split.at("viewControllers");
+    ASSERT_EQ(children.size(), 2u) << split;
+    // Collapsed on the phone, the split shows only its secondary ("Detail"); the primary is
+    // listed all the same.
+    std::vector<std::string> shownTitles;
+    for (const json& view : viewsWith("controller")) {
+        const json& controller = view.at("controller");
+        EXPECT_NE(controller.at("id"), children[0]) << "the primary's view is not in the tree";
+        if (controller.at("id") == children[1])
+            shownTitles.push_back(controller.at("title"));
+    }
+    EXPECT_EQ(shownTitles, std::vector<std::string> { "Detail" });
+}
+
 TEST_F(PageDump, TableListsSectionsWithTheirTitlesAndRowsWithTheirCellsAndSpecifiers)
 {
     const std::vector<json> tables = viewsWith("table");
@@ -116,13 +133,16 @@ TEST_F(PageDump, TableListsSectionsWithTheirTitlesAndRowsWithTheirCellsAndSpecif
     EXPECT_EQ(tint.at("texts"), (json { "White, 25%", "Tint" }));
 }
 
-TEST_F(PageDump, StepperAndPlainTextFieldShowTheirValues)
+TEST_F(PageDump, StepperSwitchAndPlainTextFieldShowTheirValues)
 {
     const std::vector<json> steppers = viewsWith("stepper");
     ASSERT_EQ(steppers.size(), 1u);
     EXPECT_EQ(steppers[0].at("stepper"),
         (json { { "value", 12.0 }, { "minimumValue", 0.0 }, { "maximumValue", 40.0 }, { "stepValue", 2.0 },
             { "continuous", true }, { "wraps", false } }));
+    const std::vector<json> switches = viewsWith("switch");
+    ASSERT_EQ(switches.size(), 1u);
+    EXPECT_EQ(switches[0].at("switch"), (json { { "on", true } }));
 
     json placeholderField;
     for (const json& view : viewsWith("textField")) {
@@ -153,7 +173,7 @@ TEST_F(PageDump, ButtonMenuListsItsActionsAndSubmenusInOrder)
 TEST_F(PageDump, PresentedAlertShowsItsTextsFieldsAndActionsInAWindowOfItsOwn)
 {
     const json all = windows();
-    ASSERT_EQ(all.size(), 3u) << "the two surfaces and the alert's window";
+    ASSERT_EQ(all.size(), 4u) << "the three surfaces and the alert's window, made as its page appeared";
     const json alertController = controllerOfClass("UIAlertController");
     const json presenter = controllerOfClass("LumiqaTestAlertPage");
     EXPECT_EQ(presenter.at("presented"), alertController.at("id"));
