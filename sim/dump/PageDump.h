@@ -2,8 +2,9 @@
 // The fields the tree dump adds for the pieces a page is made of: a table's sections and rows,
 // and the view controller whose view a view is (its navigation stack, what it presents, an
 // alert's texts and actions). Everything is read with messages, the optional ones after
-// respondsToSelector:, and nothing is asked that would make or load anything: a row the table
-// has not loaded is written without its cell.
+// respondsToSelector:. A table is read through its own getters, which load its rows when a
+// reload left them waiting, as they would for the host; a row without a cell is written
+// without one.
 #include "sim/dump/DumpIds.h"
 
 #include "platform/runtime/Send.h"
