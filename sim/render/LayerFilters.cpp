@@ -71,8 +71,10 @@ void readFilter(id filter, LayerEffects& effects)
         effects.filters.push_back({ Kind::Saturate, parameter(filter, "inputAmount", 1) });
     else if (name == "colorBrightness")
         effects.filters.push_back({ Kind::Brightness, parameter(filter, "inputAmount", 0) });
-    else if (std::string_view(name).starts_with("vibrant"))
-        effects.filters.push_back({ Kind::Vibrant, 0 });
+    else if (std::string_view(name).starts_with("vibrant")) {
+        effects.filters.push_back({ Kind::Saturate, 0 });
+        effects.alpha *= kVibrantAlpha;
+    }
 }
 
 void readBlendMode(id compositingFilter, LayerEffects& effects)
@@ -88,6 +90,7 @@ void readBlendMode(id compositingFilter, LayerEffects& effects)
         if (mode.name == name) {
             effects.blend = BlendMode::Cairo;
             effects.cairoOperator = mode.cairoOperator;
+            return;
         }
     }
 }
@@ -116,17 +119,13 @@ LayerEffects readLayerEffects(id layer)
     return effects;
 }
 
-void applyLayerFilters(PixelView image, LayerEffects& effects, double scale)
+void applyLayerFilters(PixelView image, const std::vector<LayerFilter>& filters, double scale)
 {
-    for (const LayerFilter& filter : effects.filters) {
+    for (const LayerFilter& filter : filters) {
         switch (filter.kind) {
         case LayerFilter::Kind::GaussianBlur: gaussianBlur(image, filter.amount * scale); break;
         case LayerFilter::Kind::Saturate: saturatePixels(image, filter.amount); break;
         case LayerFilter::Kind::Brightness: brightenPixels(image, 1 + filter.amount); break;
-        case LayerFilter::Kind::Vibrant:
-            saturatePixels(image, 0);
-            effects.alpha *= kVibrantAlpha;
-            break;
         }
     }
 }

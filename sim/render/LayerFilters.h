@@ -24,7 +24,7 @@
 namespace sim {
 
 struct LayerFilter {
-    enum class Kind { GaussianBlur, Saturate, Brightness, Vibrant };
+    enum class Kind { GaussianBlur, Saturate, Brightness };
     Kind kind { Kind::GaussianBlur };
     double amount { 0 }; // blur radius in points, saturation factor, brightness offset
 };
@@ -35,7 +35,8 @@ struct LayerEffects {
     std::vector<LayerFilter> filters;
     BlendMode blend { BlendMode::Normal };
     cairo_operator_t cairoOperator { CAIRO_OPERATOR_OVER }; // for BlendMode::Cairo
-    double alpha { 1 };                                     // the group's alpha as it is composited
+    // The group's alpha as it is composited: 1, halved by each vibrant filter.
+    double alpha { 1 };
 
     bool empty() const { return filters.empty() && blend == BlendMode::Normal; }
     // How far, in points, the filters spread the content beyond where it was drawn.
@@ -44,9 +45,8 @@ struct LayerEffects {
 
 LayerEffects readLayerEffects(id layer);
 
-// Applies `filters` in order to `image`, drawn at `scale` pixels per point. Also folds a vibrant
-// filter's fade into `effects.alpha`.
-void applyLayerFilters(PixelView image, LayerEffects& effects, double scale);
+// Applies `filters` in order to `image`, drawn at `scale` pixels per point.
+void applyLayerFilters(PixelView image, const std::vector<LayerFilter>& filters, double scale);
 
 // Composites `source` onto `destination` with the plus-darker blend (premultiplied: alpha
 // sa + da - sa da, colour max(0, sc + dc - sa da)), `source` scaled by `alpha` first. Source

@@ -109,11 +109,11 @@ void LayerRenderer::drawLayer(id layer)
     cairo_save(cr);
     // The layer's bounds origin sits at its frame's origin in the superlayer's space.
     cairo_translate(cr, style.frame.origin.x - style.bounds.origin.x, style.frame.origin.y - style.bounds.origin.y);
-    LayerEffects effects = readLayerEffects(layer);
+    const LayerEffects effects = readLayerEffects(layer);
     if (effects.empty())
         drawComposited(style);
     else
-        drawFiltered(style, std::move(effects));
+        drawFiltered(style, effects);
     cairo_restore(cr);
 }
 
@@ -146,7 +146,7 @@ void LayerRenderer::drawComposited(const LayerStyle& style)
     }
 }
 
-void LayerRenderer::drawFiltered(const LayerStyle& style, LayerEffects effects)
+void LayerRenderer::drawFiltered(const LayerStyle& style, const LayerEffects& effects)
 {
     cairo_t* cr = m_cr.get();
     cairo_save(cr);
@@ -168,7 +168,7 @@ void LayerRenderer::drawFiltered(const LayerStyle& style, LayerEffects effects)
     const bool pixelsReachable = cairo_surface_get_type(group) == CAIRO_SURFACE_TYPE_IMAGE
         && cairo_image_surface_get_format(group) == CAIRO_FORMAT_ARGB32;
     if (pixelsReachable) {
-        applyLayerFilters(imagePixels(group), effects, m_scale);
+        applyLayerFilters(imagePixels(group), effects.filters, m_scale);
         cairo_surface_mark_dirty(group);
     }
     cairo_pattern_t* content = popGroup();

@@ -42,7 +42,7 @@ private:
 
     void drawLayer(id layer);
     void drawComposited(const LayerStyle& style);
-    void drawFiltered(const LayerStyle& style, LayerEffects effects);
+    void drawFiltered(const LayerStyle& style, const LayerEffects& effects);
     void drawBody(const LayerStyle& style);
     void drawChrome(const LayerStyle& style);
     void drawOwnContent(const LayerStyle& style);
