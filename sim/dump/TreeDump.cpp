@@ -97,7 +97,7 @@ nlohmann::json TreeDump::view(id view)
         { "associated", associated(view) },
         { "layer", layers.dump(send<id()>(view, SEL_("layer")), layersOf(subviews)) },
     };
-    addViewKindFields(out, view);
+    addViewKindFields(out, view, m_ids);
     nlohmann::json children = nlohmann::json::array();
     for (id subview : subviews)
         children.push_back(this->view(subview));

@@ -1,11 +1,15 @@
 #include "sim/dump/ViewKindDump.h"
 
+#include "sim/dump/ControlDump.h"
 #include "sim/dump/DumpValues.h"
+#include "sim/dump/MenuDump.h"
+#include "sim/dump/PageDump.h"
 
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MTBaseMaterialSettings.h"
 #include "platform/toolkit/UIImage.h"
 
+#include <optional>
 #include <string>
 
 namespace sim {
@@ -18,16 +22,40 @@ bool isKind(id object, const char* className)
     return cls && object_isKindOfClass(object, cls);
 }
 
+// A field's value; none leaves the field out.
+using Written = std::optional<nlohmann::json>;
+
+struct ViewKind {
+    const char* className;
+    const char* field;
+    Written (*write)(id view, DumpIds& ids);
+};
+
+// A view of a class gets the fields of each row its class is a kind of, in this order.
+const ViewKind kViewKinds[] = {
+    { "MTMaterialView", "material", [](id view, DumpIds&) -> Written { return materialJson(view); } },
+    { "UIImageView", "image", [](id view, DumpIds&) -> Written { return imageJson(send<id()>(view, SEL_("image"))); } },
+    { "UILabel", "text", [](id view, DumpIds&) -> Written { return textJson(send<id()>(view, SEL_("text"))); } },
+    { "UITableView", "table", [](id view, DumpIds& ids) -> Written { return tableJson(view, ids); } },
+    { "UITextField", "textField", [](id view, DumpIds&) -> Written { return textFieldJson(view); } },
+    { "UIStepper", "stepper", [](id view, DumpIds&) -> Written { return stepperJson(view); } },
+    { "UISwitch", "switch", [](id view, DumpIds&) -> Written { return switchJson(view); } },
+    { "UIVisualEffectView", "visualEffect", [](id view, DumpIds&) -> Written { return visualEffectJson(view); } },
+    { "UIButton", "menu", buttonMenuJson },
+};
+
 } // namespace
 
-void addViewKindFields(nlohmann::json& out, id view)
+void addViewKindFields(nlohmann::json& out, id view, DumpIds& ids)
 {
-    if (isKind(view, "MTMaterialView"))
-        out["material"] = materialJson(view);
-    if (isKind(view, "UIImageView"))
-        out["image"] = imageJson(send<id()>(view, SEL_("image")));
-    if (isKind(view, "UILabel"))
-        out["text"] = textJson(send<id()>(view, SEL_("text")));
+    for (const ViewKind& kind : kViewKinds) {
+        if (!isKind(view, kind.className))
+            continue;
+        if (std::optional<nlohmann::json> written = kind.write(view, ids))
+            out[kind.field] = std::move(*written);
+    }
+    if (id controller = controllerOfView(view))
+        out["controller"] = controllerJson(controller, ids);
 }
 
 nlohmann::json materialJson(id view)

@@ -1,14 +1,21 @@
 #pragma once
 // The fields the tree dump adds for particular kinds of view: "material" for a material view,
-// "image" for an image view, "text" for a label. Each kind is recognised by its class, looked
-// up by name, so a process without that family of classes simply has no such views.
+// "image" for an image view, "text" for a label, "table" for a table, "textField" for a text
+// field, "stepper" for a stepper, "switch" for a switch, "visualEffect" for a visual-effect
+// view, "menu" for a button
+// that holds a menu, and "controller" for the view of a view controller. Each kind is
+// recognised by its class, looked up by name, so a process without that family of classes
+// simply has no such views; a new kind is one row of the table in ViewKindDump.cpp.
+#include "sim/dump/DumpIds.h"
+
 #include "platform/runtime/Send.h"
 
 #include <nlohmann/json.hpp>
 
 namespace sim {
 
-void addViewKindFields(nlohmann::json& out, id view);
+// Objects the fields name (cells, controllers) are named by their identifiers in `ids`.
+void addViewKindFields(nlohmann::json& out, id view, DumpIds& ids);
 
 // {"recipe", "recipeName", "recipeDynamic", "inPlaceFilteringEnabled", "weighting",
 // "groupName", "groupNameBase", "settings": {key: value}} — the settings are the base

@@ -7,6 +7,7 @@
 #include "sim/render/ShadowPainter.h"
 #include "sim/render/ShapePath.h"
 #include "sim/render/TextPainter.h"
+#include "sim/render/ToolkitChrome.h"
 
 #include "platform/materials/MaterialSettings.h"
 #include "platform/runtime/Object.h"
@@ -66,6 +67,14 @@ void setSource(cairo_t* cr, const Rgba& colour)
     cairo_set_source_rgba(cr, colour[0], colour[1], colour[2], colour[3]);
 }
 
+// The pixels of an ARGB32 image surface that Cairo has finished drawing into.
+PixelView imagePixels(cairo_surface_t* surface)
+{
+    return PixelView { reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)),
+        cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+        cairo_image_surface_get_stride(surface) / 4 };
+}
+
 } // namespace
 
 LayerRenderer::LayerRenderer(const CairoImage& canvas, double scale)
@@ -100,7 +109,17 @@ void LayerRenderer::drawLayer(id layer)
     cairo_save(cr);
     // The layer's bounds origin sits at its frame's origin in the superlayer's space.
     cairo_translate(cr, style.frame.origin.x - style.bounds.origin.x, style.frame.origin.y - style.bounds.origin.y);
+    const LayerEffects effects = readLayerEffects(layer);
+    if (effects.empty())
+        drawComposited(style);
+    else
+        drawFiltered(style, effects);
+    cairo_restore(cr);
+}
 
+void LayerRenderer::drawComposited(const LayerStyle& style)
+{
+    cairo_t* cr = m_cr.get();
     const double opacity = std::min(style.opacity, 1.0);
     if (opacity < 1)
         pushGroup(opacity);
@@ -125,6 +144,52 @@ void LayerRenderer::drawLayer(id layer)
         cairo_paint_with_alpha(cr, opacity);
         cairo_pattern_destroy(group);
     }
+}
+
+void LayerRenderer::drawFiltered(const LayerStyle& style, const LayerEffects& effects)
+{
+    cairo_t* cr = m_cr.get();
+    cairo_save(cr);
+    // The group covers the layer's tree and what its filters spread it over, nothing more.
+    const CGRect extent = extentOf(style);
+    const ShadowStyle& shadow = style.shadow;
+    const double shadowSpread = style.hasShadow()
+        ? 3 * shadow.radius + 1 + std::max(std::abs(shadow.offset.width), std::abs(shadow.offset.height))
+        : 0;
+    const double spread = effects.spread() + shadowSpread;
+    cairo_new_path(cr);
+    cairo_rectangle(cr, extent.origin.x - spread, extent.origin.y - spread, extent.size.width + 2 * spread,
+        extent.size.height + 2 * spread);
+    cairo_clip(cr);
+    pushGroup(1);
+    drawComposited(style);
+    cairo_surface_t* group = m_groups.back().surface;
+    cairo_surface_flush(group);
+    const bool pixelsReachable = cairo_surface_get_type(group) == CAIRO_SURFACE_TYPE_IMAGE
+        && cairo_image_surface_get_format(group) == CAIRO_FORMAT_ARGB32;
+    if (pixelsReachable) {
+        applyLayerFilters(imagePixels(group), effects.filters, m_scale);
+        cairo_surface_mark_dirty(group);
+    }
+    cairo_pattern_t* content = popGroup();
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (effects.blend == BlendMode::PlusDarker && pixelsReachable
+        && cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
+        // Cairo has no plus-darker operator: blend the pixels, both surfaces placed by their
+        // device offsets (a group's surface starts where its area does).
+        double groupX = 0, groupY = 0, targetX = 0, targetY = 0;
+        cairo_surface_get_device_offset(group, &groupX, &groupY);
+        cairo_surface_get_device_offset(target, &targetX, &targetY);
+        cairo_surface_flush(target);
+        plusDarkerPixels(imagePixels(target), imagePixels(group), static_cast<int>(std::lround(targetX - groupX)),
+            static_cast<int>(std::lround(targetY - groupY)), effects.alpha);
+        cairo_surface_mark_dirty(target);
+    } else {
+        cairo_set_operator(cr, effects.blend == BlendMode::Cairo ? effects.cairoOperator : CAIRO_OPERATOR_OVER);
+        cairo_set_source(cr, content);
+        cairo_paint_with_alpha(cr, effects.alpha);
+    }
+    cairo_pattern_destroy(content);
     cairo_restore(cr);
 }
 
@@ -133,6 +198,7 @@ void LayerRenderer::drawBody(const LayerStyle& style)
     cairo_t* cr = m_cr.get();
     if (auto material = device::materialSettingsOf(style.layer))
         MaterialPainter(cr, m_scale, m_limits).paint(*material, style.shape, backdrop());
+    drawChrome(style);
     if (style.background && (*style.background)[3] > 0 && !isEmptyShape(style.shape)) {
         cairo_new_path(cr);
         appendLayerShape(cr, style.shape);
@@ -154,6 +220,21 @@ void LayerRenderer::drawBody(const LayerStyle& style)
     cairo_restore(cr);
 
     drawBorder(style);
+}
+
+void LayerRenderer::drawChrome(const LayerStyle& style)
+{
+    const std::optional<ViewChrome> chrome = viewChromeOf(style);
+    if (!chrome)
+        return;
+    cairo_t* cr = m_cr.get();
+    if (chrome->dimming && !isEmptyShape(style.shape)) {
+        cairo_new_path(cr);
+        appendLayerShape(cr, style.shape);
+        setSource(cr, *chrome->dimming);
+        cairo_fill(cr);
+    }
+    MaterialPainter(cr, m_scale, m_limits).paint(chrome->material, chrome->shape, backdrop());
 }
 
 void LayerRenderer::drawOwnContent(const LayerStyle& style)

@@ -1,15 +1,19 @@
 #pragma once
 // LayerRenderer draws layer trees onto a screen image with Cairo, as the device composites
 // them. For each layer, back to front: its outer shadow, its material (what lies behind it,
-// blurred and colour-adjusted), its background, then (clipped to its outline when it masks to
-// bounds) its gradient, image or text, its inward shadow and its sublayers, and last its
-// border, inside the outline. A hidden layer is skipped with everything below it; a layer whose opacity
-// is below 1 is drawn as a group and composited at that opacity.
+// blurred and colour-adjusted: a material layer's recipe, or the chrome a toolkit view has, see
+// ToolkitChrome.h), its background, then (clipped to its outline when it masks to bounds) its
+// gradient, image or text, its inward shadow and its sublayers, and last its border, inside
+// the outline. A hidden layer is skipped with everything below it; a layer whose opacity is
+// below 1 is drawn as a group and composited at that opacity. A layer with filters or a
+// compositing filter (LayerFilters.h) is drawn as a group, filtered, and composited with its
+// blend mode.
 //
 // The renderer borrows the canvas for its own lifetime, draws into it in points at `scale`
 // pixels per point, and owns only its scratch images.
 #include "sim/render/CairoImage.h"
 #include "sim/render/DeviceBox.h"
+#include "sim/render/LayerFilters.h"
 #include "sim/render/LayerStyle.h"
 
 #include "platform/runtime/Send.h"
@@ -37,7 +41,10 @@ private:
     };
 
     void drawLayer(id layer);
+    void drawComposited(const LayerStyle& style);
+    void drawFiltered(const LayerStyle& style, const LayerEffects& effects);
     void drawBody(const LayerStyle& style);
+    void drawChrome(const LayerStyle& style);
     void drawOwnContent(const LayerStyle& style);
     void drawBorder(const LayerStyle& style);
     void pushGroup(double alpha);

@@ -11,6 +11,7 @@
 #include "platform/runtime/Send.h"
 
 #include <optional>
+#include <vector>
 
 namespace sim {
 
@@ -28,6 +29,8 @@ public:
     static ScreenRenderer forMainScreen(Backdrop backdrop);
 
     CairoImage render(id window);
+    // The windows one over another, the first lowest, as the screen shows them together.
+    CairoImage render(const std::vector<id>& windows);
 
     int pixelWidth() const { return m_pixelWidth; }
     int pixelHeight() const { return m_pixelHeight; }

@@ -139,6 +139,22 @@ PangoAlignment alignmentOf(long alignment)
     }
 }
 
+// How much a one-line label's text is narrowed (1: not at all): by the drawn face's natural
+// width over the label's when the toolkit's own measure of the text fits the label, so that
+// what layout made room for is not cut short.
+double condensingFor(PangoLayout* layout, id label, CGRect bounds)
+{
+    constexpr double kSlack = 0.5; // points of rounding in the toolkit's sizes
+    pango_layout_set_width(layout, -1);
+    int natural = 0, height = 0;
+    pango_layout_get_size(layout, &natural, &height);
+    const double drawnWidth = static_cast<double>(natural) / PANGO_SCALE;
+    if (drawnWidth <= bounds.size.width)
+        return 1;
+    const CGSize measured = send<CGSize(CGSize)>(label, SEL_("sizeThatFits:"), bounds.size);
+    return measured.width <= bounds.size.width + kSlack ? bounds.size.width / drawnWidth : 1;
+}
+
 } // namespace
 
 void paintLabel(cairo_t* cr, id label, CGRect bounds)
@@ -158,9 +174,12 @@ void paintLabel(cairo_t* cr, id label, CGRect bounds)
     const long alignment = send<long()>(label, SEL_("textAlignment"));
     pango_layout_set_alignment(layout.get(), alignmentOf(alignment));
     pango_layout_set_justify(layout.get(), alignment == NSTextAlignmentJustified);
-    pango_layout_set_width(layout.get(), static_cast<int>(bounds.size.width * PANGO_SCALE));
-    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     const long lines = send<long()>(label, SEL_("numberOfLines"));
+    // The toolkit sizes labels with its own metric; a line that fits by it is drawn whole,
+    // condensed to the label's width where the drawn face runs wider, as the device shows it.
+    const double condensed = lines == 1 ? condensingFor(layout.get(), label, bounds) : 1;
+    pango_layout_set_width(layout.get(), static_cast<int>(bounds.size.width / condensed * PANGO_SCALE));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     if (lines > 0) {
         // A negative height counts lines; one line keeps line breaks from starting more.
         pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
@@ -173,6 +192,7 @@ void paintLabel(cairo_t* cr, id label, CGRect bounds)
     const double textHeight = static_cast<double>(height) / PANGO_SCALE;
     cairo_save(cr);
     cairo_move_to(cr, bounds.origin.x, bounds.origin.y + (bounds.size.height - textHeight) / 2);
+    cairo_scale(cr, condensed, 1);
     pango_cairo_show_layout(cr, layout.get());
     cairo_restore(cr);
 }

@@ -31,6 +31,21 @@ std::string pngNameFor(const std::string& surfaceName, size_t place, std::vector
     return name + ".png";
 }
 
+std::vector<id> windowsShownWith(id window)
+{
+    std::vector<id> shown { window };
+    id presented = send<id()>(window, SEL_("rootViewController"));
+    // Each step goes to a different window, lower down the chain of presenters.
+    while (id presenter = send<id()>(presented, SEL_("presentingViewController"))) {
+        id below = send<id()>(send<id()>(presenter, SEL_("viewIfLoaded")), SEL_("window"));
+        if (!below || std::find(shown.begin(), shown.end(), below) != shown.end())
+            break;
+        shown.insert(shown.begin(), below);
+        presented = presenter;
+    }
+    return shown;
+}
+
 std::vector<std::filesystem::path> writeWindowPngs(
     const std::filesystem::path& folder, const std::vector<id>& windows, ScreenRenderer& renderer)
 {
@@ -44,7 +59,7 @@ std::vector<std::filesystem::path> writeWindowPngs(
         AutoreleasePool pool;
         const std::string name(NSStringView(send<id()>(send<id()>(windows[i], SEL_("layer")), SEL_("name"))));
         const std::filesystem::path file = folder / pngNameFor(name, i + 1, used);
-        renderer.render(windows[i]).writePng(file);
+        renderer.render(windowsShownWith(windows[i])).writePng(file);
         written.push_back(file);
     }
     return written;

@@ -27,6 +27,19 @@ std::string namesOf(const std::vector<Surface>& surfaces)
 
 } // namespace
 
+SceneHost::~SceneHost()
+{
+    AutoreleasePool pool;
+    std::vector<Ref<Object>> presented;
+    for (id window : device::allWindows()) {
+        id root = send<id()>(window, SEL_("rootViewController"));
+        if (send<id()>(root, SEL_("presentingViewController")))
+            presented.emplace_back(root);
+    }
+    for (const Ref<Object>& controller : presented)
+        send<void(bool, id)>(controller, SEL_("dismissViewControllerAnimated:completion:"), false, nullptr);
+}
+
 void SceneHost::show(const std::string& bundleIdentifier, const std::optional<std::string>& onlySurface)
 {
     if (m_shown)
@@ -72,7 +85,10 @@ void SceneHost::addWindowFor(const std::string& surfaceName, id content)
 void SceneHost::runLayoutPass() const
 {
     AutoreleasePool pool;
-    for (const Ref<Object>& window : m_windows)
+    // Held for the pass: a layout that dismisses a controller lets its window go.
+    const std::vector<id> listed = device::allWindows();
+    const std::vector<Ref<Object>> windows(listed.begin(), listed.end());
+    for (const Ref<Object>& window : windows)
         device::runLayoutPass(window);
 }
 

@@ -125,4 +125,22 @@ TEST_F(Content, LabelDrawsEachRunInItsColourOnOneLine)
     EXPECT_EQ(countPixels(cut, 0, 200, 55, 80, [](const Channels& c) { return c.alpha > 0; }), 0);
 }
 
+TEST_F(Content, LabelSizedToFitDrawsItsWholeLine)
+{
+    // "WWWW" cut short would end in an ellipsis, whose dots sit on the baseline; whole, the
+    // last W reaches the top of the line at the label's right edge.
+    id label = objc_autorelease(
+        send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 10, 10)));
+    send<void(id)>(label, SEL_("setText:"), NSStr("WWWW"));
+    send<void()>(label, SEL_("sizeToFit"));
+    const CGRect frame = send<CGRect()>(label, SEL_("frame"));
+    const int width = static_cast<int>(frame.size.width), height = static_cast<int>(frame.size.height);
+    ASSERT_GT(width, 10);
+
+    const sim::CairoImage drawn = draw(send<id()>(label, SEL_("layer")), width, height);
+    const auto inked = [](const Channels& c) { return c.alpha > 100; };
+    EXPECT_GT(countPixels(drawn, width * 3 / 4, width, 0, height / 2, inked), 0) << "the last W is drawn";
+    EXPECT_GT(countPixels(drawn, 0, width / 4, 0, height / 2, inked), 0) << "and the first";
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // PNG screens: `lumiqa-sim run BUNDLE_ID --png DIR` writes one screen-sized PNG per window,
-// named after its surface; file names stay inside the folder whatever a surface is called;
-// the home screen's wallpaper is the same picture every time.
+// named after its surface; file names stay inside the folder whatever a surface is called; a
+// presented controller's window is drawn over its presenter's; the home screen's wallpaper is
+// the same picture every time.
 #include "sim/render/ScreenRenderer.h"
 #include "sim/render/WindowPngs.h"
 #include "tests/support/CaseName.h"
@@ -98,6 +99,32 @@ TEST_F(Screens, RunWritesOneScreenSizedPngPerSurface)
     EXPECT_NEAR(sim::greenOf(*pixel), 51, 1);
     EXPECT_NEAR(sim::blueOf(*pixel), 76.5, 1);
     cairo_surface_destroy(main);
+}
+
+TEST_F(Screens, PresentedWindowIsDrawnOverItsPresentersWindow)
+{
+    // The pages scene's "alert" page (green) presents an alert in a window of its own, which
+    // has no surface name; the list page's window stays alone.
+    const std::filesystem::path pages = s_root->path() / "pages";
+    const SimProcess run
+        = s_root->sim({ "run", "com.lumiqa.testscene.pages", "--png", pages.string() }, Simulator::WithTestScene);
+    ASSERT_EQ(run.exitCode, 0) << run;
+    auto pixelOf = [](cairo_surface_t* png, int x, int y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            cairo_image_surface_get_data(png) + static_cast<long>(y) * cairo_image_surface_get_stride(png));
+        return Channels { static_cast<int>(sim::redOf(row[x])), static_cast<int>(sim::greenOf(row[x])),
+            static_cast<int>(sim::blueOf(row[x])), static_cast<int>(sim::alphaOf(row[x])) };
+    };
+    cairo_surface_t* page = readPng(pages / "alert.png");
+    cairo_surface_t* alert = readPng(pages / "window-3.png");
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(pixelOf(page, 30, 30), (Channels { 51, 153, 102, 255 })) << "the page alone, as it is";
+    EXPECT_EQ(pixelOf(alert, 30, 30), (Channels { 41, 122, 82, 255 })) << "the page below the alert's dimming";
+    const Channels panel = pixelOf(alert, 585, 1266);
+    EXPECT_GT(panel.red, 150) << "the alert's light panel in the middle: " << panel;
+    cairo_surface_destroy(page);
+    cairo_surface_destroy(alert);
 }
 
 TEST_F(Screens, BadFoldersAreRefusedWithoutTouchingAnything)

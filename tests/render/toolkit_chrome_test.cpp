@@ -1,0 +1,67 @@
+// The chrome the renderer draws for toolkit views beyond their layers: a navigation bar's
+// translucent background (gone when the bar background is hidden) and an alert's dimming and
+// rounded panel behind its column.
+#include "tests/support/RenderCanvas.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIAlertAction.h"
+#include "platform/toolkit/UIAlertController.h"
+#include "platform/toolkit/UINavigationBar.h"
+
+namespace {
+
+class ToolkitChrome : public RenderCanvas { };
+
+TEST_F(ToolkitChrome, NavigationBarBackgroundIsALightMaterialUnlessHidden)
+{
+    for (const bool hidden : { false, true }) {
+        id root = makeLayer(CGRectMake(0, 0, 200, 60), cgColour(1, 0, 0));
+        id bar = objc_autorelease(send<id(CGRect)>(
+            send<id()>(UINavigationBarClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 200, 44)));
+        send<void()>(bar, SEL_("layoutIfNeeded"));
+        id background = send<id()>(bar, SEL_("subviews"));
+        background = send<id(long long)>(background, SEL_("objectAtIndex:"), 0LL);
+        ASSERT_TRUE(sim::isKindOfClassNamed(background, "_UIBarBackground"));
+        send<void(bool)>(background, SEL_("setHidden:"), hidden);
+        addSublayer(root, send<id()>(bar, SEL_("layer")));
+
+        const sim::CairoImage image = draw(root, 200, 60);
+        const Channels inBar = pixelAt(image, 190, 22);
+        if (hidden)
+            EXPECT_EQ(inBar, (Channels { 255, 0, 0, 255 })) << "a hidden bar background draws nothing";
+        else
+            EXPECT_GT(inBar.green, 150) << "the chrome's light tint over the red: " << inBar;
+        EXPECT_EQ(pixelAt(image, 190, 55), (Channels { 255, 0, 0, 255 })) << "below the bar";
+    }
+}
+
+TEST_F(ToolkitChrome, AlertDimsItsViewAndDrawsARoundedPanelBehindItsColumn)
+{
+    id alert
+        = send<id(id, id, long)>(UIAlertControllerClass(), SEL_("alertControllerWithTitle:message:preferredStyle:"),
+            NSStr("Rename"), NSStr("Choose a name"), long { UIAlertControllerStyleAlert });
+    send<void(id)>(alert, SEL_("addAction:"),
+        send<id(id, long, id)>(UIAlertActionClass(), SEL_("actionWithTitle:style:handler:"), NSStr("OK"),
+            long { UIAlertActionStyleDefault }, nullptr));
+    id view = send<id()>(alert, SEL_("view"));
+    const CGRect bounds = send<CGRect()>(view, SEL_("bounds"));
+    const int width = static_cast<int>(bounds.size.width), height = static_cast<int>(bounds.size.height);
+    id root = makeLayer(bounds, cgColour(1, 1, 1));
+    addSublayer(root, send<id()>(view, SEL_("layer")));
+
+    const sim::CairoImage image = draw(root, width, height);
+    // The title's label sits at the top of the centred column.
+    id title = send<id(long long)>(send<id()>(view, SEL_("subviews")), SEL_("objectAtIndex:"), 0LL);
+    const CGRect column = send<CGRect()>(title, SEL_("frame"));
+    const Channels dimmed = pixelAt(image, 2, 2);
+    EXPECT_NEAR(dimmed.green, 204, 3) << "the view is dimmed: " << dimmed;
+    // The panel reaches 12 points beyond the column, its corners rounded.
+    const int left = static_cast<int>(column.origin.x) - 12, top = static_cast<int>(column.origin.y) - 12;
+    const Channels panel = pixelAt(image, left + 2, top + 14);
+    EXPECT_GT(panel.green, dimmed.green + 20) << "the panel is lighter than the dimming: " << panel;
+    EXPECT_NEAR(pixelAt(image, left - 2, top + 14).green, dimmed.green, 3) << "left of the panel";
+    const Channels corner = pixelAt(image, left + 1, top + 1);
+    EXPECT_NEAR(corner.green, dimmed.green, 3) << "the panel's corner is rounded: " << corner;
+}
+
+} // namespace
