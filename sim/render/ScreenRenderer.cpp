@@ -38,7 +38,9 @@ ScreenRenderer ScreenRenderer::forMainScreen(Backdrop backdrop)
     return ScreenRenderer(send<CGRect()>(screen, SEL_("bounds")).size, send<double()>(screen, SEL_("scale")), backdrop);
 }
 
-CairoImage ScreenRenderer::render(id window)
+CairoImage ScreenRenderer::render(id window) { return render(std::vector<id> { window }); }
+
+CairoImage ScreenRenderer::render(const std::vector<id>& windows)
 {
     CairoImage canvas(m_pixelWidth, m_pixelHeight);
     {
@@ -53,7 +55,8 @@ CairoImage ScreenRenderer::render(id window)
         cairo_paint(cr.get());
     }
     AutoreleasePool pool;
-    LayerRenderer(canvas, m_scale).draw(send<id()>(window, SEL_("layer")));
+    for (id window : windows)
+        LayerRenderer(canvas, m_scale).draw(send<id()>(window, SEL_("layer")));
     return canvas;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/runtime/Send.h"
 
 #include <optional>
+#include <vector>
 
 namespace sim {
 
@@ -28,6 +29,9 @@ public:
     static ScreenRenderer forMainScreen(Backdrop backdrop);
 
     CairoImage render(id window);
+    // The windows drawn over one another in the order given (back to front), as the screen
+    // shows them.
+    CairoImage render(const std::vector<id>& windows);
 
     int pixelWidth() const { return m_pixelWidth; }
     int pixelHeight() const { return m_pixelHeight; }
