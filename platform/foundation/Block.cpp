@@ -7,7 +7,7 @@
 
 namespace {
 
-// The native layout of a block: exactly one of the three functions is set, as `shape` says.
+// The native layout of a block: exactly one of the four functions is set, as `shape` says.
 struct BlockObject : Object {
     using Shape = BlockShape;
 
@@ -15,6 +15,7 @@ struct BlockObject : Object {
     std::function<void()> plain;
     std::function<void(bool)> withFinished;
     std::function<void(id)> withObject;
+    std::function<void(id, id, id)> withThreeObjects;
 };
 
 const char* shapeName(BlockObject::Shape shape)
@@ -23,6 +24,7 @@ const char* shapeName(BlockObject::Shape shape)
     case BlockObject::Shape::Plain: return "void ()";
     case BlockObject::Shape::WithFinished: return "void (bool finished)";
     case BlockObject::Shape::WithObject: return "void (id)";
+    case BlockObject::Shape::WithThreeObjects: return "void (id, id, id)";
     }
     return "?";
 }
@@ -88,6 +90,12 @@ id makeObjectBlock(std::function<void(id)> body)
     return made(BlockObject::Shape::WithObject, [&](BlockObject& block) { block.withObject = std::move(body); });
 }
 
+id makeThreeObjectBlock(std::function<void(id, id, id)> body)
+{
+    return made(
+        BlockObject::Shape::WithThreeObjects, [&](BlockObject& block) { block.withThreeObjects = std::move(body); });
+}
+
 bool isBlock(id object) { return object_isKindOfClass(object, NSBlockClass()); }
 
 void requireBlockShape(id block, BlockShape shape)
@@ -126,4 +134,14 @@ void callObjectBlock(id block, id argument)
     Ref<Object> keep(checked);
     if (checked->withObject)
         checked->withObject(argument);
+}
+
+void callThreeObjectBlock(id block, id first, id second, id third)
+{
+    if (!block)
+        return;
+    BlockObject* checked = checkedBlock(block, BlockObject::Shape::WithThreeObjects);
+    Ref<Object> keep(checked);
+    if (checked->withThreeObjects)
+        checked->withThreeObjects(first, second, third);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Blocks: callable objects of the runtime class "NSBlock", each wrapping a C++ function of one
-// of three shapes: void(), void(bool finished) or void(id) (a handler handed an object, such
-// as an alert action's). Animations, completions and handlers take them as id, as the
+// of four shapes: void(), void(bool finished), void(id) (a handler handed an object, such as
+// an alert action's) or void(id, id, id) (a handler handed three, such as a swipe action's:
+// the action, the view showing it and a completion block). Animations, completions and handlers take them as id, as the
 // device's code passes blocks around as objects.
 //
 // A block is immutable; `copy` answers the same block with one more reference. Whoever keeps a
@@ -21,6 +22,8 @@ id makeBlock(std::function<void(bool finished)> body);
 // A new, autoreleased block that is handed an object. (Its own name: a lambda taking bool
 // would also convert to a function taking id.)
 id makeObjectBlock(std::function<void(id)> body);
+// A new, autoreleased block that is handed three objects.
+id makeThreeObjectBlock(std::function<void(id, id, id)> body);
 
 // Runs a void() block. No block does nothing; a block of another shape, or an object that
 // is not a block, stops the process with a message naming both shapes (the block's and the call's).
@@ -29,10 +32,12 @@ void callBlock(id block);
 void callBlock(id block, bool finished);
 // Runs a void(id) block with `argument`; the same rules as above.
 void callObjectBlock(id block, id argument);
+// Runs a void(id, id, id) block with the three arguments; the same rules as above.
+void callThreeObjectBlock(id block, id first, id second, id third);
 
 bool isBlock(id object);
 
-enum class BlockShape { Plain, WithFinished, WithObject };
+enum class BlockShape { Plain, WithFinished, WithObject, WithThreeObjects };
 
 // Stops the process, with the message callBlock would give, unless `block` is none or a block
 // of `shape`. For code that keeps a block to call later, so that a wrong one is caught where

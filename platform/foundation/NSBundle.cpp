@@ -125,6 +125,21 @@ bool load(id self, SEL)
 
 bool isLoaded(id self, SEL) { return asBundle(self)->loaded; }
 
+// The loaded bundle whose executable is the image that made the class; the main bundle for a
+// class of the app itself or of any other library.
+id bundleForClass(id, SEL, Class cls)
+{
+    const std::string image = class_getImageName(cls);
+    std::error_code ignored;
+    for (const auto& [path, bundle] : bundles().byPath) {
+        id executable = asBundle(bundle)->loaded ? executablePath(bundle, nullptr) : nullptr;
+        if (executable && !image.empty()
+            && std::filesystem::equivalent(device::resolve(NSStringView(executable)), image, ignored))
+            return bundle.get();
+    }
+    return bundles().main.get();
+}
+
 // The class the executable is expected to define, so the bundle is loaded first.
 Class principalClass(id self, SEL)
 {
@@ -146,6 +161,7 @@ Class NSBundleClass()
         Class made = objc_allocateNativeClassPair<BundleObject>(objc_getClass("NSObject"), "NSBundle");
         class_addMethod(object_getClass(made), sel("mainBundle"), mainBundle);
         class_addMethod(object_getClass(made), sel("bundleWithPath:"), bundleWithPath);
+        class_addMethod(object_getClass(made), sel("bundleForClass:"), bundleForClass);
         class_addMethod(made, sel("bundleIdentifier"), bundleIdentifier);
         class_addMethod(made, sel("bundlePath"), bundlePath);
         class_addMethod(made, sel("executablePath"), executablePath);

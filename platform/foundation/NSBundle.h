@@ -1,7 +1,9 @@
 #pragma once
 // NSBundle: a folder on the device with an Info.plist, and the code it carries.
 //
-// Messages: mainBundle, bundleWithPath: (class; none when the device path is not a folder);
+// Messages: mainBundle, bundleWithPath: (class; none when the device path is not a folder),
+// bundleForClass: id(Class) (class; the loaded bundle whose executable made the class, else the
+// main bundle);
 // bundleIdentifier, bundlePath, executablePath, infoDictionary, objectForInfoDictionaryKey:,
 // pathForResource:ofType:, load (opens the executable named by CFBundleExecutable; true
 // once loaded), isLoaded, principalClass (the class named by NSPrincipalClass, after loading

@@ -1,6 +1,8 @@
 // The class table: classes by name, building classes at run time, and making instances.
 #include "platform/runtime/internal/ClassData.h"
 
+#include <dlfcn.h>
+
 #include <cstring>
 
 namespace runtime_detail {
@@ -108,8 +110,10 @@ Class objc_getMetaClass(const char* name)
     return cls ? object_getClass(cls) : nullptr;
 }
 
-Class objc_allocateClassPairWithLayout(
-    Class superclass, const char* name, size_t nativeSize, size_t nativeAlignment, NativeConstructor construct)
+namespace {
+
+Class allocateClassPair(Class superclass, const char* name, size_t nativeSize, size_t nativeAlignment,
+    NativeConstructor construct, const void* definedFrom)
 {
     if (!name || !*name)
         return nullptr;
@@ -119,12 +123,24 @@ Class objc_allocateClassPairWithLayout(
         return nullptr;
     if (superclass && (class_isMetaClass(superclass) || !dataOf(superclass).registered))
         return nullptr;
-    return allocateClassPairIn(table, superclass, name, nativeSize, nativeAlignment, construct);
+    Class cls = allocateClassPairIn(table, superclass, name, nativeSize, nativeAlignment, construct);
+    dataOf(cls).definedFrom = definedFrom;
+    return cls;
+}
+
+} // namespace
+
+// Both entry points note their caller, which is the code of the image that defines the class
+// (objc_allocateNativeClassPair is inlined into it).
+Class objc_allocateClassPairWithLayout(
+    Class superclass, const char* name, size_t nativeSize, size_t nativeAlignment, NativeConstructor construct)
+{
+    return allocateClassPair(superclass, name, nativeSize, nativeAlignment, construct, __builtin_return_address(0));
 }
 
 Class objc_allocateClassPair(Class superclass, const char* name)
 {
-    return objc_allocateClassPairWithLayout(superclass, name, 0, 1, nullptr);
+    return allocateClassPair(superclass, name, 0, 1, nullptr, __builtin_return_address(0));
 }
 
 void objc_registerClassPair(Class cls)
@@ -136,6 +152,16 @@ void objc_registerClassPair(Class cls)
 }
 
 const char* class_getName(Class cls) { return cls ? cls->m_data->name.c_str() : "nil"; }
+
+std::string class_getImageName(Class cls)
+{
+    if (cls && class_isMetaClass(cls))
+        cls = objc_getClass(cls->m_data->name.c_str());
+    Dl_info image {};
+    if (!cls || !cls->m_data->definedFrom || !dladdr(cls->m_data->definedFrom, &image) || !image.dli_fname)
+        return {};
+    return image.dli_fname;
+}
 Class class_getSuperclass(Class cls) { return cls ? cls->m_data->superclass : nullptr; }
 bool class_isMetaClass(Class cls) { return cls && cls->m_data->isMeta; }
 size_t class_getInstanceSize(Class cls) { return cls ? cls->m_data->instanceSize : 0; }

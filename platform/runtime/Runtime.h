@@ -116,6 +116,9 @@ template<typename T>
 Class objc_allocateNativeClassPair(Class superclass, const char* name);
 
 const char* class_getName(Class cls); // "nil" for no class
+// The file of the library or executable whose code made the class (for a metaclass, its
+// class's); empty for no class or when the file cannot be told.
+std::string class_getImageName(Class cls);
 Class class_getSuperclass(Class cls);
 bool class_isMetaClass(Class cls);
 size_t class_getInstanceSize(Class cls);

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/CGColor.h"
+#include "platform/toolkit/UIImage.h"
 
 #include <cstdio>
 #include <functional>
@@ -48,7 +49,14 @@ Ivar cgColorIvar()
     return ivar;
 }
 
+Ivar patternIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(UIColorClass(), "_patternImage");
+    return ivar;
+}
+
 Components& componentsOf(id color) { return object_ivarStorage<Components>(color, componentsIvar()); }
+id patternOf(id color) { return object_getIvar(color, patternIvar()); }
 
 id initRGBA(id self, SEL, double red, double green, double blue, double alpha)
 {
@@ -72,6 +80,16 @@ id initCGColor(id self, SEL, id cgColor)
     return self;
 }
 
+id initPatternImage(id self, SEL, id image)
+{
+    if (!isUIImage(image)) {
+        self->release();
+        return nullptr;
+    }
+    object_setIvar(self, patternIvar(), image);
+    return self;
+}
+
 id alloc(Class cls) { return send<id()>(cls, SEL_("alloc")); }
 
 id colorWithRGBA(id cls, SEL, double red, double green, double blue, double alpha)
@@ -84,6 +102,11 @@ id colorWithWhite(id cls, SEL, double white, double alpha)
 {
     return objc_autorelease(
         send<id(double, double)>(alloc(static_cast<Class>(cls)), SEL_("initWithWhite:alpha:"), white, alpha));
+}
+
+id colorWithPatternImage(id cls, SEL, id image)
+{
+    return objc_autorelease(send<id(id)>(alloc(static_cast<Class>(cls)), SEL_("initWithPatternImage:"), image));
 }
 
 id colorWithCGColor(id cls, SEL, id cgColor)
@@ -109,8 +132,11 @@ id namedColor(id, SEL cmd)
     return found == shared->end() ? nullptr : found->second;
 }
 
+// A pattern has no alpha of its own to replace: the same colour.
 id colorWithAlphaComponent(id self, SEL, double alpha)
 {
+    if (patternOf(self))
+        return objc_autorelease(self->retain());
     const double* c = componentsOf(self).rgba;
     return send<id(double, double, double, double)>(
         object_getClass(self), SEL_("colorWithRed:green:blue:alpha:"), c[0], c[1], c[2], alpha);
@@ -119,7 +145,7 @@ id colorWithAlphaComponent(id self, SEL, double alpha)
 id cgColor(id self, SEL)
 {
     id held = object_getIvar(self, cgColorIvar());
-    if (!held) {
+    if (!held && !patternOf(self)) {
         const double* c = componentsOf(self).rgba;
         Ref<Object> made = adopt(CGColorCreateRGBA(c[0], c[1], c[2], c[3]));
         object_setIvar(self, cgColorIvar(), made);
@@ -128,8 +154,11 @@ id cgColor(id self, SEL)
     return held;
 }
 
+// A pattern is no colour of the RGB space: nothing is written.
 bool getRGBA(id self, SEL, double* red, double* green, double* blue, double* alpha)
 {
+    if (patternOf(self))
+        return false;
     const double* c = componentsOf(self).rgba;
     double* out[] = { red, green, blue, alpha };
     for (int i = 0; i < 4; ++i) {
@@ -143,6 +172,8 @@ bool colorEqual(id self, SEL, id other)
 {
     if (!isUIColor(other))
         return false;
+    if (patternOf(self) || patternOf(other))
+        return patternOf(self) == patternOf(other);
     const double* x = componentsOf(self).rgba;
     const double* y = componentsOf(other).rgba;
     return x[0] == y[0] && x[1] == y[1] && x[2] == y[2] && x[3] == y[3];
@@ -150,6 +181,8 @@ bool colorEqual(id self, SEL, id other)
 
 unsigned long colorHash(id self, SEL)
 {
+    if (id image = patternOf(self))
+        return std::hash<id>()(image);
     const double* c = componentsOf(self).rgba;
     size_t hash = 0;
     for (int i = 0; i < 4; ++i)
@@ -159,6 +192,8 @@ unsigned long colorHash(id self, SEL)
 
 id colorDescription(id self, SEL)
 {
+    if (patternOf(self))
+        return NSStr("UIPatternColor");
     const double* c = componentsOf(self).rgba;
     char text[128];
     std::snprintf(text, sizeof text, "UIExtendedSRGBColorSpace %g %g %g %g", c[0], c[1], c[2], c[3]);
@@ -175,15 +210,18 @@ Class UIColorClass()
         Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIColor");
         class_addIvar(made, "_components", sizeof(Components), 3, "[4d]");
         class_addIvar(made, "_CGColor", sizeof(id), 3, "@");
+        class_addIvar(made, "_patternImage", sizeof(id), 3, "@");
         Class meta = object_getClass(made);
         class_addMethod(meta, sel("colorWithRed:green:blue:alpha:"), colorWithRGBA);
         class_addMethod(meta, sel("colorWithWhite:alpha:"), colorWithWhite);
         class_addMethod(meta, sel("colorWithCGColor:"), colorWithCGColor);
+        class_addMethod(meta, sel("colorWithPatternImage:"), colorWithPatternImage);
         for (const UINamedColor& entry : kNamedColors)
             class_addMethod(meta, sel(entry.selector), namedColor);
         class_addMethod(made, sel("initWithRed:green:blue:alpha:"), initRGBA);
         class_addMethod(made, sel("initWithWhite:alpha:"), initWhite);
         class_addMethod(made, sel("initWithCGColor:"), initCGColor);
+        class_addMethod(made, sel("initWithPatternImage:"), initPatternImage);
         class_addMethod(made, sel("colorWithAlphaComponent:"), colorWithAlphaComponent);
         class_addMethod(made, sel("CGColor"), cgColor);
         class_addMethod(made, sel("getRed:green:blue:alpha:"), getRGBA);
@@ -205,7 +243,7 @@ id UIColorWithRGBA(double red, double green, double blue, double alpha)
 
 bool UIColorGetRGBA(id color, double rgba[4])
 {
-    if (!isUIColor(color))
+    if (!isUIColor(color) || patternOf(color))
         return false;
     const double* c = componentsOf(color).rgba;
     for (int i = 0; i < 4; ++i)

@@ -7,11 +7,18 @@
 // colours are shared instances that live for the process. A colour owns its CGColor (made
 // on first request), which lives as long as the colour.
 //
-// Messages: class colorWithRed:green:blue:alpha:, colorWithWhite:alpha:, colorWithCGColor:
-// and the named colours below; instance initWithRed:green:blue:alpha:, initWithWhite:alpha:,
-// initWithCGColor:, colorWithAlphaComponent:, CGColor, getRed:green:blue:alpha:
-// (bool(double*, double*, double*, double*); a null pointer skips that component),
-// isEqual:, hash, description, copy.
+// A pattern colour (colorWithPatternImage:) fills with an image instead: it has no RGB
+// components, so getRed:green:blue:alpha: answers NO and writes nothing, its CGColor is none
+// (a layer given it draws no colour), colorWithAlphaComponent: answers the same colour, and
+// two are equal when they hold the same image.
+//
+// Messages: class colorWithRed:green:blue:alpha:, colorWithWhite:alpha: (red, green and blue
+// all `white`), colorWithCGColor:, colorWithPatternImage: (none for what is no UIImage) and
+// the named colours below; instance initWithRed:green:blue:alpha:, initWithWhite:alpha:,
+// initWithCGColor:, initWithPatternImage:, colorWithAlphaComponent:, CGColor,
+// getRed:green:blue:alpha: (bool(double*, double*, double*, double*); YES with the components
+// for every colour but a pattern; a null pointer skips that component), isEqual:, hash,
+// description, copy.
 #include "platform/runtime/Send.h"
 
 Class UIColorClass();
@@ -19,8 +26,8 @@ Class UIColorClass();
 // A new, autoreleased colour.
 id UIColorWithRGBA(double red, double green, double blue, double alpha);
 
-// Copies red, green, blue, alpha into rgba; false (rgba untouched) for anything that is not
-// a UIColor.
+// Copies red, green, blue, alpha into rgba; false (rgba untouched) for a pattern colour and
+// anything that is not a UIColor.
 bool UIColorGetRGBA(id color, double rgba[4]);
 
 bool isUIColor(id object);

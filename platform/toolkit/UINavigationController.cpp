@@ -26,6 +26,13 @@ void showItems(id self)
         send<id()>(self, SEL_("navigationBar")), SEL_("setItems:animated:"), device::arrayOfObjects(items), false);
 }
 
+// Where the top controller's view lies in the controller's view: all of it below the bar.
+CGRect belowBar(id container)
+{
+    const CGRect bounds = send<CGRect()>(container, SEL_("bounds"));
+    return CGRectMake(0, kNavigationBarHeight, bounds.size.width, bounds.size.height - kNavigationBarHeight);
+}
+
 // Puts `incoming`'s view in place of `outgoing`'s below the bar, as one appearance transition.
 void replaceTopView(id self, id outgoing, id incoming)
 {
@@ -35,9 +42,7 @@ void replaceTopView(id self, id outgoing, id incoming)
             send<void()>(send<id()>(outgoing, SEL_("view")), SEL_("removeFromSuperview"));
         if (incoming) {
             id view = send<id()>(incoming, SEL_("view"));
-            const CGRect bounds = send<CGRect()>(container, SEL_("bounds"));
-            send<void(CGRect)>(view, SEL_("setFrame:"),
-                CGRectMake(0, kNavigationBarHeight, bounds.size.width, bounds.size.height - kNavigationBarHeight));
+            send<void(CGRect)>(view, SEL_("setFrame:"), belowBar(container));
             send<void(id, id)>(
                 container, SEL_("insertSubview:belowSubview:"), view, send<id()>(self, SEL_("navigationBar")));
         }
@@ -115,6 +120,21 @@ void loadView(id self, SEL _cmd)
     replaceTopView(self, nullptr, top(stack(self)));
 }
 
+// The bar and the top view follow the controller's view when its size changes (in a split
+// view's column, say). A bar that a container holds is the container's to place.
+void viewDidLayoutSubviews(id self, SEL)
+{
+    id view = send<id()>(self, SEL_("viewIfLoaded"));
+    id bar = send<id()>(self, SEL_("navigationBar"));
+    if (send<id()>(bar, SEL_("superview")) == view) {
+        const CGRect bounds = send<CGRect()>(view, SEL_("bounds"));
+        send<void(CGRect)>(bar, SEL_("setFrame:"), CGRectMake(0, 0, bounds.size.width, kNavigationBarHeight));
+    }
+    id topView = send<id()>(top(stack(self)), SEL_("viewIfLoaded"));
+    if (topView && send<id()>(topView, SEL_("superview")) == view)
+        send<void(CGRect)>(topView, SEL_("setFrame:"), belowBar(view));
+}
+
 } // namespace
 
 Class UINavigationControllerClass()
@@ -130,6 +150,7 @@ Class UINavigationControllerClass()
         class_addMethod(made, sel("popViewControllerAnimated:"), popViewControllerAnimated);
         class_addMethod(made, sel("popToRootViewControllerAnimated:"), popToRootViewControllerAnimated);
         class_addMethod(made, sel("loadView"), loadView);
+        class_addMethod(made, sel("viewDidLayoutSubviews"), viewDidLayoutSubviews);
         objc_registerClassPair(made);
         return made;
     }();

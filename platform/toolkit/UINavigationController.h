@@ -13,7 +13,9 @@
 // stack, or none, is refused), popViewControllerAnimated: id(bool) (the popped controller; the
 // root is never popped: none), popToRootViewControllerAnimated: id(bool) (the popped
 // controllers, bottom first), navigationBar (a UINavigationBar whose delegate is the
-// controller), loadView (a view at screen size holding the bar along its top).
+// controller), loadView (a view at screen size holding the bar along its top),
+// viewDidLayoutSubviews (the bar, while the view holds it, and the top view follow the view's
+// size; in a split view the container holds the bar, see UISplitViewController.h).
 #include "platform/runtime/Send.h"
 
 Class UINavigationControllerClass();

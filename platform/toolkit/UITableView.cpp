@@ -8,7 +8,10 @@
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UITableViewCell.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/internal/TableSwipeActions.h"
 #include "platform/toolkit/internal/WeakBox.h"
+
+#include <cmath>
 
 namespace {
 
@@ -25,6 +28,8 @@ struct TableIvars {
     Ivar cells = class_getInstanceVariable(UITableViewClass(), "_cells");
     Ivar headerLabels = class_getInstanceVariable(UITableViewClass(), "_headerLabels");
     Ivar footerLabels = class_getInstanceVariable(UITableViewClass(), "_footerLabels");
+    Ivar headerViews = class_getInstanceVariable(UITableViewClass(), "_headerViews");
+    Ivar footerViews = class_getInstanceVariable(UITableViewClass(), "_footerViews");
     Ivar selectedIndexPath = class_getInstanceVariable(UITableViewClass(), "_selectedIndexPath");
     Ivar touchedCell = class_getInstanceVariable(UITableViewClass(), "_touchedCell");
 };
@@ -32,6 +37,32 @@ struct TableIvars {
 const TableIvars& ivars()
 {
     static const TableIvars made;
+    return made;
+}
+
+// What shows above or below a section: the delegate's view, else a label of the data
+// source's title; and the delegate's height for it.
+struct Supplement {
+    SEL title;
+    SEL view;
+    SEL height;
+    Ivar labels;
+    Ivar views;
+};
+
+const Supplement& headerSupplement()
+{
+    static const Supplement made { SEL_("tableView:titleForHeaderInSection:"),
+        SEL_("tableView:viewForHeaderInSection:"), SEL_("tableView:heightForHeaderInSection:"), ivars().headerLabels,
+        ivars().headerViews };
+    return made;
+}
+
+const Supplement& footerSupplement()
+{
+    static const Supplement made { SEL_("tableView:titleForFooterInSection:"),
+        SEL_("tableView:viewForFooterInSection:"), SEL_("tableView:heightForFooterInSection:"), ivars().footerLabels,
+        ivars().footerViews };
     return made;
 }
 
@@ -60,6 +91,8 @@ id initWithFrameStyle(id self, SEL, CGRect frame, long style)
     object_setIvar(self, ivars().cells, NSMutableArrayNew());
     object_setIvar(self, ivars().headerLabels, NSMutableDictionaryNew());
     object_setIvar(self, ivars().footerLabels, NSMutableDictionaryNew());
+    object_setIvar(self, ivars().headerViews, NSMutableDictionaryNew());
+    object_setIvar(self, ivars().footerViews, NSMutableDictionaryNew());
     const char* background
         = style == UITableViewStyleInsetGrouped ? "secondarySystemBackgroundColor" : "systemBackgroundColor";
     send<void(id)>(self, SEL_("setBackgroundColor:"), send<id()>(objc_getClass("UIColor"), sel(background)));
@@ -75,6 +108,7 @@ long style(id self, SEL) { return object_ivarStorage<long>(self, ivars().style);
 
 void reloadData(id self, SEL)
 {
+    device::closeTableSwipeActions(self);
     object_ivarStorage<bool>(self, ivars().needsReload) = true;
     send<void()>(self, SEL_("setNeedsLayout"));
 }
@@ -93,7 +127,7 @@ void setDelegate(id self, SEL, id delegate)
 }
 
 // Puts the loaded cells back in the pool (those with an identifier) and out of the table,
-// and drops the title labels.
+// and drops the headers and footers.
 void recycleRows(id self)
 {
     id pool = ivar(self, ivars().reusePool);
@@ -111,30 +145,36 @@ void recycleRows(id self)
         send<void()>(cell, SEL_("removeFromSuperview"));
     }
     send<void()>(cells, SEL_("removeAllObjects"));
-    for (Ivar labels : { ivars().headerLabels, ivars().footerLabels }) {
-        NSDictionaryForEach(ivar(self, labels), [](id, id label) { send<void()>(label, SEL_("removeFromSuperview")); });
-        send<void()>(ivar(self, labels), SEL_("removeAllObjects"));
+    for (Ivar views : { ivars().headerLabels, ivars().footerLabels, ivars().headerViews, ivars().footerViews }) {
+        NSDictionaryForEach(ivar(self, views), [](id, id view) { send<void()>(view, SEL_("removeFromSuperview")); });
+        send<void()>(ivar(self, views), SEL_("removeAllObjects"));
     }
     send<void()>(ivar(self, ivars().rowCounts), SEL_("removeAllObjects"));
     object_setIvar(self, ivars().selectedIndexPath, nullptr);
 }
 
-void loadTitle(id self, id dataSource, SEL question, long section, Ivar labels)
+// The delegate's view for the section, or else a label of the data source's title.
+void loadSupplement(id self, id dataSource, const Supplement& kind, long section)
 {
-    if (!answers(dataSource, question))
+    id delegate = delegateOf(self);
+    if (id view = answers(delegate, kind.view) ? send<id(id, long)>(delegate, kind.view, self, section) : nullptr) {
+        send<void(id, id)>(ivar(self, kind.views), SEL_("setObject:forKey:"), view, sectionKey(section));
+        send<void(id)>(self, SEL_("addSubview:"), view);
         return;
-    id title = send<id(id, long)>(dataSource, question, self, section);
+    }
+    id title = answers(dataSource, kind.title) ? send<id(id, long)>(dataSource, kind.title, self, section) : nullptr;
     if (!title)
         return;
     Ref<Object> label
         = adopt(send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
     send<void(id)>(label, SEL_("setText:"), title);
     send<void(id)>(label, SEL_("setTextColor:"), send<id()>(objc_getClass("UIColor"), SEL_("secondaryLabelColor")));
-    send<void(id, id)>(ivar(self, labels), SEL_("setObject:forKey:"), label.get(), sectionKey(section));
+    send<void(id, id)>(ivar(self, kind.labels), SEL_("setObject:forKey:"), label.get(), sectionKey(section));
     send<void(id)>(self, SEL_("addSubview:"), label.get());
 }
 
-// Asks the data source for every section, title and row, after a reload.
+// Asks the data source for every section, title and row, and the delegate for the sections'
+// views, after a reload.
 void loadRowsIfNeeded(id self)
 {
     if (!object_ivarStorage<bool>(self, ivars().needsReload))
@@ -150,8 +190,8 @@ void loadRowsIfNeeded(id self)
     for (long section = 0; section < sections; ++section) {
         const long rows = send<long(id, long)>(dataSource, SEL_("tableView:numberOfRowsInSection:"), self, section);
         add(ivar(self, ivars().rowCounts), NSNumberWithLongLong(rows));
-        loadTitle(self, dataSource, SEL_("tableView:titleForHeaderInSection:"), section, ivars().headerLabels);
-        loadTitle(self, dataSource, SEL_("tableView:titleForFooterInSection:"), section, ivars().footerLabels);
+        loadSupplement(self, dataSource, headerSupplement(), section);
+        loadSupplement(self, dataSource, footerSupplement(), section);
         for (long row = 0; row < rows; ++row) {
             id cell = send<id(id, id)>(
                 dataSource, SEL_("tableView:cellForRowAtIndexPath:"), self, NSIndexPathMake(row, section));
@@ -311,13 +351,28 @@ void roundSectionEnds(id cell, long row, long rows)
     send<void(unsigned long)>(layer, SEL_("setMaskedCorners:"), corners);
 }
 
-void placeTitle(id self, Ivar labels, long section, double x, double width, double& y)
+// Places a section's header or footer at `y` and moves `y` past it: a view across the
+// table, a title label inset like the rows' text. Its height is the delegate's; without one
+// (or for the automatic dimension, or a height that is no number) a title's height when
+// there is a view or title, and none when there is neither.
+void placeSupplement(id self, const Supplement& kind, long section, double x, double width, double& y)
 {
-    if (id label = send<id(id)>(ivar(self, labels), SEL_("objectForKey:"), sectionKey(section))) {
-        send<void(CGRect)>(label, SEL_("setFrame:"),
-            CGRectMake(x + kTableInsetGroupedMargin, y, width - 2 * kTableInsetGroupedMargin, kTableTitleHeight));
-        y += kTableTitleHeight;
+    id view = send<id(id)>(ivar(self, kind.views), SEL_("objectForKey:"), sectionKey(section));
+    id label = send<id(id)>(ivar(self, kind.labels), SEL_("objectForKey:"), sectionKey(section));
+    double height = view || label ? kTableTitleHeight : 0;
+    id delegate = delegateOf(self);
+    if (answers(delegate, kind.height)) {
+        const double asked = send<double(id, long)>(delegate, kind.height, self, section);
+        if (std::isfinite(asked) && asked >= 0)
+            height = asked;
     }
+    if (view)
+        send<void(CGRect)>(
+            view, SEL_("setFrame:"), CGRectMake(0, y, send<CGRect()>(self, SEL_("bounds")).size.width, height));
+    else if (label)
+        send<void(CGRect)>(label, SEL_("setFrame:"),
+            CGRectMake(x + kTableInsetGroupedMargin, y, width - 2 * kTableInsetGroupedMargin, height));
+    y += height;
 }
 
 void layoutSubviews(id self, SEL _cmd)
@@ -340,7 +395,7 @@ void layoutSubviews(id self, SEL _cmd)
     for (long section = 0; section < sections; ++section) {
         if (inset)
             y += kTableSectionGap;
-        placeTitle(self, ivars().headerLabels, section, x, width, y);
+        placeSupplement(self, headerSupplement(), section, x, width, y);
         const long rows = send<long(long)>(self, SEL_("numberOfRowsInSection:"), section);
         for (long row = 0; row < rows; ++row, ++index) {
             id cell = at(cells, index);
@@ -350,8 +405,9 @@ void layoutSubviews(id self, SEL _cmd)
                 roundSectionEnds(cell, row, rows);
             y += height;
         }
-        placeTitle(self, ivars().footerLabels, section, x, width, y);
+        placeSupplement(self, footerSupplement(), section, x, width, y);
     }
+    device::layoutTableSwipeActions(self);
 }
 
 bool contains(CGRect rect, CGPoint point)
@@ -360,11 +416,16 @@ bool contains(CGRect rect, CGPoint point)
         && point.y < rect.origin.y + rect.size.height;
 }
 
+CGPoint touchPoint(id self, id touches)
+{
+    id touch = send<id()>(send<id()>(touches, SEL_("allObjects")), SEL_("firstObject"));
+    return send<CGPoint(id)>(touch, SEL_("locationInView:"), self);
+}
+
 // The loaded cell under the touch, or none.
 id touchedCell(id self, id touches)
 {
-    id touch = send<id()>(send<id()>(touches, SEL_("allObjects")), SEL_("firstObject"));
-    const CGPoint point = send<CGPoint(id)>(touch, SEL_("locationInView:"), self);
+    const CGPoint point = touchPoint(self, touches);
     id cells = ivar(self, ivars().cells);
     for (long long index = 0; index < count(cells); ++index) {
         id cell = at(cells, index);
@@ -385,13 +446,23 @@ void touchesBegan(id self, SEL, id touches, id)
 {
     endTouch(self);
     id cell = touchedCell(self, touches);
+    if (device::tableSwipeTouchBegan(self, cell, touchPoint(self, touches)))
+        return;
     object_setIvar(self, ivars().touchedCell, cell);
     if (cell)
         send<void(bool)>(cell, SEL_("setHighlighted:"), true);
 }
 
+// A touch that has become a swipe no longer highlights or selects its row.
+void touchesMoved(id self, SEL, id touches, id)
+{
+    if (device::tableSwipeTouchMoved(self, touchPoint(self, touches)))
+        endTouch(self);
+}
+
 void touchesEnded(id self, SEL, id touches, id)
 {
+    device::tableSwipeTouchEnded(self, false);
     Ref<Object> began(ivar(self, ivars().touchedCell));
     endTouch(self);
     id cell = touchedCell(self, touches);
@@ -404,7 +475,11 @@ void touchesEnded(id self, SEL, id touches, id)
         send<void(id, id)>(delegate, SEL_("tableView:didSelectRowAtIndexPath:"), self, indexPath);
 }
 
-void touchesCancelled(id self, SEL, id, id) { endTouch(self); }
+void touchesCancelled(id self, SEL, id, id)
+{
+    device::tableSwipeTouchEnded(self, true);
+    endTouch(self);
+}
 
 } // namespace
 
@@ -416,7 +491,8 @@ Class UITableViewClass()
         class_addIvar(made, "_rowHeight", sizeof(double), 3, "d");
         class_addIvar(made, "_needsReload", sizeof(bool), 0, "B");
         for (const char* name : { "_dataSource", "_delegate", "_tableHeaderView", "_reusePool", "_registeredClasses",
-                 "_rowCounts", "_cells", "_headerLabels", "_footerLabels", "_selectedIndexPath", "_touchedCell" })
+                 "_rowCounts", "_cells", "_headerLabels", "_footerLabels", "_headerViews", "_footerViews",
+                 "_selectedIndexPath", "_touchedCell", "_swipeActions" })
             class_addIvar(made, name, sizeof(id), 3, "@");
         class_addMethod(made, sel("initWithFrame:style:"), initWithFrameStyle);
         class_addMethod(made, sel("initWithFrame:"), initWithFrame);
@@ -443,6 +519,7 @@ Class UITableViewClass()
         class_addMethod(made, sel("deselectRowAtIndexPath:animated:"), deselectRow);
         class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
         class_addMethod(made, sel("touchesBegan:withEvent:"), touchesBegan);
+        class_addMethod(made, sel("touchesMoved:withEvent:"), touchesMoved);
         class_addMethod(made, sel("touchesEnded:withEvent:"), touchesEnded);
         class_addMethod(made, sel("touchesCancelled:withEvent:"), touchesCancelled);
         objc_registerClassPair(made);

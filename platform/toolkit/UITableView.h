@@ -6,8 +6,9 @@
 // - initWithFrame:style: id(CGRect, long) (0 plain, 2 inset grouped), initWithFrame: (plain),
 //   style.
 // - dataSource/setDataSource:, delegate/setDelegate: (weak; setting either reloads).
-// - reloadData: forgets the rows (their cells go to the reuse pool) and asks the data source
-//   again at the next layout, or sooner when a row is asked for.
+// - reloadData: closes an open row's swipe actions, forgets the rows (their cells go to the
+//   reuse pool), headers and footers, and asks the data source and delegate again at the
+//   next layout, or sooner when a row is asked for.
 // - numberOfSections, numberOfRowsInSection: long(long), cellForRowAtIndexPath: (the loaded
 //   cell of that row, or none), indexPathForCell:, visibleCells.
 // - dequeueReusableCellWithIdentifier: (a cell of that identifier from the pool, sent
@@ -20,19 +21,36 @@
 //   deselectRowAtIndexPath:animated:, indexPathForSelectedRow. These tell the delegate nothing.
 // - A touch that ends on a row selects it and then sends the delegate
 //   tableView:didSelectRowAtIndexPath:; the row is highlighted while the finger is down.
+// - A touch that moves sideways over a row swipes it instead (see internal/TableSwipeActions.h):
+//   the delegate's configuration for that edge is shown as one UISwipeActionButton per action
+//   in the row's cell, each coloured by setBackgroundColor: with its action's colour, the
+//   first action's at the edge, each kSwipeActionButtonWidth wide once the row is open. A tap
+//   on a button runs its action's handler (the action, the button, a completion that closes
+//   the row); a release past kFullSwipeFraction of the row runs the first action when the
+//   configuration performs it on a full swipe; a touch elsewhere on the table closes the row.
 //
 // Data-source messages: tableView:numberOfRowsInSection: and tableView:cellForRowAtIndexPath:
 // (required), numberOfSectionsInTableView: (one section without it),
 // tableView:titleForHeaderInSection: and tableView:titleForFooterInSection: (shown as
 // labels above and below the section). Delegate: tableView:heightForRowAtIndexPath: (the
-// rowHeight without it), tableView:didSelectRowAtIndexPath:. Each optional one is sent only
-// when the object answers respondsToSelector:.
+// rowHeight without it), tableView:didSelectRowAtIndexPath:,
+// tableView:viewForHeaderInSection: and tableView:viewForFooterInSection: (a view shown in
+// place of that section's title label), tableView:heightForHeaderInSection: and
+// tableView:heightForFooterInSection: double(id, long),
+// tableView:leadingSwipeActionsConfigurationForRowAtIndexPath: and
+// tableView:trailingSwipeActionsConfigurationForRowAtIndexPath: (asked as a swipe begins;
+// none or no actions: nothing is revealed). Each optional one is sent only when the object
+// answers respondsToSelector:.
 //
-// Layout: the header view, then per section its header title, its rows stacked at their
-// heights and its footer title. Inset grouped tables inset rows and titles by 16 on either
-// side, leave a gap above each section, and round a section's ends: its first row's top
-// corners and its last row's bottom corners, by a layer cornerRadius of 10 with
-// maskedCorners.
+// Layout: the header view, then per section its header, its rows stacked at their heights
+// and its footer. A header or footer is the delegate's view, laid across the table's width,
+// or else the title label; either is as high as the delegate's height for it (0 leaves it
+// flat and the rows follow at once), or kTableTitleHeight when the delegate gives none, or
+// the automatic dimension, or a negative height. With neither view nor title it takes only
+// the delegate's height. Inset grouped tables inset rows and titles by 16 on either side,
+// leave a gap above each section (whatever its header's height), and round a section's ends:
+// its first row's top corners and its last row's bottom corners, by a layer cornerRadius of
+// 10 with maskedCorners.
 #include "platform/runtime/Send.h"
 
 Class UITableViewClass();
@@ -47,3 +65,11 @@ inline constexpr double kTableSectionCornerRadius = 10;
 // inset grouped table.
 inline constexpr double kTableTitleHeight = 38;
 inline constexpr double kTableSectionGap = 20;
+// A height a delegate answers to have the table's own.
+inline constexpr double UITableViewAutomaticDimension = -1;
+
+// The width of an open row's swipe action button; the sideways move that starts a swipe;
+// the part of the row's width beyond which a released swipe is a full one.
+inline constexpr double kSwipeActionButtonWidth = 74;
+inline constexpr double kSwipeStartDistance = 10;
+inline constexpr double kFullSwipeFraction = 0.6;

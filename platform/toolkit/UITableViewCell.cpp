@@ -17,6 +17,7 @@ struct CellIvars {
     Ivar selectedBackgroundView = class_getInstanceVariable(UITableViewCellClass(), "_selectedBackgroundView");
     Ivar highlighted = class_getInstanceVariable(UITableViewCellClass(), "_highlighted");
     Ivar selected = class_getInstanceVariable(UITableViewCellClass(), "_selected");
+    Ivar swipeOffset = class_getInstanceVariable(UITableViewCellClass(), "_swipeOffset");
 };
 
 const CellIvars& ivars()
@@ -144,23 +145,26 @@ void prepareForReuse(id self, SEL)
 }
 
 // The accessory at the right edge; the content fills the rest; the labels fill the content
-// (less the margin), the subtitle's two stacked in its upper and lower halves.
+// (less the margin), the subtitle's two stacked in its upper and lower halves. All but the
+// labels are slid by the swipe offset.
 void layoutSubviews(id self, SEL _cmd)
 {
     sendSuper<void()>(UITableViewCellClass(), self, _cmd);
     const CGRect bounds = send<CGRect()>(self, SEL_("bounds"));
+    const double slide = object_ivarStorage<double>(self, ivars().swipeOffset);
     double contentWidth = bounds.size.width;
     if (id accessory = object_getIvar(self, ivars().accessoryView)) {
         const CGSize size = send<CGRect()>(accessory, SEL_("frame")).size;
         const double x = bounds.size.width - kTableCellMargin - size.width;
         send<void(CGRect)>(accessory, SEL_("setFrame:"),
-            CGRectMake(x, (bounds.size.height - size.height) / 2, size.width, size.height));
+            CGRectMake(x + slide, (bounds.size.height - size.height) / 2, size.width, size.height));
         contentWidth = x;
     }
     if (id background = object_getIvar(self, ivars().selectedBackgroundView))
-        send<void(CGRect)>(background, SEL_("setFrame:"), bounds);
-    send<void(CGRect)>(
-        send<id()>(self, SEL_("contentView")), SEL_("setFrame:"), CGRectMake(0, 0, contentWidth, bounds.size.height));
+        send<void(CGRect)>(background, SEL_("setFrame:"),
+            CGRectMake(bounds.origin.x + slide, bounds.origin.y, bounds.size.width, bounds.size.height));
+    send<void(CGRect)>(send<id()>(self, SEL_("contentView")), SEL_("setFrame:"),
+        CGRectMake(slide, 0, contentWidth, bounds.size.height));
 
     const double labelWidth = contentWidth > 2 * kTableCellMargin ? contentWidth - 2 * kTableCellMargin : 0;
     id text = object_getIvar(self, ivars().textLabel);
@@ -185,6 +189,7 @@ Class UITableViewCellClass()
             class_addIvar(made, name, sizeof(id), 3, "@");
         class_addIvar(made, "_highlighted", sizeof(bool), 0, "B");
         class_addIvar(made, "_selected", sizeof(bool), 0, "B");
+        class_addIvar(made, "_swipeOffset", sizeof(double), 3, "d");
         class_addMethod(made, sel("initWithStyle:reuseIdentifier:"), initWithStyle);
         class_addMethod(made, sel("initWithFrame:"), initWithFrame);
         class_addMethod(made, sel("style"), style);
@@ -209,3 +214,12 @@ Class UITableViewCellClass()
     }();
     return cls;
 }
+
+void UITableViewCellSetSwipeOffset(id cell, double offset)
+{
+    object_ivarStorage<double>(cell, ivars().swipeOffset) = offset;
+    send<void()>(cell, SEL_("setNeedsLayout"));
+    send<void()>(cell, SEL_("layoutIfNeeded"));
+}
+
+double UITableViewCellSwipeOffset(id cell) { return object_ivarStorage<double>(cell, ivars().swipeOffset); }

@@ -16,9 +16,17 @@
 //   setSelected:animated: (bools).
 // - prepareForReuse: sent by the table before it hands out a reused cell; clears the
 //   highlight and the selection and keeps everything else.
+// While the table reveals swipe actions on the row, the content, accessory and selected
+// background are slid sideways (UITableViewCellSetSwipeOffset) and the action buttons fill
+// the strip they uncover.
 #include "platform/runtime/Send.h"
 
 Class UITableViewCellClass();
+
+// Slides the cell's content by `offset` points (positive: to the right) and lays the cell out
+// again; 0 puts it back. For the table's swipe actions.
+void UITableViewCellSetSwipeOffset(id cell, double offset);
+double UITableViewCellSwipeOffset(id cell);
 
 inline constexpr long UITableViewCellStyleDefault = 0;
 inline constexpr long UITableViewCellStyleSubtitle = 3;

@@ -28,8 +28,14 @@ TEST(Blocks, RunTheirBodiesWithTheFlagGiven)
     id argument = NSStr("handed");
     callObjectBlock(withObject, argument);
     callObjectBlock(nullptr, argument);
+    std::vector<id> handedThree;
+    id withThree = makeThreeObjectBlock([&](id first, id second, id third) { handedThree = { first, second, third }; });
+    id second = NSStr("second");
+    callThreeObjectBlock(withThree, argument, second, nullptr);
+    callThreeObjectBlock(nullptr, argument, second, nullptr);
 
     EXPECT_EQ(handed, argument);
+    EXPECT_EQ(handedThree, (std::vector<id> { argument, second, nullptr }));
     EXPECT_EQ(plainRuns, 2);
     EXPECT_EQ(flags, (std::vector<bool> { true, false }));
     EXPECT_STREQ(object_getClassName(plain), "NSBlock");
@@ -73,6 +79,8 @@ TEST(BlocksDeathTest, ACallOfAnotherShapeStopsWithBothShapesNamed)
     EXPECT_DEATH(callBlock(withFinished), "shape void \\(bool finished\\) but was called as void \\(\\)");
     EXPECT_DEATH(requireBlockShape(plain, BlockShape::WithFinished), "called as void \\(bool finished\\)");
     EXPECT_DEATH(callObjectBlock(plain, nullptr), "shape void \\(\\) but was called as void \\(id\\)");
+    EXPECT_DEATH(callThreeObjectBlock(withFinished, nullptr, nullptr, nullptr),
+        "shape void \\(bool finished\\) but was called as void \\(id, id, id\\)");
     EXPECT_DEATH(callBlock(NSStr("text")), "NSString is not a block");
 }
 

@@ -1,10 +1,15 @@
+#include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/UIColor.h"
+#include "platform/toolkit/UIImage.h"
+#include "platform/toolkit/UIView.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -25,6 +30,14 @@ protected:
         EXPECT_TRUE(CGColorGetRGBA(cgColor, out.data()));
         return out;
     }
+    // A symbol image from the catalogue every device root is staged with.
+    id symbol(const char* name) const
+    {
+        device::setRoot(std::filesystem::path(LUMIQA_SOURCE_DIR) / "sim/root-template");
+        id image = send<id(id)>(UIImageClass(), sel("systemImageNamed:"), NSStr(name));
+        device::setRoot(m_root);
+        return image;
+    }
     static id rgba(RGBA c)
     {
         return send<id(double, double, double, double)>(
@@ -32,6 +45,7 @@ protected:
     }
 
     AutoreleasePool m_pool;
+    const std::filesystem::path m_root { device::root() };
 };
 
 TEST_F(Colors, ComponentsAreKeptExactlyAsGivenWithoutClamping)
@@ -121,6 +135,78 @@ TEST_F(Colors, AccessorsRefuseWhatIsNotAColor)
         rgba({ 0.3, 0.4, 0.5, 0.6 }), sel("getRed:green:blue:alpha:"), &red, nullptr, nullptr, &alpha));
     EXPECT_EQ(red, 0.3);
     EXPECT_EQ(alpha, 0.6);
+}
+
+TEST_F(Colors, GetRedAnswersGreyAndRgbColoursAndWritesNothingForAPattern)
+{
+    id image = symbol("chevron.backward");
+    ASSERT_NE(image, nullptr);
+    auto white = [](double w, double a) {
+        return send<id(double, double)>(UIColorClass(), sel("colorWithWhite:alpha:"), w, a);
+    };
+    auto pattern = [image] { return send<id(id)>(UIColorClass(), sel("colorWithPatternImage:"), image); };
+    const struct {
+        const char* what;
+        std::function<id()> make;
+        bool answers;
+        RGBA expected; // what the four outputs hold afterwards; -9 is what they held before
+    } cases[] = {
+        { "a grey", [&] { return white(0.4, 0.7); }, true, { 0.4, 0.4, 0.4, 0.7 } },
+        { "black as a grey", [&] { return white(0, 1); }, true, { 0, 0, 0, 1 } },
+        { "a named grey", [] { return send<id()>(UIColorClass(), sel("grayColor")); }, true, { 0.5, 0.5, 0.5, 1 } },
+        { "an RGB colour",
+            [] {
+                return rgba({ 0.1, 0.2, 0.3, 0.4 });
+            },
+            true, { 0.1, 0.2, 0.3, 0.4 } },
+        { "a grey's alpha copy", [&] { return send<id(double)>(white(0.25, 1), sel("colorWithAlphaComponent:"), 0.5); },
+            true, { 0.25, 0.25, 0.25, 0.5 } },
+        { "from a CGColor",
+            [] {
+                const Ref<Object> cg = adopt(CGColorCreateRGBA(0.9, 0.8, 0.7, 0.6));
+                return send<id(id)>(UIColorClass(), sel("colorWithCGColor:"), cg.get());
+            },
+            true, { 0.9, 0.8, 0.7, 0.6 } },
+        { "a pattern", pattern, false, { -9, -9, -9, -9 } },
+        { "a pattern's alpha copy", [&] { return send<id(double)>(pattern(), sel("colorWithAlphaComponent:"), 0.5); },
+            false, { -9, -9, -9, -9 } },
+    };
+    for (const auto& c : cases) {
+        id colour = c.make();
+        ASSERT_NE(colour, nullptr) << c.what;
+        RGBA out { -9, -9, -9, -9 };
+        EXPECT_EQ(send<bool(double*, double*, double*, double*)>(
+                      colour, sel("getRed:green:blue:alpha:"), &out[0], &out[1], &out[2], &out[3]),
+            c.answers)
+            << c.what;
+        EXPECT_EQ(out, c.expected) << c.what;
+        RGBA direct { -9, -9, -9, -9 };
+        EXPECT_EQ(UIColorGetRGBA(colour, direct.data()), c.answers) << c.what;
+        EXPECT_EQ(direct, c.expected) << c.what;
+    }
+}
+
+TEST_F(Colors, APatternHoldsItsImageAndGivesLayersNoColour)
+{
+    id image = symbol("chevron.backward");
+    id other = symbol("checkmark");
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(other, nullptr);
+    auto pattern = [](id picture) { return send<id(id)>(UIColorClass(), sel("colorWithPatternImage:"), picture); };
+    id tiled = pattern(image);
+    EXPECT_EQ(send<id()>(tiled, sel("CGColor")), nullptr);
+    EXPECT_TRUE(send<bool(id)>(tiled, sel("isEqual:"), pattern(image)));
+    EXPECT_EQ(send<unsigned long()>(tiled, sel("hash")), send<unsigned long()>(pattern(image), sel("hash")));
+    EXPECT_FALSE(send<bool(id)>(tiled, sel("isEqual:"), pattern(other)));
+    EXPECT_FALSE(send<bool(id)>(tiled, sel("isEqual:"), rgba({ 0, 0, 0, 0 })));
+    EXPECT_FALSE(send<bool(id)>(rgba({ 0, 0, 0, 0 }), sel("isEqual:"), tiled));
+    EXPECT_EQ(pattern(nullptr), nullptr);
+    EXPECT_EQ(pattern(NSStr("chevron.backward")), nullptr) << "no image";
+
+    const Ref<Object> view = adopt(send<id()>(UIViewClass(), sel("new")));
+    send<void(id)>(view, sel("setBackgroundColor:"), tiled);
+    EXPECT_EQ(send<id()>(view, sel("backgroundColor")), tiled);
+    EXPECT_EQ(send<id()>(send<id()>(view, sel("layer")), sel("backgroundColor")), nullptr);
 }
 
 TEST_F(Colors, NamedColorsAnswerTheirTableAndAreShared)

@@ -236,9 +236,8 @@ TEST(HookGroups, SpringBoardGroupHooksThePresentClassesAndPassesEveryMissingOneO
 
 TEST(HookGroups, SettingsAppGroupCallsTheHookingPlatformForEveryRowInTableOrder)
 {
-    fakeHost(
-        "UISwipeActionButton", [](Class cls) { class_addMethod(cls, sel("setBackgroundColor:"), hostTakesObject); });
-    // The toolkit's own _UIBarBackground and _UIButtonBarButton are the hosts of their rows.
+    // The toolkit's own UISwipeActionButton, _UIBarBackground and _UIButtonBarButton are the
+    // hosts of their rows.
     const std::vector<HookCall> calls = install(installSettingsAppGroup);
 
     std::vector<std::string> rows;
@@ -259,13 +258,14 @@ TEST(HookGroups, SettingsAppGroupCallsTheHookingPlatformForEveryRowInTableOrder)
             " layoutSubviews (not installed)",
         }));
 
-    exercise({
-        { "UISwipeActionButton", "setBackgroundColor:",
-            [](id o) {
-                send<void(id)>(o, sel("setBackgroundColor:"), o);
-                EXPECT_EQ(lastObject, o);
-            } },
-    });
+    // The replaced setter passes the colour on to the toolkit's, which paints the background view.
+    AutoreleasePool pool;
+    id button = send<id(CGRect)>(
+        send<id()>(objc_getClass("UISwipeActionButton"), sel("alloc")), sel("initWithFrame:"), CGRectMake(0, 0, 74, 44))
+                    ->autorelease();
+    id colour = send<id()>(objc_getClass("UIColor"), sel("systemRedColor"));
+    send<void(id)>(button, sel("setBackgroundColor:"), colour);
+    EXPECT_EQ(send<id()>(send<id()>(button, sel("backgroundView")), sel("backgroundColor")), colour);
 }
 
 TEST(HookGroups, SpotlightGroupAddsItsPropertiesAndCallsTheHookingPlatformForEveryRowInTableOrder)

@@ -44,6 +44,8 @@ struct ClassData {
     size_t instanceSize { 0 };
     size_t alignment { alignof(std::max_align_t) };
     NativeConstructor construct { nullptr };
+    // An address in the code that asked for the class, which tells the image defining it.
+    const void* definedFrom { nullptr };
 };
 
 namespace runtime_detail {

@@ -1,0 +1,96 @@
+#include "platform/preferences/PSControlTableCell.h"
+
+#include "platform/preferences/PSTableCell.h"
+#include "platform/preferences/internal/CheckedSend.h"
+#include "platform/toolkit/UIControl.h"
+
+namespace {
+
+struct Ivars {
+    Ivar control = class_getInstanceVariable(PSControlTableCellClass(), "_control");
+    Ivar value = class_getInstanceVariable(PSControlTableCellClass(), "_value");
+    Ivar showingValue = class_getInstanceVariable(PSControlTableCellClass(), "_showingValue");
+};
+
+const Ivars& ivars()
+{
+    static const Ivars found;
+    return found;
+}
+
+// Sends setValue: as the framework's own doing, so the control's echo of it is not stored.
+void showValue(id self, id value)
+{
+    bool& showing = object_ivarStorage<bool>(self, ivars().showingValue);
+    const bool before = showing;
+    showing = true;
+    send<void(id)>(self, SEL_("setValue:"), value);
+    showing = before;
+}
+
+id initWithStyle(id self, SEL _cmd, long style, id reuseIdentifier, id specifier)
+{
+    self = sendSuper<id(long, id, id)>(PSControlTableCellClass(), self, _cmd, style, reuseIdentifier, specifier);
+    if (!self)
+        return nullptr;
+    Ref<Object> control = adopt(send<id()>(self, SEL_("newControl")));
+    if (!control)
+        return self;
+    object_setIvar(self, ivars().control, control);
+    send<void(id, SEL, unsigned long)>(
+        control, SEL_("addTarget:action:forControlEvents:"), self, SEL_("controlChanged:"), UIControlEventValueChanged);
+    send<void(id)>(self, SEL_("setAccessoryView:"), control.get());
+    return self;
+}
+
+id newControl(id, SEL) { return nullptr; }
+id control(id self, SEL) { return object_getIvar(self, ivars().control); }
+id value(id self, SEL) { return object_getIvar(self, ivars().value); }
+void setValue(id self, SEL, id value) { object_setIvar(self, ivars().value, value); }
+id controlValue(id self, SEL) { return send<id()>(self, SEL_("value")); }
+
+void controlChanged(id self, SEL, id)
+{
+    if (object_ivarStorage<bool>(self, ivars().showingValue))
+        return;
+    id specifier = send<id()>(self, SEL_("specifier"));
+    const Ref<Object> changed(send<id()>(self, SEL_("controlValue")));
+    device::storeSpecifierValue(specifier, changed);
+    showValue(self, device::readSpecifierValue(specifier));
+}
+
+void refreshCellContents(id self, SEL _cmd, id specifier)
+{
+    sendSuper<void(id)>(PSControlTableCellClass(), self, _cmd, specifier);
+    showValue(self, device::readSpecifierValue(specifier));
+}
+
+void setCellEnabled(id self, SEL _cmd, bool enabled)
+{
+    sendSuper<void(bool)>(PSControlTableCellClass(), self, _cmd, enabled);
+    send<void(bool)>(object_getIvar(self, ivars().control), SEL_("setEnabled:"), enabled);
+}
+
+} // namespace
+
+Class PSControlTableCellClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(PSTableCellClass(), "PSControlTableCell");
+        class_addIvar(made, "_control", sizeof(id), 3, "@");
+        class_addIvar(made, "_value", sizeof(id), 3, "@");
+        class_addIvar(made, "_showingValue", sizeof(bool), 0, "B");
+        class_addMethod(made, sel("initWithStyle:reuseIdentifier:specifier:"), initWithStyle);
+        class_addMethod(made, sel("newControl"), newControl);
+        class_addMethod(made, sel("control"), control);
+        class_addMethod(made, sel("value"), value);
+        class_addMethod(made, sel("setValue:"), setValue);
+        class_addMethod(made, sel("controlValue"), controlValue);
+        class_addMethod(made, sel("controlChanged:"), controlChanged);
+        class_addMethod(made, sel("refreshCellContentsWithSpecifier:"), refreshCellContents);
+        class_addMethod(made, sel("setCellEnabled:"), setCellEnabled);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

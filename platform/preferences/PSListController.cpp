@@ -1,0 +1,248 @@
+#include "platform/preferences/PSListController.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/preferences/PSSpecifier.h"
+#include "platform/preferences/PSSwitchTableCell.h"
+#include "platform/preferences/PSTableCell.h"
+#include "platform/preferences/internal/CheckedSend.h"
+#include "platform/preferences/internal/PreferenceValues.h"
+#include "platform/preferences/internal/SpecifierPlist.h"
+#include "platform/toolkit/UIScreen.h"
+#include "platform/toolkit/UITableView.h"
+#include "platform/toolkit/UIViewController.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Ivars {
+    Ivar specifiers = class_getInstanceVariable(PSListControllerClass(), "_specifiers");
+    Ivar table = class_getInstanceVariable(PSListControllerClass(), "_table");
+    Ivar specifier = class_getInstanceVariable(PSListControllerClass(), "_specifier");
+};
+
+const Ivars& ivars()
+{
+    static const Ivars found;
+    return found;
+}
+
+void log(const std::string& line) { device::systemLog("PSListController: " + line); }
+
+// One section: its group specifier (none for the rows before the first group) and the range
+// of its rows in the specifier list.
+struct Group {
+    id header;
+    long long first;
+    long long rows;
+};
+
+std::vector<Group> groupsOf(id self, id& list)
+{
+    list = send<id()>(self, SEL_("specifiers"));
+    std::vector<Group> groups;
+    if (!isNSArray(list))
+        return groups;
+    const long long count = send<long long()>(list, SEL_("count"));
+    for (long long index = 0; index < count; ++index) {
+        id specifier = send<id(long long)>(list, SEL_("objectAtIndex:"), index);
+        if (send<long()>(specifier, SEL_("cellType")) == PSGroupCell)
+            groups.push_back({ specifier, index + 1, 0 });
+        else if (groups.empty())
+            groups.push_back({ nullptr, index, 1 });
+        else
+            ++groups.back().rows;
+    }
+    return groups;
+}
+
+id groupHeader(id self, long section)
+{
+    id list = nullptr;
+    const std::vector<Group> groups = groupsOf(self, list);
+    return section >= 0 && section < static_cast<long>(groups.size()) ? groups[section].header : nullptr;
+}
+
+id specifiers(id self, SEL) { return object_getIvar(self, ivars().specifiers); }
+void setSpecifiers(id self, SEL, id list)
+{
+    object_setIvar(self, ivars().specifiers, list);
+    send<void()>(object_getIvar(self, ivars().table), SEL_("reloadData"));
+}
+
+void reloadSpecifiers(id self, SEL)
+{
+    object_setIvar(self, ivars().specifiers, nullptr);
+    send<id()>(self, SEL_("specifiers"));
+    send<void()>(object_getIvar(self, ivars().table), SEL_("reloadData"));
+}
+
+id bundle(id self, SEL) { return send<id(Class)>(NSBundleClass(), SEL_("bundleForClass:"), object_getClass(self)); }
+
+id loadSpecifiersFromPlist(id self, SEL, id name, id target)
+{
+    const std::string file = std::string(NSStringView(name)) + ".plist";
+    id folder = send<id()>(send<id()>(self, SEL_("bundle")), SEL_("bundlePath"));
+    if (!folder) {
+        log(file + ": no specifiers (" + class_getName(object_getClass(self)) + " has no bundle)");
+        return NSMutableArrayNew();
+    }
+    return device::specifiersFromPlist(std::string(NSStringView(folder)) + "/" + file, target);
+}
+
+id specifierAtIndexPath(id self, SEL, id indexPath)
+{
+    if (!indexPath)
+        return nullptr;
+    id list = nullptr;
+    const std::vector<Group> groups = groupsOf(self, list);
+    const long section = send<long()>(indexPath, SEL_("section"));
+    const long row = send<long()>(indexPath, SEL_("row"));
+    if (section < 0 || section >= static_cast<long>(groups.size()) || row < 0 || row >= groups[section].rows)
+        return nullptr;
+    return send<id(long long)>(list, SEL_("objectAtIndex:"), groups[section].first + row);
+}
+
+long numberOfGroups(id self, SEL)
+{
+    id list = nullptr;
+    return static_cast<long>(groupsOf(self, list).size());
+}
+
+long numberOfSections(id self, SEL, id) { return send<long()>(self, SEL_("numberOfGroups")); }
+
+long numberOfRows(id self, SEL, id, long section)
+{
+    id list = nullptr;
+    const std::vector<Group> groups = groupsOf(self, list);
+    return section >= 0 && section < static_cast<long>(groups.size()) ? static_cast<long>(groups[section].rows) : 0;
+}
+
+id titleForHeader(id self, SEL, id, long section) { return send<id()>(groupHeader(self, section), SEL_("name")); }
+
+id titleForFooter(id self, SEL, id, long section)
+{
+    id footer = send<id(id)>(groupHeader(self, section), SEL_("propertyForKey:"), NSStr("footerText"));
+    return isNSString(footer) ? footer : nullptr;
+}
+
+Class cellClassFor(id specifier)
+{
+    if (Class given = send<Class()>(specifier, SEL_("cellClass")))
+        return given;
+    return send<long()>(specifier, SEL_("cellType")) == PSSwitchCell ? PSSwitchTableCellClass() : PSTableCellClass();
+}
+
+id cellForRow(id self, SEL, id tableView, id indexPath)
+{
+    id specifier = send<id(id)>(self, SEL_("specifierAtIndexPath:"), indexPath);
+    if (!specifier)
+        return nullptr;
+    Class cls = cellClassFor(specifier);
+    id identifier = NSStr(class_getName(cls));
+    id cell = send<id(id)>(tableView, SEL_("dequeueReusableCellWithIdentifier:"), identifier);
+    if (cell) {
+        send<void(id)>(cell, SEL_("setSpecifier:"), specifier);
+    } else {
+        cell = send<id(long, id, id)>(send<id()>(cls, SEL_("alloc")), SEL_("initWithStyle:reuseIdentifier:specifier:"),
+            0L, identifier, specifier);
+        objc_autorelease(cell);
+    }
+    send<void(id)>(cell, SEL_("refreshCellContentsWithSpecifier:"), specifier);
+    id enabled = send<id(id)>(specifier, SEL_("propertyForKey:"), NSStr("enabled"));
+    send<void(bool)>(cell, SEL_("setCellEnabled:"), !isNSNumber(enabled) || send<bool()>(enabled, SEL_("boolValue")));
+    return cell;
+}
+
+void performButtonAction(id specifier)
+{
+    id target = send<id()>(specifier, SEL_("target"));
+    SEL action = send<SEL()>(specifier, SEL_("action"));
+    if (device::answersInShape<void()>(target, action))
+        send<void()>(target, action);
+    else if (device::answersInShape<void(id)>(target, action))
+        send<void(id)>(target, action, specifier);
+    else if (action)
+        log(std::string(object_getClassName(target)) + " does not answer the button action " + sel_getName(action));
+}
+
+void pushDetail(id self, id specifier, Class detail)
+{
+    Ref<Object> page = adopt(send<id()>(send<id()>(detail, SEL_("alloc")), SEL_("init")));
+    if (device::answersInShape<void(id)>(page, SEL_("setSpecifier:")))
+        send<void(id)>(page, SEL_("setSpecifier:"), specifier);
+    id navigation = send<id()>(self, SEL_("navigationController"));
+    if (!navigation) {
+        log(std::string("no navigation controller to show ") + class_getName(detail));
+        return;
+    }
+    send<void(id, bool)>(navigation, SEL_("pushViewController:animated:"), page.get(), true);
+}
+
+void didSelectRow(id self, SEL, id tableView, id indexPath)
+{
+    send<void(id, bool)>(tableView, SEL_("deselectRowAtIndexPath:animated:"), indexPath, true);
+    id specifier = send<id(id)>(self, SEL_("specifierAtIndexPath:"), indexPath);
+    if (!specifier)
+        return;
+    const Ref<Object> kept(specifier); // a button's action may reload the list
+    if (send<long()>(specifier, SEL_("cellType")) == PSButtonCell)
+        performButtonAction(specifier);
+    else if (Class detail = send<Class()>(specifier, SEL_("detailControllerClass")))
+        pushDetail(self, specifier, detail);
+}
+
+long tableViewStyle(id, SEL) { return UITableViewStylePlain; }
+id table(id self, SEL) { return object_getIvar(self, ivars().table); }
+id specifier(id self, SEL) { return object_getIvar(self, ivars().specifier); }
+void setSpecifier(id self, SEL, id specifier) { object_setIvar(self, ivars().specifier, specifier); }
+
+void loadView(id self, SEL)
+{
+    const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
+    Ref<Object> table = adopt(send<id(CGRect, long)>(send<id()>(UITableViewClass(), SEL_("alloc")),
+        SEL_("initWithFrame:style:"), screen, send<long()>(self, SEL_("tableViewStyle"))));
+    object_setIvar(self, ivars().table, table);
+    send<void(id)>(table, SEL_("setDataSource:"), self);
+    send<void(id)>(table, SEL_("setDelegate:"), self);
+    send<void(id)>(self, SEL_("setView:"), table.get());
+}
+
+} // namespace
+
+Class PSListControllerClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewControllerClass(), "PSListController");
+        for (const char* name : { "_specifiers", "_table", "_specifier" })
+            class_addIvar(made, name, sizeof(id), 3, "@");
+        class_addMethod(made, sel("specifiers"), specifiers);
+        class_addMethod(made, sel("setSpecifiers:"), setSpecifiers);
+        class_addMethod(made, sel("reloadSpecifiers"), reloadSpecifiers);
+        class_addMethod(made, sel("bundle"), bundle);
+        class_addMethod(made, sel("loadSpecifiersFromPlistName:target:"), loadSpecifiersFromPlist);
+        class_addMethod(made, sel("specifierAtIndexPath:"), specifierAtIndexPath);
+        class_addMethod(made, sel("numberOfGroups"), numberOfGroups);
+        class_addMethod(made, sel("numberOfSectionsInTableView:"), numberOfSections);
+        class_addMethod(made, sel("tableView:numberOfRowsInSection:"), numberOfRows);
+        class_addMethod(made, sel("tableView:titleForHeaderInSection:"), titleForHeader);
+        class_addMethod(made, sel("tableView:titleForFooterInSection:"), titleForFooter);
+        class_addMethod(made, sel("tableView:cellForRowAtIndexPath:"), cellForRow);
+        class_addMethod(made, sel("tableView:didSelectRowAtIndexPath:"), didSelectRow);
+        class_addMethod(made, sel("tableViewStyle"), tableViewStyle);
+        class_addMethod(made, sel("table"), table);
+        class_addMethod(made, sel("specifier"), specifier);
+        class_addMethod(made, sel("setSpecifier:"), setSpecifier);
+        class_addMethod(made, sel("loadView"), loadView);
+        device::installPreferenceValues(made);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

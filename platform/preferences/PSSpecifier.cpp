@@ -1,0 +1,123 @@
+#include "platform/preferences/PSSpecifier.h"
+
+#include "platform/foundation/NSDictionary.h"
+#include "platform/foundation/NSString.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+struct SpecifierObject : Object {
+    Ref<Object> name;
+    Ref<Object> properties { adopt(class_createInstance(NSMutableDictionaryClass())) };
+    Weak<Object> target;
+    SEL action { nullptr };
+    SEL setter { nullptr };
+    SEL getter { nullptr };
+    Class detail { nullptr };
+    Class cellClass { nullptr };
+    long cellType { PSGroupCell };
+};
+
+SpecifierObject* asSpecifier(id self) { return static_cast<SpecifierObject*>(self); }
+
+id preferenceSpecifier(id cls, SEL, id name, id target, SEL setter, SEL getter, Class detail, long cellType, Class)
+{
+    id made = send<id()>(send<id()>(cls, SEL_("alloc")), SEL_("init"));
+    SpecifierObject* specifier = asSpecifier(made);
+    specifier->name = adopt(send<id()>(name, SEL_("copy")));
+    specifier->target = Weak<Object>(target);
+    specifier->setter = setter ? setter : SEL_("setPreferenceValue:specifier:");
+    specifier->getter = getter ? getter : SEL_("readPreferenceValue:");
+    specifier->detail = detail;
+    specifier->cellType = cellType;
+    return made->autorelease();
+}
+
+id name(id self, SEL) { return asSpecifier(self)->name.get(); }
+void setName(id self, SEL, id name) { asSpecifier(self)->name = adopt(send<id()>(name, SEL_("copy"))); }
+
+id properties(id self, SEL) { return asSpecifier(self)->properties.get(); }
+id propertyForKey(id self, SEL, id key)
+{
+    return send<id(id)>(asSpecifier(self)->properties.get(), SEL_("objectForKey:"), key);
+}
+void setPropertyForKey(id self, SEL, id value, id key)
+{
+    send<void(id, id)>(asSpecifier(self)->properties.get(), SEL_("setObject:forKey:"), value, key);
+}
+void removePropertyForKey(id self, SEL, id key)
+{
+    send<void(id)>(asSpecifier(self)->properties.get(), SEL_("removeObjectForKey:"), key);
+}
+
+id identifier(id self, SEL)
+{
+    id given = send<id(id)>(self, SEL_("propertyForKey:"), NSStr("id"));
+    return isNSString(given) ? given : send<id()>(self, SEL_("name"));
+}
+
+long cellType(id self, SEL) { return asSpecifier(self)->cellType; }
+void setCellType(id self, SEL, long type) { asSpecifier(self)->cellType = type; }
+Class detailControllerClass(id self, SEL) { return asSpecifier(self)->detail; }
+void setDetailControllerClass(id self, SEL, Class cls) { asSpecifier(self)->detail = cls; }
+Class cellClass(id self, SEL) { return asSpecifier(self)->cellClass; }
+void setCellClass(id self, SEL, Class cls) { asSpecifier(self)->cellClass = cls; }
+id target(id self, SEL) { return asSpecifier(self)->target.get(); }
+void setTarget(id self, SEL, id target) { asSpecifier(self)->target = Weak<Object>(target); }
+SEL action(id self, SEL) { return asSpecifier(self)->action; }
+void setAction(id self, SEL, SEL action) { asSpecifier(self)->action = action; }
+SEL setter(id self, SEL) { return asSpecifier(self)->setter; }
+SEL getter(id self, SEL) { return asSpecifier(self)->getter; }
+
+} // namespace
+
+bool PSCellTypeFromName(std::string_view name, long& type)
+{
+    static constexpr std::array<std::pair<std::string_view, PSCellType>, 5> kNames { {
+        { "PSGroupCell", PSGroupCell },
+        { "PSLinkCell", PSLinkCell },
+        { "PSSwitchCell", PSSwitchCell },
+        { "PSStaticTextCell", PSStaticTextCell },
+        { "PSButtonCell", PSButtonCell },
+    } };
+    for (const auto& [known, value] : kNames) {
+        if (known == name) {
+            type = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+Class PSSpecifierClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateNativeClassPair<SpecifierObject>(objc_getClass("NSObject"), "PSSpecifier");
+        class_addMethod(object_getClass(made), sel("preferenceSpecifierNamed:target:set:get:detail:cell:edit:"),
+            preferenceSpecifier);
+        class_addMethod(made, sel("name"), name);
+        class_addMethod(made, sel("setName:"), setName);
+        class_addMethod(made, sel("properties"), properties);
+        class_addMethod(made, sel("propertyForKey:"), propertyForKey);
+        class_addMethod(made, sel("setProperty:forKey:"), setPropertyForKey);
+        class_addMethod(made, sel("removePropertyForKey:"), removePropertyForKey);
+        class_addMethod(made, sel("identifier"), identifier);
+        class_addMethod(made, sel("cellType"), cellType);
+        class_addMethod(made, sel("setCellType:"), setCellType);
+        class_addMethod(made, sel("detailControllerClass"), detailControllerClass);
+        class_addMethod(made, sel("setDetailControllerClass:"), setDetailControllerClass);
+        class_addMethod(made, sel("cellClass"), cellClass);
+        class_addMethod(made, sel("setCellClass:"), setCellClass);
+        class_addMethod(made, sel("target"), target);
+        class_addMethod(made, sel("setTarget:"), setTarget);
+        class_addMethod(made, sel("action"), action);
+        class_addMethod(made, sel("setAction:"), setAction);
+        class_addMethod(made, sel("setter"), setter);
+        class_addMethod(made, sel("getter"), getter);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,39 @@
+#include "platform/preferences/PSSwitchTableCell.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/preferences/PSControlTableCell.h"
+#include "platform/toolkit/UISwitch.h"
+
+namespace {
+
+id control(id self) { return send<id()>(self, SEL_("control")); }
+
+id newControl(id, SEL)
+{
+    return send<id(CGRect)>(send<id()>(UISwitchClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero);
+}
+
+id controlValue(id self, SEL) { return NSNumberWithBool(send<bool()>(control(self), SEL_("isOn"))); }
+
+void setValue(id self, SEL _cmd, id value)
+{
+    sendSuper<void(id)>(PSSwitchTableCellClass(), self, _cmd, value);
+    const bool on = isNSNumber(value) && send<bool()>(value, SEL_("boolValue"));
+    send<void(bool, bool)>(control(self), SEL_("setOn:animated:"), on, false);
+}
+
+} // namespace
+
+Class PSSwitchTableCellClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(PSControlTableCellClass(), "PSSwitchTableCell");
+        class_addMethod(made, sel("newControl"), newControl);
+        class_addMethod(made, sel("controlValue"), controlValue);
+        class_addMethod(made, sel("setValue:"), setValue);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,57 @@
+#include "platform/preferences/PSTableCell.h"
+
+#include "platform/toolkit/UITableViewCell.h"
+
+namespace {
+
+Ivar specifierIvar() { return class_getInstanceVariable(PSTableCellClass(), "_specifier"); }
+Ivar enabledIvar() { return class_getInstanceVariable(PSTableCellClass(), "_cellEnabled"); }
+
+id colour(const char* name) { return send<id()>(objc_getClass("UIColor"), sel(name)); }
+
+id initWithStyle(id self, SEL, long style, id reuseIdentifier, id specifier)
+{
+    self = sendSuper<id(long, id)>(
+        PSTableCellClass(), self, SEL_("initWithStyle:reuseIdentifier:"), style, reuseIdentifier);
+    if (!self)
+        return nullptr;
+    object_ivarStorage<bool>(self, enabledIvar()) = true;
+    send<void(id)>(self, SEL_("setSpecifier:"), specifier);
+    return self;
+}
+
+id specifier(id self, SEL) { return object_getIvar(self, specifierIvar()); }
+void setSpecifier(id self, SEL, id specifier) { object_setIvar(self, specifierIvar(), specifier); }
+
+void refreshCellContents(id self, SEL, id specifier)
+{
+    send<void(id)>(send<id()>(self, SEL_("textLabel")), SEL_("setText:"), send<id()>(specifier, SEL_("name")));
+}
+
+bool cellEnabled(id self, SEL) { return object_ivarStorage<bool>(self, enabledIvar()); }
+void setCellEnabled(id self, SEL, bool enabled)
+{
+    object_ivarStorage<bool>(self, enabledIvar()) = enabled;
+    send<void(id)>(send<id()>(self, SEL_("textLabel")), SEL_("setTextColor:"),
+        colour(enabled ? "labelColor" : "secondaryLabelColor"));
+}
+
+} // namespace
+
+Class PSTableCellClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UITableViewCellClass(), "PSTableCell");
+        class_addIvar(made, "_specifier", sizeof(id), 3, "@");
+        class_addIvar(made, "_cellEnabled", sizeof(bool), 0, "B");
+        class_addMethod(made, sel("initWithStyle:reuseIdentifier:specifier:"), initWithStyle);
+        class_addMethod(made, sel("specifier"), specifier);
+        class_addMethod(made, sel("setSpecifier:"), setSpecifier);
+        class_addMethod(made, sel("refreshCellContentsWithSpecifier:"), refreshCellContents);
+        class_addMethod(made, sel("cellEnabled"), cellEnabled);
+        class_addMethod(made, sel("setCellEnabled:"), setCellEnabled);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

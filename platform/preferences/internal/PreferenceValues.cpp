@@ -1,0 +1,87 @@
+#include "platform/preferences/internal/PreferenceValues.h"
+
+#include "platform/foundation/CFNotificationCenter.h"
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSDictionary.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/SystemLog.h"
+
+#include <string>
+
+namespace device {
+namespace {
+
+id defaults() { return send<id()>(NSUserDefaultsClass(), SEL_("standardUserDefaults")); }
+id property(id specifier, const char* key) { return send<id(id)>(specifier, SEL_("propertyForKey:"), NSStr(key)); }
+
+// Values a row may show in place of its default: of the same kind (any number for a number).
+bool sameKind(id value, id fallback)
+{
+    for (bool (*is)(id) : { isNSString, isNSNumber, isNSDictionary, isNSArray })
+        if (is(fallback))
+            return is(value);
+    return object_getClass(value) == object_getClass(fallback);
+}
+
+// The row's key and domain, when it names both.
+bool storageOf(id specifier, id& key, id& domain)
+{
+    key = property(specifier, "key");
+    domain = property(specifier, "defaults");
+    return isNSString(key) && isNSString(domain);
+}
+
+id readPreferenceValue(id, SEL, id specifier)
+{
+    id fallback = property(specifier, "default");
+    id key = nullptr;
+    id domain = nullptr;
+    if (!storageOf(specifier, key, domain))
+        return fallback;
+    id stored = send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), key, domain);
+    return stored && (!fallback || sameKind(stored, fallback)) ? stored : fallback;
+}
+
+bool reads(id key, id domain, id value)
+{
+    id now = send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), key, domain);
+    return value ? send<bool(id)>(now, SEL_("isEqual:"), value) : now == nullptr;
+}
+
+void setPreferenceValue(id, SEL, id value, id specifier)
+{
+    id key = nullptr;
+    id domain = nullptr;
+    if (!storageOf(specifier, key, domain)) {
+        systemLog("PSListController: row " + std::string(NSStringView(send<id()>(specifier, SEL_("identifier"))))
+            + " names no key and defaults domain; nothing stored");
+        return;
+    }
+    const std::string where = std::string(NSStringView(key)) + " in " + std::string(NSStringView(domain));
+    const Ref<Object> previous(send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), key, domain));
+    send<void(id, id, id)>(defaults(), SEL_("setObject:forKey:inDomain:"), value, key, domain);
+    if (!reads(key, domain, value)) {
+        systemLog("PSListController: the defaults refused the value for " + where);
+        return;
+    }
+    if (!send<bool()>(defaults(), SEL_("synchronize"))) {
+        // Left pending, the value would read as stored and be written by some later write.
+        send<void(id, id, id)>(defaults(), SEL_("setObject:forKey:inDomain:"), previous.get(), key, domain);
+        systemLog("PSListController: could not write " + where + "; keeping the stored value");
+        return;
+    }
+    if (id name = property(specifier, "PostNotification"); isNSString(name))
+        CFNotificationCenterPostNotification(CFNotificationCenterGetDarwinNotifyCenter(), name, nullptr, nullptr, true);
+}
+
+} // namespace
+
+void installPreferenceValues(Class listController)
+{
+    class_addMethod(listController, sel("readPreferenceValue:"), readPreferenceValue);
+    class_addMethod(listController, sel("setPreferenceValue:specifier:"), setPreferenceValue);
+}
+
+} // namespace device

@@ -1,0 +1,278 @@
+#include "platform/toolkit/UIColorPickerViewController.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIButton.h"
+#include "platform/toolkit/UIColor.h"
+#include "platform/toolkit/UIControl.h"
+#include "platform/toolkit/UILabel.h"
+#include "platform/toolkit/UIStepper.h"
+#include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/internal/WeakBox.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double kMargin = 16;
+constexpr double kSpacing = 8;
+constexpr double kHeaderHeight = 30;
+constexpr double kOpacityRowHeight = 32;
+constexpr long kSwatchCount = kColorPickerColumns * kColorPickerRows;
+
+// The full hue of each column; the rows below the greys show it as it is, lightened halfway to
+// white and darkened to half.
+constexpr std::array<std::array<double, 3>, kColorPickerColumns> kHues { {
+    { 1, 0, 0 },
+    { 1, 0.5, 0 },
+    { 1, 1, 0 },
+    { 0, 0.8, 0 },
+    { 0, 0.4, 1 },
+    { 0.6, 0.2, 0.8 },
+} };
+
+std::array<double, 3> swatchComponents(long index)
+{
+    const long row = index / kColorPickerColumns;
+    const long column = index % kColorPickerColumns;
+    if (row == 0) {
+        const double white = 1 - static_cast<double>(column) / (kColorPickerColumns - 1);
+        return { white, white, white };
+    }
+    std::array<double, 3> rgb = kHues.at(static_cast<size_t>(column));
+    for (double& c : rgb)
+        c = row == 2 ? (1 + c) / 2 : row == 3 ? c / 2 : c;
+    return rgb;
+}
+
+struct PickerIvars {
+    Ivar selected = class_getInstanceVariable(UIColorPickerViewControllerClass(), "_selectedColor");
+    Ivar delegate = class_getInstanceVariable(UIColorPickerViewControllerClass(), "_delegate");
+    Ivar supportsAlpha = class_getInstanceVariable(UIColorPickerViewControllerClass(), "_supportsAlpha");
+};
+
+const PickerIvars& ivars()
+{
+    static const PickerIvars found;
+    return found;
+}
+
+std::array<double, 4> componentsOf(id colour)
+{
+    std::array<double, 4> c { 0, 0, 0, 1 };
+    send<bool(double*, double*, double*, double*)>(
+        colour, SEL_("getRed:green:blue:alpha:"), &c[0], &c[1], &c[2], &c[3]);
+    return c;
+}
+
+id colourWith(const std::array<double, 3>& rgb, double alpha)
+{
+    return send<id(double, double, double, double)>(
+        UIColorClass(), SEL_("colorWithRed:green:blue:alpha:"), rgb[0], rgb[1], rgb[2], alpha);
+}
+
+id viewTagged(id self, long tag)
+{
+    return send<id(long)>(send<id()>(self, SEL_("viewIfLoaded")), SEL_("viewWithTag:"), tag);
+}
+
+bool respondsTo(id object, SEL selector) { return send<bool(SEL)>(object, SEL_("respondsToSelector:"), selector); }
+
+// Shows the picker's state in its loaded view: title, the selected swatch, the opacity row.
+void refresh(id self)
+{
+    if (!send<id()>(self, SEL_("viewIfLoaded")))
+        return;
+    id title = send<id()>(self, SEL_("title"));
+    send<void(id)>(viewTagged(self, kColorPickerTitleLabelTag), SEL_("setText:"), title ? title : NSStr("Colors"));
+
+    const std::array<double, 4> selected = componentsOf(send<id()>(self, SEL_("selectedColor")));
+    for (long i = 0; i < kSwatchCount; ++i) {
+        const std::array<double, 3> rgb = swatchComponents(i);
+        const bool chosen = rgb[0] == selected[0] && rgb[1] == selected[1] && rgb[2] == selected[2];
+        send<void(double)>(send<id()>(viewTagged(self, kColorPickerSwatchTag + i), SEL_("layer")),
+            SEL_("setBorderWidth:"), chosen ? 3.0 : 0.0);
+    }
+
+    const bool alpha = send<bool()>(self, SEL_("supportsAlpha"));
+    const double percent = std::round(selected[3] * 100);
+    id label = viewTagged(self, kColorPickerOpacityLabelTag);
+    id stepper = viewTagged(self, kColorPickerOpacityStepperTag);
+    send<void(id)>(label, SEL_("setText:"), NSStr("Opacity " + std::to_string(static_cast<long>(percent)) + " %"));
+    send<void(double)>(stepper, SEL_("setValue:"), percent);
+    send<void(bool)>(label, SEL_("setHidden:"), !alpha);
+    send<void(bool)>(stepper, SEL_("setHidden:"), !alpha);
+}
+
+// A user's choice: the colour (opaque when alpha is not supported) becomes the selection, then
+// the delegate hears of it by the newer message when it answers that, else by the older one.
+void choose(id self, id colour)
+{
+    if (!isUIColor(colour))
+        return;
+    if (!send<bool()>(self, SEL_("supportsAlpha")))
+        colour = send<id(double)>(colour, SEL_("colorWithAlphaComponent:"), 1.0);
+    send<void(id)>(self, SEL_("setSelectedColor:"), colour);
+
+    const Ref<Object> delegate(device::weakBoxTarget(object_getIvar(self, ivars().delegate)));
+    if (respondsTo(delegate, SEL_("colorPickerViewController:didSelectColor:continuously:")))
+        send<void(id, id, bool)>(delegate, SEL_("colorPickerViewController:didSelectColor:continuously:"), self,
+            send<id()>(self, SEL_("selectedColor")), false);
+    else if (respondsTo(delegate, SEL_("colorPickerViewControllerDidSelectColor:")))
+        send<void(id)>(delegate, SEL_("colorPickerViewControllerDidSelectColor:"), self);
+}
+
+id init(id self, SEL _cmd)
+{
+    self = sendSuper<id()>(UIColorPickerViewControllerClass(), self, _cmd);
+    if (!self)
+        return nullptr;
+    object_ivarStorage<bool>(self, ivars().supportsAlpha) = true;
+    object_setIvar(self, ivars().selected, send<id()>(UIColorClass(), SEL_("whiteColor")));
+    return self;
+}
+
+id selectedColor(id self, SEL) { return object_getIvar(self, ivars().selected); }
+void setSelectedColor(id self, SEL, id colour)
+{
+    if (!isUIColor(colour))
+        return;
+    object_setIvar(self, ivars().selected, colour);
+    refresh(self);
+}
+
+bool supportsAlpha(id self, SEL) { return object_ivarStorage<bool>(self, ivars().supportsAlpha); }
+void setSupportsAlpha(id self, SEL, bool supports)
+{
+    object_ivarStorage<bool>(self, ivars().supportsAlpha) = supports;
+    refresh(self);
+}
+
+id delegate(id self, SEL) { return device::weakBoxTarget(object_getIvar(self, ivars().delegate)); }
+void setDelegate(id self, SEL, id delegate)
+{
+    object_setIvar(self, ivars().delegate, device::makeWeakBox(delegate).get());
+}
+
+void setTitle(id self, SEL _cmd, id title)
+{
+    sendSuper<void(id)>(UIColorPickerViewControllerClass(), self, _cmd, title);
+    refresh(self);
+}
+
+id made(Class cls, CGRect frame)
+{
+    return objc_autorelease(send<id(CGRect)>(send<id()>(cls, SEL_("alloc")), SEL_("initWithFrame:"), frame));
+}
+
+void target(id control, id self, const char* action, UIControlEvents events)
+{
+    send<void(id, SEL, unsigned long)>(
+        control, SEL_("addTarget:action:forControlEvents:"), self, sel(action), static_cast<unsigned long>(events));
+}
+
+void place(id parent, id view, CGRect frame, long tag)
+{
+    send<void(CGRect)>(view, SEL_("setFrame:"), frame);
+    send<void(long)>(view, SEL_("setTag:"), tag);
+    send<void(id)>(parent, SEL_("addSubview:"), view);
+}
+
+void loadView(id self, SEL _cmd)
+{
+    sendSuper<void()>(UIColorPickerViewControllerClass(), self, _cmd);
+    id view = send<id()>(self, SEL_("viewIfLoaded"));
+    send<void(id)>(view, SEL_("setBackgroundColor:"), send<id()>(UIColorClass(), SEL_("systemBackgroundColor")));
+    const double width = send<CGRect()>(view, SEL_("bounds")).size.width;
+
+    id title = made(UILabelClass(), CGRectZero);
+    send<void(long)>(title, SEL_("setTextAlignment:"), NSTextAlignmentCenter);
+    place(view, title, CGRectMake(kMargin, kMargin, width - 2 * kMargin, kHeaderHeight), kColorPickerTitleLabelTag);
+    id close = send<id(long)>(UIButtonClass(), SEL_("buttonWithType:"), long { UIButtonTypeClose });
+    target(close, self, "_closeButtonTapped:", UIControlEventTouchUpInside);
+    place(view, close, CGRectMake(width - kMargin - kHeaderHeight, kMargin, kHeaderHeight, kHeaderHeight),
+        kColorPickerCloseButtonTag);
+
+    const double top = 2 * kMargin + kHeaderHeight;
+    const double side
+        = (width - 2 * kMargin - (kColorPickerColumns - 1) * kSpacing) / static_cast<double>(kColorPickerColumns);
+    for (long i = 0; i < kSwatchCount; ++i) {
+        id swatch = send<id(long)>(UIButtonClass(), SEL_("buttonWithType:"), long { UIButtonTypeCustom });
+        send<void(id)>(swatch, SEL_("setBackgroundColor:"), colourWith(swatchComponents(i), 1));
+        send<void(id)>(send<id()>(swatch, SEL_("layer")), SEL_("setBorderColor:"),
+            send<id()>(send<id()>(UIColorClass(), SEL_("systemBlueColor")), SEL_("CGColor")));
+        target(swatch, self, "_swatchTapped:", UIControlEventTouchUpInside);
+        const auto column = static_cast<double>(i % kColorPickerColumns);
+        const auto row = static_cast<double>(i / kColorPickerColumns);
+        place(view, swatch, CGRectMake(kMargin + column * (side + kSpacing), top + row * (side + kSpacing), side, side),
+            kColorPickerSwatchTag + i);
+    }
+
+    const double opacityTop = top + kColorPickerRows * (side + kSpacing) + kSpacing;
+    place(view, made(UILabelClass(), CGRectZero),
+        CGRectMake(kMargin, opacityTop, width - 3 * kMargin - kStepperWidth, kOpacityRowHeight),
+        kColorPickerOpacityLabelTag);
+    id stepper = made(UIStepperClass(), CGRectZero);
+    send<void(double)>(stepper, SEL_("setStepValue:"), 10.0);
+    target(stepper, self, "_opacityChanged:", UIControlEventValueChanged);
+    place(view, stepper, CGRectMake(width - kMargin - kStepperWidth, opacityTop, kStepperWidth, kStepperHeight),
+        kColorPickerOpacityStepperTag);
+    refresh(self);
+}
+
+void swatchTapped(id self, SEL, id swatch)
+{
+    const long index = send<long()>(swatch, SEL_("tag")) - kColorPickerSwatchTag;
+    if (index < 0 || index >= kSwatchCount)
+        return;
+    const double alpha
+        = send<bool()>(self, SEL_("supportsAlpha")) ? componentsOf(send<id()>(self, SEL_("selectedColor")))[3] : 1;
+    choose(self, colourWith(swatchComponents(index), alpha));
+}
+
+void opacityChanged(id self, SEL, id stepper)
+{
+    const double alpha = send<double()>(stepper, SEL_("value")) / 100;
+    choose(self, send<id(double)>(send<id()>(self, SEL_("selectedColor")), SEL_("colorWithAlphaComponent:"), alpha));
+}
+
+void closeButtonTapped(id self, SEL, id)
+{
+    const Ref<Object> keep(self);
+    send<void(bool, id)>(self, SEL_("dismissViewControllerAnimated:completion:"), true, nullptr);
+    const Ref<Object> delegate(device::weakBoxTarget(object_getIvar(self, ivars().delegate)));
+    if (respondsTo(delegate, SEL_("colorPickerViewControllerDidFinish:")))
+        send<void(id)>(delegate, SEL_("colorPickerViewControllerDidFinish:"), self);
+}
+
+void selectColorForTesting(id self, SEL, id colour) { choose(self, colour); }
+
+} // namespace
+
+Class UIColorPickerViewControllerClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewControllerClass(), "UIColorPickerViewController");
+        class_addIvar(made, "_selectedColor", sizeof(id), 3, "@");
+        class_addIvar(made, "_delegate", sizeof(id), 3, "@");
+        class_addIvar(made, "_supportsAlpha", sizeof(bool), 0, "B");
+        class_addMethod(made, sel("init"), init);
+        class_addMethod(made, sel("selectedColor"), selectedColor);
+        class_addMethod(made, sel("setSelectedColor:"), setSelectedColor);
+        class_addMethod(made, sel("supportsAlpha"), supportsAlpha);
+        class_addMethod(made, sel("setSupportsAlpha:"), setSupportsAlpha);
+        class_addMethod(made, sel("delegate"), delegate);
+        class_addMethod(made, sel("setDelegate:"), setDelegate);
+        class_addMethod(made, sel("setTitle:"), setTitle);
+        class_addMethod(made, sel("loadView"), loadView);
+        class_addMethod(made, sel("_swatchTapped:"), swatchTapped);
+        class_addMethod(made, sel("_opacityChanged:"), opacityChanged);
+        class_addMethod(made, sel("_closeButtonTapped:"), closeButtonTapped);
+        class_addMethod(made, sel("_selectColorForTesting:"), selectColorForTesting);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,143 @@
+// A list controller over the fixture pane's "Root" plist, as the Settings app shows it: its
+// sections, titles, footers and cells, reuse across a reload, and what tapping a row does.
+#include "platform/foundation/NSArray.h"
+#include "platform/preferences/PSSpecifier.h"
+#include "platform/toolkit/UITableView.h"
+#include "tests/support/PaneTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string text(id string) { return std::string(NSStringView(string)); }
+
+class ListController : public PaneTest {
+protected:
+    static std::string titleOf(id cell) { return text(send<id()>(send<id()>(cell, SEL_("textLabel")), SEL_("text"))); }
+    static std::string headerOf(id page, long section)
+    {
+        return text(send<id(id, long)>(page, SEL_("tableView:titleForHeaderInSection:"), tableOf(page), section));
+    }
+    static std::string footerOf(id page, long section)
+    {
+        return text(send<id(id, long)>(page, SEL_("tableView:titleForFooterInSection:"), tableOf(page), section));
+    }
+};
+
+TEST_F(ListController, ShowsThePlistsRowsInSectionsWithTitlesFootersAndCells)
+{
+    id page = showRootPage();
+    EXPECT_EQ(send<id()>(page, SEL_("bundle")), paneBundle()) << "the page's class comes from the pane's executable";
+    EXPECT_EQ(send<long()>(tableOf(page), SEL_("style")), UITableViewStylePlain);
+
+    // Rows before the first group form an untitled section; a group with no rows still has one.
+    struct Section {
+        const char* header;
+        const char* footer;
+        long rows;
+    } const sections[] = {
+        { "", "", 1 },
+        { "General", "Changes apply at once.", 2 },
+        { "More", "", 2 },
+        { "", "", 0 },
+    };
+    ASSERT_EQ(send<long()>(page, SEL_("numberOfGroups")), 4);
+    ASSERT_EQ(send<long()>(tableOf(page), SEL_("numberOfSections")), 4);
+    for (long section = 0; section < 4; ++section) {
+        EXPECT_EQ(headerOf(page, section), sections[section].header) << section;
+        EXPECT_EQ(footerOf(page, section), sections[section].footer) << section;
+        EXPECT_EQ(send<long(long)>(tableOf(page), SEL_("numberOfRowsInSection:"), section), sections[section].rows);
+    }
+
+    struct Row {
+        long section, row;
+        const char* cellClass;
+        const char* title;
+    } const rows[] = {
+        { 0, 0, "PSTableCell", "Before any group" },
+        { 1, 0, "PSSwitchTableCell", "Enabled" },
+        { 1, 1, "FixtureStepperCell", "Radius" },
+        { 2, 0, "PSTableCell", "Details" },
+        { 2, 1, "PSTableCell", "Reset" },
+    };
+    for (const Row& row : rows) {
+        id cell = cellAt(page, row.section, row.row);
+        EXPECT_STREQ(object_getClassName(cell), row.cellClass) << row.title;
+        EXPECT_EQ(titleOf(cell), row.title);
+        EXPECT_EQ(send<id()>(cell, SEL_("specifier")),
+            send<id(id)>(page, SEL_("specifierAtIndexPath:"), NSIndexPathMake(row.row, row.section)));
+        EXPECT_TRUE(send<bool()>(cell, SEL_("cellEnabled"))) << row.title;
+    }
+
+    // The rows show their defaults; every plist entry is kept in the specifier.
+    id switchCell = cellAt(page, 1, 0);
+    EXPECT_TRUE(send<bool()>(controlOf(switchCell), SEL_("isOn")));
+    EXPECT_EQ(send<id()>(switchCell, SEL_("accessoryView")), controlOf(switchCell));
+    id specifier = send<id()>(switchCell, SEL_("specifier"));
+    EXPECT_EQ(text(send<id()>(specifier, SEL_("identifier"))), "enabledSwitch");
+    EXPECT_EQ(text(send<id(id)>(specifier, SEL_("propertyForKey:"), NSStr("subtitle"))), "Turns everything on");
+    id stepper = controlOf(cellAt(page, 1, 1));
+    EXPECT_EQ(send<double()>(stepper, SEL_("value")), 2.5);
+    EXPECT_EQ(send<double()>(stepper, SEL_("maximumValue")), 10);
+    EXPECT_EQ(send<double()>(send<id(id)>(send<id()>(cellAt(page, 1, 1), SEL_("specifier")), SEL_("propertyForKey:"),
+                                 NSStr(PSControlMaximumKey)),
+                  SEL_("doubleValue")),
+        10);
+}
+
+TEST_F(ListController, ReloadingAsksForTheSpecifiersAgainAndReusesTheCells)
+{
+    id page = showRootPage();
+    const Ref<Object> cell(cellAt(page, 1, 0));
+    const Ref<Object> before(send<id()>(page, SEL_("specifiers")));
+    store("enabled", NSNumberWithBool(false));
+
+    send<void()>(page, SEL_("reloadSpecifiers"));
+    id after = send<id()>(page, SEL_("specifiers"));
+    ASSERT_TRUE(isNSArray(after));
+    EXPECT_NE(after, before.get()) << "the storage was emptied, so the page loaded its plist again";
+    EXPECT_EQ(cellAt(page, 1, 0), cell.get()) << "the same switch cell, handed out again";
+    EXPECT_EQ(send<id()>(cell, SEL_("specifier")), send<id(long long)>(after, SEL_("objectAtIndex:"), 2));
+    EXPECT_FALSE(send<bool()>(controlOf(cell), SEL_("isOn"))) << "a shown row reads its value afresh";
+}
+
+TEST_F(ListController, APageChoosesItsTableStyle)
+{
+    static Class inset = [] {
+        Class made = objc_allocateClassPair(rootPageClass(), "FixtureInsetRootController");
+        class_addMethod(
+            made, sel("tableViewStyle"), +[](id, SEL) -> long { return UITableViewStyleInsetGrouped; });
+        objc_registerClassPair(made);
+        return made;
+    }();
+    id page = send<id()>(inset, SEL_("new"))->autorelease();
+    EXPECT_EQ(send<long()>(send<id()>(page, SEL_("view")), SEL_("style")), UITableViewStyleInsetGrouped);
+    EXPECT_EQ(send<id()>(page, SEL_("bundle")), nullptr) << "a class of the test binary: the main bundle, none here";
+}
+
+TEST_F(ListController, ALinkRowPushesItsDetailPageWithTheRowsSpecifier)
+{
+    id page = showRootPage();
+    ASSERT_TRUE(tapRow(page, 2, 0));
+    id top = send<id()>(navigation(), SEL_("topViewController"));
+    ASSERT_NE(top, page);
+    EXPECT_STREQ(object_getClassName(top), "FixtureDetailController");
+    EXPECT_EQ(send<id()>(top, SEL_("specifier")), send<id()>(cellAt(page, 2, 0), SEL_("specifier")));
+    EXPECT_EQ(send<long()>(top, SEL_("numberOfGroups")), 1);
+    EXPECT_EQ(text(send<id(id, long)>(top, SEL_("tableView:titleForHeaderInSection:"), tableOf(top), 0L)), "Detail");
+    EXPECT_EQ(send<id()>(tableOf(page), SEL_("indexPathForSelectedRow")), nullptr) << "the tapped row is deselected";
+}
+
+TEST_F(ListController, AButtonRowSendsItsActionToItsTargetAndOtherRowsDoNothing)
+{
+    id page = showRootPage();
+    ASSERT_TRUE(tapRow(page, 2, 1));
+    EXPECT_EQ(send<long()>(page, SEL_("resetCount")), 1);
+
+    ASSERT_TRUE(tapRow(page, 0, 0));
+    EXPECT_EQ(send<long()>(page, SEL_("resetCount")), 1);
+    EXPECT_EQ(send<id()>(navigation(), SEL_("topViewController")), page);
+    EXPECT_TRUE(device::systemLogLines().empty());
+}
+
+} // namespace

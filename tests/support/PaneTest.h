@@ -1,0 +1,167 @@
+#pragma once
+// The settings-pane framework as the Settings app drives it: the fixture pane bundle
+// (tests/preferences/fixtures) staged in a scratch device root, its root page shown in a
+// navigation controller in a window, and rows found and tapped where they are laid out.
+//
+// The defaults store binds to the device root at its first use, so the whole test binary shares
+// one root; each test starts with the fixture's domain empty and the system log clear.
+#include "platform/foundation/DeviceRoot.h"
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/NSIndexPath.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/TouchSimulation.h"
+#include "platform/toolkit/UINavigationController.h"
+#include "platform/toolkit/UIStepper.h"
+#include "platform/toolkit/UIWindow.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+inline constexpr const char* kFixturePanePath = "/Library/PreferenceBundles/FixturePane.bundle";
+inline constexpr const char* kFixtureDomain = "com.lumiqa.fixture";
+inline constexpr const char* kFixtureNotification = "com.lumiqa.fixture/changed";
+
+class PaneTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        stageFixturePane();
+        fixtureStepperCellClass();
+        clearDomain();
+        device::clearSystemLogForTesting();
+    }
+    void TearDown() override
+    {
+        m_window = nullptr;
+        clearDomain();
+    }
+
+    static id defaults() { return send<id()>(NSUserDefaultsClass(), SEL_("standardUserDefaults")); }
+    static void clearDomain()
+    {
+        send<void(id)>(defaults(), SEL_("removePersistentDomainForName:"), NSStr(kFixtureDomain));
+    }
+    static id stored(const char* key)
+    {
+        return send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), NSStr(key), NSStr(kFixtureDomain));
+    }
+    static void store(const char* key, id value)
+    {
+        send<void(id, id, id)>(
+            defaults(), SEL_("setObject:forKey:inDomain:"), value, NSStr(key), NSStr(kFixtureDomain));
+        ASSERT_TRUE(send<bool()>(defaults(), SEL_("synchronize")));
+    }
+
+    static id paneBundle() { return send<id(id)>(NSBundleClass(), SEL_("bundleWithPath:"), NSStr(kFixturePanePath)); }
+    // The pane's root page class, from the bundle's principal class as the Settings app finds it.
+    static Class rootPageClass() { return send<Class()>(paneBundle(), SEL_("principalClass")); }
+    static id newRootPage() { return send<id()>(rootPageClass(), SEL_("new"))->autorelease(); }
+
+    // A navigation controller over a new root page, shown in a window; the page's table laid out.
+    id showRootPage()
+    {
+        id page = newRootPage();
+        m_navigation = adopt(send<id(id)>(
+            send<id()>(UINavigationControllerClass(), SEL_("alloc")), SEL_("initWithRootViewController:"), page));
+        m_window = adopt(send<id(CGRect)>(
+            send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 390, 844)));
+        send<void(id)>(m_window, SEL_("setRootViewController:"), m_navigation.get());
+        send<void()>(tableOf(page), SEL_("layoutIfNeeded"));
+        return page;
+    }
+    id navigation() const { return m_navigation.get(); }
+
+    static id tableOf(id page) { return send<id()>(page, SEL_("table")); }
+    static id cellAt(id page, long section, long row)
+    {
+        send<void()>(tableOf(page), SEL_("layoutIfNeeded"));
+        return send<id(id)>(tableOf(page), SEL_("cellForRowAtIndexPath:"), NSIndexPathMake(row, section));
+    }
+    // Taps the middle of a row, as a finger on the table would.
+    static bool tapRow(id page, long section, long row)
+    {
+        const CGRect frame = send<CGRect()>(cellAt(page, section, row), SEL_("frame"));
+        return device::simulateTap(
+            tableOf(page), CGPointMake(frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2));
+    }
+    static bool tapMiddle(id view, double across = 0.5)
+    {
+        const CGRect bounds = send<CGRect()>(view, SEL_("bounds"));
+        return device::simulateTap(view, CGPointMake(bounds.size.width * across, bounds.size.height / 2));
+    }
+    static id controlOf(id cell) { return send<id()>(cell, SEL_("control")); }
+
+    static bool logHas(const std::string& fragment)
+    {
+        for (const std::string& line : device::systemLogLines())
+            if (line.find(fragment) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    AutoreleasePool m_pool;
+
+private:
+    static const std::filesystem::path& stageFixturePane()
+    {
+        static ScratchFolder root { "lumiqa-preferences" }; // made before the shared store, so removed after it
+        static bool staged = [] {
+            device::setRoot(root.path());
+            const std::filesystem::path bundle = device::resolve(kFixturePanePath);
+            std::filesystem::create_directories(bundle);
+            std::filesystem::copy(LUMIQA_FIXTURE_PANE_BUNDLE, bundle, std::filesystem::copy_options::recursive);
+            std::filesystem::copy_file(LUMIQA_FIXTURE_PANE_EXECUTABLE, bundle / "FixturePane");
+            return true;
+        }();
+        (void)staged;
+        return root.path();
+    }
+
+    // A stepper row's cell, as a pane defines one: a PSControlTableCell whose control is a
+    // UIStepper over the row's "min"..."max" in steps of its "step", valued as a real.
+    static Class fixtureStepperCellClass()
+    {
+        static Class cls = [] {
+            Class made = objc_allocateClassPair(objc_getClass("PSControlTableCell"), "FixtureStepperCell");
+            class_addMethod(
+                made, sel("newControl"), +[](id, SEL) -> id {
+                    return send<id(CGRect)>(send<id()>(UIStepperClass(), SEL_("alloc")), SEL_("initWithFrame:"),
+                        CGRectMake(0, 0, kStepperWidth, kStepperHeight));
+                });
+            class_addMethod(
+                made, sel("refreshCellContentsWithSpecifier:"), +[](id self, SEL cmd, id specifier) {
+                    id stepper = send<id()>(self, SEL_("control"));
+                    for (auto [key, setter] : { std::pair { "max", "setMaximumValue:" }, { "min", "setMinimumValue:" },
+                             { "step", "setStepValue:" } })
+                        send<void(double)>(stepper, sel(setter),
+                            send<double()>(
+                                send<id(id)>(specifier, SEL_("propertyForKey:"), NSStr(key)), SEL_("doubleValue")));
+                    sendSuper<void(id)>(objc_getClass("FixtureStepperCell"), self, cmd, specifier);
+                });
+            class_addMethod(
+                made, sel("controlValue"), +[](id self, SEL) -> id {
+                    return NSNumberWithDouble(send<double()>(send<id()>(self, SEL_("control")), SEL_("value")));
+                });
+            class_addMethod(
+                made, sel("setValue:"), +[](id self, SEL cmd, id value) {
+                    sendSuper<void(id)>(objc_getClass("FixtureStepperCell"), self, cmd, value);
+                    send<void(double)>(send<id()>(self, SEL_("control")), SEL_("setValue:"),
+                        send<double()>(value, SEL_("doubleValue")));
+                });
+            objc_registerClassPair(made);
+            return made;
+        }();
+        return cls;
+    }
+
+    Ref<Object> m_navigation;
+    Ref<Object> m_window;
+};
