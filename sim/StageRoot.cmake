@@ -1,5 +1,5 @@
-# Stages the default device root: the template files, the tweak with its filter, and the
-# Control Center module bundles' executables. Settings written into it are left alone.
+# Stages the default device root: the template files, the tweak with its filter, the
+# Control Center module bundles' executables, SafariServices and libroot. Settings written into it are left alone.
 set(ROOT ${LUMIQA_DEFAULT_ROOT})
 set(DYLIBS ${ROOT}/Library/MobileSubstrate/DynamicLibraries)
 set(CC_BUNDLES ${ROOT}/System/Library/ControlCenter/Bundles)
@@ -11,6 +11,10 @@ add_custom_target(device-root ALL
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:HomeControlCenterModule>
           ${CC_BUNDLES}/HomeControlCenterModule.bundle/HomeControlCenterModule
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:FocusUIModule> ${CC_BUNDLES}/FocusUIModule.bundle/FocusUIModule
-  DEPENDS Lumiqa HomeControlCenterModule FocusUIModule
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:SafariServices>
+          ${ROOT}/System/Library/Frameworks/SafariServices.framework/SafariServices
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ROOT}/var/jb/usr/lib
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:libroot> ${ROOT}/var/jb/usr/lib/libroot.dylib
+  DEPENDS Lumiqa HomeControlCenterModule FocusUIModule SafariServices libroot
   COMMENT "Staging the device root in ${ROOT}")
 add_dependencies(lumiqa-sim device-root)

@@ -2,9 +2,9 @@
 """The include rules of the whole tree, checked over every C++ file.
 
 Dependencies point one way: sim -> hosts, tweak, prefs -> platform, and inside the platform
-runtime <- foundation <- toolkit <- materials, with preferences on toolkit and substrate on
-foundation. A layer's internal/ headers are private to that layer's folder. tests/ may include
-anything.
+runtime <- foundation <- toolkit <- materials, with substrate on foundation and preferences
+and services on toolkit. A layer's internal/ headers are private to that layer's folder.
+tests/ may include anything.
 
 Usage: check-includes.py [REPO_ROOT]   (default: the current folder)
 Prints one line per violation (file:line: #include "...": rule) and exits 1 if there is any.
@@ -28,6 +28,7 @@ RULES = [
     ("platform/materials/",  ["platform/materials/**", TOOLKIT, FOUNDATION, RUNTIME]),
     ("platform/preferences/", ["platform/preferences/**", TOOLKIT, FOUNDATION, RUNTIME]),
     ("platform/substrate/",  ["platform/substrate/**", FOUNDATION, RUNTIME]),
+    ("platform/services/",   ["platform/services/**", TOOLKIT, FOUNDATION, RUNTIME]),
     ("hosts/",               ["hosts/**", PLATFORM]),
     ("tweak/",               ["tweak/**", PLATFORM]),
     ("prefs/",               ["prefs/**", PLATFORM]),

@@ -16,6 +16,7 @@ struct BlockObject : Object {
     std::function<void(bool)> withFinished;
     std::function<void(id)> withObject;
     std::function<void(id, id, id)> withThreeObjects;
+    std::function<id(id)> objectProvider;
 };
 
 const char* shapeName(BlockObject::Shape shape)
@@ -25,6 +26,7 @@ const char* shapeName(BlockObject::Shape shape)
     case BlockObject::Shape::WithFinished: return "void (bool finished)";
     case BlockObject::Shape::WithObject: return "void (id)";
     case BlockObject::Shape::WithThreeObjects: return "void (id, id, id)";
+    case BlockObject::Shape::ObjectProvider: return "id (id)";
     }
     return "?";
 }
@@ -96,6 +98,12 @@ id makeThreeObjectBlock(std::function<void(id, id, id)> body)
         BlockObject::Shape::WithThreeObjects, [&](BlockObject& block) { block.withThreeObjects = std::move(body); });
 }
 
+id makeObjectProviderBlock(std::function<id(id)> body)
+{
+    return made(
+        BlockObject::Shape::ObjectProvider, [&](BlockObject& block) { block.objectProvider = std::move(body); });
+}
+
 bool isBlock(id object) { return object_isKindOfClass(object, NSBlockClass()); }
 
 void requireBlockShape(id block, BlockShape shape)
@@ -144,4 +152,13 @@ void callThreeObjectBlock(id block, id first, id second, id third)
     Ref<Object> keep(checked);
     if (checked->withThreeObjects)
         checked->withThreeObjects(first, second, third);
+}
+
+id callObjectProviderBlock(id block, id argument)
+{
+    if (!block)
+        return nullptr;
+    BlockObject* checked = checkedBlock(block, BlockObject::Shape::ObjectProvider);
+    Ref<Object> keep(checked);
+    return checked->objectProvider ? checked->objectProvider(argument) : nullptr;
 }

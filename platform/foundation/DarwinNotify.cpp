@@ -1,6 +1,7 @@
 #include "platform/foundation/DarwinNotify.h"
 
 #include "platform/foundation/DeviceRoot.h"
+#include "platform/foundation/Effects.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/foundation/internal/NotifyPort.h"
@@ -99,6 +100,7 @@ void DarwinNotifyCenter::post(const std::string& name)
 {
     if (!acceptableName("post", name))
         return;
+    recordNotificationPost(name);
     {
         std::lock_guard lock(m_mutex);
         adoptAfterForkLocked();

@@ -1,6 +1,7 @@
 #include "platform/foundation/DefaultsStore.h"
 
 #include "platform/foundation/DeviceRoot.h"
+#include "platform/foundation/Effects.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/foundation/internal/ChangeCounters.h"
 #include "platform/foundation/internal/DomainFileLock.h"
@@ -121,6 +122,7 @@ void DefaultsStore::setValue(std::string_view name, std::string_view key, PlistP
         systemLog(kLogPrefix + ("refused key \"" + printable(key) + "\" in " + domain->name + ": it contains NUL"));
         return;
     }
+    recordDomainWrite(domain->name, key, value.get());
     refresh(*domain);
     std::string keyString(key);
     plist_dict_set_item(domain->snapshot.content.get(), keyString.c_str(), plist_copy(value.get()));
@@ -138,6 +140,7 @@ void DefaultsStore::removeValue(std::string_view name, std::string_view key)
         systemLog(kLogPrefix + ("refused key \"" + printable(key) + "\" in " + domain->name + ": it contains NUL"));
         return;
     }
+    recordDomainRemoval(domain->name, key);
     refresh(*domain);
     std::string keyString(key);
     if (plist_dict_get_item(domain->snapshot.content.get(), keyString.c_str())) {
@@ -170,6 +173,7 @@ void DefaultsStore::removeDomain(std::string_view name)
     Domain* domain = domainFor(name);
     if (!domain)
         return;
+    recordDomainRemoval(domain->name);
     domain->pending.clear();
     std::error_code ignored;
     std::filesystem::create_directories(m_folder, ignored);

@@ -1,8 +1,15 @@
 #include "platform/toolkit/UIApplication.h"
 
+#include "platform/foundation/Block.h"
+#include "platform/foundation/Effects.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/NSURL.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
+#include <array>
+#include <strings.h>
 #include <vector>
 
 namespace {
@@ -31,6 +38,33 @@ id windows(id, SEL)
     return device::arrayOfObjects(held);
 }
 
+bool canOpenURL(id, SEL, id url)
+{
+    static constexpr std::array kOpenedSchemes { "http", "https", "prefs", "mailto" };
+    id scheme = isNSURL(url) ? send<id()>(url, SEL_("scheme")) : nullptr;
+    if (!scheme)
+        return false;
+    const std::string text(NSStringView(scheme));
+    for (const char* opened : kOpenedSchemes) {
+        if (strcasecmp(text.c_str(), opened) == 0)
+            return true;
+    }
+    return false;
+}
+
+void openURL(id self, SEL, id url, id, id completion)
+{
+    requireBlockShape(completion, BlockShape::WithFinished);
+    const bool opened = send<bool(id)>(self, SEL_("canOpenURL:"), url);
+    const std::string text(isNSURL(url) ? NSStringView(send<id()>(url, SEL_("absoluteString"))) : "");
+    device::recordEffect(
+        "openURL", { { "url", plist_new_string(text.c_str()) }, { "opened", plist_new_bool(opened ? 1 : 0) } });
+    if (!completion)
+        return;
+    Ref<Object> kept(completion);
+    device::RunLoop::main().perform([kept, opened] { callBlock(kept.get(), opened); });
+}
+
 } // namespace
 
 Class UIApplicationClass()
@@ -40,6 +74,8 @@ Class UIApplicationClass()
         class_addMethod(object_getClass(made), sel("sharedApplication"), sharedApplication);
         class_addMethod(made, sel("keyWindow"), keyWindow);
         class_addMethod(made, sel("windows"), windows);
+        class_addMethod(made, sel("canOpenURL:"), canOpenURL);
+        class_addMethod(made, sel("openURL:options:completionHandler:"), openURL);
         objc_registerClassPair(made);
         return made;
     }();

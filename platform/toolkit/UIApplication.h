@@ -4,7 +4,12 @@
 //
 // Messages: sharedApplication (class; the instance is of the class first asked); keyWindow (the window made key, by
 // makeKeyAndVisible or makeKeyWindow, while it lives; otherwise the first window of the process; none without windows);
-// windows (an NSArray of the process's windows, in the order they were made).
+// windows (an NSArray of the process's windows, in the order they were made);
+// canOpenURL: bool(id) (true for a URL whose scheme the device opens: http, https, prefs or
+// mailto, in any case); openURL:options:completionHandler: void(id, id, id) (records "openURL"
+// with the URL's text and whether it opened in the effects log, Effects.h; the options are
+// not read; the completion, a void(bool) block or none, is handed canOpenURL:'s answer on the
+// main run loop). Opening shows nothing in this process: the app that owns the scheme would.
 #include "platform/runtime/Send.h"
 
 Class UIApplicationClass();

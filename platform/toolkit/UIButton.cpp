@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
+#include "platform/toolkit/ContextMenuPresentation.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
@@ -19,6 +20,8 @@ struct ButtonIvars {
     Ivar attributedTitles = class_getInstanceVariable(UIButtonClass(), "_attributedTitles");
     Ivar titleColors = class_getInstanceVariable(UIButtonClass(), "_titleColors");
     Ivar images = class_getInstanceVariable(UIButtonClass(), "_images");
+    Ivar menu = class_getInstanceVariable(UIButtonClass(), "_menu");
+    Ivar menuIsPrimary = class_getInstanceVariable(UIButtonClass(), "_showsMenuAsPrimaryAction");
 };
 
 const ButtonIvars& ivars()
@@ -174,6 +177,27 @@ void setEnabled(id self, SEL _cmd, bool enabled)
     refreshContent(self);
 }
 
+id menu(id self, SEL) { return object_getIvar(self, ivars().menu); }
+void setMenu(id self, SEL, id menu) { object_setIvar(self, ivars().menu, menu); }
+bool showsMenuAsPrimaryAction(id self, SEL) { return object_ivarStorage<bool>(self, ivars().menuIsPrimary); }
+void setShowsMenuAsPrimaryAction(id self, SEL, bool shows)
+{
+    object_ivarStorage<bool>(self, ivars().menuIsPrimary) = shows;
+}
+
+// A button whose menu is its primary action presents the menu for the touch up inside, and
+// sends the rest of the events as any control does.
+void sendActionsForEvents(id self, SEL _cmd, unsigned long events, id event)
+{
+    id shown = send<id()>(self, SEL_("menu"));
+    if ((events & UIControlEventTouchUpInside) && shown && send<bool()>(self, SEL_("showsMenuAsPrimaryAction"))) {
+        events &= ~static_cast<unsigned long>(UIControlEventTouchUpInside);
+        device::presentContextMenu(shown, self, send<CGRect()>(self, SEL_("bounds")), nullptr, nullptr);
+    }
+    if (events)
+        sendSuper<void(unsigned long, id)>(UIButtonClass(), self, _cmd, events, event);
+}
+
 struct ContentSizes {
     CGSize image;
     CGSize title;
@@ -231,8 +255,9 @@ Class UIButtonClass()
         Class made = objc_allocateClassPair(UIControlClass(), "UIButton");
         class_addIvar(made, "_buttonType", sizeof(long), 3, "q");
         for (const char* name :
-            { "_titleLabel", "_imageView", "_titles", "_attributedTitles", "_titleColors", "_images" })
+            { "_titleLabel", "_imageView", "_titles", "_attributedTitles", "_titleColors", "_images", "_menu" })
             class_addIvar(made, name, sizeof(id), 3, "@");
+        class_addIvar(made, "_showsMenuAsPrimaryAction", sizeof(bool), 0, "B");
         class_addMethod(object_getClass(made), sel("buttonWithType:"), buttonWithType);
         class_addMethod(made, sel("buttonType"), buttonType);
         class_addMethod(made, sel("titleLabel"), titleLabel);
@@ -252,6 +277,11 @@ Class UIButtonClass()
         class_addMethod(made, sel("setHighlighted:"), setHighlighted);
         class_addMethod(made, sel("setSelected:"), setSelected);
         class_addMethod(made, sel("setEnabled:"), setEnabled);
+        class_addMethod(made, sel("menu"), menu);
+        class_addMethod(made, sel("setMenu:"), setMenu);
+        class_addMethod(made, sel("showsMenuAsPrimaryAction"), showsMenuAsPrimaryAction);
+        class_addMethod(made, sel("setShowsMenuAsPrimaryAction:"), setShowsMenuAsPrimaryAction);
+        class_addMethod(made, sel("_sendActionsForEvents:withEvent:"), sendActionsForEvents);
         class_addMethod(made, sel("sizeThatFits:"), sizeThatFits);
         class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
         objc_registerClassPair(made);

@@ -14,6 +14,9 @@
 // - titleLabel (a UILabel, system font of 15 points) and imageView (a UIImageView).
 // - layoutSubviews centres the image and then the title side by side and keeps both above
 //   any other subview; sizeThatFits: answers the size of that content.
+// - menu/setMenu: (a UIMenu, held), showsMenuAsPrimaryAction/setShowsMenuAsPrimaryAction:
+//   (default no): with both, a touch up inside presents the menu beside the button
+//   (ContextMenuPresentation.h) instead of sending the touch-up-inside actions.
 // The label and image view follow each change of title, image or state (highlighted,
 // selected, enabled).
 #include "platform/runtime/Send.h"

@@ -131,6 +131,15 @@ void sendActions(id self, unsigned long events, id event)
 
 void sendActionsForControlEvents(id self, SEL, unsigned long events) { sendActions(self, events, nullptr); }
 
+void sendActionsForEvents(id self, SEL, unsigned long events, id event) { sendActions(self, events, event); }
+
+// The events of the control's own touch handling go out through a message, so a subclass can
+// take one for itself (a button whose menu is its primary action takes the touch up inside).
+void sendTouchEvents(id self, unsigned long events, id event)
+{
+    send<void(unsigned long, id)>(self, SEL_("_sendActionsForEvents:withEvent:"), events, event);
+}
+
 // ---- State -------------------------------------------------------------------------------
 
 bool isEnabled(id self, SEL) { return !flag(self, ivars().disabled); }
@@ -200,7 +209,7 @@ void touchesBegan(id self, SEL _cmd, id touches, id event)
     flag(self, ivars().touchInside) = true;
     flag(self, ivars().tracking) = send<bool(id, id)>(self, SEL_("beginTrackingWithTouch:withEvent:"), touch, event);
     setHighlightedIfChanged(self, true);
-    sendActions(self, UIControlEventTouchDown, event);
+    sendTouchEvents(self, UIControlEventTouchDown, event);
 }
 
 void touchesMoved(id self, SEL _cmd, id touches, id event)
@@ -222,7 +231,7 @@ void touchesMoved(id self, SEL _cmd, id touches, id event)
         events = wasInside ? UIControlEventTouchDragInside : UIControlEventTouchDragEnter;
     else
         events = wasInside ? UIControlEventTouchDragExit : UIControlEventTouchDragOutside;
-    sendActions(self, events, event);
+    sendTouchEvents(self, events, event);
 }
 
 void touchesEnded(id self, SEL _cmd, id touches, id event)
@@ -239,7 +248,7 @@ void touchesEnded(id self, SEL _cmd, id touches, id event)
     flag(self, ivars().touchActive) = false;
     flag(self, ivars().touchInside) = inside;
     setHighlightedIfChanged(self, false);
-    sendActions(self, inside ? UIControlEventTouchUpInside : UIControlEventTouchUpOutside, event);
+    sendTouchEvents(self, inside ? UIControlEventTouchUpInside : UIControlEventTouchUpOutside, event);
 }
 
 void touchesCancelled(id self, SEL _cmd, id touches, id event)
@@ -254,7 +263,7 @@ void touchesCancelled(id self, SEL _cmd, id touches, id event)
     flag(self, ivars().touchActive) = false;
     flag(self, ivars().touchInside) = false;
     setHighlightedIfChanged(self, false);
-    sendActions(self, UIControlEventTouchCancel, event);
+    sendTouchEvents(self, UIControlEventTouchCancel, event);
 }
 
 } // namespace
@@ -276,6 +285,7 @@ Class UIControlClass()
         class_addMethod(made, sel("actionsForTarget:forControlEvent:"), actionsForTarget);
         class_addMethod(made, sel("sendActionsForControlEvents:"), sendActionsForControlEvents);
         class_addMethod(made, sel("sendAction:to:forEvent:"), sendAction);
+        class_addMethod(made, sel("_sendActionsForEvents:withEvent:"), sendActionsForEvents);
 
         class_addMethod(made, sel("isEnabled"), isEnabled);
         class_addMethod(made, sel("setEnabled:"), setEnabled);

@@ -11,7 +11,9 @@
 //   actionsForTarget:forControlEvent: id(id, unsigned long) (NSArray of selector names, or
 //   none), sendActionsForControlEvents: void(unsigned long), sendAction:to:forEvent:
 //   void(SEL, id, id). An action takes no argument, the sender, or the sender and the event,
-//   as its selector's colons say.
+//   as its selector's colons say. The events of the control's own touch handling go out
+//   through _sendActionsForEvents:withEvent: void(unsigned long, id), which a subclass may
+//   override to take some of them for itself.
 // - state: isEnabled/setEnabled: (default yes), isSelected/setSelected:,
 //   isHighlighted/setHighlighted:, isTracking, isTouchInside, state unsigned long (the
 //   UIControlState bits).

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemVersion.h"
+#include "platform/toolkit/UIScreen.h"
 
 namespace {
 
@@ -13,6 +14,12 @@ id currentDevice(id, SEL)
 
 id systemVersion(id, SEL) { return NSStr(device::systemVersion().text); }
 
+long userInterfaceIdiom(id, SEL)
+{
+    id screen = send<id()>(UIScreenClass(), SEL_("mainScreen"));
+    return send<long()>(send<id()>(screen, SEL_("traitCollection")), SEL_("userInterfaceIdiom"));
+}
+
 } // namespace
 
 Class UIDeviceClass()
@@ -21,6 +28,7 @@ Class UIDeviceClass()
         Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIDevice");
         class_addMethod(object_getClass(made), sel("currentDevice"), currentDevice);
         class_addMethod(made, sel("systemVersion"), systemVersion);
+        class_addMethod(made, sel("userInterfaceIdiom"), userInterfaceIdiom);
         objc_registerClassPair(made);
         return made;
     }();

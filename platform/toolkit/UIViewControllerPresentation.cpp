@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIViewControllerPresentation.h"
 
 #include "platform/foundation/Block.h"
+#include "platform/foundation/Effects.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/RunLoop.h"
@@ -80,6 +81,9 @@ void present(id self, SEL, id presented, bool animated, id completion)
             + " is already presenting, or the controller is already presented");
         return;
     }
+    device::recordEffect("present",
+        { { "controller", plist_new_string(object_getClassName(presented)) },
+            { "presenter", plist_new_string(object_getClassName(self)) } });
     const bool covers = coversPresenter(presented);
     if (covers)
         send<void(bool)>(self, SEL_("viewWillDisappear:"), animated);

@@ -8,6 +8,8 @@
 // (style 0) is covered: it hears viewWillDisappear:/viewDidDisappear: around the presentation
 // and viewWillAppear:/viewDidAppear: around the dismissal; the other styles leave it showing.
 // Completion blocks (void()) run on the main run loop once the change is made.
+// Each presentation made is recorded in the effects log (Effects.h) as "present", with the
+// class names of the controller and its presenter, before anything of it is shown.
 //
 // Messages:
 // - presentViewController:animated:completion: void(id, bool, id): a controller presents one at

@@ -1,5 +1,6 @@
 #include "sim/process/HostProcess.h"
 
+#include "sim/dump/EffectsDump.h"
 #include "sim/dump/TreeDump.h"
 #include "sim/render/WindowPngs.h"
 
@@ -146,6 +147,7 @@ nlohmann::json HostProcess::report() const
         { "hooks", hooks },
         { "tweaks", m_tweaks },
         { "bundles", NSBundleLoadedPaths() },
+        { "effects", effectsJson() },
     };
     return { { "process", process }, { "windows", std::move(windows) } };
 }

@@ -42,7 +42,7 @@ public:
     // (one JSON object each, oldest first).
     nlohmann::json takeEvents();
 
-    // {"process": {"bundleIdentifier", "executable", "log", "hooks", "tweaks", "bundles"},
+    // {"process": {"bundleIdentifier", "executable", "log", "hooks", "tweaks", "bundles", "effects"},
     //  "windows": [the tree dump of each window]}
     nlohmann::json report() const;
     // Draws each window (the home screen's over the wallpaper) into `folder` as one PNG named

@@ -1,5 +1,6 @@
-// Blocks: every shape runs their bodies, no block does nothing, a block outlives a body that
-// drops the last reference to it, and a call of the wrong shape stops the process.
+// Blocks: every shape runs their bodies (a provider answers what its body answers), no block
+// does nothing, a block outlives a body that drops the last reference to it, and a call of the
+// wrong shape stops the process.
 #include "platform/foundation/Block.h"
 #include "platform/foundation/NSString.h"
 
@@ -33,7 +34,10 @@ TEST(Blocks, RunTheirBodiesWithTheFlagGiven)
     id second = NSStr("second");
     callThreeObjectBlock(withThree, argument, second, nullptr);
     callThreeObjectBlock(nullptr, argument, second, nullptr);
+    id provider = makeObjectProviderBlock([](id given) { return given; });
 
+    EXPECT_EQ(callObjectProviderBlock(provider, argument), argument);
+    EXPECT_EQ(callObjectProviderBlock(nullptr, argument), nullptr);
     EXPECT_EQ(handed, argument);
     EXPECT_EQ(handedThree, (std::vector<id> { argument, second, nullptr }));
     EXPECT_EQ(plainRuns, 2);
@@ -81,6 +85,7 @@ TEST(BlocksDeathTest, ACallOfAnotherShapeStopsWithBothShapesNamed)
     EXPECT_DEATH(callObjectBlock(plain, nullptr), "shape void \\(\\) but was called as void \\(id\\)");
     EXPECT_DEATH(callThreeObjectBlock(withFinished, nullptr, nullptr, nullptr),
         "shape void \\(bool finished\\) but was called as void \\(id, id, id\\)");
+    EXPECT_DEATH(callObjectProviderBlock(plain, nullptr), "shape void \\(\\) but was called as id \\(id\\)");
     EXPECT_DEATH(callBlock(NSStr("text")), "NSString is not a block");
 }
 

@@ -24,11 +24,11 @@ struct Tree {
 
     Tree()
     {
-        for (const char* header :
-            { "platform/runtime/Runtime.h", "platform/runtime/internal/ClassData.h", "platform/foundation/NSString.h",
-                "platform/toolkit/UIView.h", "platform/toolkit/internal/ViewObject.h",
-                "platform/materials/MTMaterialView.h", "platform/substrate/Substrate.h", "tweak/core/HookTable.h",
-                "prefs/pages/Root.h", "hosts/springboard/SBDockView.h", "sim/Scene.h", "tests/support/Names.h" })
+        for (const char* header : { "platform/runtime/Runtime.h", "platform/runtime/internal/ClassData.h",
+                 "platform/foundation/NSString.h", "platform/toolkit/UIView.h",
+                 "platform/toolkit/internal/ViewObject.h", "platform/materials/MTMaterialView.h",
+                 "platform/substrate/Substrate.h", "platform/services/Services.h", "tweak/core/HookTable.h",
+                 "prefs/pages/Root.h", "hosts/springboard/SBDockView.h", "sim/Scene.h", "tests/support/Names.h" })
             write(header, "");
     }
     void write(const std::string& file, const std::string& text)
@@ -72,6 +72,10 @@ TEST(IncludeRules, EachFolderIncludesOnlyWhatItsRowAllows)
         { "platform/materials/A.cpp", "platform/toolkit/internal/ViewObject.h", false },
         { "platform/substrate/A.cpp", "platform/foundation/NSString.h", true },
         { "platform/substrate/A.cpp", "platform/toolkit/UIView.h", false },
+        { "platform/services/safari/A.cpp", "platform/toolkit/UIView.h", true },
+        { "platform/services/A.cpp", "platform/toolkit/internal/ViewObject.h", false },
+        { "platform/services/A.cpp", "platform/materials/MTMaterialView.h", false },
+        { "platform/toolkit/A.cpp", "platform/services/Services.h", false },
         // hosts on the public platform only
         { "hosts/springboard/A.cpp", "hosts/springboard/SBDockView.h", true },
         { "hosts/springboard/A.cpp", "platform/materials/MTMaterialView.h", true },
@@ -99,7 +103,7 @@ TEST(IncludeRules, EachFolderIncludesOnlyWhatItsRowAllows)
         { "tweak/core/A.cpp", "platform/runtime/Missing.h", false },
         { "tweak/core/A.cpp", "tweak/../hosts/springboard/SBDockView.h", false },
         { "tweak/core/A.cpp", "HookTable.h", false },
-        { "platform/services/A.cpp", "platform/runtime/Runtime.h", false },
+        { "platform/elsewhere/A.cpp", "platform/runtime/Runtime.h", false },
     };
     // Every case's include goes into its file on a line of its own, so one run answers for all.
     enum class Cases { AllowedOnly, All };

@@ -180,6 +180,11 @@ TEST(HookGroups, SpringBoardGroupHooksThePresentClassesAndPassesEveryMissingOneO
             "NCNotificationViewControllerView configureStackDimmingForTransform:",
             "UICoverSheetButton initWithFrame:",
             "UICoverSheetButton setSelected:",
+            "_UIContextMenuHeaderView didMoveToWindow", // the toolkit's own menu views
+            "_UIContextMenuListView didMoveToWindow",
+            "_UIContextMenuContainerView layoutSubviews",
+            "_UIContextMenuTitleView setBackgroundMaterialGroupName:",
+            "_UIContextMenuSubmenuTitleView setBackgroundMaterialGroupName:",
         }));
     expectProperty("SBDockView", "overlayGlassView", "T@\"UIView\",&,N");
     expectProperty("SBHLibraryCategoryIconViewController", "materialView", "T@\"MTMaterialView\",&,N");
@@ -236,8 +241,8 @@ TEST(HookGroups, SpringBoardGroupHooksThePresentClassesAndPassesEveryMissingOneO
 
 TEST(HookGroups, SettingsAppGroupCallsTheHookingPlatformForEveryRowInTableOrder)
 {
-    // The toolkit's own UISwipeActionButton, _UIBarBackground and _UIButtonBarButton are the
-    // hosts of their rows.
+    // The toolkit's own UISwipeActionButton, _UIBarBackground, _UIButtonBarButton and menu
+    // views are the hosts of their rows.
     const std::vector<HookCall> calls = install(installSettingsAppGroup);
 
     std::vector<std::string> rows;
@@ -251,11 +256,11 @@ TEST(HookGroups, SettingsAppGroupCallsTheHookingPlatformForEveryRowInTableOrder)
             "MTMaterialLayer layoutSublayers",
             "_UIBarBackground layoutSubviews",
             "_UIButtonBarButton didMoveToWindow",
-            " setBackgroundMaterialGroupName: (not installed)",
-            " setBackgroundMaterialGroupName: (not installed)",
-            " didMoveToWindow (not installed)",
-            " didMoveToWindow (not installed)",
-            " layoutSubviews (not installed)",
+            "_UIContextMenuTitleView setBackgroundMaterialGroupName:",
+            "_UIContextMenuSubmenuTitleView setBackgroundMaterialGroupName:",
+            "_UIContextMenuHeaderView didMoveToWindow",
+            "_UIContextMenuListView didMoveToWindow",
+            "_UIContextMenuContainerView layoutSubviews",
         }));
 
     // The replaced setter passes the colour on to the toolkit's, which paints the background view.
@@ -289,8 +294,8 @@ TEST(HookGroups, SpotlightGroupAddsItsPropertiesAndCallsTheHookingPlatformForEve
             "UIKBVisualEffectView hidden",
             "SPUITextField didMoveToWindow",
             " didMoveToWindow (not installed)",
-            " didMoveToWindow (not installed)",
-            " layoutSubviews (not installed)",
+            "_UIContextMenuListView didMoveToWindow", // the toolkit's own menu views
+            "_UIContextMenuContainerView layoutSubviews",
         }));
     expectProperty("SPUITextField", "overlayGlassView", "T@\"UIView\",&,N");
 

@@ -1,0 +1,67 @@
+#include "platform/services/FBSSystemService.h"
+
+#include "platform/foundation/Block.h"
+#include "platform/foundation/NSSet.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/services/SBSRelaunchAction.h"
+#include "platform/services/internal/RelaunchDelivery.h"
+
+#include <string>
+
+namespace {
+
+id sharedService(id cls, SEL)
+{
+    static id service = class_createInstance(static_cast<Class>(cls)); // kept for the process
+    return service;
+}
+
+std::string textOf(id string) { return string ? std::string(NSStringView(string)) : std::string(); }
+
+device::RelaunchRequest requestFor(id action)
+{
+    id target = send<id()>(action, SEL_("targetURL"));
+    return { textOf(send<id()>(action, SEL_("reason"))), send<unsigned long()>(action, SEL_("options")),
+        target ? textOf(send<id()>(target, SEL_("absoluteString"))) : std::string() };
+}
+
+void sendActions(id, SEL, id actions, id result)
+{
+    requireBlockShape(result, BlockShape::WithObject);
+    if (actions && !isNSSet(actions)) {
+        device::systemLog(std::string("FBSSystemService: sendActions: takes a set, not a ")
+            + object_getClassName(actions) + "; nothing sent");
+        return;
+    }
+    id all = send<id()>(actions, SEL_("allObjects"));
+    const long long count = send<long long()>(all, SEL_("count"));
+    for (long long index = 0; index < count; ++index) {
+        id action = send<id(long long)>(all, SEL_("objectAtIndex:"), index);
+        if (!object_isKindOfClass(action, SBSRelaunchActionClass())) {
+            device::systemLog(
+                std::string("FBSSystemService: skipping a ") + object_getClassName(action) + ", not a relaunch action");
+            continue;
+        }
+        device::deliverRelaunchRequest(requestFor(action));
+    }
+    if (!result)
+        return;
+    Ref<Object> kept(result);
+    device::RunLoop::main().perform([kept] { callObjectBlock(kept.get(), nullptr); });
+}
+
+} // namespace
+
+Class FBSSystemServiceClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "FBSSystemService");
+        class_addMethod(object_getClass(made), sel("sharedService"), sharedService);
+        class_addMethod(made, sel("sendActions:withResult:"), sendActions);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

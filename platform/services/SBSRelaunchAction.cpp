@@ -1,0 +1,51 @@
+#include "platform/services/SBSRelaunchAction.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/NSURL.h"
+
+namespace {
+
+struct ActionIvars {
+    Ivar reason = class_getInstanceVariable(SBSRelaunchActionClass(), "_reason");
+    Ivar options = class_getInstanceVariable(SBSRelaunchActionClass(), "_options");
+    Ivar targetURL = class_getInstanceVariable(SBSRelaunchActionClass(), "_targetURL");
+};
+
+const ActionIvars& ivars()
+{
+    static const ActionIvars found;
+    return found;
+}
+
+id actionWithReason(id cls, SEL, id reason, unsigned long options, id targetURL)
+{
+    id action = send<id()>(send<id()>(cls, SEL_("alloc")), SEL_("init"));
+    const Ref<Object> copiedReason = adopt(send<id()>(isNSString(reason) ? reason : nullptr, SEL_("copy")));
+    object_setIvar(action, ivars().reason, copiedReason.get());
+    object_ivarStorage<unsigned long>(action, ivars().options) = options;
+    object_setIvar(action, ivars().targetURL, isNSURL(targetURL) ? targetURL : nullptr);
+    return objc_autorelease(action);
+}
+
+id reason(id self, SEL) { return object_getIvar(self, ivars().reason); }
+unsigned long options(id self, SEL) { return object_ivarStorage<unsigned long>(self, ivars().options); }
+id targetURL(id self, SEL) { return object_getIvar(self, ivars().targetURL); }
+
+} // namespace
+
+Class SBSRelaunchActionClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "SBSRelaunchAction");
+        class_addIvar(made, "_reason", sizeof(id), 3, "@");
+        class_addIvar(made, "_targetURL", sizeof(id), 3, "@");
+        class_addIvar(made, "_options", sizeof(unsigned long), 3, "Q");
+        class_addMethod(object_getClass(made), sel("actionWithReason:options:targetURL:"), actionWithReason);
+        class_addMethod(made, sel("reason"), reason);
+        class_addMethod(made, sel("options"), options);
+        class_addMethod(made, sel("targetURL"), targetURL);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,195 @@
+#include "platform/toolkit/UIContextMenuContainerView.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSArray.h"
+#include "platform/toolkit/UIBlurEffect.h"
+#include "platform/toolkit/UIContextMenuListView.h"
+#include "platform/toolkit/UIMenu.h"
+#include "platform/toolkit/UIView.h"
+#include "platform/toolkit/UIVisualEffectView.h"
+#include "platform/toolkit/internal/ContextMenuParts.h"
+#include "platform/toolkit/internal/ObjectArrays.h"
+#include "platform/toolkit/internal/WeakBox.h"
+
+#include <algorithm>
+
+namespace {
+
+struct ContainerIvars {
+    Ivar dimmingView = class_getInstanceVariable(UIContextMenuContainerViewClass(), "_dimmingView");
+    Ivar listView = class_getInstanceVariable(UIContextMenuContainerViewClass(), "_listView");
+    Ivar menus = class_getInstanceVariable(UIContextMenuContainerViewClass(), "_menus");
+    Ivar configuration = class_getInstanceVariable(UIContextMenuContainerViewClass(), "_configuration");
+    Ivar interaction = class_getInstanceVariable(UIContextMenuContainerViewClass(), "_interaction");
+    Ivar anchor = class_getInstanceVariable(UIContextMenuContainerViewClass(), "_anchorRect");
+};
+
+const ContainerIvars& ivars()
+{
+    static const ContainerIvars found;
+    return found;
+}
+
+id initWithFrame(id self, SEL _cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(UIContextMenuContainerViewClass(), self, _cmd, frame);
+    if (!self)
+        return nullptr;
+    id effect = send<id(long)>(
+        UIBlurEffectClass(), SEL_("effectWithStyle:"), long { UIBlurEffectStyleSystemUltraThinMaterial });
+    Ref<Object> dimming
+        = adopt(send<id(id)>(send<id()>(UIVisualEffectViewClass(), SEL_("alloc")), SEL_("initWithEffect:"), effect));
+    object_setIvar(self, ivars().dimmingView, dimming.get());
+    send<void(id)>(self, SEL_("addSubview:"), dimming.get());
+    Ref<Object> list = device::makeMenuView(UIContextMenuListViewClass());
+    object_setIvar(self, ivars().listView, list.get());
+    send<void(id)>(self, SEL_("addSubview:"), list.get());
+    object_setIvar(self, ivars().menus, NSMutableArrayNew());
+    return self;
+}
+
+id listView(id self, SEL) { return object_getIvar(self, ivars().listView); }
+id menu(id self, SEL) { return send<id()>(object_getIvar(self, ivars().menus), SEL_("firstObject")); }
+id configuration(id self, SEL) { return object_getIvar(self, ivars().configuration); }
+id interaction(id self, SEL) { return device::weakBoxTarget(object_getIvar(self, ivars().interaction)); }
+
+void setInteraction(id self, SEL, id interaction, id configuration)
+{
+    object_setIvar(self, ivars().interaction, interaction ? device::makeWeakBox(interaction).get() : nullptr);
+    object_setIvar(self, ivars().configuration, configuration);
+}
+
+CGRect& anchor(id self) { return object_ivarStorage<CGRect>(self, ivars().anchor); }
+void setAnchorRect(id self, SEL, CGRect rect)
+{
+    anchor(self) = rect;
+    send<void()>(self, SEL_("setNeedsLayout"));
+}
+
+// Shows the top of the stack of menus in the list and lays the list out again at its new size.
+void showTopMenu(id self)
+{
+    id menus = object_getIvar(self, ivars().menus);
+    const bool submenu = send<long long()>(menus, SEL_("count")) > 1;
+    send<void(id, bool)>(
+        listView(self, nullptr), SEL_("_displayMenu:asSubmenu:"), send<id()>(menus, SEL_("lastObject")), submenu);
+    send<void()>(self, SEL_("setNeedsLayout"));
+    send<void()>(self, SEL_("layoutIfNeeded"));
+}
+
+void displayMenu(id self, SEL, id menu)
+{
+    if (!menu)
+        return;
+    send<void(id)>(object_getIvar(self, ivars().menus), SEL_("addObject:"), menu);
+    showTopMenu(self);
+}
+
+void displayParentMenu(id self, SEL)
+{
+    id menus = object_getIvar(self, ivars().menus);
+    const long long count = send<long long()>(menus, SEL_("count"));
+    if (count < 2)
+        return;
+    send<void(long long)>(menus, SEL_("removeObjectAtIndex:"), count - 1);
+    showTopMenu(self);
+}
+
+void dismissMenu(id self, SEL)
+{
+    if (!send<id()>(self, SEL_("superview")))
+        return;
+    const Ref<Object> keep(self);
+    id presenter = interaction(self, nullptr);
+    id delegate = send<id()>(presenter, SEL_("delegate"));
+    SEL willEnd = SEL_("contextMenuInteraction:willEndForConfiguration:animator:");
+    if (send<bool(SEL)>(delegate, SEL_("respondsToSelector:"), willEnd))
+        send<void(id, id, id)>(delegate, willEnd, presenter, configuration(self, nullptr), nullptr);
+    send<void()>(self, SEL_("removeFromSuperview"));
+}
+
+void cellTapped(id self, SEL, id cell)
+{
+    const Ref<Object> element(send<id()>(cell, SEL_("element")));
+    if (object_isKindOfClass(element, UIMenuClass())) {
+        send<void(id)>(self, SEL_("_displayMenu:"), element.get());
+        return;
+    }
+    send<void()>(self, SEL_("dismissMenu"));
+    if (send<bool(SEL)>(element, SEL_("respondsToSelector:"), SEL_("performWithSender:target:")))
+        send<void(id, id)>(element, SEL_("performWithSender:target:"), cell, nullptr);
+}
+
+// Below the anchor when the list fits there, else above it when it fits there, else as low as
+// the window allows; and from the anchor's leading edge, kept inside the window.
+CGRect listFrame(CGRect bounds, CGRect anchorRect, CGSize size)
+{
+    const double maxX = bounds.size.width - kContextMenuMargin - size.width;
+    const double maxY = bounds.size.height - kContextMenuMargin - size.height;
+    const double x = std::max(kContextMenuMargin, std::min(anchorRect.origin.x, maxX));
+    const double below = anchorRect.origin.y + anchorRect.size.height + kContextMenuMargin;
+    const double above = anchorRect.origin.y - kContextMenuMargin - size.height;
+    double y = below;
+    if (below > maxY)
+        y = above >= kContextMenuMargin ? above : std::max(kContextMenuMargin, maxY);
+    return CGRectMake(x, y, size.width, size.height);
+}
+
+void layoutSubviews(id self, SEL)
+{
+    const CGRect bounds = send<CGRect()>(self, SEL_("bounds"));
+    send<void(CGRect)>(object_getIvar(self, ivars().dimmingView), SEL_("setFrame:"), bounds);
+    id list = listView(self, nullptr);
+    const CGSize size = send<CGSize(CGSize)>(list, SEL_("sizeThatFits:"), bounds.size);
+    send<void(CGRect)>(list, SEL_("setFrame:"), listFrame(bounds, anchor(self), size));
+}
+
+id firstTouch(id touches) { return send<id()>(send<id()>(touches, SEL_("allObjects")), SEL_("firstObject")); }
+
+// The menu keeps every touch it gets: none reaches the views below it.
+void keepTouches(id, SEL, id, id) { }
+
+void touchesEnded(id self, SEL, id touches, id event)
+{
+    id touch = firstTouch(touches);
+    id list = listView(self, nullptr);
+    const CGPoint point = send<CGPoint(id)>(touch, SEL_("locationInView:"), list);
+    if (!send<bool(CGPoint, id)>(list, SEL_("pointInside:withEvent:"), point, event)) {
+        send<void()>(self, SEL_("dismissMenu"));
+        return;
+    }
+    id submenuTitle = send<id()>(list, SEL_("submenuTitleView"));
+    if (submenuTitle && send<bool(id)>(send<id()>(touch, SEL_("view")), SEL_("isDescendantOfView:"), submenuTitle))
+        send<void()>(self, SEL_("_displayParentMenu"));
+}
+
+} // namespace
+
+Class UIContextMenuContainerViewClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewClass(), "_UIContextMenuContainerView");
+        for (const char* name : { "_dimmingView", "_listView", "_menus", "_configuration", "_interaction" })
+            class_addIvar(made, name, sizeof(id), 3, "@");
+        class_addIvar(made, "_anchorRect", sizeof(CGRect), 3, TypeEncoding<CGRect>::value);
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("listView"), listView);
+        class_addMethod(made, sel("menu"), menu);
+        class_addMethod(made, sel("configuration"), configuration);
+        class_addMethod(made, sel("interaction"), interaction);
+        class_addMethod(made, sel("_setInteraction:configuration:"), setInteraction);
+        class_addMethod(made, sel("_setAnchorRect:"), setAnchorRect);
+        class_addMethod(made, sel("_displayMenu:"), displayMenu);
+        class_addMethod(made, sel("_displayParentMenu"), displayParentMenu);
+        class_addMethod(made, sel("dismissMenu"), dismissMenu);
+        class_addMethod(made, sel("_contextMenuCellTapped:"), cellTapped);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        class_addMethod(made, sel("touchesBegan:withEvent:"), keepTouches);
+        class_addMethod(made, sel("touchesMoved:withEvent:"), keepTouches);
+        class_addMethod(made, sel("touchesCancelled:withEvent:"), keepTouches);
+        class_addMethod(made, sel("touchesEnded:withEvent:"), touchesEnded);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

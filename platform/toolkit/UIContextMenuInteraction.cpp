@@ -1,0 +1,98 @@
+#include "platform/toolkit/UIContextMenuInteraction.h"
+
+#include "platform/foundation/Block.h"
+#include "platform/foundation/Geometry.h"
+#include "platform/toolkit/ContextMenuPresentation.h"
+#include "platform/toolkit/UIContextMenuGestureRecognizer.h"
+#include "platform/toolkit/UIGestureRecognizer.h"
+#include "platform/toolkit/ViewInteractions.h"
+#include "platform/toolkit/internal/ObjectArrays.h"
+#include "platform/toolkit/internal/OwnedIvar.h"
+#include "platform/toolkit/internal/WeakBox.h"
+
+namespace {
+
+struct InteractionIvars {
+    Ivar delegate = class_getInstanceVariable(UIContextMenuInteractionClass(), "_delegate");
+    Ivar view = class_getInstanceVariable(UIContextMenuInteractionClass(), "_view");
+    Ivar recognizer = class_getInstanceVariable(UIContextMenuInteractionClass(), "_gestureRecognizer");
+};
+
+const InteractionIvars& ivars()
+{
+    static const InteractionIvars found;
+    return found;
+}
+
+id initWithDelegate(id self, SEL, id delegate)
+{
+    self = send<id()>(self, SEL_("init"));
+    if (!self)
+        return nullptr;
+    object_setIvar(self, ivars().delegate, device::makeWeakBox(delegate).get());
+    id recognizer = send<id()>(UIContextMenuGestureRecognizerClass(), SEL_("alloc"));
+    device::setIvarOwned(self, ivars().recognizer,
+        send<id(id, SEL)>(recognizer, SEL_("initWithTarget:action:"), self, SEL_("_handleLongPress:")));
+    return self;
+}
+
+id delegate(id self, SEL) { return device::weakBoxTarget(object_getIvar(self, ivars().delegate)); }
+id view(id self, SEL) { return device::weakBoxTarget(object_getIvar(self, ivars().view)); }
+
+void willMoveToView(id self, SEL, id)
+{
+    send<void(id)>(view(self, nullptr), SEL_("removeGestureRecognizer:"), object_getIvar(self, ivars().recognizer));
+}
+
+void didMoveToView(id self, SEL, id newView)
+{
+    object_setIvar(self, ivars().view, newView ? device::makeWeakBox(newView).get() : nullptr);
+    send<void(id)>(newView, SEL_("addGestureRecognizer:"), object_getIvar(self, ivars().recognizer));
+}
+
+void handleLongPress(id self, SEL, id recognizer)
+{
+    if (send<long()>(recognizer, SEL_("state")) != UIGestureRecognizerStateBegan)
+        return;
+    const Ref<Object> pressed(view(self, nullptr));
+    id asker = delegate(self, nullptr);
+    SEL configurationForMenu = SEL_("contextMenuInteraction:configurationForMenuAtLocation:");
+    if (!pressed || !send<bool(SEL)>(asker, SEL_("respondsToSelector:"), configurationForMenu))
+        return;
+    const CGPoint location = send<CGPoint(id)>(recognizer, SEL_("locationInView:"), pressed.get());
+    const Ref<Object> configuration(send<id(id, CGPoint)>(asker, configurationForMenu, self, location));
+    if (!configuration)
+        return;
+    const Ref<Object> menu(
+        callObjectProviderBlock(send<id()>(configuration, SEL_("actionProvider")), device::arrayOfObjects({})));
+    device::presentContextMenu(menu, pressed, send<CGRect()>(pressed, SEL_("bounds")), self, configuration);
+}
+
+void dismissMenu(id self, SEL)
+{
+    id container = device::presentedContextMenuInWindow(send<id()>(view(self, nullptr), SEL_("window")));
+    if (send<id()>(container, SEL_("interaction")) == self)
+        send<void()>(container, SEL_("dismissMenu"));
+}
+
+} // namespace
+
+Class UIContextMenuInteractionClass()
+{
+    static Class cls = [] {
+        device::installViewInteractions();
+        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIContextMenuInteraction");
+        for (const char* name : { "_delegate", "_view", "_gestureRecognizer" })
+            class_addIvar(made, name, sizeof(id), 3, "@");
+        class_addMethod(made, sel("initWithDelegate:"), initWithDelegate);
+        class_addMethod(made, sel("delegate"), delegate);
+        class_addMethod(made, sel("view"), view);
+        class_addMethod(made, sel("willMoveToView:"), willMoveToView);
+        class_addMethod(made, sel("didMoveToView:"), didMoveToView);
+        class_addMethod(made, sel("dismissMenu"), dismissMenu);
+        class_addMethod(made, sel("_handleLongPress:"), handleLongPress);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

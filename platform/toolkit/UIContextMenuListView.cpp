@@ -1,0 +1,183 @@
+#include "platform/toolkit/UIContextMenuListView.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIContextMenuCell.h"
+#include "platform/toolkit/UIContextMenuHeaderView.h"
+#include "platform/toolkit/UIContextMenuSubmenuTitleView.h"
+#include "platform/toolkit/UIMenu.h"
+#include "platform/toolkit/UIMenuElement.h"
+#include "platform/toolkit/UIView.h"
+#include "platform/toolkit/internal/ContextMenuParts.h"
+#include "platform/toolkit/internal/ObjectArrays.h"
+
+#include <vector>
+
+namespace {
+
+struct ListIvars {
+    Ivar shadowView = class_getInstanceVariable(UIContextMenuListViewClass(), "_shadowView");
+    Ivar backgroundView = class_getInstanceVariable(UIContextMenuListViewClass(), "_backgroundView");
+    Ivar headerView = class_getInstanceVariable(UIContextMenuListViewClass(), "_headerView");
+    Ivar submenuTitleView = class_getInstanceVariable(UIContextMenuListViewClass(), "_submenuTitleView");
+    Ivar cells = class_getInstanceVariable(UIContextMenuListViewClass(), "_cells");
+    Ivar menu = class_getInstanceVariable(UIContextMenuListViewClass(), "_displayedMenu");
+};
+
+const ListIvars& ivars()
+{
+    static const ListIvars found;
+    return found;
+}
+
+id initWithFrame(id self, SEL _cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(UIContextMenuListViewClass(), self, _cmd, frame);
+    if (!self)
+        return nullptr;
+    Ref<Object> shadow = device::makeMenuView(UIViewClass());
+    id shadowLayer = send<id()>(shadow, SEL_("layer"));
+    send<void(float)>(shadowLayer, SEL_("setShadowOpacity:"), 0.2F);
+    send<void(double)>(shadowLayer, SEL_("setShadowRadius:"), 30);
+    send<void(CGSize)>(shadowLayer, SEL_("setShadowOffset:"), CGSizeMake(0, 10));
+    object_setIvar(self, ivars().shadowView, shadow.get());
+    send<void(id)>(self, SEL_("addSubview:"), shadow.get());
+
+    Ref<Object> background = device::makeMenuMaterialView();
+    send<void(double)>(send<id()>(background, SEL_("layer")), SEL_("setCornerRadius:"), kContextMenuCornerRadius);
+    send<void(bool)>(background, SEL_("setClipsToBounds:"), true);
+    object_setIvar(self, ivars().backgroundView, background.get());
+    send<void(id)>(self, SEL_("addSubview:"), background.get());
+    return self;
+}
+
+id shadowView(id self, SEL) { return object_getIvar(self, ivars().shadowView); }
+id backgroundView(id self, SEL) { return object_getIvar(self, ivars().backgroundView); }
+id headerView(id self, SEL) { return object_getIvar(self, ivars().headerView); }
+id submenuTitleView(id self, SEL) { return object_getIvar(self, ivars().submenuTitleView); }
+id displayedMenu(id self, SEL) { return object_getIvar(self, ivars().menu); }
+id cells(id self, SEL)
+{
+    id list = object_getIvar(self, ivars().cells);
+    return list ? objc_autorelease(send<id()>(list, SEL_("copy"))) : device::arrayOfObjects({});
+}
+
+bool isInlineMenu(id element)
+{
+    return object_isKindOfClass(element, UIMenuClass())
+        && (send<unsigned long()>(element, SEL_("options")) & UIMenuOptionsDisplayInline);
+}
+
+// The elements that get a row: the menu's children, with those of an inline submenu in its place.
+std::vector<Ref<Object>> rowElements(id menu)
+{
+    std::vector<Ref<Object>> rows;
+    for (const Ref<Object>& child : device::objectsOfArray(send<id()>(menu, SEL_("children")))) {
+        if (isInlineMenu(child)) {
+            for (const Ref<Object>& inlined : device::objectsOfArray(send<id()>(child, SEL_("children"))))
+                rows.push_back(inlined);
+        } else {
+            rows.push_back(child);
+        }
+    }
+    return rows;
+}
+
+// Takes the view in `ivar` out of the list and forgets it.
+void dropStrip(id self, Ivar ivar)
+{
+    send<void()>(object_getIvar(self, ivar), SEL_("removeFromSuperview"));
+    object_setIvar(self, ivar, nullptr);
+}
+
+// A title strip showing `title`, configured with the menu's material group, kept in `ivar`.
+void addStrip(id self, Ivar ivar, Class cls, id title)
+{
+    Ref<Object> strip = device::makeMenuView(cls);
+    id titleStrip = cls == UIContextMenuHeaderViewClass() ? send<id()>(strip, SEL_("titleView")) : strip.get();
+    send<void(id)>(send<id()>(titleStrip, SEL_("titleLabel")), SEL_("setText:"), title);
+    send<void(id)>(titleStrip, SEL_("setBackgroundMaterialGroupName:"), NSStr(kContextMenuMaterialGroupName));
+    object_setIvar(self, ivar, strip.get());
+    send<void(id)>(self, SEL_("addSubview:"), strip.get());
+}
+
+void displayMenu(id self, SEL, id menu, bool asSubmenu)
+{
+    const Ref<Object> keep(menu);
+    dropStrip(self, ivars().headerView);
+    dropStrip(self, ivars().submenuTitleView);
+    for (const Ref<Object>& cell : device::objectsOfArray(object_getIvar(self, ivars().cells)))
+        send<void()>(cell, SEL_("removeFromSuperview"));
+    object_setIvar(self, ivars().menu, menu);
+
+    id title = send<id()>(menu, SEL_("title"));
+    if (asSubmenu)
+        addStrip(self, ivars().submenuTitleView, UIContextMenuSubmenuTitleViewClass(), title);
+    else if (send<long long()>(title, SEL_("length")) > 0)
+        addStrip(self, ivars().headerView, UIContextMenuHeaderViewClass(), title);
+
+    id cellList = NSMutableArrayNew();
+    object_setIvar(self, ivars().cells, cellList);
+    for (const Ref<Object>& element : rowElements(menu)) {
+        if (!object_isKindOfClass(element, UIMenuElementClass()))
+            continue;
+        Ref<Object> cell = device::makeMenuView(UIContextMenuCellClass());
+        send<void(id)>(cell, SEL_("setElement:"), element.get());
+        send<void(id)>(cellList, SEL_("addObject:"), cell.get());
+        send<void(id)>(self, SEL_("addSubview:"), cell.get());
+    }
+    send<void()>(self, SEL_("setNeedsLayout"));
+}
+
+double stripHeight(id self)
+{
+    return object_getIvar(self, ivars().headerView) || object_getIvar(self, ivars().submenuTitleView)
+        ? kContextMenuTitleHeight
+        : 0;
+}
+
+CGSize sizeThatFits(id self, SEL, CGSize)
+{
+    const auto rows = static_cast<double>(device::objectsOfArray(object_getIvar(self, ivars().cells)).size());
+    return CGSizeMake(kContextMenuWidth, stripHeight(self) + rows * kContextMenuRowHeight);
+}
+
+void layoutSubviews(id self, SEL)
+{
+    const CGRect bounds = send<CGRect()>(self, SEL_("bounds"));
+    send<void(CGRect)>(shadowView(self, nullptr), SEL_("setFrame:"), bounds);
+    send<void(CGRect)>(backgroundView(self, nullptr), SEL_("setFrame:"), bounds);
+    double y = stripHeight(self);
+    for (Ivar strip : { ivars().headerView, ivars().submenuTitleView })
+        send<void(CGRect)>(object_getIvar(self, strip), SEL_("setFrame:"), CGRectMake(0, 0, bounds.size.width, y));
+    for (const Ref<Object>& cell : device::objectsOfArray(object_getIvar(self, ivars().cells))) {
+        send<void(CGRect)>(cell, SEL_("setFrame:"), CGRectMake(0, y, bounds.size.width, kContextMenuRowHeight));
+        y += kContextMenuRowHeight;
+    }
+}
+
+} // namespace
+
+Class UIContextMenuListViewClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewClass(), "_UIContextMenuListView");
+        for (const char* name :
+            { "_shadowView", "_backgroundView", "_headerView", "_submenuTitleView", "_cells", "_displayedMenu" })
+            class_addIvar(made, name, sizeof(id), 3, "@");
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("shadowView"), shadowView);
+        class_addMethod(made, sel("backgroundView"), backgroundView);
+        class_addMethod(made, sel("headerView"), headerView);
+        class_addMethod(made, sel("submenuTitleView"), submenuTitleView);
+        class_addMethod(made, sel("cells"), cells);
+        class_addMethod(made, sel("displayedMenu"), displayedMenu);
+        class_addMethod(made, sel("_displayMenu:asSubmenu:"), displayMenu);
+        class_addMethod(made, sel("sizeThatFits:"), sizeThatFits);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,57 @@
+// The "effects" of a process report: what the process asked the device's services for, in
+// order, with the fields a script asserts on. A tweak that asks every service at load time
+// runs in a host booted by `lumiqa-sim run`.
+#include "tests/support/TemporaryRoot.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(EffectsReport, ListsEveryServiceRequestInOrder)
+{
+    const TemporaryRoot root;
+    const fs::path dylibs = root.hostPath("/Library/MobileSubstrate/DynamicLibraries");
+    fs::copy_file(LUMIQA_EFFECTS_PROBE_TWEAK, dylibs / "EffectsProbe.dylib");
+    std::ofstream(dylibs / "EffectsProbe.plist") << "{ Filter = { Bundles = ( \"com.lumiqa.effects\" ); }; }";
+
+    const nlohmann::json process = root.runHost("com.lumiqa.effects");
+    const nlohmann::json& effects = process.at("effects");
+    std::vector<std::string> kinds;
+    for (const nlohmann::json& effect : effects)
+        kinds.push_back(effect.at("kind").get<std::string>());
+    EXPECT_THAT(kinds,
+        ElementsAre(
+            "sound", "defaultsWrite", "notifyPost", "pasteboard", "openURL", "present", "relaunch", "defaultsRemove"));
+
+    EXPECT_EQ(effects[0], (nlohmann::json { { "kind", "sound" }, { "sound", 1519 } }));
+    EXPECT_EQ(effects[1],
+        (nlohmann::json {
+            { "kind", "defaultsWrite" }, { "domain", "com.dravik.lumiqa" }, { "key", "enabled" }, { "value", true } }));
+    EXPECT_EQ(effects[2].at("name"), "com.dravik.lumiqa/preferences.changed");
+    EXPECT_EQ(effects[3].at("string"), "copied text");
+    EXPECT_EQ(effects[4],
+        (nlohmann::json { { "kind", "openURL" }, { "url", "https://example.invalid" }, { "opened", true } }));
+    EXPECT_EQ(effects[5].at("controller"), "UIViewController");
+    EXPECT_EQ(effects[6],
+        (nlohmann::json { { "kind", "relaunch" }, { "reason", "RestartRenderServer" }, { "options", 4 },
+            { "targetURL", "prefs:root=Lumiqa" } }));
+    EXPECT_EQ(effects[7], (nlohmann::json { { "kind", "defaultsRemove" }, { "domain", "com.dravik.lumiqa" } }));
+}
+
+TEST(EffectsReport, IsEmptyForAProcessThatAsksForNothing)
+{
+    const TemporaryRoot root;
+    EXPECT_EQ(root.runHost("com.lumiqa.effects").at("effects"), nlohmann::json::array());
+}
+
+} // namespace
