@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
 
 namespace sim {
 
@@ -125,8 +124,6 @@ std::filesystem::path HostProcess::writeScreenPng(const std::filesystem::path& f
     renderer.render(screenWindows()).writePng(file);
     return file;
 }
-
-nlohmann::json HostProcess::takeEvents() { return std::exchange(m_events, nlohmann::json::array()); }
 
 nlohmann::json HostProcess::report() const
 {

@@ -38,10 +38,6 @@ public:
     // std::runtime_error when it cannot be written.
     std::filesystem::path writeScreenPng(const std::filesystem::path& file) const;
 
-    // What the process asked of the device since the last call, for the session to act on
-    // (one JSON object each, oldest first).
-    nlohmann::json takeEvents();
-
     // {"process": {"bundleIdentifier", "executable", "log", "hooks", "tweaks", "bundles", "effects"},
     //  "windows": [the tree dump of each window]}
     nlohmann::json report() const;
@@ -58,7 +54,6 @@ private:
     std::string m_bundleIdentifier;
     nlohmann::json m_tweaks = nlohmann::json::array();
     SceneHost m_scene;
-    nlohmann::json m_events = nlohmann::json::array();
 };
 
 } // namespace sim

@@ -8,11 +8,12 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/runtime/Object.h"
+#include "platform/services/RelaunchHandler.h"
 #include "platform/toolkit/LayoutPass.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <utility>
 
 namespace sim {
 
@@ -27,6 +28,11 @@ public:
         , m_channel(launch.controlFd)
     {
         device::useManualClock(launch.clockStart);
+        // A relaunch request is the device's to carry out: the session hears of it.
+        device::setRelaunchHandler([this](const device::RelaunchRequest& request) {
+            m_events.push_back({ { "event", "relaunch" }, { "reason", request.reason }, { "options", request.options },
+                { "url", request.targetURL } });
+        });
         m_process.boot();
         m_process.showScene(std::nullopt);
         m_process.runLayoutPasses(2);
@@ -70,7 +76,7 @@ private:
         }
         if (op == "report")
             reply["report"] = m_process.report();
-        reply["events"] = m_process.takeEvents();
+        reply["events"] = std::exchange(m_events, json::array());
         return reply;
     }
 
@@ -114,6 +120,7 @@ private:
 
     HostProcess m_process;
     LineChannel m_channel;
+    json m_events = json::array();
 };
 
 } // namespace

@@ -93,6 +93,20 @@ TEST_F(Session, AWriteWithoutTheNotificationWaitsForIt)
     EXPECT_EQ(dockRecipe(dumped("notified.json")), 21);
 }
 
+TEST_F(Session, ARelaunchRequestRestartsSpringBoardWhichThenFollowsEnabled)
+{
+    m_root.writeSetting("enabled", "-bool", "NO");
+    const SimProcess run = session(std::string("launch ") + kSpringBoard + "\nlaunch " + kControls + "\ndump "
+        + kSpringBoard + " " + path("off.json") + "\ndefaults write com.dravik.lumiqa enabled -bool YES\ntap "
+        + kControls + " Respring\ndump " + kSpringBoard + " " + path("on.json") + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run;
+    EXPECT_TRUE(dumped("off.json").at("process").at("hooks").empty()) << "disabled: no hook group";
+    const nlohmann::json restarted = dumped("on.json").at("process");
+    EXPECT_FALSE(restarted.at("hooks").empty()) << "the new SpringBoard installed its group";
+    EXPECT_TRUE(restarted.at("effects").empty()) << "a new process: " << restarted.at("effects");
+    EXPECT_NE(run.out.find("relaunch requested (RestartRenderServer)"), std::string::npos) << run;
+}
+
 TEST_F(Session, TouchesReachAlertsTextFieldsAndLongPresses)
 {
     const SimProcess run = session(std::string("launch ") + kControls + "\ntap " + kControls + " Ask\ntype " + kControls
