@@ -84,9 +84,10 @@ void drawRidges(cairo_t* cr, double w, double h, FixedRandom& random)
         heights.front() = base - random.next() * 0.08 * h;
         heights.back() = base - random.next() * 0.08 * h;
         double spread = 0.16 * h;
-        for (int step = kPoints - 1; step > 1; step /= 2, spread *= 0.55) {
+        for (int step = kPoints - 1; step > 1; step /= 2) {
             for (int at = step / 2; at < kPoints; at += step)
                 heights[at] = (heights[at - step / 2] + heights[at + step / 2]) / 2 + (random.next() - 0.5) * spread;
+            spread *= 0.55; // finer steps, smaller jags
         }
         cairo_new_path(cr);
         cairo_move_to(cr, 0, h);
