@@ -17,6 +17,7 @@
 #include "hosts/springboard/SBHomeScreenOverlayViewController.h"
 #include "hosts/springboard/SBIconImageView.h"
 #include "hosts/springboard/SBSearchBackdropView.h"
+#include "hosts/springboard/notifications/NotificationClasses.h"
 
 void registerSpringBoardClasses()
 {
@@ -37,4 +38,5 @@ void registerSpringBoardClasses()
     SBFolderScrollAccessoryViewClass();
     SBFolderControllerBackgroundViewClass();
     SBSearchBackdropViewClass();
+    registerNotificationClasses();
 }

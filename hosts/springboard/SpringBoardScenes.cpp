@@ -1,6 +1,7 @@
 #include "hosts/springboard/SpringBoardScenes.h"
 
 #include "hosts/springboard/SpringBoardSurfaces.h"
+#include "hosts/springboard/notifications/CoverSheetScene.h"
 
 std::vector<HostScene> springBoardScenes()
 {
@@ -13,5 +14,6 @@ std::vector<HostScene> springBoardScenes()
         { "openFolder", buildOpenFolder },
         { "searchBackdrop", buildSearchBackdrop },
         { "moduleMaterials", buildModuleMaterials },
+        { "coverSheet", buildCoverSheet },
     };
 }

@@ -1,8 +1,9 @@
 // What the tweak adds to the home screen's busiest path: one window move (the scene's root
 // view taken out of its window and put back, so every view hears didMoveToWindow twice) and
-// one layout pass, on a freshly built Home Screen scene. layout_pass_tweak_vs_plain: the pass
-// with the tweak loaded and every surface switch on, against the same pass of the host alone
-// (target: at most 2.0).
+// one layout pass, on a freshly built surface. layout_pass_tweak_vs_plain: the pass over the
+// Home Screen with the tweak loaded and every surface switch on, against the same pass of the
+// host alone (target: at most 2.0); layout_pass_tweak_vs_plain_cover_sheet: the same over the
+// cover sheet.
 //
 // Hooks cannot be taken out of a process, and the renderer's benchmarks boot the tweak into
 // this one (a second boot here would open a second copy of the tweak and hook every method
@@ -110,13 +111,13 @@ void bootHost(Tweak tweak)
         throw std::runtime_error("the tweak did not install SpringBoardGroup");
 }
 
-HostScene homeScreenScene()
+HostScene sceneNamed(const std::string& name)
 {
     for (const HostScene& scene : hostScenes(kSpringBoard)) {
-        if (scene.name == "homeScreen")
+        if (scene.name == name)
             return scene;
     }
-    throw std::runtime_error("the home-screen host shows no homeScreen surface");
+    throw std::runtime_error("the home-screen host shows no " + name + " surface");
 }
 
 Ref<Object> makeWindow()
@@ -179,14 +180,14 @@ bool writeAll(int fd, const void* data, size_t size)
 }
 
 // The child's whole life: a status byte, then the times or the reason it has none.
-[[noreturn]] void runChild(int fd, Tweak tweak, long long passes)
+[[noreturn]] void runChild(int fd, Tweak tweak, long long passes, const std::string& surface)
 {
     char status = 0;
     std::string message;
     std::vector<double> seconds;
     try {
         bootHost(tweak);
-        seconds = timePasses(homeScreenScene(), passes);
+        seconds = timePasses(sceneNamed(surface), passes);
     } catch (const std::exception& error) {
         status = 1;
         message = error.what();
@@ -209,7 +210,7 @@ struct Measured {
     std::string error; // empty on success
 };
 
-Measured measureInChild(Tweak tweak, long long passes)
+Measured measureInChild(Tweak tweak, long long passes, const std::string& surface)
 {
     try {
         BenchRoot::path(); // staged here, so each child boots on the same files
@@ -230,7 +231,7 @@ Measured measureInChild(Tweak tweak, long long passes)
             ::dup2(fileno(quiet), STDOUT_FILENO);
             ::dup2(fileno(quiet), STDERR_FILENO);
         }
-        runChild(fds[1], tweak, passes);
+        runChild(fds[1], tweak, passes, surface);
     }
     ::close(fds[1]);
     std::string bytes;
@@ -264,9 +265,9 @@ Measured measureInChild(Tweak tweak, long long passes)
     return measured;
 }
 
-void layoutPasses(benchmark::State& state, Tweak tweak)
+void layoutPasses(benchmark::State& state, Tweak tweak, const std::string& surface)
 {
-    const Measured measured = measureInChild(tweak, static_cast<long long>(state.max_iterations));
+    const Measured measured = measureInChild(tweak, static_cast<long long>(state.max_iterations), surface);
     if (!measured.error.empty()) {
         state.SkipWithError(measured.error.c_str());
         return;
@@ -276,12 +277,19 @@ void layoutPasses(benchmark::State& state, Tweak tweak)
         state.SetIterationTime(measured.seconds[pass++]);
 }
 
-void BM_LayoutPassPlain(benchmark::State& state) { layoutPasses(state, Tweak::NotLoaded); }
+void BM_LayoutPassPlain(benchmark::State& state) { layoutPasses(state, Tweak::NotLoaded, "homeScreen"); }
 BENCHMARK(BM_LayoutPassPlain)->UseManualTime()->Iterations(kPassesPerRun);
 
-void BM_LayoutPassTweak(benchmark::State& state) { layoutPasses(state, Tweak::Loaded); }
+void BM_LayoutPassTweak(benchmark::State& state) { layoutPasses(state, Tweak::Loaded, "homeScreen"); }
 BENCHMARK(BM_LayoutPassTweak)->UseManualTime()->Iterations(kPassesPerRun);
+
+void BM_CoverSheetLayoutPassPlain(benchmark::State& state) { layoutPasses(state, Tweak::NotLoaded, "coverSheet"); }
+BENCHMARK(BM_CoverSheetLayoutPassPlain)->UseManualTime()->Iterations(kPassesPerRun);
+
+void BM_CoverSheetLayoutPassTweak(benchmark::State& state) { layoutPasses(state, Tweak::Loaded, "coverSheet"); }
+BENCHMARK(BM_CoverSheetLayoutPassTweak)->UseManualTime()->Iterations(kPassesPerRun);
 
 } // namespace
 
 LUMIQA_RATIO(layout_pass_tweak_vs_plain, "BM_LayoutPassTweak", "BM_LayoutPassPlain");
+LUMIQA_RATIO(layout_pass_tweak_vs_plain_cover_sheet, "BM_CoverSheetLayoutPassTweak", "BM_CoverSheetLayoutPassPlain");

@@ -64,6 +64,10 @@ TEST_F(HostClasses, EachFieldTheTweakReadsHoldsTheHostsView)
         { "SBFolderScrollAccessoryView", false, "_backgroundView", "MTMaterialView" },
         { "SBSearchBackdropView", false, "_materialView", "MTMaterialView" },
         { "SBFolderControllerBackgroundView", false, "_materialView", "MTMaterialView" },
+        { "NCNotificationSeamlessContentView", false, "_importantTextLabel", "UILabel" },
+        { "NCNotificationViewControllerView", false, "_stackDimmingView", "NCNotificationListStackDimmingOverlayView" },
+        { "NCNotificationViewControllerView", false, "_contentView", "NCNotificationSeamlessContentView" },
+        { "UICoverSheetButton", false, "_backgroundEffectView", "UIVisualEffectView" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.className) + " " + c.field);
@@ -81,9 +85,15 @@ TEST_F(HostClasses, FolderIconsAreIconsAndTheHostsViewsAreViews)
 {
     EXPECT_TRUE(class_isSubclassOf(objc_getClass("SBFolderIconImageView"), objc_getClass("SBIconImageView")));
     EXPECT_TRUE(class_isSubclassOf(objc_getClass("SBHSearchTextField"), objc_getClass("UIControl")));
-    for (const char* name : { "SBIconImageView", "SBHWidgetContainerView", "SBHStackConfigurationApertureView",
-             "SBHomeScreenMaterialView", "SBDockView", "SBHLibraryCategoryPodBackgroundView",
-             "SBFolderScrollAccessoryView", "SBSearchBackdropView", "SBFolderControllerBackgroundView" })
+    for (const char* name : { "NCToggleControl", "NCNotificationListCellActionButton", "UICoverSheetButton" })
+        EXPECT_TRUE(class_isSubclassOf(objc_getClass(name), objc_getClass("UIControl"))) << name;
+    for (const char* name : { "PLPlatterActionButton", "WGShortLookStyleButton" })
+        EXPECT_TRUE(class_isSubclassOf(objc_getClass(name), objc_getClass("UIButton"))) << name;
+    for (const char* name :
+        { "SBIconImageView", "SBHWidgetContainerView", "SBHStackConfigurationApertureView", "SBHomeScreenMaterialView",
+            "SBDockView", "SBHLibraryCategoryPodBackgroundView", "SBFolderScrollAccessoryView", "SBSearchBackdropView",
+            "SBFolderControllerBackgroundView", "NCNotificationListStackDimmingOverlayView",
+            "NCNotificationViewControllerView", "PLPlatterView", "NCNotificationSeamlessContentView" })
         EXPECT_TRUE(class_isSubclassOf(objc_getClass(name), objc_getClass("UIView"))) << name;
     for (const char* name :
         { "SBFluidSwitcherViewController", "SBHStackConfigurationViewController", "SBHLibrarySearchController",
@@ -318,6 +328,13 @@ TEST(SpringBoardBoot, TheHostsSurfacesHoldWhatTheHomeSurfacesDecorate)
     EXPECT_EQ(classCount("openFolder", "SBFolderControllerBackgroundView"), 1u);
     EXPECT_EQ(classCount("openFolder", "SBFolderScrollAccessoryView"), 1u);
     EXPECT_EQ(classCount("searchBackdrop", "SBSearchBackdropView"), 1u);
+    // The cover sheet: one notification, a stack of three and a cell swiped open.
+    EXPECT_EQ(classCount("coverSheet", "NCNotificationViewControllerView"), 5u);
+    EXPECT_EQ(classCount("coverSheet", "NCToggleControl"), 2u);
+    EXPECT_EQ(classCount("coverSheet", "NCNotificationListCellActionButton"), 2u);
+    EXPECT_EQ(classCount("coverSheet", "PLPlatterActionButton"), 2u);
+    EXPECT_EQ(classCount("coverSheet", "WGShortLookStyleButton"), 1u);
+    EXPECT_EQ(classCount("coverSheet", "UICoverSheetButton"), 2u);
     for (const char* recipe :
         { "modules", "modulesBackground", "modulesBackgroundSheer", "moduleFill.highlight.generatedRecipe" })
         EXPECT_GE(recipeCount("moduleMaterials", recipe), 1u) << recipe;

@@ -44,6 +44,10 @@ Class recordingMaterialViewClass()
         class_addMethod(made, sel("setWeighting:"), recordReal);
         class_addMethod(made, sel("setGroupName:"), recordObject);
         class_addMethod(made, sel("setGroupNameBase:"), recordObject);
+        // Its own layer, so that a layer's setter is recorded beside the view's.
+        class_addMethod(
+            made, sel("layer"), +[](id self, SEL) { return self; });
+        class_addMethod(made, sel("setMasksToBounds:"), recordFlag);
         objc_registerClassPair(made);
         return made;
     }();
@@ -58,6 +62,7 @@ constexpr RetuneStep kEverySetter[] = {
     weighting(0.25),
     clearGroupName,
     clearGroupNameBase,
+    layerMasksToBounds(true),
 };
 
 TEST(MaterialRetune, SendsEachSetterInTheTablesOrderWithItsValue)
@@ -67,7 +72,8 @@ TEST(MaterialRetune, SendsEachSetterInTheTablesOrderWithItsValue)
     retuneMaterialView(view.get(), kEverySetter);
     EXPECT_EQ(received,
         (std::vector<std::string> { "setClipsToBounds: YES", "setInPlaceFilteringEnabled: NO", "setRecipeDynamic: YES",
-            "setRecipe: 20", "setWeighting: 0.250000", "setGroupName: nil", "setGroupNameBase: nil" }));
+            "setRecipe: 20", "setWeighting: 0.250000", "setGroupName: nil", "setGroupNameBase: nil",
+            "setMasksToBounds: YES" }));
 
     received.clear();
     retuneMaterialView(static_cast<id>(nullptr), kEverySetter);
@@ -82,8 +88,8 @@ TEST(MaterialRetune, AsksAnAnsweredTargetAfreshBeforeEverySetter)
     received.clear();
     // The host swaps its view after the first setter; the rest reach the new one.
     retuneMaterialView([&]() -> id { return asked++ == 0 ? first.get() : second.get(); }, kEverySetter);
-    EXPECT_EQ(asked, 7);
-    EXPECT_EQ(received.size(), 7u);
+    EXPECT_EQ(asked, 8);
+    EXPECT_EQ(received.size(), 8u);
 }
 
 TEST(InnerShadowRenewal, ShadesAgainOnlyOnceTheLayerHasAnotherSizeThanItsPath)

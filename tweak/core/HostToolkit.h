@@ -10,6 +10,9 @@ namespace lumiqa {
 
 inline id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
 
+// Leaves the layer of `view` with no filters at all, so it draws unfiltered.
+inline void removeLayerFilters(id view) { send<void(id)>(layerOf(view), SEL_("setFilters:"), nullptr); }
+
 inline id whiteColor() { return send<id()>(objc_getClass("UIColor"), SEL_("whiteColor")); }
 
 // Activates the constraints together, in the order given; one that was not made (no view) is

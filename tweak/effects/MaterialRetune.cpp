@@ -15,6 +15,9 @@ void applyRetuneStep(id materialView, const RetuneStep& step)
     case RetuneSetter::GroupName: send<void(id)>(materialView, SEL_("setGroupName:"), nullptr); break;
     case RetuneSetter::GroupNameBase: send<void(id)>(materialView, SEL_("setGroupNameBase:"), nullptr); break;
     case RetuneSetter::ClipsToBounds: send<void(bool)>(materialView, SEL_("setClipsToBounds:"), flag); break;
+    case RetuneSetter::LayerMasks:
+        send<void(bool)>(send<id()>(materialView, SEL_("layer")), SEL_("setMasksToBounds:"), flag);
+        break;
     }
 }
 

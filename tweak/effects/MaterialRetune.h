@@ -25,6 +25,7 @@ enum class RetuneSetter {
     GroupName,        // setGroupName: none
     GroupNameBase,    // setGroupNameBase: none
     ClipsToBounds,    // setClipsToBounds:
+    LayerMasks,       // the view's layer: setMasksToBounds:
 };
 
 struct RetuneStep {
@@ -37,6 +38,7 @@ constexpr RetuneStep recipeDynamic(bool on) { return { RetuneSetter::RecipeDynam
 constexpr RetuneStep recipe(long number) { return { RetuneSetter::Recipe, static_cast<double>(number) }; }
 constexpr RetuneStep weighting(double value) { return { RetuneSetter::Weighting, value }; }
 constexpr RetuneStep clipsToBounds(bool on) { return { RetuneSetter::ClipsToBounds, on ? 1.0 : 0.0 }; }
+constexpr RetuneStep layerMasksToBounds(bool on) { return { RetuneSetter::LayerMasks, on ? 1.0 : 0.0 }; }
 // Clearing both group names detaches the view from the host's shared material groups, so the
 // recipe set here is the one it draws with.
 inline constexpr RetuneStep clearGroupName { RetuneSetter::GroupName };

@@ -1,10 +1,16 @@
 #pragma once
-// Notification toggles. Not restyled yet: their rows pass through to the host.
+// Notification toggles: the glass material behind each toggle, and its glyph and title drawn
+// without the host's filters.
 #include "platform/substrate/Substrate.h"
 
 namespace lumiqa {
 
-inline SavedImp<void()> origToggleControlDidMoveToWindow; // -[NCToggleControl didMoveToWindow]
-inline SavedImp<void()> origToggleControlLayoutSubviews;  // -[NCToggleControl layoutSubviews]
+// -[NCToggleControl didMoveToWindow], "notificationEffects": the background material's retune.
+void toggleControlDidMoveToWindow(id self, SEL _cmd);
+inline SavedImp<void()> origToggleControlDidMoveToWindow;
+
+// -[NCToggleControl layoutSubviews], "notificationEffects": glyph, then title, unfiltered.
+void toggleControlLayoutSubviews(id self, SEL _cmd);
+inline SavedImp<void()> origToggleControlLayoutSubviews;
 
 } // namespace lumiqa

@@ -1,0 +1,72 @@
+#include "hosts/springboard/notifications/NCNotificationListCellActionButton.h"
+
+#include "hosts/common/HostViews.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIControl.h"
+#include "platform/toolkit/UIFont.h"
+#include "platform/toolkit/UILabel.h"
+
+namespace {
+
+constexpr host::MaterialLook kActionLook { 1, true, false, 1.0, "cellActions", "cellActions" };
+constexpr double kCornerRadius = 20;
+
+id initWithFrame(id self, SEL cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(NCNotificationListCellActionButtonClass(), self, cmd, frame);
+    if (!self)
+        return nullptr;
+    id background = host::makeMaterialView(kActionLook.recipe, kActionLook.weighting, host::boundsOf(self));
+    send<void(id)>(host::layerOf(background), SEL_("setCornerCurve:"), NSStr("continuous"));
+    host::setIvar(self, "_backgroundView", background);
+    host::addSubview(self, background);
+
+    id title = host::makeView(UILabelClass(), CGRectZero);
+    send<void(id)>(title, SEL_("setFont:"), send<id(double)>(UIFontClass(), SEL_("systemFontOfSize:"), 14.0));
+    send<void(id)>(title, SEL_("setTextColor:"), host::white(1));
+    send<void(long)>(title, SEL_("setTextAlignment:"), NSTextAlignmentCenter);
+    host::setIvar(self, "_titleLabel", title);
+    host::addSubview(self, title);
+    return self;
+}
+
+id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
+
+void layoutBackgroundView(id self, SEL)
+{
+    id background = send<id()>(self, SEL_("backgroundView"));
+    host::setFrame(background, host::boundsOf(self));
+    send<void(double)>(host::layerOf(background), SEL_("setCornerRadius:"), kCornerRadius);
+    host::applyMaterialLook(background, kActionLook);
+    send<void(bool)>(background, SEL_("setClipsToBounds:"), false);
+}
+
+void layoutSubviews(id self, SEL cmd)
+{
+    sendSuper<void()>(NCNotificationListCellActionButtonClass(), self, cmd);
+    send<void()>(self, SEL_("_layoutBackgroundView"));
+    host::setFrame(host::ivar(self, "_titleLabel"), host::boundsOf(self));
+}
+
+} // namespace
+
+void NCNotificationListCellActionButtonSetTitle(id button, const char* title)
+{
+    send<void(id)>(host::ivar(button, "_titleLabel"), SEL_("setText:"), NSStr(title));
+}
+
+Class NCNotificationListCellActionButtonClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(
+            UIControlClass(), "NCNotificationListCellActionButton", { "_backgroundView", "_titleLabel" });
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("backgroundView"), backgroundView);
+        class_addMethod(made, sel("_layoutBackgroundView"), layoutBackgroundView);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

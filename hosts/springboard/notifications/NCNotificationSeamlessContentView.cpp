@@ -1,0 +1,86 @@
+#include "hosts/springboard/notifications/NCNotificationSeamlessContentView.h"
+
+#include "hosts/common/HostViews.h"
+
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIFont.h"
+#include "platform/toolkit/UIImage.h"
+#include "platform/toolkit/UIImageView.h"
+#include "platform/toolkit/UILabel.h"
+#include "platform/toolkit/UIView.h"
+
+namespace {
+
+constexpr double kPadding = 14;
+constexpr double kIconSide = 38;
+constexpr double kLineHeight = 20;
+constexpr double kTimeStampWidth = 56;
+
+id makeLabel(id self, const char* field, double pointSize, id colour)
+{
+    id label = host::makeView(UILabelClass(), CGRectZero);
+    send<void(id)>(label, SEL_("setFont:"), send<id(double)>(UIFontClass(), SEL_("systemFontOfSize:"), pointSize));
+    send<void(id)>(label, SEL_("setTextColor:"), colour);
+    host::setIvar(self, field, label);
+    host::addSubview(self, label);
+    return label;
+}
+
+id initWithFrame(id self, SEL cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(NCNotificationSeamlessContentViewClass(), self, cmd, frame);
+    if (!self)
+        return nullptr;
+    id icon = host::makeView(UIImageViewClass(), CGRectZero);
+    send<void(double)>(host::layerOf(icon), SEL_("setCornerRadius:"), 9.0);
+    send<void(id)>(icon, SEL_("setTintColor:"), host::white(1));
+    host::setIvar(self, "_iconView", icon);
+    host::addSubview(self, icon);
+    makeLabel(self, "_primaryLabel", 15, host::white(1));
+    makeLabel(self, "_secondaryLabel", 15, host::white(0.85));
+    makeLabel(self, "_importantTextLabel", 13, host::white(0.6));
+    return self;
+}
+
+void layoutSubviews(id self, SEL cmd)
+{
+    sendSuper<void()>(NCNotificationSeamlessContentViewClass(), self, cmd);
+    const CGRect bounds = host::boundsOf(self);
+    host::setFrame(host::ivar(self, "_iconView"),
+        CGRectMake(kPadding, (bounds.size.height - kIconSide) / 2, kIconSide, kIconSide));
+    const double textX = kPadding + kIconSide + 10;
+    const double textWidth = bounds.size.width - textX - kPadding;
+    const double top = (bounds.size.height - 2 * kLineHeight) / 2;
+    host::setFrame(host::ivar(self, "_primaryLabel"), CGRectMake(textX, top, textWidth - kTimeStampWidth, kLineHeight));
+    host::setFrame(host::ivar(self, "_secondaryLabel"), CGRectMake(textX, top + kLineHeight, textWidth, kLineHeight));
+    id timeStamp = host::ivar(self, "_importantTextLabel");
+    host::setFrame(timeStamp, CGRectMake(textX + textWidth - kTimeStampWidth, top, kTimeStampWidth, kLineHeight));
+    send<void(id)>(host::layerOf(timeStamp), SEL_("setFilters:"), NSArrayOf({ NSStr("vibrantColorMatrix") }));
+}
+
+} // namespace
+
+void NCNotificationSeamlessContentViewSetContent(id contentView, const char* symbolName, id iconColour,
+    const char* title, const char* message, const char* timeStamp)
+{
+    id icon = host::ivar(contentView, "_iconView");
+    send<void(id)>(icon, SEL_("setImage:"), send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
+    send<void(id)>(icon, SEL_("setBackgroundColor:"), iconColour);
+    send<void(id)>(host::ivar(contentView, "_primaryLabel"), SEL_("setText:"), NSStr(title));
+    send<void(id)>(host::ivar(contentView, "_secondaryLabel"), SEL_("setText:"), NSStr(message));
+    send<void(id)>(host::ivar(contentView, "_importantTextLabel"), SEL_("setText:"), NSStr(timeStamp));
+}
+
+Class NCNotificationSeamlessContentViewClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(UIViewClass(), "NCNotificationSeamlessContentView",
+            { "_iconView", "_primaryLabel", "_secondaryLabel", "_importantTextLabel" });
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,95 @@
+#include "hosts/springboard/notifications/NCNotificationViewControllerView.h"
+
+#include "hosts/common/HostViews.h"
+#include "hosts/springboard/notifications/NCNotificationListStackDimmingOverlayView.h"
+#include "hosts/springboard/notifications/NCNotificationSeamlessContentView.h"
+#include "hosts/springboard/notifications/PLPlatterView.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/toolkit/UIView.h"
+
+namespace {
+
+constexpr double kCornerRadius = 20;
+
+Ivar stackTransformIvar()
+{
+    static Ivar found = class_getInstanceVariable(NCNotificationViewControllerViewClass(), "_stackTransform");
+    return found;
+}
+
+id initWithFrame(id self, SEL cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(NCNotificationViewControllerViewClass(), self, cmd, frame);
+    if (!self)
+        return nullptr;
+    object_ivarStorage<CGAffineTransform>(self, stackTransformIvar()) = CGAffineTransformIdentity;
+    id platter = host::makeView(PLPlatterViewClass(), host::boundsOf(self));
+    host::setIvar(self, "_platterView", platter);
+    host::addSubview(self, platter);
+    id content = host::makeView(NCNotificationSeamlessContentViewClass(), host::boundsOf(self));
+    host::setIvar(self, "_contentView", content);
+    host::addSubview(platter, content);
+
+    id dimming = host::makeView(NCNotificationListStackDimmingOverlayViewClass(), host::boundsOf(self));
+    send<void(id)>(host::layerOf(dimming), SEL_("setCornerCurve:"), NSStr("continuous"));
+    send<void(double)>(host::layerOf(dimming), SEL_("setCornerRadius:"), kCornerRadius);
+    host::setIvar(self, "_stackDimmingView", dimming);
+    host::addSubview(self, dimming);
+    return self;
+}
+
+CGAffineTransform stackTransform(id self, SEL)
+{
+    return object_ivarStorage<CGAffineTransform>(self, stackTransformIvar());
+}
+
+void setStackTransform(id self, SEL, CGAffineTransform transform)
+{
+    object_ivarStorage<CGAffineTransform>(self, stackTransformIvar()) = transform;
+    send<void()>(self, SEL_("setNeedsLayout"));
+}
+
+id contentView(id self, SEL) { return host::ivar(self, "_contentView"); }
+
+void configureStackDimmingForTransform(id self, SEL, CGAffineTransform transform)
+{
+    // Behind the front notification only the platter's edge peeks out: its content is hidden.
+    const bool atFront = transform.a >= 1;
+    send<void(bool)>(host::ivar(self, "_contentView"), SEL_("setHidden:"), !atFront);
+    id dimming = host::ivar(self, "_stackDimmingView");
+    send<void(bool)>(dimming, SEL_("setHidden:"), atFront);
+    send<void(double)>(dimming, SEL_("updateDimmingForStackScale:"), transform.a);
+}
+
+void layoutSubviews(id self, SEL cmd)
+{
+    sendSuper<void()>(NCNotificationViewControllerViewClass(), self, cmd);
+    const CGRect bounds = host::boundsOf(self);
+    host::setFrame(host::ivar(self, "_platterView"), bounds);
+    host::setFrame(host::ivar(self, "_contentView"), bounds);
+    host::setFrame(host::ivar(self, "_stackDimmingView"), bounds);
+    send<void(CGAffineTransform)>(
+        self, SEL_("configureStackDimmingForTransform:"), send<CGAffineTransform()>(self, SEL_("stackTransform")));
+}
+
+} // namespace
+
+Class NCNotificationViewControllerViewClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(
+            UIViewClass(), "NCNotificationViewControllerView", { "_platterView", "_contentView", "_stackDimmingView" });
+        class_addIvar(made, "_stackTransform", sizeof(CGAffineTransform), 3, "{CGAffineTransform=dddddd}");
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("stackTransform"), stackTransform);
+        class_addMethod(made, sel("setStackTransform:"), setStackTransform);
+        class_addMethod(made, sel("contentView"), contentView);
+        class_addMethod(made, sel("configureStackDimmingForTransform:"), configureStackDimmingForTransform);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,93 @@
+#include "hosts/springboard/notifications/NCToggleControl.h"
+
+#include "hosts/common/HostViews.h"
+
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIControl.h"
+#include "platform/toolkit/UIFont.h"
+#include "platform/toolkit/UIImage.h"
+#include "platform/toolkit/UIImageView.h"
+#include "platform/toolkit/UILabel.h"
+
+namespace {
+
+constexpr host::MaterialLook kToggleLook { 2, true, false, 1.0, "notificationToggles", "notificationToggles" };
+constexpr double kGlyphSide = 14;
+constexpr double kPadding = 12;
+
+id initWithFrame(id self, SEL cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(NCToggleControlClass(), self, cmd, frame);
+    if (!self)
+        return nullptr;
+    id material = host::makeMaterialView(kToggleLook.recipe, kToggleLook.weighting, host::boundsOf(self));
+    host::setIvar(self, "_backgroundMaterialView", material);
+    host::addSubview(self, material);
+
+    id glyph = host::makeView(UIImageViewClass(), CGRectZero);
+    send<void(id)>(glyph, SEL_("setTintColor:"), host::white(0.8));
+    host::setIvar(self, "_glyphView", glyph);
+    host::addSubview(self, glyph);
+
+    id title = host::makeView(UILabelClass(), CGRectZero);
+    send<void(id)>(title, SEL_("setFont:"), send<id(double)>(UIFontClass(), SEL_("boldSystemFontOfSize:"), 13.0));
+    send<void(id)>(title, SEL_("setTextColor:"), host::white(0.8));
+    host::setIvar(self, "_titleLabel", title);
+    host::addSubview(self, title);
+    return self;
+}
+
+id backgroundMaterialView(id self, SEL) { return host::ivar(self, "_backgroundMaterialView"); }
+id glyphView(id self, SEL) { return host::ivar(self, "_glyphView"); }
+id titleLabel(id self, SEL) { return host::ivar(self, "_titleLabel"); }
+
+void didMoveToWindow(id self, SEL cmd)
+{
+    sendSuper<void()>(NCToggleControlClass(), self, cmd);
+    id material = send<id()>(self, SEL_("_backgroundMaterialView"));
+    host::applyMaterialLook(material, kToggleLook);
+    send<void(bool)>(material, SEL_("setClipsToBounds:"), false);
+}
+
+void layoutSubviews(id self, SEL cmd)
+{
+    sendSuper<void()>(NCToggleControlClass(), self, cmd);
+    const CGRect bounds = host::boundsOf(self);
+    id material = send<id()>(self, SEL_("_backgroundMaterialView"));
+    host::setFrame(material, bounds);
+    send<void(double)>(host::layerOf(material), SEL_("setCornerRadius:"), bounds.size.height / 2);
+    id glyph = send<id()>(self, SEL_("_glyphView"));
+    host::setFrame(glyph, CGRectMake(kPadding, (bounds.size.height - kGlyphSide) / 2, kGlyphSide, kGlyphSide));
+    const double titleX = kPadding + kGlyphSide + 6;
+    id title = send<id()>(self, SEL_("_titleLabel"));
+    host::setFrame(title, CGRectMake(titleX, 0, bounds.size.width - titleX - kPadding, bounds.size.height));
+    for (id vibrant : { glyph, title })
+        send<void(id)>(host::layerOf(vibrant), SEL_("setFilters:"), NSArrayOf({ NSStr("vibrantColorMatrix") }));
+}
+
+} // namespace
+
+void NCToggleControlSetContent(id toggle, const char* symbolName, const char* title)
+{
+    send<void(id)>(host::ivar(toggle, "_glyphView"), SEL_("setImage:"),
+        send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
+    send<void(id)>(host::ivar(toggle, "_titleLabel"), SEL_("setText:"), NSStr(title));
+}
+
+Class NCToggleControlClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(
+            UIControlClass(), "NCToggleControl", { "_backgroundMaterialView", "_glyphView", "_titleLabel" });
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("_backgroundMaterialView"), backgroundMaterialView);
+        class_addMethod(made, sel("_glyphView"), glyphView);
+        class_addMethod(made, sel("_titleLabel"), titleLabel);
+        class_addMethod(made, sel("didMoveToWindow"), didMoveToWindow);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

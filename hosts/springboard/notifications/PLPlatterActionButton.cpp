@@ -1,0 +1,66 @@
+#include "hosts/springboard/notifications/PLPlatterActionButton.h"
+
+#include "hosts/common/HostViews.h"
+
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIButton.h"
+
+namespace {
+
+constexpr host::MaterialLook kActionLook { 1, true, false, 1.0, "platterActions", "platterActions" };
+constexpr double kCornerRadius = 14;
+
+id initWithFrame(id self, SEL cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(PLPlatterActionButtonClass(), self, cmd, frame);
+    if (!self)
+        return nullptr;
+    id background = host::makeMaterialView(kActionLook.recipe, kActionLook.weighting, host::boundsOf(self));
+    send<void(id)>(host::layerOf(background), SEL_("setCornerCurve:"), NSStr("continuous"));
+    send<void(bool)>(background, SEL_("setUserInteractionEnabled:"), false);
+    host::setIvar(self, "_backgroundView", background);
+    send<void(id, long)>(self, SEL_("insertSubview:atIndex:"), background, 0L);
+    return self;
+}
+
+id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
+
+void layoutBackgroundView(id self, SEL)
+{
+    id background = send<id()>(self, SEL_("backgroundView"));
+    host::setFrame(background, host::boundsOf(self));
+    send<void(double)>(host::layerOf(background), SEL_("setCornerRadius:"), kCornerRadius);
+    host::applyMaterialLook(background, kActionLook);
+    send<void(bool)>(background, SEL_("setClipsToBounds:"), false);
+}
+
+void layoutTitleLabel(id self, SEL)
+{
+    send<void(id)>(host::layerOf(send<id()>(self, SEL_("titleLabel"))), SEL_("setFilters:"),
+        NSArrayOf({ NSStr("vibrantColorMatrix") }));
+}
+
+void layoutSubviews(id self, SEL cmd)
+{
+    sendSuper<void()>(PLPlatterActionButtonClass(), self, cmd);
+    send<void()>(self, SEL_("_layoutBackgroundView"));
+    send<void()>(self, SEL_("_layoutTitleLabel"));
+}
+
+} // namespace
+
+Class PLPlatterActionButtonClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(UIButtonClass(), "PLPlatterActionButton", { "_backgroundView" });
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("backgroundView"), backgroundView);
+        class_addMethod(made, sel("_layoutBackgroundView"), layoutBackgroundView);
+        class_addMethod(made, sel("_layoutTitleLabel"), layoutTitleLabel);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,57 @@
+#include "hosts/springboard/notifications/PLPlatterView.h"
+
+#include "hosts/common/HostViews.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIView.h"
+
+namespace {
+
+constexpr host::MaterialLook kPlatterLook { 1, true, false, 1.0, "platters", "platters" };
+constexpr double kCornerRadius = 20;
+
+id initWithFrame(id self, SEL cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(PLPlatterViewClass(), self, cmd, frame);
+    if (!self)
+        return nullptr;
+    id background = host::makeMaterialView(kPlatterLook.recipe, kPlatterLook.weighting, host::boundsOf(self));
+    send<void(id)>(host::layerOf(background), SEL_("setCornerCurve:"), NSStr("continuous"));
+    host::setIvar(self, "_backgroundView", background);
+    host::addSubview(self, background);
+    return self;
+}
+
+id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
+
+void didMoveToWindow(id self, SEL cmd)
+{
+    sendSuper<void()>(PLPlatterViewClass(), self, cmd);
+    id background = send<id()>(self, SEL_("backgroundView"));
+    host::applyMaterialLook(background, kPlatterLook);
+    send<void(bool)>(background, SEL_("setClipsToBounds:"), false);
+}
+
+void layoutSubviews(id self, SEL cmd)
+{
+    sendSuper<void()>(PLPlatterViewClass(), self, cmd);
+    id background = host::ivar(self, "_backgroundView");
+    host::setFrame(background, host::boundsOf(self));
+    send<void(double)>(host::layerOf(background), SEL_("setCornerRadius:"), kCornerRadius);
+}
+
+} // namespace
+
+Class PLPlatterViewClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(UIViewClass(), "PLPlatterView", { "_backgroundView" });
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("backgroundView"), backgroundView);
+        class_addMethod(made, sel("didMoveToWindow"), didMoveToWindow);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,88 @@
+#include "hosts/springboard/notifications/UICoverSheetButton.h"
+
+#include "hosts/common/HostViews.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIBlurEffect.h"
+#include "platform/toolkit/UIControl.h"
+#include "platform/toolkit/UIImage.h"
+#include "platform/toolkit/UIImageView.h"
+#include "platform/toolkit/UIVisualEffectView.h"
+
+namespace {
+
+constexpr double kDiscInset = 18;
+constexpr double kGlyphSide = 24;
+constexpr double kUnselectedAlpha = 0.75;
+
+// The host's own look of each state, on the views the button holds.
+void showSelection(id self, bool selected)
+{
+    id effectView = host::ivar(self, "_backgroundEffectView");
+    send<void(double)>(effectView, SEL_("setAlpha:"), selected ? 1.0 : kUnselectedAlpha);
+    send<void(id)>(
+        send<id()>(effectView, SEL_("contentView")), SEL_("setBackgroundColor:"), selected ? host::white(1) : nullptr);
+    send<void(id)>(
+        host::ivar(self, "_glyphView"), SEL_("setTintColor:"), selected ? host::colour(0, 0, 0, 1) : host::white(1));
+}
+
+id initWithFrame(id self, SEL cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(UICoverSheetButtonClass(), self, cmd, frame);
+    if (!self)
+        return nullptr;
+    id blur = send<id(long)>(UIBlurEffectClass(), SEL_("effectWithStyle:"), UIBlurEffectStyleSystemUltraThinMaterial);
+    id effectView = objc_autorelease(
+        send<id(id)>(send<id()>(UIVisualEffectViewClass(), SEL_("alloc")), SEL_("initWithEffect:"), blur));
+    send<void(bool)>(effectView, SEL_("setClipsToBounds:"), true);
+    send<void(bool)>(effectView, SEL_("setUserInteractionEnabled:"), false);
+    host::setIvar(self, "_backgroundEffectView", effectView);
+    host::addSubview(self, effectView);
+
+    id glyph = host::makeView(UIImageViewClass(), CGRectZero);
+    host::setIvar(self, "_glyphView", glyph);
+    host::addSubview(self, glyph);
+    showSelection(self, false);
+    return self;
+}
+
+void setSelected(id self, SEL cmd, bool selected)
+{
+    sendSuper<void(bool)>(UICoverSheetButtonClass(), self, cmd, selected);
+    showSelection(self, selected);
+}
+
+void layoutSubviews(id self, SEL cmd)
+{
+    sendSuper<void()>(UICoverSheetButtonClass(), self, cmd);
+    const CGRect disc
+        = host::insetRect(host::boundsOf(self), UIEdgeInsetsMake(kDiscInset, kDiscInset, kDiscInset, kDiscInset));
+    id effectView = host::ivar(self, "_backgroundEffectView");
+    host::setFrame(effectView, disc);
+    send<void(double)>(host::layerOf(effectView), SEL_("setCornerRadius:"), disc.size.width / 2);
+    host::setFrame(host::ivar(self, "_glyphView"),
+        CGRectMake(disc.origin.x + (disc.size.width - kGlyphSide) / 2,
+            disc.origin.y + (disc.size.height - kGlyphSide) / 2, kGlyphSide, kGlyphSide));
+}
+
+} // namespace
+
+void UICoverSheetButtonSetGlyph(id button, const char* symbolName)
+{
+    send<void(id)>(host::ivar(button, "_glyphView"), SEL_("setImage:"),
+        send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
+}
+
+Class UICoverSheetButtonClass()
+{
+    static Class cls = [] {
+        Class made
+            = host::beginClass(UIControlClass(), "UICoverSheetButton", { "_backgroundEffectView", "_glyphView" });
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("setSelected:"), setSelected);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,48 @@
+#include "hosts/springboard/notifications/WGShortLookStyleButton.h"
+
+#include "hosts/common/HostViews.h"
+
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIButton.h"
+
+namespace {
+
+constexpr host::MaterialLook kButtonLook { 1, true, false, 1.0, "shortLook", "shortLook" };
+
+void configureBackgroundViewIfNecessary(id self, SEL)
+{
+    id background = host::ivar(self, "_backgroundView");
+    if (!background) {
+        background = host::makeMaterialView(kButtonLook.recipe, kButtonLook.weighting, host::boundsOf(self));
+        send<void(bool)>(background, SEL_("setUserInteractionEnabled:"), false);
+        host::setIvar(self, "_backgroundView", background);
+        send<void(id, long)>(self, SEL_("insertSubview:atIndex:"), background, 0L);
+    }
+    host::applyMaterialLook(background, kButtonLook);
+    send<void(bool)>(background, SEL_("setClipsToBounds:"), false);
+    send<void(id)>(host::layerOf(background), SEL_("setFilters:"), NSArrayOf({ NSStr("vibrantColorMatrix") }));
+    const CGRect bounds = host::boundsOf(self);
+    host::setFrame(background, bounds);
+    send<void(double)>(host::layerOf(background), SEL_("setCornerRadius:"), bounds.size.height / 2);
+}
+
+void layoutSubviews(id self, SEL cmd)
+{
+    sendSuper<void()>(WGShortLookStyleButtonClass(), self, cmd);
+    send<void()>(self, SEL_("_configureBackgroundViewIfNecessary"));
+}
+
+} // namespace
+
+Class WGShortLookStyleButtonClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(UIButtonClass(), "WGShortLookStyleButton", { "_backgroundView" });
+        class_addMethod(made, sel("_configureBackgroundViewIfNecessary"), configureBackgroundViewIfNecessary);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,30 @@
+#include "tweak/surfaces/notifications/ActionButtons.h"
+
+#include "tweak/core/HostToolkit.h"
+#include "tweak/core/Settings.h"
+#include "tweak/surfaces/notifications/PlatterMaterial.h"
+
+namespace lumiqa {
+
+void platterActionLayoutBackgroundView(id self, SEL _cmd)
+{
+    origPlatterActionLayoutBackgroundView(self, _cmd);
+    if (tweakSettings.notificationEffects)
+        retunePlatterMaterial(self);
+}
+
+void platterActionLayoutTitleLabel(id self, SEL _cmd)
+{
+    origPlatterActionLayoutTitleLabel(self, _cmd);
+    if (tweakSettings.notificationEffects)
+        removeLayerFilters(send<id()>(self, SEL_("titleLabel")));
+}
+
+void cellActionLayoutBackgroundView(id self, SEL _cmd)
+{
+    origCellActionLayoutBackgroundView(self, _cmd);
+    if (tweakSettings.notificationEffects)
+        retunePlatterMaterial(self);
+}
+
+} // namespace lumiqa
