@@ -48,7 +48,7 @@ id makePod(id library, CGPoint origin, const App (&apps)[3])
 id buildAppLibrary()
 {
     id library = objc_autorelease(send<id()>(UIViewControllerClass(), SEL_("new")));
-    id view = makeWallpaperView();
+    id view = makeScreenView();
     send<void(id)>(library, SEL_("setView:"), view);
 
     const App pods[4][3] = {

@@ -33,8 +33,8 @@ void addIconRow(id page, double y, size_t firstColumn, std::initializer_list<App
 id makePage()
 {
     id page = host::makeView(UIViewClass(), CGRectMake(0, 0, 390, 700));
-    host::addSubview(page, makeWidget(CGRectMake(20, 64, 350, 164), 0.2, 0.5, 0.9));
-    host::addSubview(page, makeWidget(CGRectMake(20, 248, 164, 164), 0.95, 0.75, 0.2));
+    host::addSubview(page, makeWidget(CGRectMake(20, 64, 350, 164), 0.2, 0.5, 0.9, "Weather", "21° Clear"));
+    host::addSubview(page, makeWidget(CGRectMake(20, 248, 164, 164), 0.95, 0.75, 0.2, "FRIDAY", "18"));
     // Beside the small widget, two rows of two icons; below it a full row, the last a folder.
     addIconRow(page, 260, 2, { { "envelope", 0.2, 0.5, 1 }, { "safari", 0.3, 0.6, 1 } });
     addIconRow(page, 352, 2, { { "photo", 1, 0.8, 0.3 }, { "gearshape.fill", 0.55, 0.55, 0.6 } });
@@ -49,7 +49,7 @@ id makePage()
 
 id buildHomeScreen()
 {
-    id screen = makeWallpaperView();
+    id screen = makeScreenView();
     host::addSubview(screen, makePage());
 
     // The page dots and the search pill, each on a Home Screen material backdrop.

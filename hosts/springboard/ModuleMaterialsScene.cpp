@@ -23,7 +23,7 @@ id makeModule(const char* recipeName, CGRect frame)
 
 id buildModuleMaterials()
 {
-    id screen = makeWallpaperView();
+    id screen = makeScreenView();
     const CGRect bounds = host::boundsOf(screen);
     host::addSubview(screen, host::makeNamedMaterialView("modulesBackground", 1.0, bounds));
     host::addSubview(screen, host::makeNamedMaterialView("modulesBackgroundSheer", 1.0, CGRectMake(0, 520, 390, 324)));

@@ -18,7 +18,7 @@ id buildHomeScreenOverlay()
 
 id buildOpenFolder()
 {
-    id screen = makeWallpaperView();
+    id screen = makeScreenView();
     host::addSubview(screen, host::makeView(SBFolderControllerBackgroundViewClass(), host::boundsOf(screen)));
 
     // The folder's page: a rounded panel with a grid of three by three icons.
@@ -39,7 +39,7 @@ id buildOpenFolder()
 
 id buildSearchBackdrop()
 {
-    id screen = makeWallpaperView();
+    id screen = makeScreenView();
     host::addSubview(screen, host::makeView(SBSearchBackdropViewClass(), host::boundsOf(screen)));
     return screen;
 }

@@ -3,6 +3,7 @@
 #include "hosts/common/HostViews.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/toolkit/UIView.h"
 
 namespace {
@@ -54,7 +55,18 @@ Class SBHWidgetContainerViewClass()
     return cls;
 }
 
-void SBHWidgetContainerViewSetContentColour(id container, id colour)
+void SBHWidgetContainerViewSetContent(id container, id colour, const char* title, const char* detail)
 {
-    send<void(id)>(host::ivar(container, "_contentView"), SEL_("setBackgroundColor:"), colour);
+    id content = host::ivar(container, "_contentView");
+    send<void(id)>(content, SEL_("setBackgroundColor:"), colour);
+    const auto addLabel = [content](const char* text, CGRect frame, double pointSize, double weight) {
+        id label = host::makeView(objc_getClass("UILabel"), frame);
+        send<void(id)>(label, SEL_("setText:"), NSStr(text));
+        send<void(id)>(label, SEL_("setTextColor:"), host::colour(1, 1, 1, 0.95));
+        send<void(id)>(label, SEL_("setFont:"),
+            send<id(double, double)>(objc_getClass("UIFont"), SEL_("systemFontOfSize:weight:"), pointSize, weight));
+        host::addSubview(content, label);
+    };
+    addLabel(title, CGRectMake(16, 14, 200, 20), 15, 0.3);
+    addLabel(detail, CGRectMake(16, 36, 200, 44), 36, 0.4);
 }

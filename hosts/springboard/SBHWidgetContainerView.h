@@ -11,7 +11,8 @@
 
 Class SBHWidgetContainerViewClass();
 
-// Fills the widget's content with `colour`; the scenes use it.
-void SBHWidgetContainerViewSetContentColour(id container, id colour);
+// Fills the widget's content with `colour` and shows a small `title` over a large `detail` in
+// white at its top left, as a widget shows its own content; the scenes use it.
+void SBHWidgetContainerViewSetContent(id container, id colour, const char* title, const char* detail);
 
 inline constexpr double kWidgetCornerRadius = 22;

@@ -16,8 +16,8 @@ void viewDidLoad(id self, SEL cmd)
     id background = host::makeMaterialView(kBackgroundLook.recipe, kBackgroundLook.weighting, host::boundsOf(view));
     host::setIvar(self, "_backgroundView", background);
     host::addSubview(view, background);
-    host::addSubview(view, makeWidget(CGRectMake(20, 120, 350, 164), 0.35, 0.7, 0.5));
-    host::addSubview(view, makeWidget(CGRectMake(20, 304, 350, 164), 0.9, 0.45, 0.35));
+    host::addSubview(view, makeWidget(CGRectMake(20, 120, 350, 164), 0.35, 0.7, 0.5, "Fitness", "412 kcal"));
+    host::addSubview(view, makeWidget(CGRectMake(20, 304, 350, 164), 0.9, 0.45, 0.35, "Reminders", "3 today"));
 }
 
 id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }

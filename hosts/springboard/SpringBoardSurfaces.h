@@ -22,12 +22,13 @@ id buildSearchBackdrop();
 // Module materials of each named module recipe.
 id buildModuleMaterials();
 
-// A full-screen view showing the wallpaper (a diagonal gradient), for a surface to lie on.
-id makeWallpaperView();
+// A clear full-screen view for a surface to lie on. The wallpaper is not SpringBoard's: the
+// device draws it beneath SpringBoard's windows (here, the renderer's backdrop).
+id makeScreenView();
 // A new icon view at `frame` holding, at its origin and of its size, an icon image view of
 // `imageViewClass` — as the device nests the image inside the icon it positions.
 id makeIconView(Class imageViewClass, CGRect frame);
 // A new app icon view at `frame` whose image view shows `symbolName` over the colour (red, green, blue).
 id makeAppIcon(CGRect frame, const char* symbolName, double red, double green, double blue);
 // A new widget container at `frame` filled with the colour (red, green, blue).
-id makeWidget(CGRect frame, double red, double green, double blue);
+id makeWidget(CGRect frame, double red, double green, double blue, const char* title, const char* detail);

@@ -12,6 +12,9 @@ const char* const kUsage = R"(usage:
   lumiqa-sim defaults write DOMAIN KEY -dict KEY -TYPE VALUE [KEY -TYPE VALUE ...] [--root DIR]
   lumiqa-sim defaults delete DOMAIN [KEY] [--root DIR]
   lumiqa-sim notify post NAME [--root DIR]
+  lumiqa-sim session [--script FILE|-] [--root DIR]
+                                   a device of host processes driven by a script (one command a
+                                   line) or, without one, by commands typed one at a time
 )";
 
 CommandLine::CommandLine(std::vector<std::string> arguments, const std::vector<std::string>& valueOptions)

@@ -41,5 +41,7 @@ int runRootCommand(const CommandLine& line);
 int runRunCommand(const CommandLine& line);
 int runDefaultsCommand(const CommandLine& line);
 int runNotifyCommand(const CommandLine& line);
+int runSessionCommand(const CommandLine& line);
+int runHostCommand(const CommandLine& line);
 
 } // namespace sim

@@ -8,7 +8,8 @@ namespace sim {
 int runCommandLine(const std::vector<std::string>& arguments)
 {
     try {
-        CommandLine line(arguments, { "--root", "--json", "--passes", "--scene", "--png" });
+        CommandLine line(arguments,
+            { "--root", "--json", "--passes", "--scene", "--png", "--script", "--control-fd", "--clock", "--url" });
         const auto& words = line.words();
         if (words.empty())
             throw UsageError("no command given");
@@ -21,6 +22,10 @@ int runCommandLine(const std::vector<std::string>& arguments)
             return runDefaultsCommand(line);
         if (command == "notify")
             return runNotifyCommand(line);
+        if (command == "session")
+            return runSessionCommand(line);
+        if (command == "host")
+            return runHostCommand(line);
         if (command == "help" || command == "--help" || command == "-h") {
             std::fputs(kUsage, stdout);
             return 0;

@@ -14,4 +14,13 @@ std::string DumpIds::idOf(id object)
     return made;
 }
 
+id DumpIds::objectWithId(const std::string& identifier) const
+{
+    for (const auto& [object, name] : m_ids) {
+        if (name == identifier)
+            return object;
+    }
+    return nullptr;
+}
+
 } // namespace sim

@@ -14,6 +14,8 @@ class DumpIds {
 public:
     // The identifier of `object`, made on its first request.
     std::string idOf(id object);
+    // The object named `identifier` so far, or none.
+    id objectWithId(const std::string& identifier) const;
 
 private:
     std::unordered_map<id, std::string> m_ids;

@@ -27,6 +27,9 @@ public:
     // One view and everything below it.
     nlohmann::json view(id view);
 
+    // The object this dump named `identifier`, or none.
+    id objectWithId(const std::string& identifier) const { return m_ids.objectWithId(identifier); }
+
 private:
     void number(id view);
     nlohmann::json associated(id view);

@@ -8,16 +8,28 @@
 
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSBundle.h"
+#include "platform/foundation/NSString.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/runtime/Object.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/substrate/Substrate.h"
 #include "platform/substrate/TweakLoader.h"
 #include "platform/toolkit/LayoutPass.h"
 
+#include <algorithm>
 #include <map>
 
 namespace sim {
+
+namespace {
+
+bool respondsTo(id object, const char* selector)
+{
+    return object && send<bool(SEL)>(object, SEL_("respondsToSelector:"), sel_registerName(selector));
+}
+
+} // namespace
 
 HostProcess::HostProcess(std::filesystem::path deviceRoot, std::string bundleIdentifier)
     : m_root(std::move(deviceRoot))
@@ -69,6 +81,49 @@ void HostProcess::runLayoutPasses(int passes)
 }
 
 void HostProcess::runUntilIdle() { device::RunLoop::main().runUntilIdle(); }
+
+void HostProcess::openURL(const std::string& url)
+{
+    AutoreleasePool pool;
+    id application = send<id()>(objc_getClass("UIApplication"), SEL_("sharedApplication"));
+    id delegate = respondsTo(application, "delegate") ? send<id()>(application, SEL_("delegate")) : nullptr;
+    if (!respondsTo(delegate, "application:openURL:options:")) {
+        device::systemLog(executableNameFor(m_bundleIdentifier) + " opens no URLs; " + url + " is ignored");
+        return;
+    }
+    id made = send<id(id)>(objc_getClass("NSURL"), SEL_("URLWithString:"), NSStr(url));
+    if (!made) {
+        device::systemLog("not a URL: " + url);
+        return;
+    }
+    send<bool(id, id, id)>(delegate, SEL_("application:openURL:options:"), application, made, nullptr);
+}
+
+std::vector<id> HostProcess::screenWindows() const
+{
+    const auto& scene = m_scene.windows();
+    std::vector<id> shown;
+    for (id window : device::allWindows()) {
+        const bool inScene = std::any_of(
+            scene.begin(), scene.end(), [&](const Ref<Object>& sceneWindow) { return sceneWindow.get() == window; });
+        if ((!inScene || (!scene.empty() && window == scene.front().get()))
+            && !send<bool()>(window, SEL_("isHidden"))) {
+            shown.push_back(window);
+        }
+    }
+    std::stable_sort(shown.begin(), shown.end(),
+        [](id a, id b) { return send<double()>(a, SEL_("windowLevel")) < send<double()>(b, SEL_("windowLevel")); });
+    return shown;
+}
+
+std::filesystem::path HostProcess::writeScreenPng(const std::filesystem::path& file) const
+{
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path());
+    ScreenRenderer renderer = ScreenRenderer::forMainScreen(backdropFor(m_bundleIdentifier));
+    renderer.render(screenWindows()).writePng(file);
+    return file;
+}
 
 nlohmann::json HostProcess::report() const
 {

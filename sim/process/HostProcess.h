@@ -26,6 +26,17 @@ public:
     // `passes` times: a layout pass over every window, then the main queue until idle.
     void runLayoutPasses(int passes);
     void runUntilIdle();
+    // Opens the app at `url` as the system does when it launches an app with one: its
+    // application delegate hears application:openURL:options:. An app that takes no URLs
+    // logs a line.
+    void openURL(const std::string& url);
+
+    // What the screen shows now: the scene's first window and every window made since that is
+    // not part of the scene (presented controllers, alerts, menus), back to front by level.
+    std::vector<id> screenWindows() const;
+    // Draws screenWindows() into one PNG at `file`; answers the file. Throws
+    // std::runtime_error when it cannot be written.
+    std::filesystem::path writeScreenPng(const std::filesystem::path& file) const;
 
     // {"process": {"bundleIdentifier", "executable", "log", "hooks", "tweaks", "bundles", "effects"},
     //  "windows": [the tree dump of each window]}

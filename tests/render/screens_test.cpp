@@ -12,6 +12,7 @@
 
 #include <cairo.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -164,6 +165,21 @@ TEST_F(Wallpaper, IsDrawnBehindTheHomeScreenTheSameEveryTime)
     }
     EXPECT_EQ(pixelAt(a, 10, 10).alpha, 255);
     EXPECT_GT(colours.size(), 50u) << "a colourful picture, not a flat fill";
+
+    // Detail a blur can be seen on: crisp edges (a jump of more than 40 levels between pixels
+    // two apart) on a good share of rows, not only smooth gradients.
+    int rowsWithEdges = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 2; x < a.width(); ++x) {
+            const Channels left = pixelAt(a, x - 2, y), right = pixelAt(a, x, y);
+            if (std::abs(left.red - right.red) + std::abs(left.green - right.green) + std::abs(left.blue - right.blue)
+                > 40) {
+                ++rowsWithEdges;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(rowsWithEdges, a.height() / 3) << "shapes with edges over much of the picture";
 
     // Every other host's windows are drawn over black.
     const sim::CairoImage plain = sim::ScreenRenderer(CGSizeMake(120, 260), 2, sim::Backdrop::Black).render(window);

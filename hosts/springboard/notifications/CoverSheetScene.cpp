@@ -135,7 +135,7 @@ id addCoverSheetButton(id screen, double x, double y, const char* symbol)
 
 id buildCoverSheet()
 {
-    id screen = makeWallpaperView();
+    id screen = makeScreenView();
     id date = addLabel(screen, CGRectMake(0, 40, 390, 24), "Friday 18 December", boldFont(20));
     id time = addLabel(screen, CGRectMake(0, 64, 390, 76), "9:41", boldFont(72));
     for (id label : { date, time })

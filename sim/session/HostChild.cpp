@@ -1,0 +1,172 @@
+#include "sim/session/HostChild.h"
+
+#include "sim/session/ArgumentVector.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace sim {
+
+namespace {
+
+// A request that takes longer than this in real time means the process hangs.
+constexpr double kReplySeconds = 120;
+constexpr int kQuitGraceMilliseconds = 2000;
+
+std::string describeStatus(int status)
+{
+    if (WIFSIGNALED(status))
+        return std::string("was killed by signal ") + std::to_string(WTERMSIG(status)) + " ("
+            + strsignal(WTERMSIG(status)) + ")";
+    return "exited with status " + std::to_string(WEXITSTATUS(status));
+}
+
+} // namespace
+
+std::unique_ptr<HostChild> HostChild::launch(
+    const std::filesystem::path& executable, const HostLaunch& launch, const std::filesystem::path& logFile)
+{
+    int pair[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
+        throw std::runtime_error(std::string("cannot make a control connection: ") + std::strerror(errno));
+    const int logFd = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (logFd < 0) {
+        ::close(pair[0]);
+        ::close(pair[1]);
+        throw std::runtime_error("cannot write " + logFile.string() + ": " + std::strerror(errno));
+    }
+    std::vector<std::string> arguments { executable.string(), "host", launch.bundleIdentifier, "--root",
+        launch.root.string(), "--control-fd", "3", "--clock", std::to_string(launch.clockStart) };
+    if (!launch.url.empty()) {
+        arguments.emplace_back("--url");
+        arguments.push_back(launch.url);
+    }
+    std::vector<char*> argv = argumentVector(arguments);
+
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        throw std::runtime_error(std::string("cannot start a process: ") + std::strerror(errno));
+    if (pid == 0) {
+        // The child: control on descriptor 3, stderr to the log file, nothing on stdin.
+        ::dup2(pair[1], 3);
+        ::dup2(logFd, STDERR_FILENO);
+        ::dup2(logFd, STDOUT_FILENO);
+        const int nothing = ::open("/dev/null", O_RDONLY);
+        ::dup2(nothing, STDIN_FILENO);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(pair[1]);
+    ::close(logFd);
+    std::unique_ptr<HostChild> child(new HostChild(launch.bundleIdentifier, pid, pair[0], logFile));
+    const nlohmann::json ready = child->request(nlohmann::json());
+    if (!ready.value("ok", false)) {
+        const std::string error = ready.value("error", std::string("did not start"));
+        child->quit();
+        throw HostGone(launch.bundleIdentifier + " did not start: " + error + "\n" + child->deathReport());
+    }
+    return child;
+}
+
+HostChild::HostChild(std::string bundleIdentifier, pid_t pid, int fd, std::filesystem::path logFile)
+    : m_bundleIdentifier(std::move(bundleIdentifier))
+    , m_pid(pid)
+    , m_fd(fd)
+    , m_channel(std::make_unique<LineChannel>(fd))
+    , m_logFile(std::move(logFile))
+{
+}
+
+HostChild::~HostChild()
+{
+    quit();
+    ::close(m_fd);
+}
+
+nlohmann::json HostChild::request(const nlohmann::json& message)
+{
+    if (m_status)
+        throw HostGone(m_bundleIdentifier + " is not running: it " + describeStatus(*m_status));
+    // A null message sends nothing: the first line is the one the process writes when ready.
+    if (!message.is_null() && !m_channel->send(message)) {
+        reap(true);
+        throw HostGone(deathReport());
+    }
+    const auto line = m_channel->receive(kReplySeconds);
+    if (!line) {
+        // The connection closes as the process dies, a moment before it can be reaped.
+        for (int waited = 0; waited < kQuitGraceMilliseconds && !reap(false); waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!reap(false)) {
+            ::kill(m_pid, SIGKILL);
+            reap(true);
+            throw HostGone(m_bundleIdentifier + " did not answer in " + std::to_string(int(kReplySeconds))
+                + " s and was stopped\n" + deathReport());
+        }
+        throw HostGone(deathReport());
+    }
+    nlohmann::json reply = nlohmann::json::parse(*line, nullptr, false);
+    if (!reply.is_object())
+        return { { "ok", false }, { "error", "an unreadable reply: " + *line } };
+    return reply;
+}
+
+void HostChild::quit()
+{
+    if (m_status)
+        return;
+    if (m_channel->send({ { "op", "quit" } }))
+        m_channel->receive(kQuitGraceMilliseconds / 1000.0);
+    for (int waited = 0; waited < kQuitGraceMilliseconds; waited += 10) {
+        if (reap(false))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(m_pid, SIGKILL);
+    reap(true);
+}
+
+bool HostChild::reap(bool wait)
+{
+    if (m_status)
+        return true;
+    int status = 0;
+    pid_t done = 0;
+    do {
+        done = ::waitpid(m_pid, &status, wait ? 0 : WNOHANG);
+    } while (done < 0 && errno == EINTR);
+    if (done != m_pid)
+        return false;
+    m_status = status;
+    return true;
+}
+
+std::string HostChild::deathReport(size_t lines)
+{
+    reap(true);
+    std::string report = m_bundleIdentifier + " " + (m_status ? describeStatus(*m_status) : "ended");
+    std::ifstream log(m_logFile);
+    std::deque<std::string> last;
+    for (std::string line; std::getline(log, line);) {
+        last.push_back(line);
+        if (last.size() > lines)
+            last.pop_front();
+    }
+    if (!last.empty()) {
+        report += "; its last log lines:";
+        for (const std::string& line : last)
+            report += "\n  | " + line;
+    }
+    return report;
+}
+
+} // namespace sim

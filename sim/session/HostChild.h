@@ -1,0 +1,61 @@
+#pragma once
+// The session's side of one host process: a real OS process running this executable's host
+// command on the session's device root, with a control connection to it and its stderr (the
+// system log) kept in a file so that the last lines can be shown when it dies.
+//
+// A HostChild owns the process: going away, it asks it to quit and, after a grace period,
+// kills it.
+#include "sim/session/HostServer.h"
+#include "sim/session/LineChannel.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <sys/types.h>
+
+namespace sim {
+
+// The process ended (it crashed, was killed or exited) while the session talked to it.
+struct HostGone : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class HostChild {
+public:
+    // Starts `executable host ...` for `launch` (its control descriptor is made here) and waits
+    // for it to be ready. Throws HostGone, with its last log lines, when it does not start.
+    static std::unique_ptr<HostChild> launch(
+        const std::filesystem::path& executable, const HostLaunch& launch, const std::filesystem::path& logFile);
+    ~HostChild();
+
+    HostChild(const HostChild&) = delete;
+    HostChild& operator=(const HostChild&) = delete;
+
+    // Sends one request and answers the reply. Throws HostGone when the process dies first.
+    nlohmann::json request(const nlohmann::json& message);
+
+    // Asks the process to end and waits for it (killing it if it does not).
+    void quit();
+
+    const std::string& bundleIdentifier() const { return m_bundleIdentifier; }
+
+    // How the process ended, with its last log lines, once it has.
+    std::string deathReport(size_t lines = 8);
+
+private:
+    HostChild(std::string bundleIdentifier, pid_t pid, int fd, std::filesystem::path logFile);
+    bool reap(bool wait);
+
+    std::string m_bundleIdentifier;
+    pid_t m_pid { -1 };
+    int m_fd { -1 };
+    std::unique_ptr<LineChannel> m_channel;
+    std::filesystem::path m_logFile;
+    std::optional<int> m_status;
+};
+
+} // namespace sim

@@ -1,0 +1,141 @@
+#include "sim/session/HostServer.h"
+
+#include "sim/process/HostProcess.h"
+#include "sim/session/HostActions.h"
+#include "sim/session/LineChannel.h"
+
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/runtime/Object.h"
+#include "platform/services/RelaunchHandler.h"
+#include "platform/toolkit/LayoutPass.h"
+
+#include <nlohmann/json.hpp>
+
+#include <utility>
+
+namespace sim {
+
+namespace {
+
+using nlohmann::json;
+
+class HostServer {
+public:
+    explicit HostServer(const HostLaunch& launch)
+        : m_process(launch.root, launch.bundleIdentifier)
+        , m_channel(launch.controlFd)
+    {
+        device::useManualClock(launch.clockStart);
+        // A relaunch request is the device's to carry out: the session hears of it.
+        device::setRelaunchHandler([this](const device::RelaunchRequest& request) {
+            m_events.push_back({ { "event", "relaunch" }, { "reason", request.reason }, { "options", request.options },
+                { "url", request.targetURL } });
+        });
+        m_process.boot();
+        m_process.showScene(std::nullopt);
+        m_process.runLayoutPasses(2);
+        if (!launch.url.empty())
+            m_process.openURL(launch.url);
+        m_process.runUntilIdle();
+    }
+
+    int serve()
+    {
+        m_channel.send({ { "ok", true }, { "said", "launched" }, { "events", json::array() } });
+        while (const auto line = m_channel.receive()) {
+            json request = json::parse(*line, nullptr, false);
+            if (!request.is_object() || !request.contains("op") || !request["op"].is_string()) {
+                m_channel.send({ { "ok", false }, { "error", "not a request: " + *line } });
+                continue;
+            }
+            const std::string op = request["op"];
+            if (op == "quit") {
+                m_channel.send({ { "ok", true }, { "said", "quit" } });
+                return 0;
+            }
+            m_channel.send(answer(op, request));
+        }
+        return 0; // the session went away
+    }
+
+private:
+    json answer(const std::string& op, const json& request)
+    {
+        AutoreleasePool pool;
+        json reply { { "ok", true } };
+        try {
+            m_process.runUntilIdle();
+            reply["said"] = perform(op, request);
+            m_process.runUntilIdle();
+        } catch (const TargetError& error) {
+            reply = { { "ok", false }, { "error", error.what() } };
+        } catch (const std::exception& error) {
+            reply = { { "ok", false }, { "error", error.what() } };
+        }
+        if (op == "report")
+            reply["report"] = m_process.report();
+        reply["events"] = std::exchange(m_events, json::array());
+        return reply;
+    }
+
+    std::string perform(const std::string& op, const json& request)
+    {
+        const TargetFinder finder(m_process.screenWindows());
+        const auto text = [&](const char* field) { return request.value(field, std::string()); };
+        if (op == "tap")
+            return tapTarget(finder, text("target"));
+        if (op == "toggle")
+            return toggleTarget(finder, text("target"));
+        if (op == "drag")
+            return dragTarget(finder, text("target"), request.value("dx", 0.0), request.value("dy", 0.0));
+        if (op == "swipe")
+            return swipeTarget(finder, text("target"), text("direction") == "left");
+        if (op == "press")
+            return pressTarget(finder, text("target"));
+        if (op == "type")
+            return typeText(finder, text("text"));
+        if (op == "back")
+            return tapBackButton(finder);
+        if (op == "alert")
+            return tapAlertButton(finder, text("button"));
+        if (op == "wait") {
+            device::RunLoop::main().runFor(request.value("seconds", 0.0));
+            return "waited";
+        }
+        if (op == "settle")
+            return "settled";
+        if (op == "layout") {
+            for (id window : device::allWindows())
+                device::runLayoutPass(window);
+            return "laid out";
+        }
+        if (op == "png")
+            return "drew " + m_process.writeScreenPng(text("file")).string();
+        if (op == "report")
+            return "reported";
+        throw std::runtime_error("unknown request " + op);
+    }
+
+    HostProcess m_process;
+    LineChannel m_channel;
+    json m_events = json::array();
+};
+
+} // namespace
+
+int serveHostProcess(const HostLaunch& launch)
+{
+    LineChannel failures(launch.controlFd);
+    try {
+        HostServer server(launch);
+        return server.serve();
+    } catch (const std::exception& error) {
+        // The session reads this instead of the ready line, and the last log lines from stderr.
+        failures.send({ { "ok", false }, { "error", error.what() } });
+        return 1;
+    }
+}
+
+} // namespace sim

@@ -1,0 +1,296 @@
+#include "sim/session/Session.h"
+
+#include "sim/session/ArgumentVector.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <ostream>
+#include <utility>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace sim {
+
+namespace {
+
+constexpr char kSpringBoard[] = "com.apple.springboard";
+constexpr char kSettings[] = "com.apple.Preferences";
+
+// A value as the script writes it: JSON when it reads as JSON (true, 3, "text", [1]),
+// otherwise the text itself.
+nlohmann::json scriptValue(const std::string& text)
+{
+    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+    return value.is_discarded() ? nlohmann::json(text) : value;
+}
+
+std::string fileName(const std::string& path) { return path == "-" ? "the output" : path; }
+
+} // namespace
+
+Session::Session(std::filesystem::path root, std::filesystem::path executable, std::ostream& out)
+    : m_root(std::move(root))
+    , m_executable(std::move(executable))
+    , m_out(out)
+{
+    std::string folder = (std::filesystem::temp_directory_path() / "lumiqa-session-XXXXXX").string();
+    if (!::mkdtemp(folder.data()))
+        throw std::runtime_error(std::string("cannot make a folder for the processes' logs: ") + std::strerror(errno));
+    m_logFolder = folder;
+}
+
+Session::~Session()
+{
+    // The processes end before their logs go.
+    m_processes.clear();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_logFolder, ignored);
+}
+
+std::vector<std::string> Session::running() const
+{
+    std::vector<std::string> identifiers;
+    for (const auto& process : m_processes)
+        identifiers.push_back(process->bundleIdentifier());
+    return identifiers;
+}
+
+void Session::say(const std::string& line) { m_out << line << std::endl; }
+
+HostChild& Session::processFor(const ScriptCommand& command)
+{
+    const std::string& identifier = command.words.at(1);
+    for (const auto& process : m_processes) {
+        if (process->bundleIdentifier() == identifier)
+            return *process;
+    }
+    throw CommandFailed(identifier + " is not running (launch it first)");
+}
+
+nlohmann::json Session::ask(HostChild& process, const nlohmann::json& request)
+{
+    nlohmann::json reply;
+    try {
+        reply = process.request(request);
+    } catch (const HostGone& gone) {
+        // The session goes on with the others; a later command to this one fails.
+        say("! " + std::string(gone.what()));
+        std::erase_if(m_processes, [&](const auto& running) { return running.get() == &process; });
+        return { { "ok", true }, { "said", "the process stopped" }, { "stopped", true } };
+    }
+    // Carried out once the command is done with this process (a relaunch may end it).
+    if (reply.contains("events")) {
+        for (const nlohmann::json& event : reply["events"])
+            m_pendingEvents.push_back(event);
+    }
+    if (!reply.value("ok", false))
+        throw CommandFailed(reply.value("error", std::string("failed")));
+    return reply;
+}
+
+void Session::launch(const std::string& bundleIdentifier, const std::string& url)
+{
+    const auto running = this->running();
+    if (std::find(running.begin(), running.end(), bundleIdentifier) != running.end())
+        throw CommandFailed(bundleIdentifier + " is running already");
+    const auto logFile = m_logFolder / (bundleIdentifier.empty() ? "process.log" : bundleIdentifier + ".log");
+    try {
+        m_processes.push_back(HostChild::launch(m_executable, { m_root, bundleIdentifier, url, m_clock, -1 }, logFile));
+    } catch (const HostGone& gone) {
+        say("! " + std::string(gone.what()));
+        throw CommandFailed(bundleIdentifier + " did not start");
+    }
+    say("launched " + bundleIdentifier + (url.empty() ? "" : " at " + url));
+}
+
+void Session::quit(const std::string& bundleIdentifier)
+{
+    for (auto it = m_processes.begin(); it != m_processes.end(); ++it) {
+        if ((*it)->bundleIdentifier() == bundleIdentifier) {
+            (*it)->quit();
+            m_processes.erase(it);
+            say("quit " + bundleIdentifier);
+            return;
+        }
+    }
+    throw CommandFailed(bundleIdentifier + " is not running");
+}
+
+void Session::handlePendingEvents()
+{
+    const std::vector<nlohmann::json> events = std::exchange(m_pendingEvents, {});
+    for (const nlohmann::json& event : events) {
+        if (event.value("event", std::string()) != "relaunch")
+            continue;
+        // The device restarts SpringBoard; the Settings app reopens at the URL when asked.
+        say("relaunch requested (" + event.value("reason", std::string("no reason")) + ")");
+        const auto running = this->running();
+        if (std::find(running.begin(), running.end(), kSpringBoard) != running.end())
+            quit(kSpringBoard);
+        launch(kSpringBoard, "");
+        const std::string url = event.value("url", std::string());
+        if (!url.empty()) {
+            if (std::find(running.begin(), running.end(), kSettings) != running.end())
+                quit(kSettings);
+            launch(kSettings, url);
+        }
+    }
+}
+
+void Session::waitFor(double seconds)
+{
+    // Every clock moves by the same amount; then each process settles once more, so that what
+    // one posted while its clock ran reaches the others.
+    m_clock += seconds;
+    for (const std::string& identifier : running()) {
+        if (auto it = std::find_if(m_processes.begin(), m_processes.end(),
+                [&](const auto& process) { return process->bundleIdentifier() == identifier; });
+            it != m_processes.end()) {
+            ask(**it, { { "op", "wait" }, { "seconds", seconds } });
+        }
+    }
+    for (const std::string& identifier : running()) {
+        if (auto it = std::find_if(m_processes.begin(), m_processes.end(),
+                [&](const auto& process) { return process->bundleIdentifier() == identifier; });
+            it != m_processes.end()) {
+            ask(**it, { { "op", "settle" } });
+        }
+    }
+    say("waited " + std::to_string(seconds) + " s");
+}
+
+// `defaults ...` and `notify post NAME` are the command-line tool's own commands, run on the
+// session's device root as a separate process, as a person would run them beside the device.
+void Session::runCommandLineTool(const ScriptCommand& command)
+{
+    std::vector<std::string> arguments { m_executable.string() };
+    arguments.insert(arguments.end(), command.words.begin(), command.words.end());
+    arguments.emplace_back("--root");
+    arguments.push_back(m_root.string());
+    std::vector<char*> argv = argumentVector(arguments);
+
+    int output[2];
+    if (::pipe(output) != 0)
+        throw CommandFailed(std::string("cannot run ") + command.verb() + ": " + std::strerror(errno));
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(output[1], STDOUT_FILENO);
+        ::dup2(output[1], STDERR_FILENO);
+        ::close(output[0]);
+        ::close(output[1]);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(output[1]);
+    std::string printed;
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(output[0], chunk, sizeof chunk)) != 0;) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            break;
+        printed.append(chunk, static_cast<size_t>(got));
+    }
+    ::close(output[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
+    while (!printed.empty() && printed.back() == '\n')
+        printed.pop_back();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw CommandFailed(command.verb() + " failed: " + printed);
+    say(printed.empty() ? command.verb() + " done" : printed);
+}
+
+void Session::expect(const ScriptCommand& command)
+{
+    const nlohmann::json reply = ask(processFor(command), { { "op", "report" } });
+    if (reply.value("stopped", false))
+        throw CommandFailed(command.words[1] + " stopped before its report");
+    const std::string& pointer = command.words[2];
+    const nlohmann::json wanted = scriptValue(command.words[3]);
+    nlohmann::json::json_pointer path;
+    try {
+        path = nlohmann::json::json_pointer(pointer);
+    } catch (const nlohmann::json::exception&) {
+        throw CommandFailed("\"" + pointer + "\" is not a JSON pointer");
+    }
+    const nlohmann::json& report = reply["report"];
+    if (!report.contains(path))
+        throw CommandFailed("expected " + pointer + " to be " + wanted.dump() + ", but the report has nothing there");
+    if (report.at(path) != wanted)
+        throw CommandFailed("expected " + pointer + " to be " + wanted.dump() + ", not " + report.at(path).dump());
+    say("as expected: " + pointer + " is " + wanted.dump());
+}
+
+void Session::run(const ScriptCommand& command)
+{
+    try {
+        perform(command);
+    } catch (...) {
+        handlePendingEvents();
+        throw;
+    }
+    handlePendingEvents();
+}
+
+void Session::perform(const ScriptCommand& command)
+{
+    const std::string& verb = command.verb();
+    const auto& words = command.words;
+    if (verb == "launch")
+        return launch(words[1], words.size() > 2 ? words[2] : "");
+    if (verb == "quit")
+        return quit(words[1]);
+    if (verb == "defaults" || verb == "notify")
+        return runCommandLineTool(command);
+    if (verb == "wait")
+        return waitFor(std::stod(words[1]));
+    if (verb == "expect")
+        return expect(command);
+
+    HostChild& process = processFor(command);
+    const std::string identifier = process.bundleIdentifier(); // the process may stop meanwhile
+    nlohmann::json request { { "op", verb } };
+    if (verb == "tap" || verb == "toggle" || verb == "press" || verb == "drag" || verb == "swipe")
+        request["target"] = words[2];
+    if (verb == "drag") {
+        request["dx"] = std::stod(words[3]);
+        request["dy"] = std::stod(words[4]);
+    }
+    if (verb == "swipe")
+        request["direction"] = words[3];
+    if (verb == "type")
+        request["text"] = words[2];
+    if (verb == "alert")
+        request["button"] = words[2];
+    if (verb == "png")
+        request["file"] = std::filesystem::absolute(words[2]).string();
+    if (verb == "dump")
+        request["op"] = "report";
+
+    const nlohmann::json reply = ask(process, request);
+    if (reply.value("stopped", false)) {
+        say(verb + " " + identifier + ": the process stopped");
+        return;
+    }
+    if (verb == "dump") {
+        const std::string text = reply["report"].dump(2) + "\n";
+        if (words[2] == "-") {
+            m_out << text << std::flush;
+        } else {
+            std::ofstream file(words[2], std::ios::trunc);
+            if (!(file << text))
+                throw CommandFailed("cannot write " + words[2]);
+        }
+        say("dumped " + identifier + " to " + fileName(words[2]));
+        return;
+    }
+    say(verb + " " + identifier + ": " + reply.value("said", std::string("done")));
+}
+
+} // namespace sim

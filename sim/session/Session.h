@@ -1,0 +1,63 @@
+#pragma once
+// A device session: several host processes, each a real OS process on one device root, driven
+// command by command (from a script or a person at the terminal). The session keeps the
+// device's time: every process's manual clock starts at the session's time and moves only on
+// `wait`, by the same amount for all. What a process asks of the device that reaches beyond
+// it (a relaunch request) the session carries out: it restarts SpringBoard and, when asked,
+// reopens the Settings app at a URL.
+#include "sim/session/HostChild.h"
+#include "sim/session/SessionScript.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// A command that could not be carried out (a target that names nothing, a process that is not
+// running, an expectation that does not hold): the script stops with exit code 1.
+struct CommandFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Session {
+public:
+    // `executable` is this program (it runs the host processes); `out` hears what each command
+    // did.
+    Session(std::filesystem::path root, std::filesystem::path executable, std::ostream& out);
+    ~Session();
+
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Runs one command. Throws CommandFailed when it fails; a process that dies is reported on
+    // `out` and left out from then on.
+    void run(const ScriptCommand& command);
+
+    // The running processes' identifiers, in launch order.
+    std::vector<std::string> running() const;
+
+private:
+    HostChild& processFor(const ScriptCommand& command);
+    nlohmann::json ask(HostChild& process, const nlohmann::json& request);
+    void launch(const std::string& bundleIdentifier, const std::string& url);
+    void quit(const std::string& bundleIdentifier);
+    void perform(const ScriptCommand& command);
+    void handlePendingEvents();
+    void waitFor(double seconds);
+    void runCommandLineTool(const ScriptCommand& command);
+    void expect(const ScriptCommand& command);
+    void say(const std::string& line);
+
+    std::filesystem::path m_root;
+    std::filesystem::path m_executable;
+    std::ostream& m_out;
+    std::filesystem::path m_logFolder;
+    double m_clock { 0 };
+    std::vector<std::unique_ptr<HostChild>> m_processes;
+    std::vector<nlohmann::json> m_pendingEvents;
+};
+
+} // namespace sim

@@ -1,0 +1,258 @@
+#include "sim/session/TargetFinder.h"
+
+#include "sim/dump/TreeDump.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/runtime/Object.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/toolkit/LayoutPass.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <sstream>
+
+namespace sim {
+
+namespace {
+
+bool isKind(id object, const char* className)
+{
+    Class cls = objc_getClass(className);
+    return object && cls && object_isKindOfClass(object, cls);
+}
+
+bool answers(id object, const char* selector)
+{
+    return object && send<bool(SEL)>(object, SEL_("respondsToSelector:"), sel_registerName(selector));
+}
+
+std::string textOf(id string) { return string ? std::string(NSStringView(string)) : std::string(); }
+
+// The text a finger would read on the view: a label's text, a button's title, a text field's
+// text (or its placeholder when empty).
+std::string visibleText(id view)
+{
+    if (isKind(view, "UILabel"))
+        return textOf(send<id()>(view, SEL_("text")));
+    if (isKind(view, "UIButton") && answers(view, "currentTitle"))
+        return textOf(send<id()>(view, SEL_("currentTitle")));
+    if (isKind(view, "UITextField")) {
+        std::string text = textOf(send<id()>(view, SEL_("text")));
+        return text.empty() ? textOf(send<id()>(view, SEL_("placeholder"))) : text;
+    }
+    return {};
+}
+
+bool isShown(id view) { return !send<bool()>(view, SEL_("isHidden")) && send<double()>(view, SEL_("alpha")) > 0.01; }
+
+std::vector<id> subviewsOf(id view)
+{
+    std::vector<id> views;
+    id subviews = send<id()>(view, SEL_("subviews"));
+    const long long count = send<long long()>(subviews, SEL_("count"));
+    for (long long i = 0; i < count; ++i)
+        views.push_back(send<id(long long)>(subviews, SEL_("objectAtIndex:"), i));
+    return views;
+}
+
+// Every shown view under `root`, the root included, front to back (later subviews first).
+void collectShown(id root, std::vector<id>& into)
+{
+    if (!isShown(root))
+        return;
+    std::vector<id> subviews = subviewsOf(root);
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
+        collectShown(*it, into);
+    into.push_back(root);
+}
+
+bool isAncestor(id ancestor, id view)
+{
+    return ancestor != view && send<bool(id)>(view, SEL_("isDescendantOfView:"), ancestor);
+}
+
+std::optional<CGPoint> parsePoint(const std::string& target)
+{
+    const auto comma = target.find(',');
+    if (target.size() < 4 || target[0] != '@' || comma == std::string::npos)
+        return std::nullopt;
+    double x = 0;
+    double y = 0;
+    const char* begin = target.data() + 1;
+    const char* middle = target.data() + comma;
+    const char* end = target.data() + target.size();
+    const auto first = std::from_chars(begin, middle, x);
+    const auto second = std::from_chars(middle + 1, end, y);
+    if (first.ec != std::errc() || first.ptr != middle || second.ec != std::errc() || second.ptr != end
+        || !std::isfinite(x) || !std::isfinite(y)) {
+        return std::nullopt;
+    }
+    return CGPoint { x, y };
+}
+
+std::string formatPoint(CGPoint point)
+{
+    std::ostringstream text;
+    text << "(" << point.x << ", " << point.y << ")";
+    return text.str();
+}
+
+} // namespace
+
+TargetFinder::TargetFinder(const std::vector<id>& windows)
+{
+    std::vector<id> shown;
+    for (id window : windows) {
+        if (isShown(window))
+            shown.push_back(window);
+    }
+    // Later windows stack in front of earlier ones of the same level.
+    std::reverse(shown.begin(), shown.end());
+    std::stable_sort(shown.begin(), shown.end(),
+        [](id a, id b) { return send<double()>(a, SEL_("windowLevel")) > send<double()>(b, SEL_("windowLevel")); });
+    m_frontToBack = std::move(shown);
+}
+
+CGRect TargetFinder::frameInWindow(id view)
+{
+    CGRect frame = send<CGRect()>(view, SEL_("bounds"));
+    frame.origin = { 0, 0 };
+    for (id at = view; at && !isKind(at, "UIWindow"); at = send<id()>(at, SEL_("superview"))) {
+        const CGRect own = send<CGRect()>(at, SEL_("frame"));
+        id superview = send<id()>(at, SEL_("superview"));
+        const CGPoint scrolled = superview ? send<CGRect()>(superview, SEL_("bounds")).origin : CGPoint {};
+        frame.origin.x += own.origin.x - scrolled.x;
+        frame.origin.y += own.origin.y - scrolled.y;
+    }
+    return frame;
+}
+
+TouchPlace TargetFinder::placeOf(id view) const
+{
+    const CGRect frame = frameInWindow(view);
+    TouchPlace place;
+    place.window = send<id()>(view, SEL_("window"));
+    place.view = view;
+    place.point = { frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2 };
+    place.description = describe(view);
+    return place;
+}
+
+std::string TargetFinder::describe(id view) const
+{
+    std::string text = visibleText(view);
+    std::string said = object_getClassName(view);
+    if (!text.empty())
+        said += " \"" + text + "\"";
+    id window = send<id()>(view, SEL_("window"));
+    if (id name = window ? send<id()>(send<id()>(window, SEL_("layer")), SEL_("name")) : nullptr)
+        said += " in " + std::string(NSStringView(name));
+    const CGRect frame = frameInWindow(view);
+    return said + " at "
+        + formatPoint({ frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2 });
+}
+
+// Whether a window in front of the place's own takes a touch at its point.
+bool TargetFinder::isCovered(const TouchPlace& place) const
+{
+    const CGRect own = send<CGRect()>(place.window, SEL_("frame"));
+    const CGPoint onScreen { own.origin.x + place.point.x, own.origin.y + place.point.y };
+    for (id window : m_frontToBack) {
+        if (window == place.window)
+            return false;
+        const CGRect frame = send<CGRect()>(window, SEL_("frame"));
+        const CGPoint inside { onScreen.x - frame.origin.x, onScreen.y - frame.origin.y };
+        if (send<id(CGPoint, id)>(window, SEL_("hitTest:withEvent:"), inside, nullptr))
+            return true;
+    }
+    return false;
+}
+
+std::vector<id> TargetFinder::matchesOf(const std::string& text, id within) const
+{
+    std::vector<id> matches;
+    const std::vector<id> roots = within ? std::vector<id> { within } : m_frontToBack;
+    for (id root : roots) {
+        std::vector<id> shown;
+        collectShown(root, shown);
+        for (id view : shown) {
+            if (visibleText(view) == text)
+                matches.push_back(view);
+        }
+    }
+    // A button's title label says what the button says: the button is the one target.
+    std::erase_if(matches, [&](id view) {
+        return std::any_of(matches.begin(), matches.end(), [&](id other) { return isAncestor(other, view); });
+    });
+    return matches;
+}
+
+std::vector<id> TargetFinder::visibleViewsOfClass(const char* className, id within) const
+{
+    std::vector<id> found;
+    const std::vector<id> roots = within ? std::vector<id> { within } : m_frontToBack;
+    for (id root : roots) {
+        std::vector<id> shown;
+        collectShown(root, shown);
+        for (id view : shown) {
+            if (isKind(view, className))
+                found.push_back(view);
+        }
+    }
+    return found;
+}
+
+TouchPlace TargetFinder::find(const std::string& target, id within) const
+{
+    if (target.empty())
+        throw TargetError("an empty target names nothing");
+    if (target[0] == '@') {
+        const auto point = parsePoint(target);
+        if (!point)
+            throw TargetError("\"" + target + "\" is not a point: write @X,Y in points");
+        for (id window : m_frontToBack) {
+            const CGRect frame = send<CGRect()>(window, SEL_("frame"));
+            const CGPoint inside { point->x - frame.origin.x, point->y - frame.origin.y };
+            if (id hit = send<id(CGPoint, id)>(window, SEL_("hitTest:withEvent:"), inside, nullptr)) {
+                return { window, hit, inside, "the point " + formatPoint(*point) + " (" + describe(hit) + ")" };
+            }
+        }
+        throw TargetError("nothing takes a touch at " + formatPoint(*point));
+    }
+
+    // A dump identifier names one object of the tree as the dump numbers it.
+    if (const auto dash = target.rfind('-'); dash != std::string::npos && dash + 1 < target.size()
+        && target.find_first_not_of("0123456789", dash + 1) == std::string::npos) {
+        TreeDump dump;
+        AutoreleasePool pool;
+        dump.windows(device::allWindows());
+        if (id object = dump.objectWithId(target); object && isKind(object, "UIView"))
+            return placeOf(object);
+    }
+
+    std::vector<TouchPlace> places;
+    std::vector<std::string> covered;
+    for (id view : matchesOf(target, within)) {
+        TouchPlace place = placeOf(view);
+        if (isCovered(place))
+            covered.push_back(place.description);
+        else
+            places.push_back(std::move(place));
+    }
+    if (places.size() == 1)
+        return places.front();
+    if (places.empty()) {
+        std::string message = "nothing on screen shows \"" + target + "\"";
+        for (const std::string& hidden : covered)
+            message += "; " + hidden + " is covered";
+        throw TargetError(message);
+    }
+    std::string message = std::to_string(places.size()) + " things show \"" + target + "\":";
+    for (const TouchPlace& place : places)
+        message += "\n  " + place.description;
+    throw TargetError(message + "\n(name one by its dump id or @X,Y)");
+}
+
+} // namespace sim
