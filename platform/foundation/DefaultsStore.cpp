@@ -2,6 +2,7 @@
 
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/foundation/Utf8.h"
 #include "platform/foundation/internal/ChangeCounters.h"
 #include "platform/foundation/internal/DomainFileLock.h"
 #include "platform/foundation/internal/DomainFiles.h"
@@ -45,6 +46,17 @@ std::string printable(std::string_view name)
 }
 
 PlistPtr emptyDictionary() { return PlistPtr(plist_new_dict()); }
+
+// Keys are stored as C strings of UTF-8 text.
+bool isAcceptableKey(std::string_view domain, std::string_view key)
+{
+    const char* problem = key.find('\0') != std::string_view::npos ? "it contains NUL"
+        : !isValidUtf8(key)                                       ? "it is not UTF-8 text"
+                                                                  : nullptr;
+    if (problem)
+        systemLog(kLogPrefix + ("refused key \"" + printable(key) + "\" in " + std::string(domain) + ": " + problem));
+    return !problem;
+}
 } // namespace
 
 // One domain as this process sees it. `disk*` describe the file as last read or written;
@@ -87,8 +99,8 @@ DefaultsStore::~DefaultsStore() { synchronize(); }
 
 bool DefaultsStore::isValidDomainName(std::string_view domain)
 {
-    return !domain.empty() && domain != "." && domain != ".." && domain.find('/') == std::string_view::npos
-        && domain.find('\0') == std::string_view::npos;
+    return !domain.empty() && domain.size() <= kMaxDomainNameLength && domain != "." && domain != ".."
+        && domain.find('/') == std::string_view::npos && domain.find('\0') == std::string_view::npos;
 }
 
 std::filesystem::path DefaultsStore::fileForDomain(std::string_view domain) const
@@ -117,8 +129,10 @@ void DefaultsStore::setValue(std::string_view name, std::string_view key, PlistP
     Domain* domain = domainFor(name);
     if (!domain)
         return;
-    if (key.find('\0') != std::string_view::npos) {
-        systemLog(kLogPrefix + ("refused key \"" + printable(key) + "\" in " + domain->name + ": it contains NUL"));
+    if (!isAcceptableKey(domain->name, key))
+        return;
+    if (std::string why; !isStorablePropertyList(value.get(), &why)) {
+        systemLog(kLogPrefix + ("refused the value of \"" + printable(key) + "\" in " + domain->name + ": " + why));
         return;
     }
     refresh(*domain);
@@ -134,10 +148,8 @@ void DefaultsStore::removeValue(std::string_view name, std::string_view key)
     Domain* domain = domainFor(name);
     if (!domain)
         return;
-    if (key.find('\0') != std::string_view::npos) {
-        systemLog(kLogPrefix + ("refused key \"" + printable(key) + "\" in " + domain->name + ": it contains NUL"));
+    if (!isAcceptableKey(domain->name, key))
         return;
-    }
     refresh(*domain);
     std::string keyString(key);
     if (plist_dict_get_item(domain->snapshot.content.get(), keyString.c_str())) {
@@ -243,7 +255,7 @@ void DefaultsStore::refresh(Domain& domain)
 bool DefaultsStore::loadFromDisk(Domain& domain, LockState lock)
 {
     timespec readStart = now();
-    FileRead read = readWholeFile(domain.file);
+    FileRead read = readWholeFile(domain.file, kMaxPropertyListFileSize);
     domain.loaded = true;
     domain.diskReadStart = readStart;
     domain.diskIdentity = read.identity;
@@ -326,6 +338,7 @@ bool DefaultsStore::synchronizeDomain(Domain& domain)
         systemLog(kLogPrefix + ("cannot write " + domain.file.string() + ": " + fileLock.error()));
         return false;
     }
+    removeStaleTemporaries(domain.file);
     // The newest file, with our pending changes over it. An unreadable file that could not be
     // moved aside is not written over: it would be lost.
     if (!loadFromDisk(domain, LockState::Held)) {
@@ -344,7 +357,7 @@ bool DefaultsStore::synchronizeDomain(Domain& domain)
     domain.pending.clear();
 
     // Remember exactly what is on disk now, so the next moved counter costs no parse.
-    FileRead written = readWholeFile(domain.file);
+    FileRead written = readWholeFile(domain.file, kMaxPropertyListFileSize);
     domain.diskIdentity = written.identity;
     domain.diskReadStart = writeStart;
     domain.diskBytesKnown = written.outcome == FileReadOutcome::Read;

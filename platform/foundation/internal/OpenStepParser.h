@@ -16,7 +16,7 @@ namespace device {
 class OpenStepParser {
 public:
     // Nesting deeper than this is refused rather than risking the stack.
-    static constexpr int kMaxDepth = 512;
+    static constexpr int kMaxDepth = kMaxPropertyListDepth;
 
     explicit OpenStepParser(std::string_view text);
 

@@ -1,0 +1,76 @@
+#include "platform/foundation/internal/XmlPropertyListCheck.h"
+
+#include "platform/foundation/PropertyList.h"
+
+namespace device {
+
+namespace {
+
+bool fail(std::string* error, const std::string& message)
+{
+    if (error)
+        *error = "malformed XML property list: " + message;
+    return false;
+}
+
+// Whether the element name starting at `name` is exactly `word`.
+bool namesElement(std::string_view text, std::size_t name, std::string_view word)
+{
+    if (text.compare(name, word.size(), word) != 0)
+        return false;
+    const std::size_t after = name + word.size();
+    if (after >= text.size())
+        return true;
+    const char c = text[after];
+    return c == '>' || c == '/' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+} // namespace
+
+bool checkXmlPropertyList(std::string_view text, std::string* error)
+{
+    // Markup that holds no elements, and where it ends.
+    static constexpr std::pair<std::string_view, std::string_view> kSkipped[] = {
+        { "<!--", "-->" },
+        { "<![CDATA[", "]]>" },
+        { "<?", "?>" },
+        { "<!", ">" },
+    };
+    int depth = 0;
+    std::size_t elements = 0;
+    std::size_t at = 0;
+    while ((at = text.find('<', at)) != std::string_view::npos) {
+        bool skipped = false;
+        for (const auto& [open, close] : kSkipped) {
+            if (text.compare(at, open.size(), open) != 0)
+                continue;
+            const std::size_t end = text.find(close, at + open.size());
+            if (end == std::string_view::npos)
+                return fail(error, "unterminated " + std::string(open) + " markup");
+            at = end + close.size();
+            skipped = true;
+            break;
+        }
+        if (skipped)
+            continue;
+        const std::size_t end = text.find('>', at);
+        if (end == std::string_view::npos)
+            return fail(error, "unterminated tag");
+        const bool closing = at + 1 < text.size() && text[at + 1] == '/';
+        const std::size_t name = at + (closing ? 2 : 1);
+        const bool container = namesElement(text, name, "dict") || namesElement(text, name, "array");
+        if (closing) {
+            if (container && depth > 0)
+                --depth;
+        } else {
+            if (++elements > 2 * kMaxPropertyListObjects)
+                return fail(error, "more than " + std::to_string(kMaxPropertyListObjects) + " objects");
+            if (container && text[end - 1] != '/' && ++depth > kMaxPropertyListDepth)
+                return fail(error, "nesting deeper than " + std::to_string(kMaxPropertyListDepth) + " levels");
+        }
+        at = end + 1;
+    }
+    return true;
+}
+
+} // namespace device
