@@ -75,6 +75,16 @@ inline std::vector<Case> cases()
             "<?xml version=\"1.0\"?><plist><dict><key>kept</key><string>yes</string>"
             "<key>s</key><string>\x80</string></dict></plist>",
             "a string is not UTF-8 text without NUL" },
+        // libplist would cut the key short at the NUL, and keep a year no binary file holds.
+        { "XmlKeyWithNul",
+            std::string("<?xml version=\"1.0\"?><plist><dict><key>kept</key><string>yes</string>"
+                        "<key>a\0b</key><string>x</string></dict></plist>",
+                116),
+            "the text holds a NUL byte" },
+        { "XmlDateOutOfRange",
+            "<?xml version=\"1.0\"?><plist><dict><key>kept</key><string>yes</string>"
+            "<key>when</key><date>0019-12-31T00:00:00Z</date></dict></plist>",
+            "a date lies outside the years a property list can hold" },
     };
 }
 

@@ -25,6 +25,20 @@ bool namesElement(std::string_view text, std::size_t name, std::string_view word
     return c == '>' || c == '/' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+// Dates are kept as whole seconds from 2001 in 32 bits, which reach from late 1932 to early
+// 2069; libplist reads any year (and text that is no date at all), so the content must start
+// with a four-digit year in that range, or the date would not read back from a binary file.
+bool isDateInRange(std::string_view text, std::size_t content)
+{
+    while (content < text.size() && (text[content] == ' ' || text[content] == '\t' || text[content] == '\n'))
+        ++content;
+    int year = 0;
+    std::size_t digits = 0;
+    for (; content < text.size() && digits < 5 && text[content] >= '0' && text[content] <= '9'; ++content, ++digits)
+        year = year * 10 + (text[content] - '0');
+    return digits == 4 && year >= 1933 && year <= 2068;
+}
+
 } // namespace
 
 bool checkXmlPropertyList(std::string_view text, std::string* error)
@@ -36,6 +50,9 @@ bool checkXmlPropertyList(std::string_view text, std::string* error)
         { "<?", "?>" },
         { "<!", ">" },
     };
+    // libplist takes text as C strings: a NUL would silently cut a key or a string short.
+    if (text.find('\0') != std::string_view::npos)
+        return fail(error, "the text holds a NUL byte");
     int depth = 0;
     std::size_t elements = 0;
     std::size_t at = 0;
@@ -67,6 +84,8 @@ bool checkXmlPropertyList(std::string_view text, std::string* error)
                 return fail(error, "more than " + std::to_string(kMaxPropertyListObjects) + " objects");
             if (container && text[end - 1] != '/' && ++depth > kMaxPropertyListDepth)
                 return fail(error, "nesting deeper than " + std::to_string(kMaxPropertyListDepth) + " levels");
+            if (namesElement(text, name, "date") && !isDateInRange(text, end + 1))
+                return fail(error, "a date lies outside the years a property list can hold");
         }
         at = end + 1;
     }
