@@ -6,6 +6,7 @@
 #include "platform/foundation/internal/ChangeCounters.h"
 #include "platform/foundation/internal/DomainFileLock.h"
 #include "platform/foundation/internal/DomainFiles.h"
+#include "platform/foundation/internal/InsideRoot.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -85,12 +86,13 @@ DefaultsStore& DefaultsStore::shared()
 }
 
 DefaultsStore::DefaultsStore(const std::filesystem::path& deviceRoot)
-    : m_folder(deviceRoot / kPreferencesFolder)
+    : m_root(deviceRoot)
+    , m_folder(deviceRoot / kPreferencesFolder)
 {
-    std::error_code ignored;
-    std::filesystem::create_directories(m_folder, ignored);
     std::string error;
-    m_counters = ChangeCounters::open(m_folder / kCountersFile, &error);
+    if (!makeFoldersInsideRoot(m_root, m_folder, &error))
+        systemLog(kLogPrefix + ("no Preferences folder: " + error));
+    m_counters = ChangeCounters::open(m_root, m_folder / kCountersFile, &error);
     if (!m_counters)
         systemLog(kLogPrefix + ("change counters unavailable (" + error + "); every read will look at the file"));
 }
@@ -183,9 +185,7 @@ void DefaultsStore::removeDomain(std::string_view name)
     if (!domain)
         return;
     domain->pending.clear();
-    std::error_code ignored;
-    std::filesystem::create_directories(m_folder, ignored);
-    DomainFileLock fileLock(domain->lockFile);
+    DomainFileLock fileLock(m_root, domain->lockFile);
     if (!fileLock.held()) {
         systemLog(kLogPrefix + ("cannot remove " + domain->file.string() + ": " + fileLock.error()));
         domain->loaded = false; // pending changes are gone; show whatever the file holds
@@ -302,7 +302,7 @@ bool DefaultsStore::quarantine(Domain& domain, const FileIdentity& identity, con
     // Under the domain lock, so that a file a writer has just put in place is never the one moved.
     std::optional<DomainFileLock> fileLock;
     if (lock == LockState::NotHeld)
-        fileLock.emplace(domain.lockFile);
+        fileLock.emplace(m_root, domain.lockFile);
     std::string error;
     std::filesystem::path movedTo;
     if (fileLock && !fileLock->held())
@@ -331,9 +331,9 @@ bool DefaultsStore::synchronizeDomain(Domain& domain)
 {
     if (domain.pending.empty())
         return true;
-    std::error_code ignored;
-    std::filesystem::create_directories(m_folder, ignored);
-    DomainFileLock fileLock(domain.lockFile);
+    // The lock walks to the folder inside the root, making it when missing, so the write below
+    // goes where the lock is: never into a folder a link leads to outside the root.
+    DomainFileLock fileLock(m_root, domain.lockFile);
     if (!fileLock.held()) {
         systemLog(kLogPrefix + ("cannot write " + domain.file.string() + ": " + fileLock.error()));
         return false;

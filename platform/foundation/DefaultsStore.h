@@ -94,6 +94,7 @@ private:
     void publish(Domain& domain, PlistPtr content);
     uint64_t nextGeneration() { return ++m_lastGeneration; }
 
+    std::filesystem::path m_root;
     std::filesystem::path m_folder;
     std::unique_ptr<ChangeCounters> m_counters;
     std::mutex m_mutex;
