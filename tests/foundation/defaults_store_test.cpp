@@ -446,4 +446,22 @@ TEST_F(StoredIntegers, RewritingTheDomainKeepsAnUnsignedValueItDidNotChange)
     EXPECT_EQ(storedXml("blurRadius"), "4");
 }
 
+// Read as an object, an unsigned value shows as it is, and written back from that object it is
+// stored unchanged: a copy of a setting never turns 2^64 - 1 into -1.
+TEST_F(StoredIntegers, AnUnsignedValueReadAsAnObjectShowsAndWritesBackAsItIs)
+{
+    store("iconRadius", "18446744073709551615");
+    ASSERT_TRUE(writer->synchronize());
+    {
+        AutoreleasePool pool;
+        id value = send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), NSStr("iconRadius"), NSStr(kTweakDomain));
+        EXPECT_EQ(NSStringView(send<id()>(value, SEL_("description"))), "18446744073709551615");
+        EXPECT_STREQ(send<const char*()>(value, SEL_("objCType")), "Q");
+        EXPECT_FALSE(send<bool(id)>(value, SEL_("isEqual:"), NSNumberWithLongLong(std::numeric_limits<long long>::max())));
+        send<void(id, id, id)>(defaults(), SEL_("setObject:forKey:inDomain:"), value, NSStr("copied"), NSStr(kTweakDomain));
+    }
+    ASSERT_TRUE(send<bool()>(defaults(), SEL_("synchronize")));
+    EXPECT_EQ(storedXml("copied"), "18446744073709551615");
+}
+
 } // namespace

@@ -193,6 +193,20 @@ std::map<fs::path, std::string> userFiles(const TemporaryRoot& root)
     return files;
 }
 
+// Another program's file may hold an unsigned integer above the signed range.
+TEST_F(DefaultsCli, ReadShowsAnUnsignedValueBeyondTheSignedRangeAsItIs)
+{
+    const std::string xml = "<plist><dict><key>big</key><integer>18446744073709551615</integer></dict></plist>";
+    plist_t root = nullptr;
+    plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &root);
+    const device::PlistPtr owned(root);
+    ASSERT_TRUE(device::writePropertyListAtomically(m_root.defaultsFile(kDomain), root, device::PlistFormat::Binary));
+
+    const SimProcess read = defaults({ "read", kDomain, "big" });
+    EXPECT_EQ(read.exitCode, 0) << read;
+    EXPECT_EQ(read.out, "18446744073709551615\n");
+}
+
 TEST_F(DefaultsCli, BadInvocationsPrintUsageExit2AndWriteNothing)
 {
     write({ "existing", "-int", "7" });
