@@ -52,8 +52,8 @@ PlistPtr emptyDictionary() { return PlistPtr(plist_new_dict()); }
 bool isAcceptableKey(std::string_view domain, std::string_view key)
 {
     const char* problem = key.find('\0') != std::string_view::npos ? "it contains NUL"
-        : !isValidUtf8(key)                                       ? "it is not UTF-8 text"
-                                                                  : nullptr;
+        : !isValidUtf8(key)                                        ? "it is not UTF-8 text"
+                                                                   : nullptr;
     if (problem)
         systemLog(kLogPrefix + ("refused key \"" + printable(key) + "\" in " + std::string(domain) + ": " + problem));
     return !problem;

@@ -35,8 +35,7 @@ long long asLongLong(id self)
     NumberObject* number = asNumber(self);
     switch (number->kind) {
     case NumberKind::Boolean: return number->boolean ? 1 : 0;
-    case NumberKind::Integer:
-        return number->aboveSigned ? std::numeric_limits<long long>::max() : number->integer;
+    case NumberKind::Integer: return number->aboveSigned ? std::numeric_limits<long long>::max() : number->integer;
     case NumberKind::Real: return truncated(number->real);
     }
     return 0;
@@ -132,7 +131,8 @@ Class NSNumberClass()
             meta, sel("numberWithInteger:"), +[](id, SEL, long v) { return NSNumberWithLongLong(v); });
         class_addMethod(
             meta, sel("numberWithLongLong:"), +[](id, SEL, long long v) { return NSNumberWithLongLong(v); });
-        class_addMethod(meta, sel("numberWithUnsignedLongLong:"),
+        class_addMethod(
+            meta, sel("numberWithUnsignedLongLong:"),
             +[](id, SEL, unsigned long long v) { return NSNumberWithUnsignedLongLong(v); });
         class_addMethod(
             meta, sel("numberWithFloat:"), +[](id, SEL, float v) { return NSNumberWithDouble(v); });

@@ -24,9 +24,9 @@ using PlistPtr = std::unique_ptr<std::remove_pointer_t<plist_t>, PlistDeleter>;
 
 // Limits every reader holds a property list to, checked before any node is built: other
 // programs write these files, and none of them may take a process down.
-constexpr int kMaxPropertyListDepth = 512;                     // nested dictionaries and arrays
-constexpr std::size_t kMaxPropertyListObjects = 1 << 18;       // shared references counted each time
-constexpr std::size_t kMaxPropertyListFileSize = 4 << 20;      // bytes; a domain or filter is far smaller
+constexpr int kMaxPropertyListDepth = 512;                // nested dictionaries and arrays
+constexpr std::size_t kMaxPropertyListObjects = 1 << 18;  // shared references counted each time
+constexpr std::size_t kMaxPropertyListFileSize = 4 << 20; // bytes; a domain or filter is far smaller
 
 // Parses XML, binary or OpenStep text; the form is told from the first bytes (a leading UTF-8
 // byte-order mark is skipped). Every form is held to the limits above, and its strings and keys

@@ -87,7 +87,8 @@ TEST_P(HostilePropertyList, AsADomainFileIsKeptAsideWhole)
     EXPECT_EQ(contentsOf(file.string() + ".corrupt"), GetParam().bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reproducers, HostilePropertyList, ::testing::ValuesIn(HostilePropertyLists::cases()), CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Reproducers, HostilePropertyList, ::testing::ValuesIn(HostilePropertyLists::cases()), CaseName());
 
 TEST(PropertyListLimits, EveryFormatTakesNestingUpToTheLimitAndSharingUpToTheCount)
 {
@@ -207,8 +208,9 @@ TEST(DefaultsTemporaries, StaleOnesOfDeadWritersAreRemovedLiveOnesKept)
     const fs::path stale = folder / (stem + std::to_string(dead) + ".Ab12Cd");
     const fs::path live = folder / (stem + std::to_string(::getpid()) + ".Ab12Cd");
     // Another domain's temporary file, whose name starts like this domain's.
-    const fs::path otherDomain = folder / ("." + file.filename().string() + ".tmp." + std::to_string(dead) + ".plist.tmp."
-        + std::to_string(dead) + ".Ab12Cd");
+    const fs::path otherDomain = folder
+        / ("." + file.filename().string() + ".tmp." + std::to_string(dead) + ".plist.tmp." + std::to_string(dead)
+            + ".Ab12Cd");
     for (const fs::path& path : { stale, live, otherDomain })
         writeFile(path, "half");
 

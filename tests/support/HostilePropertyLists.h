@@ -59,9 +59,11 @@ inline std::vector<Case> cases()
 {
     using namespace BinaryPlistBytes;
     return {
-        { "Utf16StringWithNul", domainWithString(utf16(std::u16string(u"\u00e9\0", 2))), "a string holds a NUL character" },
+        { "Utf16StringWithNul", domainWithString(utf16(std::u16string(u"\u00e9\0", 2))),
+            "a string holds a NUL character" },
         { "Utf16KeyWithNul",
-            file({ dictionary({ 1, 2 }, { 3, 3 }), ascii("kept"), utf16(std::u16string(u"\u00e9\0", 2)), ascii("yes") }),
+            file(
+                { dictionary({ 1, 2 }, { 3, 3 }), ascii("kept"), utf16(std::u16string(u"\u00e9\0", 2)), ascii("yes") }),
             "a string holds a NUL character" },
         { "Utf16LoneSurrogate", domainWithString(utf16(u"a\xd800")), "a string holds a lone high surrogate" },
         { "AsciiStringWithHighByte", domainWithString(ascii("caf\xe9")), "an ASCII string holds a byte above 127" },

@@ -99,7 +99,8 @@ int walk(const std::filesystem::path& givenRoot, const std::filesystem::path& pa
         }
         const int code = errno;
         struct stat info { };
-        const bool link = ::fstatat(folders.top(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+        const bool link
+            = ::fstatat(folders.top(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
         if (!link || (last && (flags & O_EXCL))) {
             fail(error, path, std::strerror(code));
             return -1;
@@ -111,7 +112,8 @@ int walk(const std::filesystem::path& givenRoot, const std::filesystem::path& pa
             return -1;
         }
         if (target[0] == '/') {
-            fail(error, path, "resolves outside the device root (" + name + " links to " + std::string(target, length) + ")");
+            fail(error, path,
+                "resolves outside the device root (" + name + " links to " + std::string(target, length) + ")");
             return -1;
         }
         const std::deque<std::string> replacement = componentsOf(std::string(target, length));

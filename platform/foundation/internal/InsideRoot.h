@@ -15,8 +15,8 @@ namespace device {
 // link in the last place is never followed. Missing folders on the way are made (0755). Returns
 // the descriptor, or -1 with *error naming the path and the reason; "resolves outside the
 // device root" when a link would lead out of it.
-int openInsideRoot(const std::filesystem::path& root, const std::filesystem::path& path, int flags, mode_t mode,
-    std::string* error);
+int openInsideRoot(
+    const std::filesystem::path& root, const std::filesystem::path& path, int flags, mode_t mode, std::string* error);
 
 // Makes the folder `folder` and any missing folder above it inside `root` the same way. False,
 // with *error, when it cannot be made or a link on the way leads out of the root.
