@@ -51,7 +51,7 @@ void CommandLine::checkOptionsOf(const std::string& command) const
         return; // the command itself is the error
     for (const auto& [name, value] : m_options) {
         if (std::find(known->second.begin(), known->second.end(), name) == known->second.end())
-            throw UsageError(command + " takes no " + name + " option");
+            throw UsageError(command + " takes no option " + std::string(name));
     }
 }
 

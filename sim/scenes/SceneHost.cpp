@@ -57,6 +57,7 @@ void SceneHost::show(const std::string& bundleIdentifier, const std::optional<st
             found = found || surface.name == *onlySurface;
         if (!found) {
             std::vector<std::string> names;
+            names.reserve(surfaces.size());
             for (const Surface& surface : surfaces)
                 names.push_back(surface.name);
             throw unknownSurface(bundleIdentifier, *onlySurface, names);

@@ -120,7 +120,8 @@ TEST_F(PlantedLinks, NotificationCountersAndPortsLinkedOutsideAreRefused)
     auto& center = device::DarwinNotifyCenter::shared();
     center.resetForTesting();
     device::RunLoop::main().resetForTesting();
-    const fs::path previous = device::root();
+    fs::path previous;
+    previous = device::root(); // a copy: setRoot changes what root() refers to
     device::setRoot(root.path());
     fs::create_directories(root / "var/run/notifyd");
     fs::create_symlink(outside.path(), root / "var/run/notifyd/names");

@@ -90,14 +90,26 @@ TEST_P(HostilePropertyList, AsADomainFileIsKeptAsideWhole)
 INSTANTIATE_TEST_SUITE_P(
     Reproducers, HostilePropertyList, ::testing::ValuesIn(HostilePropertyLists::cases()), CaseName());
 
-TEST(PropertyListLimits, EveryFormatTakesNestingUpToTheLimitAndSharingUpToTheCount)
+TEST(PropertyListLimits, EveryFormatTakesNestingAndObjectsUpToTheLimits)
 {
     using namespace HostilePropertyLists;
-    for (const std::string& bytes : { nestedBinaryArrays(512), nestedXmlArrays(512), sharedReferences(17) })
+    // An array and its strings: exactly the limit, in OpenStep and XML (where keys do not count).
+    std::string many = "(";
+    std::string manyXml = "<plist><dict><key>k</key><array>";
+    for (std::size_t i = 2; i < device::kMaxPropertyListObjects; ++i) {
+        many += "a,";
+        manyXml += "<string/>";
+    }
+    for (const std::string& bytes : { nestedBinaryArrays(512), nestedXmlArrays(512), sharedReferences(17), many + "a)",
+             manyXml + "</array></dict></plist>" })
         EXPECT_TRUE(device::parsePropertyList(bytes));
     std::string error;
     EXPECT_FALSE(device::parsePropertyList(nestedBinaryArrays(513), &error));
     EXPECT_FALSE(device::parsePropertyList(nestedXmlArrays(513), &error));
+    EXPECT_FALSE(device::parsePropertyList(many + "a,a)", &error));
+    EXPECT_EQ(error, "line 1: more than 262144 objects");
+    EXPECT_FALSE(device::parsePropertyList(manyXml + "<string/><string/></array></dict></plist>", &error));
+    EXPECT_EQ(error, "malformed XML property list: more than 262144 objects");
     EXPECT_FALSE(device::parsePropertyList(sharedReferences(18), &error));
     EXPECT_EQ(error, "malformed binary property list: it expands to more than 262144 objects");
 }

@@ -17,7 +17,7 @@ const std::filesystem::path& scratchFolder()
             = std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
         std::string pattern = (base / "lumiqa-fuzz-XXXXXX").string();
         check(::mkdtemp(pattern.data()) != nullptr, "cannot make the scratch folder");
-        const std::filesystem::path made = pattern;
+        std::filesystem::path made = pattern;
         std::atexit([] { std::filesystem::remove_all(scratchFolder()); });
         return made;
     }();

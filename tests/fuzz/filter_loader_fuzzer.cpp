@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const std::filesystem::path folder = [] {
         device::setRoot(fuzz::scratchFolder() / "loader-root");
-        const std::filesystem::path tweaks = device::resolve("/Library/MobileSubstrate/DynamicLibraries");
+        std::filesystem::path tweaks = device::resolve("/Library/MobileSubstrate/DynamicLibraries");
         fuzz::writeFile(tweaks / "Fuzzed.dylib", "not a library");
         return tweaks;
     }();

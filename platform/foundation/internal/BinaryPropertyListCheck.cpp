@@ -239,8 +239,8 @@ private:
     const unsigned char* m_data;
     uint64_t m_size;
     std::string* m_error;
-    unsigned m_offsetSize { 0 };
-    unsigned m_refSize { 0 };
+    uint64_t m_offsetSize { 0 };
+    uint64_t m_refSize { 0 };
     uint64_t m_objectCount { 0 };
     uint64_t m_tableStart { 0 };
     std::vector<bool> m_checked;

@@ -86,6 +86,8 @@ PlistPtr OpenStepParser::parse(std::string* error)
 
 PlistPtr OpenStepParser::parseValue()
 {
+    if (++m_objects > kMaxPropertyListObjects)
+        return fail("more than " + std::to_string(kMaxPropertyListObjects) + " objects");
     char c = peek();
     switch (c) {
     case '{': return parseDictionary();

@@ -49,6 +49,7 @@ private:
     std::size_t m_pos { 0 };
     int m_line { 1 };
     int m_depth { 0 };
+    std::size_t m_objects { 0 }; // values made so far, held to kMaxPropertyListObjects
     bool m_failed { false };
     std::string m_error;
 };

@@ -54,7 +54,7 @@ bool checkXmlPropertyList(std::string_view text, std::string* error)
     if (text.find('\0') != std::string_view::npos)
         return fail(error, "the text holds a NUL byte");
     int depth = 0;
-    std::size_t elements = 0;
+    std::size_t values = 0;
     std::size_t at = 0;
     while ((at = text.find('<', at)) != std::string_view::npos) {
         bool skipped = false;
@@ -80,7 +80,8 @@ bool checkXmlPropertyList(std::string_view text, std::string* error)
             if (container && depth > 0)
                 --depth;
         } else {
-            if (++elements > 2 * kMaxPropertyListObjects)
+            const bool value = !namesElement(text, name, "key") && !namesElement(text, name, "plist");
+            if (value && ++values > kMaxPropertyListObjects)
                 return fail(error, "more than " + std::to_string(kMaxPropertyListObjects) + " objects");
             if (container && text[end - 1] != '/' && ++depth > kMaxPropertyListDepth)
                 return fail(error, "nesting deeper than " + std::to_string(kMaxPropertyListDepth) + " levels");

@@ -7,7 +7,7 @@
 namespace device {
 
 // True when no <dict> or <array> in `text` lies more than kMaxPropertyListDepth levels deep, the
-// text has at most twice kMaxPropertyListObjects elements (keys are elements too), holds no NUL
+// text has at most kMaxPropertyListObjects value elements (all but <key> and <plist>), holds no NUL
 // byte, and every <date> has a year from 1933 to 2068 (what a binary file holds). Comments,
 // CDATA sections, processing instructions and the doctype are skipped. The scan over-counts
 // rather than under-counts: a closing tag of any other name does not lower the depth.
