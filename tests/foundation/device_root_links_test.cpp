@@ -115,13 +115,23 @@ TEST_F(PlantedLinks, ALinkThatStaysInsideTheRootIsFollowed)
     EXPECT_NE(error.find("resolves outside the device root"), std::string::npos) << error;
 }
 
+TEST(DevicePaths, DotDotAtTheDevicesRootStaysThere)
+{
+    const fs::path previous = device::root().string();
+    device::setRoot("/r");
+    EXPECT_EQ(device::resolve("/../../etc/passwd"), fs::path("/r/etc/passwd"));
+    EXPECT_EQ(device::resolve("var/./mobile/../x/"), fs::path("/r/var/x/"));
+    EXPECT_EQ(device::resolve("/var//mobile"), fs::path("/r/var/mobile"));
+    EXPECT_EQ(device::resolve("/.."), fs::path("/r/"));
+    device::setRoot(previous);
+}
+
 TEST_F(PlantedLinks, NotificationCountersAndPortsLinkedOutsideAreRefused)
 {
     auto& center = device::DarwinNotifyCenter::shared();
     center.resetForTesting();
     device::RunLoop::main().resetForTesting();
-    fs::path previous;
-    previous = device::root(); // a copy: setRoot changes what root() refers to
+    const fs::path previous = device::root().string(); // a copy: setRoot changes what root() refers to
     device::setRoot(root.path());
     fs::create_directories(root / "var/run/notifyd");
     fs::create_symlink(outside.path(), root / "var/run/notifyd/names");
