@@ -5,14 +5,17 @@
 #   make demo    render the home screen before and after the glass look (out/index.html)
 #   make bench   build and run the benchmarks (prints "ratio NAME = X" lines)
 #   make lint    check the layout (.clang-format) of every file and run clang-tidy (.clang-tidy)
+#   make fuzz    build the fuzzers (clang) and run each for FUZZ_SECONDS (default 60) seconds
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # ON turns every compiler warning into an error (CI builds with WERROR=ON).
 WERROR ?= OFF
 BUILD := build
 ASAN_BUILD := build-asan
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all configure deps lint test test-normal test-sanitized demo bench clean
+.PHONY: all configure deps lint test test-normal test-sanitized demo bench fuzz clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -50,5 +53,12 @@ demo: all
 bench: all
 	$(BUILD)/bin/lumiqa_bench
 
+# The readers of files other programs write, under libFuzzer with ASan + UBSan, in a build of
+# their own; prints executions and findings per fuzzer and fails on any finding.
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DLUMIQA_FUZZ=ON -DLUMIQA_WERROR=$(WERROR)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) tools/run-fuzzers.sh $(FUZZ_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) out
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) out

@@ -171,13 +171,7 @@ SharedCounter* DarwinNotifyCenter::counterForLocked(const std::string& name)
     auto found = m_counters.find(file);
     if (found != m_counters.end())
         return found->second.get();
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (error) {
-        systemLog("DarwinNotify: cannot make " + file.parent_path().string() + ": " + error.message());
-        return nullptr;
-    }
-    std::unique_ptr<SharedCounter> counter = SharedCounter::open(file);
+    std::unique_ptr<SharedCounter> counter = SharedCounter::open(root(), file);
     if (!counter)
         return nullptr;
     return m_counters.emplace(std::move(file), std::move(counter)).first->second.get();

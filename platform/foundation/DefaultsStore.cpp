@@ -3,9 +3,11 @@
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/Effects.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/foundation/Utf8.h"
 #include "platform/foundation/internal/ChangeCounters.h"
 #include "platform/foundation/internal/DomainFileLock.h"
 #include "platform/foundation/internal/DomainFiles.h"
+#include "platform/foundation/internal/InsideRoot.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -46,6 +48,17 @@ std::string printable(std::string_view name)
 }
 
 PlistPtr emptyDictionary() { return PlistPtr(plist_new_dict()); }
+
+// Keys are stored as C strings of UTF-8 text.
+bool isAcceptableKey(std::string_view domain, std::string_view key)
+{
+    const char* problem = key.find('\0') != std::string_view::npos ? "it contains NUL"
+        : !isValidUtf8(key)                                        ? "it is not UTF-8 text"
+                                                                   : nullptr;
+    if (problem)
+        systemLog(kLogPrefix + ("refused key \"" + printable(key) + "\" in " + std::string(domain) + ": " + problem));
+    return !problem;
+}
 } // namespace
 
 // One domain as this process sees it. `disk*` describe the file as last read or written;
@@ -74,12 +87,13 @@ DefaultsStore& DefaultsStore::shared()
 }
 
 DefaultsStore::DefaultsStore(const std::filesystem::path& deviceRoot)
-    : m_folder(deviceRoot / kPreferencesFolder)
+    : m_root(deviceRoot)
+    , m_folder(deviceRoot / kPreferencesFolder)
 {
-    std::error_code ignored;
-    std::filesystem::create_directories(m_folder, ignored);
     std::string error;
-    m_counters = ChangeCounters::open(m_folder / kCountersFile, &error);
+    if (!makeFoldersInsideRoot(m_root, m_folder, &error))
+        systemLog(kLogPrefix + ("no Preferences folder: " + error));
+    m_counters = ChangeCounters::open(m_root, m_folder / kCountersFile, &error);
     if (!m_counters)
         systemLog(kLogPrefix + ("change counters unavailable (" + error + "); every read will look at the file"));
 }
@@ -88,8 +102,8 @@ DefaultsStore::~DefaultsStore() { synchronize(); }
 
 bool DefaultsStore::isValidDomainName(std::string_view domain)
 {
-    return !domain.empty() && domain != "." && domain != ".." && domain.find('/') == std::string_view::npos
-        && domain.find('\0') == std::string_view::npos;
+    return !domain.empty() && domain.size() <= kMaxDomainNameLength && domain != "." && domain != ".."
+        && domain.find('/') == std::string_view::npos && domain.find('\0') == std::string_view::npos;
 }
 
 std::filesystem::path DefaultsStore::fileForDomain(std::string_view domain) const
@@ -118,8 +132,10 @@ void DefaultsStore::setValue(std::string_view name, std::string_view key, PlistP
     Domain* domain = domainFor(name);
     if (!domain)
         return;
-    if (key.find('\0') != std::string_view::npos) {
-        systemLog(kLogPrefix + ("refused key \"" + printable(key) + "\" in " + domain->name + ": it contains NUL"));
+    if (!isAcceptableKey(domain->name, key))
+        return;
+    if (std::string why; !isStorablePropertyList(value.get(), &why)) {
+        systemLog(kLogPrefix + ("refused the value of \"" + printable(key) + "\" in " + domain->name + ": " + why));
         return;
     }
     recordDomainWrite(domain->name, key, value.get());
@@ -136,10 +152,8 @@ void DefaultsStore::removeValue(std::string_view name, std::string_view key)
     Domain* domain = domainFor(name);
     if (!domain)
         return;
-    if (key.find('\0') != std::string_view::npos) {
-        systemLog(kLogPrefix + ("refused key \"" + printable(key) + "\" in " + domain->name + ": it contains NUL"));
+    if (!isAcceptableKey(domain->name, key))
         return;
-    }
     recordDomainRemoval(domain->name, key);
     refresh(*domain);
     std::string keyString(key);
@@ -175,9 +189,7 @@ void DefaultsStore::removeDomain(std::string_view name)
         return;
     recordDomainRemoval(domain->name);
     domain->pending.clear();
-    std::error_code ignored;
-    std::filesystem::create_directories(m_folder, ignored);
-    DomainFileLock fileLock(domain->lockFile);
+    DomainFileLock fileLock(m_root, domain->lockFile);
     if (!fileLock.held()) {
         systemLog(kLogPrefix + ("cannot remove " + domain->file.string() + ": " + fileLock.error()));
         domain->loaded = false; // pending changes are gone; show whatever the file holds
@@ -247,7 +259,7 @@ void DefaultsStore::refresh(Domain& domain)
 bool DefaultsStore::loadFromDisk(Domain& domain, LockState lock)
 {
     timespec readStart = now();
-    FileRead read = readWholeFile(domain.file);
+    FileRead read = readWholeFile(domain.file, kMaxPropertyListFileSize);
     domain.loaded = true;
     domain.diskReadStart = readStart;
     domain.diskIdentity = read.identity;
@@ -294,7 +306,7 @@ bool DefaultsStore::quarantine(Domain& domain, const FileIdentity& identity, con
     // Under the domain lock, so that a file a writer has just put in place is never the one moved.
     std::optional<DomainFileLock> fileLock;
     if (lock == LockState::NotHeld)
-        fileLock.emplace(domain.lockFile);
+        fileLock.emplace(m_root, domain.lockFile);
     std::string error;
     std::filesystem::path movedTo;
     if (fileLock && !fileLock->held())
@@ -323,13 +335,14 @@ bool DefaultsStore::synchronizeDomain(Domain& domain)
 {
     if (domain.pending.empty())
         return true;
-    std::error_code ignored;
-    std::filesystem::create_directories(m_folder, ignored);
-    DomainFileLock fileLock(domain.lockFile);
+    // The lock walks to the folder inside the root, making it when missing, so the write below
+    // goes where the lock is: never into a folder a link leads to outside the root.
+    DomainFileLock fileLock(m_root, domain.lockFile);
     if (!fileLock.held()) {
         systemLog(kLogPrefix + ("cannot write " + domain.file.string() + ": " + fileLock.error()));
         return false;
     }
+    removeStaleTemporaries(domain.file);
     // The newest file, with our pending changes over it. An unreadable file that could not be
     // moved aside is not written over: it would be lost.
     if (!loadFromDisk(domain, LockState::Held)) {
@@ -348,7 +361,7 @@ bool DefaultsStore::synchronizeDomain(Domain& domain)
     domain.pending.clear();
 
     // Remember exactly what is on disk now, so the next moved counter costs no parse.
-    FileRead written = readWholeFile(domain.file);
+    FileRead written = readWholeFile(domain.file, kMaxPropertyListFileSize);
     domain.diskIdentity = written.identity;
     domain.diskReadStart = writeStart;
     domain.diskBytesKnown = written.outcome == FileReadOutcome::Read;

@@ -44,9 +44,13 @@ public:
     DefaultsStore(const DefaultsStore&) = delete;
     DefaultsStore& operator=(const DefaultsStore&) = delete;
 
-    // A domain name may not be empty, ".", "..", or contain '/' or NUL, so that its file always
-    // lies inside the Preferences folder. Calls with any other name do nothing (reads see an
-    // empty domain) and log the name once.
+    // The longest domain name: its file names (".<domain>.plist.tmp.<pid>.XXXXXX" is the
+    // longest) must fit the 255 bytes a file system allows for a name.
+    static constexpr std::size_t kMaxDomainNameLength = 200;
+
+    // A domain name may not be empty, ".", "..", longer than kMaxDomainNameLength, or contain
+    // '/' or NUL, so that its file always lies inside the Preferences folder. Calls with any
+    // other name do nothing (reads see an empty domain) and log the name once.
     static bool isValidDomainName(std::string_view domain);
 
     // The domain as last written by any process and synchronised, with this process's pending
@@ -55,7 +59,8 @@ public:
     const DomainSnapshot& snapshot(std::string_view domain);
 
     // Sets (a null value removes) or removes one key. Seen by this process at once; written by
-    // the next synchronize. Keys containing NUL are refused with a log line.
+    // the next synchronize. A key with NUL or that is not UTF-8, and a value that could not be
+    // stored (see isStorablePropertyList), are refused with a log line.
     void setValue(std::string_view domain, std::string_view key, PlistPtr value);
     void removeValue(std::string_view domain, std::string_view key);
 
@@ -89,6 +94,7 @@ private:
     void publish(Domain& domain, PlistPtr content);
     uint64_t nextGeneration() { return ++m_lastGeneration; }
 
+    std::filesystem::path m_root;
     std::filesystem::path m_folder;
     std::unique_ptr<ChangeCounters> m_counters;
     std::mutex m_mutex;

@@ -14,7 +14,9 @@ void setRoot(std::filesystem::path root);
 const std::filesystem::path& root();
 
 // Maps an absolute device path into the device root ("/var/mobile/x" -> "<root>/var/mobile/x").
-// A trailing slash is kept; a relative path is taken as relative to the device's "/".
+// A trailing slash is kept; a relative path is taken as relative to the device's "/". "." and
+// ".." are resolved by name, and ".." at "/" stays at "/", so the result always lies inside
+// the root (links inside it aside: see InsideRoot for the files the platform creates).
 std::filesystem::path resolve(std::string_view devicePath);
 
 } // namespace device

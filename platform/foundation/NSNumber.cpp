@@ -35,7 +35,7 @@ long long asLongLong(id self)
     NumberObject* number = asNumber(self);
     switch (number->kind) {
     case NumberKind::Boolean: return number->boolean ? 1 : 0;
-    case NumberKind::Integer: return number->integer;
+    case NumberKind::Integer: return number->aboveSigned ? std::numeric_limits<long long>::max() : number->integer;
     case NumberKind::Real: return truncated(number->real);
     }
     return 0;
@@ -46,7 +46,9 @@ double asDouble(id self)
     NumberObject* number = asNumber(self);
     switch (number->kind) {
     case NumberKind::Boolean: return number->boolean ? 1 : 0;
-    case NumberKind::Integer: return static_cast<double>(number->integer);
+    case NumberKind::Integer:
+        return number->aboveSigned ? static_cast<double>(static_cast<unsigned long long>(number->integer))
+                                   : static_cast<double>(number->integer);
     case NumberKind::Real: return number->real;
     }
     return 0;
@@ -59,6 +61,12 @@ bool boolValue(id self, SEL)
 int intValue(id self, SEL) { return static_cast<int>(asLongLong(self)); }
 long integerValue(id self, SEL) { return static_cast<long>(asLongLong(self)); }
 long long longLongValue(id self, SEL) { return asLongLong(self); }
+unsigned long long unsignedLongLongValue(id self, SEL)
+{
+    NumberObject* number = asNumber(self);
+    return number->kind == NumberKind::Integer ? static_cast<unsigned long long>(number->integer)
+                                               : static_cast<unsigned long long>(asLongLong(self));
+}
 float floatValue(id self, SEL) { return static_cast<float>(asDouble(self)); }
 double doubleValue(id self, SEL) { return asDouble(self); }
 
@@ -66,7 +74,7 @@ const char* objCType(id self, SEL)
 {
     switch (asNumber(self)->kind) {
     case NumberKind::Boolean: return "c";
-    case NumberKind::Integer: return "q";
+    case NumberKind::Integer: return asNumber(self)->aboveSigned ? "Q" : "q";
     case NumberKind::Real: return "d";
     }
     return "q";
@@ -77,7 +85,8 @@ bool isEqualToNumber(id self, SEL, id other)
     if (!isNSNumber(other))
         return false;
     if (asNumber(self)->kind != NumberKind::Real && asNumber(other)->kind != NumberKind::Real)
-        return asLongLong(self) == asLongLong(other);
+        return asLongLong(self) == asLongLong(other) && asNumber(self)->aboveSigned == asNumber(other)->aboveSigned
+            && (!asNumber(self)->aboveSigned || asNumber(self)->integer == asNumber(other)->integer);
     return asDouble(self) == asDouble(other);
 }
 
@@ -94,6 +103,8 @@ unsigned long hash(id self, SEL)
 
 id description(id self, SEL)
 {
+    if (asNumber(self)->aboveSigned)
+        return NSStr(std::to_string(static_cast<unsigned long long>(asNumber(self)->integer)));
     if (asNumber(self)->kind != NumberKind::Real)
         return NSStr(std::to_string(asLongLong(self)));
     char text[40];
@@ -121,6 +132,9 @@ Class NSNumberClass()
         class_addMethod(
             meta, sel("numberWithLongLong:"), +[](id, SEL, long long v) { return NSNumberWithLongLong(v); });
         class_addMethod(
+            meta, sel("numberWithUnsignedLongLong:"),
+            +[](id, SEL, unsigned long long v) { return NSNumberWithUnsignedLongLong(v); });
+        class_addMethod(
             meta, sel("numberWithFloat:"), +[](id, SEL, float v) { return NSNumberWithDouble(v); });
         class_addMethod(
             meta, sel("numberWithDouble:"), +[](id, SEL, double v) { return NSNumberWithDouble(v); });
@@ -128,6 +142,7 @@ Class NSNumberClass()
         class_addMethod(made, sel("intValue"), intValue);
         class_addMethod(made, sel("integerValue"), integerValue);
         class_addMethod(made, sel("longLongValue"), longLongValue);
+        class_addMethod(made, sel("unsignedLongLongValue"), unsignedLongLongValue);
         class_addMethod(made, sel("floatValue"), floatValue);
         class_addMethod(made, sel("doubleValue"), doubleValue);
         class_addMethod(made, sel("objCType"), objCType);
@@ -144,6 +159,12 @@ Class NSNumberClass()
 
 id NSNumberWithBool(bool value) { return make(NumberKind::Boolean, value, 0, 0); }
 id NSNumberWithLongLong(long long value) { return make(NumberKind::Integer, false, value, 0); }
+id NSNumberWithUnsignedLongLong(unsigned long long value)
+{
+    id number = NSNumberWithLongLong(static_cast<long long>(value));
+    asNumber(number)->aboveSigned = value > static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+    return number;
+}
 id NSNumberWithDouble(double value) { return make(NumberKind::Real, false, 0, value); }
 
 bool isNSNumber(id object) { return object_isKindOfClass(object, NSNumberClass()); }

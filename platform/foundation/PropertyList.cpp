@@ -1,6 +1,10 @@
 #include "platform/foundation/PropertyList.h"
 
+#include "platform/foundation/Utf8.h"
+#include "platform/foundation/internal/BinaryPropertyListCheck.h"
+#include "platform/foundation/internal/DomainFiles.h"
 #include "platform/foundation/internal/OpenStepParser.h"
+#include "platform/foundation/internal/XmlPropertyListCheck.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -10,6 +14,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace device {
 
@@ -76,6 +81,25 @@ bool writeAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
+// Whether serialised bytes parse, and serialise again to the very same bytes: the proof that
+// a file written from them will read back as the tree they came from.
+bool readsBackAs(std::string_view bytes, PlistFormat format, std::string* why)
+{
+    PlistPtr back = parsePropertyList(bytes, why);
+    if (!back)
+        return false;
+    char* raw = nullptr;
+    uint32_t length = 0;
+    if (format == PlistFormat::Binary)
+        plist_to_bin(back.get(), &raw, &length);
+    else
+        plist_to_xml(back.get(), &raw, &length);
+    std::unique_ptr<char, SerialisedDeleter> again(raw, SerialisedDeleter { format });
+    if (again && std::string_view(again.get(), length) == bytes)
+        return true;
+    return setError(why, "it reads back as something else");
+}
+
 } // namespace
 
 PlistPtr parsePropertyList(std::string_view bytes, std::string* error)
@@ -84,65 +108,106 @@ PlistPtr parsePropertyList(std::string_view bytes, std::string* error)
         setError(error, "property list too large (" + std::to_string(bytes.size()) + " bytes)");
         return nullptr;
     }
+    PlistPtr root;
     if (startsWith(bytes, "bplist")) {
         if (!startsWith(bytes, "bplist00")) {
             setError(error, "unsupported binary property list version \"" + std::string(bytes.substr(0, 8)) + "\"");
             return nullptr;
         }
-        plist_t root = nullptr;
-        plist_from_bin(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
-        if (!root)
+        if (!checkBinaryPropertyList(bytes, error))
+            return nullptr;
+        plist_t parsed = nullptr;
+        plist_from_bin(bytes.data(), static_cast<uint32_t>(bytes.size()), &parsed);
+        root.reset(parsed);
+        if (!root) {
             setError(error, "malformed binary property list");
-        return PlistPtr(root);
-    }
-    std::string_view text = bytes;
-    if (startsWith(text, kBom))
-        text.remove_prefix(kBom.size());
-    if (looksLikeXml(text)) {
-        plist_t root = nullptr;
-        plist_from_xml(text.data(), static_cast<uint32_t>(text.size()), &root);
-        if (!root)
+            return nullptr;
+        }
+    } else {
+        std::string_view text = bytes;
+        if (startsWith(text, kBom))
+            text.remove_prefix(kBom.size());
+        if (!looksLikeXml(text))
+            return OpenStepParser(text).parse(error);
+        if (!checkXmlPropertyList(text, error))
+            return nullptr;
+        plist_t parsed = nullptr;
+        plist_from_xml(text.data(), static_cast<uint32_t>(text.size()), &parsed);
+        root.reset(parsed);
+        if (!root) {
             setError(error, "malformed XML property list");
-        return PlistPtr(root);
+            return nullptr;
+        }
     }
-    return OpenStepParser(text).parse(error);
+    if (!isStorablePropertyList(root.get(), error))
+        return nullptr;
+    return root;
+}
+
+bool isStorablePropertyList(plist_t root, std::string* error)
+{
+    struct Visit {
+        plist_t node;
+        int depth;
+    };
+    auto isText = [](const char* text, uint64_t length) {
+        return text && std::strlen(text) == length && isValidUtf8({ text, length });
+    };
+    std::vector<Visit> stack { { root, 0 } };
+    while (!stack.empty()) {
+        const Visit visit = stack.back();
+        stack.pop_back();
+        const plist_type type = plist_get_node_type(visit.node);
+        if (type == PLIST_STRING) {
+            uint64_t length = 0;
+            const char* text = plist_get_string_ptr(visit.node, &length);
+            if (!isText(text, length))
+                return setError(error, "a string is not UTF-8 text without NUL");
+            continue;
+        }
+        if (type != PLIST_ARRAY && type != PLIST_DICT)
+            continue;
+        if (visit.depth + 1 > kMaxPropertyListDepth)
+            return setError(error, "nesting deeper than " + std::to_string(kMaxPropertyListDepth) + " levels");
+        if (type == PLIST_ARRAY) {
+            for (uint32_t i = 0, n = plist_array_get_size(visit.node); i < n; ++i)
+                stack.push_back({ plist_array_get_item(visit.node, i), visit.depth + 1 });
+            continue;
+        }
+        plist_dict_iter iterator = nullptr;
+        plist_dict_new_iter(visit.node, &iterator);
+        bool keysAreText = true;
+        for (;;) {
+            char* key = nullptr;
+            plist_t value = nullptr;
+            plist_dict_next_item(visit.node, iterator, &key, &value);
+            if (!key)
+                break;
+            keysAreText = keysAreText && isValidUtf8(key);
+            std::free(key);
+            stack.push_back({ value, visit.depth + 1 });
+        }
+        std::free(iterator);
+        if (!keysAreText)
+            return setError(error, "a dictionary key is not UTF-8 text");
+    }
+    return true;
 }
 
 PlistPtr readPropertyListFile(const std::filesystem::path& path, std::string* error)
 {
     const std::string name = path.string();
-    FdCloser file { ::open(name.c_str(), O_RDONLY | O_CLOEXEC) };
-    if (file.fd < 0) {
-        setError(error, name + ": cannot open: " + errnoText(errno));
+    FileRead read = readWholeFile(path, kMaxPropertyListFileSize);
+    if (read.outcome == FileReadOutcome::Absent) {
+        setError(error, name + ": cannot open: " + errnoText(ENOENT));
         return nullptr;
     }
-    struct stat info { };
-    if (::fstat(file.fd, &info) != 0) {
-        setError(error, name + ": cannot read: " + errnoText(errno));
+    if (read.outcome == FileReadOutcome::Unreadable) {
+        setError(error, read.error);
         return nullptr;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        setError(error, name + ": is a folder, not a property list file");
-        return nullptr;
-    }
-    std::string bytes;
-    if (info.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[64 * 1024];
-    for (;;) {
-        ssize_t n = ::read(file.fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            setError(error, name + ": cannot read: " + errnoText(errno));
-            return nullptr;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
     }
     std::string why;
-    PlistPtr root = parsePropertyList(bytes, &why);
+    PlistPtr root = parsePropertyList(read.bytes, &why);
     if (!root)
         setError(error, name + ": " + why);
     return root;
@@ -166,6 +231,9 @@ bool writePropertyListAtomically(
     std::unique_ptr<char, SerialisedDeleter> serialised(raw, SerialisedDeleter { format });
     if (!serialised || length == 0)
         return setError(error, name + ": the property list could not be serialised");
+    std::string why;
+    if (!readsBackAs({ serialised.get(), length }, format, &why))
+        return setError(error, name + ": the property list would not read back (" + why + "); nothing written");
 
     std::filesystem::path folder = path.parent_path();
     if (folder.empty())
@@ -177,7 +245,9 @@ bool writePropertyListAtomically(
 
     // The temporary name starts with '.' and does not end in ".plist", so nothing that lists the
     // folder's property lists ever picks up a half-written file.
-    std::string temporary = (folder / ("." + path.filename().string() + ".tmp.XXXXXX")).string();
+    // The writer's pid in the name lets a later writer prove a leftover stale (see DefaultsStore).
+    std::string temporary
+        = (folder / ("." + path.filename().string() + ".tmp." + std::to_string(::getpid()) + ".XXXXXX")).string();
     FdCloser file { ::mkostemp(temporary.data(), O_CLOEXEC) };
     if (file.fd < 0)
         return setError(

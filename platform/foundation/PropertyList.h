@@ -3,6 +3,7 @@
 // libplist nodes, and writing a node tree to a file without ever leaving a half-written file.
 #include <plist/plist.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,21 +22,36 @@ struct PlistDeleter {
 };
 using PlistPtr = std::unique_ptr<std::remove_pointer_t<plist_t>, PlistDeleter>;
 
+// Limits every reader holds a property list to, checked before any node is built: other
+// programs write these files, and none of them may take a process down.
+constexpr int kMaxPropertyListDepth = 512;                // nested dictionaries and arrays
+constexpr std::size_t kMaxPropertyListObjects = 1 << 18;  // shared references counted each time
+constexpr std::size_t kMaxPropertyListFileSize = 4 << 20; // bytes; a domain or filter is far smaller
+
 // Parses XML, binary or OpenStep text; the form is told from the first bytes (a leading UTF-8
-// byte-order mark is skipped). On failure: null, and *error (if given) says why; for OpenStep
+// byte-order mark is skipped). Every form is held to the limits above, and its strings and keys
+// must be UTF-8 text without NUL. On failure: null, and *error (if given) says why; for OpenStep
 // text the reason starts with the line number ("line 3: ...").
 PlistPtr parsePropertyList(std::string_view bytes, std::string* error = nullptr);
 
-// Reads and parses the file at `path` (a host path, not a device path). A missing, unreadable
-// or malformed file gives null, and *error names the file and the reason.
+// Whether a node tree can be stored and read back: every string and key is UTF-8 text without
+// NUL and containers nest at most kMaxPropertyListDepth levels. Otherwise false with *error.
+bool isStorablePropertyList(plist_t root, std::string* error = nullptr);
+
+// Reads and parses the file at `path` (a host path, not a device path). Only a regular file of
+// at most kMaxPropertyListFileSize bytes is read (opened without blocking, so a FIFO cannot hang
+// the reader). A missing, unreadable, special, oversized or malformed file gives null, and
+// *error names the file and the reason.
 PlistPtr readPropertyListFile(const std::filesystem::path& path, std::string* error = nullptr);
 
 enum class PlistFormat { Binary, Xml };
 
-// Writes `root` to `path` atomically: the bytes go to a temporary file in the same folder,
-// which is flushed to disk (fsync) and then renamed over the target, so a reader sees either
-// the old file or the complete new one. The folder is created if missing. On failure the
-// target is untouched, no temporary file is left behind, and false is returned with *error.
+// Writes `root` to `path` atomically: the bytes are first read back (a tree that would not read
+// back as itself is refused), then go to a temporary file in the same folder
+// (".<name>.tmp.<pid>.XXXXXX"), which is flushed to disk (fsync) and renamed over the target, so
+// a reader sees either the old file or the complete new one. The folder is created if missing.
+// On failure the target is untouched, no temporary file is left behind, and false is returned
+// with *error.
 bool writePropertyListAtomically(
     const std::filesystem::path& path, plist_t root, PlistFormat format, std::string* error = nullptr);
 

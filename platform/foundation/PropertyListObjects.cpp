@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -32,16 +33,23 @@ bool holdsNegativeInteger(plist_t node)
     return negative;
 }
 
-// NSNumber holds a signed 64-bit integer: an unsigned value beyond its range saturates, as a
-// real beyond the range does when read as an integer.
-long long integerOf(plist_t node)
+id numberOf(plist_t node)
 {
     uint64_t bits = 0;
     plist_get_uint_val(node, &bits);
-    constexpr long long kLargest = std::numeric_limits<long long>::max();
-    if (bits <= static_cast<uint64_t>(kLargest) || holdsNegativeInteger(node))
-        return static_cast<long long>(bits);
-    return kLargest;
+    if (bits <= static_cast<uint64_t>(std::numeric_limits<long long>::max()) || holdsNegativeInteger(node))
+        return NSNumberWithLongLong(static_cast<long long>(bits));
+    return NSNumberWithUnsignedLongLong(bits);
+}
+
+// libplist makes every new integer node signed; an unsigned one above INT64_MAX is made the way
+// its reader makes it, from the decimal form.
+plist_t unsignedNode(unsigned long long value)
+{
+    const std::string xml = "<plist><integer>" + std::to_string(value) + "</integer></plist>";
+    plist_t node = nullptr;
+    plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &node);
+    return node;
 }
 
 } // namespace
@@ -56,7 +64,7 @@ id objectFromPlist(plist_t node)
         plist_get_bool_val(node, &value);
         return NSNumberWithBool(value != 0);
     }
-    case PLIST_UINT: return NSNumberWithLongLong(integerOf(node));
+    case PLIST_UINT: return numberOf(node);
     case PLIST_REAL: {
         double value = 0;
         plist_get_real_val(node, &value);
@@ -120,6 +128,8 @@ plist_t plistFromObject(id object)
         switch (NSNumberKindOf(object)) {
         case NSNumberKind::Boolean: return plist_new_bool(send<bool()>(object, SEL_("boolValue")));
         case NSNumberKind::Integer:
+            if (std::string_view(send<const char*()>(object, SEL_("objCType"))) == "Q")
+                return unsignedNode(send<unsigned long long()>(object, SEL_("unsignedLongLongValue")));
             return plist_new_uint(static_cast<uint64_t>(send<long long()>(object, SEL_("longLongValue"))));
         case NSNumberKind::Real: return plist_new_real(send<double()>(object, SEL_("doubleValue")));
         }

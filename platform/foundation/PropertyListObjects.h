@@ -1,8 +1,8 @@
 #pragma once
 // Conversion between property-list nodes (libplist) and Foundation objects: dictionaries,
 // arrays, strings, numbers (booleans, integers and reals keep their kind), data and dates.
-// An unsigned integer above INT64_MAX becomes an NSNumber of INT64_MAX; the defaults store
-// rewrites a domain file from its nodes, not from these objects, so the stored value survives.
+// An unsigned integer above INT64_MAX becomes an unsigned NSNumber ("Q"), which shows its value
+// and turns back into the same unsigned node, so a value read and written again is unchanged.
 #include "platform/runtime/Send.h"
 
 #include <plist/plist.h>

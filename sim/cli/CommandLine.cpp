@@ -41,6 +41,23 @@ std::optional<std::string> CommandLine::option(const std::string& name) const
     return found->second;
 }
 
+void CommandLine::checkOptionsOf(const std::string& command) const
+{
+    static const std::map<std::string, std::vector<std::string>> kOptions {
+        { "root", { "--root" } }, // refused by the command itself, with its own message
+        { "run", { "--root", "--json", "--passes", "--scene", "--png" } },
+        { "defaults", { "--root" } },
+        { "notify", { "--root" } },
+    };
+    const auto known = kOptions.find(command);
+    if (known == kOptions.end())
+        return; // the command itself is the error
+    for (const auto& [name, value] : m_options) {
+        if (std::find(known->second.begin(), known->second.end(), name) == known->second.end())
+            throw UsageError(command + " takes no option " + std::string(name));
+    }
+}
+
 std::filesystem::path CommandLine::root() const
 {
     if (auto given = option("--root")) {

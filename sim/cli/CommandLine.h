@@ -23,6 +23,9 @@ public:
     const std::vector<std::string>& words() const { return m_words; }
     std::optional<std::string> option(const std::string& name) const;
 
+    // A usage error for any option given that `command` does not take ("defaults ... --passes").
+    void checkOptionsOf(const std::string& command) const;
+
     // The device root: --root DIR, or the one the build staged.
     std::filesystem::path root() const;
 

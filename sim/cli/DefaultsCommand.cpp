@@ -9,8 +9,10 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/Utf8.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <strings.h>
@@ -49,16 +51,27 @@ id parseFloat(const std::string& text)
     char* end = nullptr;
     errno = 0;
     const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end || errno == ERANGE)
+    // ERANGE also flags a subnormal result, which is still the value written; only an overflow
+    // (±HUGE_VAL) or an underflow all the way to zero lose it.
+    const bool lost = errno == ERANGE && (value == 0 || std::isinf(value));
+    if (text.empty() || *end || lost)
         throw UsageError("not a number: " + text);
     return NSNumberWithDouble(value);
+}
+
+// Keys and strings are stored as UTF-8 text; anything else could not be read back.
+const std::string& checkedText(const std::string& text, const char* what)
+{
+    if (!device::isValidUtf8(text) || text.find('\0') != std::string::npos)
+        throw UsageError(std::string(what) + " is not UTF-8 text; nothing was written");
+    return text;
 }
 
 // One value written after its type flag; `type` is empty for a plain string.
 id parseTyped(const std::string& type, const std::string& value)
 {
     if (type.empty() || type == "-string")
-        return NSStr(value);
+        return NSStr(checkedText(value, "the value"));
     if (type == "-bool" || type == "-boolean")
         return parseBool(value);
     if (type == "-int" || type == "-integer")
@@ -84,7 +97,7 @@ id parseWrittenValue(const std::vector<std::string>& words)
         if (i == words.size())
             throw UsageError("-dict needs KEY -TYPE VALUE entries");
         while (i < words.size()) {
-            const std::string& key = words[i++];
+            const std::string& key = checkedText(words[i++], "a -dict key");
             std::string type;
             if (i < words.size() && isTypeFlag(words[i]))
                 type = words[i++];
@@ -101,11 +114,14 @@ id parseWrittenValue(const std::vector<std::string>& words)
     }
     if (words.size() != 1)
         throw UsageError("write takes one value (quote text with spaces)");
-    return NSStr(words[0]);
+    return NSStr(checkedText(words[0], "the value"));
 }
 
 void checkDomain(const std::string& domain)
 {
+    if (domain.size() > device::DefaultsStore::kMaxDomainNameLength)
+        throw UsageError("domain name longer than " + std::to_string(device::DefaultsStore::kMaxDomainNameLength)
+            + " bytes: its file names would not fit the file system");
     if (!device::DefaultsStore::isValidDomainName(domain))
         throw UsageError("not a domain name: \"" + domain + "\"");
 }
@@ -148,6 +164,7 @@ int write(const std::vector<std::string>& words)
     if (words.size() < 5)
         throw UsageError("defaults write takes DOMAIN KEY [-TYPE] VALUE");
     checkDomain(words[2]);
+    checkedText(words[3], "the key");
     id value = parseWrittenValue({ words.begin() + 4, words.end() });
     send<void(id, id, id)>(
         standardDefaults(), SEL_("setObject:forKey:inDomain:"), value, NSStr(words[3]), NSStr(words[2]));

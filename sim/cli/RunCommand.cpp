@@ -45,8 +45,11 @@ int runRunCommand(const CommandLine& line)
     const auto scene = line.option("--scene");
 
     HostProcess process(line.root(), words[1]);
-    process.boot();
     try {
+        // Before booting, which already writes to the device root.
+        if (scene)
+            SceneHost::checkSurfaceName(words[1], *scene);
+        process.boot();
         process.showScene(scene);
     } catch (const UnknownSurfaceError& error) {
         throw UsageError(std::string("--scene: ") + error.what());

@@ -14,6 +14,7 @@ int runCommandLine(const std::vector<std::string>& arguments)
         if (words.empty())
             throw UsageError("no command given");
         const std::string& command = words[0];
+        line.checkOptionsOf(command);
         if (command == "root")
             return runRootCommand(line);
         if (command == "run")

@@ -1,7 +1,11 @@
 #include "sim/render/CairoImage.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <stdexcept>
+#include <unistd.h>
 #include <utility>
 
 namespace sim {
@@ -59,22 +63,46 @@ void CairoImage::markDirty() const
 
 void CairoImage::writePng(const std::filesystem::path& file) const
 {
-    // Written beside the file and renamed over it, so a failed write leaves no half image.
+    // Written beside the file and renamed over it, so a failed write leaves no half image. The
+    // partial file is made afresh and never through a link: one planted at its name would
+    // otherwise have the image written over whatever file it points to.
     std::filesystem::path partial = file;
     partial += ".partial";
-    const cairo_status_t status
-        = m_surface ? cairo_surface_write_to_png(m_surface, partial.c_str()) : CAIRO_STATUS_NULL_POINTER;
-    std::error_code error;
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::filesystem::remove(partial, error);
-        throw std::runtime_error("cannot write " + file.string() + ": " + cairo_status_to_string(status));
-    }
-    std::filesystem::rename(partial, file, error);
-    if (error) {
-        const std::string reason = error.message();
-        std::filesystem::remove(partial, error);
+    auto fail = [&](const std::string& reason) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
         throw std::runtime_error("cannot write " + file.string() + ": " + reason);
-    }
+    };
+    if (!m_surface)
+        fail(cairo_status_to_string(CAIRO_STATUS_NULL_POINTER));
+    if (::unlink(partial.c_str()) != 0 && errno != ENOENT)
+        fail(std::strerror(errno));
+    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw std::runtime_error("cannot write " + file.string() + ": " + std::strerror(errno));
+    auto writeAll = [](void* closure, const unsigned char* data, unsigned int length) {
+        const int out = *static_cast<const int*>(closure);
+        while (length > 0) {
+            const ssize_t written = ::write(out, data, length);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return CAIRO_STATUS_WRITE_ERROR;
+            data += written;
+            length -= static_cast<unsigned int>(written);
+        }
+        return CAIRO_STATUS_SUCCESS;
+    };
+    int out = fd;
+    const cairo_status_t status = cairo_surface_write_to_png_stream(m_surface, writeAll, &out);
+    if (::close(fd) != 0 && status == CAIRO_STATUS_SUCCESS)
+        fail(std::strerror(errno));
+    if (status != CAIRO_STATUS_SUCCESS)
+        fail(cairo_status_to_string(status));
+    std::error_code error;
+    std::filesystem::rename(partial, file, error);
+    if (error)
+        fail(error.message());
 }
 
 } // namespace sim

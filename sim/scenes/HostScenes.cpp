@@ -18,6 +18,18 @@ std::vector<sim::Surface> hostSurfaces()
     return surfaces;
 }
 
+template<const char* Identifier>
+std::vector<std::string> hostSurfaceNames()
+{
+    std::vector<std::string> names;
+    for (const HostScene& scene : hostScenes(Identifier))
+        names.push_back(scene.name);
+    return names;
+}
+
 } // namespace
 
-void sim::addHostScenes(SceneRegistry& registry) { registry.add(kSpringBoard, hostSurfaces<kSpringBoard>); }
+void sim::addHostScenes(SceneRegistry& registry)
+{
+    registry.add(kSpringBoard, hostSurfaces<kSpringBoard>, hostSurfaceNames<kSpringBoard>);
+}

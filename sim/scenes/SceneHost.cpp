@@ -7,6 +7,8 @@
 #include "platform/runtime/Object.h"
 #include "platform/toolkit/LayoutPass.h"
 
+#include <algorithm>
+
 namespace sim {
 
 namespace {
@@ -17,12 +19,19 @@ bool isKind(id object, const char* className)
     return cls && object_isKindOfClass(object, cls);
 }
 
-std::string namesOf(const std::vector<Surface>& surfaces)
+std::string namesOf(const std::vector<std::string>& surfaces)
 {
     std::string names;
-    for (const Surface& surface : surfaces)
-        names += (names.empty() ? "" : ", ") + surface.name;
+    for (const std::string& surface : surfaces)
+        names += (names.empty() ? "" : ", ") + surface;
     return names.empty() ? "none" : names;
+}
+
+UnknownSurfaceError unknownSurface(
+    const std::string& bundleIdentifier, const std::string& surface, const std::vector<std::string>& names)
+{
+    return UnknownSurfaceError("the scene of " + (bundleIdentifier.empty() ? "(no identifier)" : bundleIdentifier)
+        + " has no surface named \"" + surface + "\" (surfaces: " + namesOf(names) + ")");
 }
 
 } // namespace
@@ -40,6 +49,13 @@ SceneHost::~SceneHost()
         send<void(bool, id)>(controller, SEL_("dismissViewControllerAnimated:completion:"), false, nullptr);
 }
 
+void SceneHost::checkSurfaceName(const std::string& bundleIdentifier, const std::string& surface)
+{
+    const auto names = SceneRegistry::shared().surfaceNames(bundleIdentifier);
+    if (names && std::find(names->begin(), names->end(), surface) == names->end())
+        throw unknownSurface(bundleIdentifier, surface, *names);
+}
+
 void SceneHost::show(const std::string& bundleIdentifier, const std::optional<std::string>& onlySurface)
 {
     if (m_shown)
@@ -53,9 +69,11 @@ void SceneHost::show(const std::string& bundleIdentifier, const std::optional<st
         for (const Surface& surface : surfaces)
             found = found || surface.name == *onlySurface;
         if (!found) {
-            throw UnknownSurfaceError("the scene of "
-                + (bundleIdentifier.empty() ? "(no identifier)" : bundleIdentifier) + " has no surface named \""
-                + *onlySurface + "\" (surfaces: " + namesOf(surfaces) + ")");
+            std::vector<std::string> names;
+            names.reserve(surfaces.size());
+            for (const Surface& surface : surfaces)
+                names.push_back(surface.name);
+            throw unknownSurface(bundleIdentifier, *onlySurface, names);
         }
     }
     for (const Surface& surface : surfaces) {

@@ -35,6 +35,10 @@ public:
     // the names it has. Shows at most once.
     void show(const std::string& bundleIdentifier, const std::optional<std::string>& onlySurface);
 
+    // Throws UnknownSurfaceError, as show() would, when the scene of `bundleIdentifier` is known
+    // (from its registration) to lack `surface`; without building anything, so before boot.
+    static void checkSurfaceName(const std::string& bundleIdentifier, const std::string& surface);
+
     // One layout pass over each window of the process, in the order they were made: the
     // scene's and those its controllers opened (a presented controller's window).
     void runLayoutPass() const;

@@ -16,13 +16,13 @@ SceneRegistry& SceneRegistry::shared()
     return registry;
 }
 
-void SceneRegistry::add(const std::string& bundleIdentifier, SceneBuilder builder)
+void SceneRegistry::add(const std::string& bundleIdentifier, SceneBuilder builder, SurfaceNames names)
 {
     if (!builder)
         runtimeFatal("scene registry: no builder given for " + bundleIdentifier);
     if (find(bundleIdentifier))
         runtimeFatal("scene registry: two scenes registered for " + bundleIdentifier);
-    m_entries.push_back({ bundleIdentifier, builder });
+    m_entries.push_back({ bundleIdentifier, builder, names });
 }
 
 SceneBuilder SceneRegistry::find(const std::string& bundleIdentifier) const
@@ -32,6 +32,15 @@ SceneBuilder SceneRegistry::find(const std::string& bundleIdentifier) const
             return entry.builder;
     }
     return nullptr;
+}
+
+std::optional<std::vector<std::string>> SceneRegistry::surfaceNames(const std::string& bundleIdentifier) const
+{
+    for (const Entry& entry : m_entries) {
+        if (entry.bundleIdentifier == bundleIdentifier)
+            return entry.names ? std::optional(entry.names()) : std::nullopt;
+    }
+    return std::vector<std::string> {};
 }
 
 } // namespace sim

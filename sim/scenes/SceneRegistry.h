@@ -9,6 +9,7 @@
 // inside an autorelease pool.
 #include "platform/runtime/Ref.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,22 +23,30 @@ struct Surface {
 };
 
 using SceneBuilder = std::vector<Surface> (*)();
+// The names of the surfaces a builder makes, in its order, without making them.
+using SurfaceNames = std::vector<std::string> (*)();
 
 class SceneRegistry {
 public:
     static SceneRegistry& shared();
 
-    // Registers the scene of `bundleIdentifier`. A second scene for one identifier is a
-    // programming error and stops the process, naming the identifier.
-    void add(const std::string& bundleIdentifier, SceneBuilder builder);
+    // Registers the scene of `bundleIdentifier`; `names`, when given, lets a surface name be
+    // checked before the process boots. A second scene for one identifier is a programming
+    // error and stops the process, naming the identifier.
+    void add(const std::string& bundleIdentifier, SceneBuilder builder, SurfaceNames names = nullptr);
 
     // The scene's builder, or null for a host that shows no scene.
     SceneBuilder find(const std::string& bundleIdentifier) const;
+
+    // The names of the scene's surfaces: none for a host without a scene, nullopt when the
+    // scene was registered without its names (they are known only once it is built).
+    std::optional<std::vector<std::string>> surfaceNames(const std::string& bundleIdentifier) const;
 
 private:
     struct Entry {
         std::string bundleIdentifier;
         SceneBuilder builder { nullptr };
+        SurfaceNames names { nullptr };
     };
     std::vector<Entry> m_entries;
 };

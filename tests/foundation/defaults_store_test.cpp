@@ -262,7 +262,9 @@ TEST_F(DefaultsStoreTest, RemoveDomainDeletesTheFileAndPendingChanges)
 
 TEST_F(DefaultsStoreTest, BadDomainNamesAreRejectedAndWriteNothing)
 {
-    const std::string names[] = { "", ".", "..", "a/b", "../escape", std::string("a\0b", 3) };
+    // The last: its temporary file's name would not fit the 255 bytes of a file name.
+    const std::string names[] = { "", ".", "..", "a/b", "../escape", std::string("a\0b", 3),
+        std::string(DefaultsStore::kMaxDomainNameLength + 1, 'd') };
     for (int pass = 0; pass < 2; ++pass) {
         for (const std::string& name : names) {
             SCOPED_TRACE(name);
@@ -444,6 +446,27 @@ TEST_F(StoredIntegers, RewritingTheDomainKeepsAnUnsignedValueItDidNotChange)
     ASSERT_TRUE(send<bool()>(defaults(), SEL_("synchronize")));
     EXPECT_EQ(storedXml("iconRadius"), "18446744073709551615");
     EXPECT_EQ(storedXml("blurRadius"), "4");
+}
+
+// Read as an object, an unsigned value shows as it is, and written back from that object it is
+// stored unchanged: a copy of a setting never turns 2^64 - 1 into -1.
+TEST_F(StoredIntegers, AnUnsignedValueReadAsAnObjectShowsAndWritesBackAsItIs)
+{
+    store("iconRadius", "18446744073709551615");
+    ASSERT_TRUE(writer->synchronize());
+    {
+        AutoreleasePool pool;
+        id value
+            = send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), NSStr("iconRadius"), NSStr(kTweakDomain));
+        EXPECT_EQ(NSStringView(send<id()>(value, SEL_("description"))), "18446744073709551615");
+        EXPECT_STREQ(send<const char*()>(value, SEL_("objCType")), "Q");
+        EXPECT_FALSE(
+            send<bool(id)>(value, SEL_("isEqual:"), NSNumberWithLongLong(std::numeric_limits<long long>::max())));
+        send<void(id, id, id)>(
+            defaults(), SEL_("setObject:forKey:inDomain:"), value, NSStr("copied"), NSStr(kTweakDomain));
+    }
+    ASSERT_TRUE(send<bool()>(defaults(), SEL_("synchronize")));
+    EXPECT_EQ(storedXml("copied"), "18446744073709551615");
 }
 
 } // namespace

@@ -261,7 +261,7 @@ TEST(PropertyListBytes, ReadsXmlAndBinaryAndRejectsDamagedOnes)
     for (const auto& b : bad) {
         std::string error;
         EXPECT_FALSE(device::parsePropertyList(b.bytes, &error)) << b.expected;
-        EXPECT_EQ(error, b.expected);
+        EXPECT_EQ(error.substr(0, std::strlen(b.expected)), b.expected);
     }
 }
 

@@ -110,6 +110,8 @@ TEST_F(DefaultsCli, EachWriteKeepsItsKindOnDiskAndReadsBack)
         { { "-float", "7.9" }, "real:7.9", "7.9" },
         // A whole number written as -float stays a real, as the pane's steppers store it.
         { { "-float", "15" }, "real:15", "15" },
+        // The smallest subnormal: strtod flags it as out of range, yet it is the value written.
+        { { "-float", "4.9e-324" }, "real:5e-324", "4.94065645841247e-324" },
         { { "-string", "two words" }, "string:two words", "two words" },
         { { "-string", "-5" }, "string:-5", "-5" },
         { { "plain" }, "string:plain", "plain" },
@@ -191,6 +193,20 @@ std::map<fs::path, std::string> userFiles(const TemporaryRoot& root)
     return files;
 }
 
+// Another program's file may hold an unsigned integer above the signed range.
+TEST_F(DefaultsCli, ReadShowsAnUnsignedValueBeyondTheSignedRangeAsItIs)
+{
+    const std::string xml = "<plist><dict><key>big</key><integer>18446744073709551615</integer></dict></plist>";
+    plist_t root = nullptr;
+    plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &root);
+    const device::PlistPtr owned(root);
+    ASSERT_TRUE(device::writePropertyListAtomically(m_root.defaultsFile(kDomain), root, device::PlistFormat::Binary));
+
+    const SimProcess read = defaults({ "read", kDomain, "big" });
+    EXPECT_EQ(read.exitCode, 0) << read;
+    EXPECT_EQ(read.out, "18446744073709551615\n");
+}
+
 TEST_F(DefaultsCli, BadInvocationsPrintUsageExit2AndWriteNothing)
 {
     write({ "existing", "-int", "7" });
@@ -230,6 +246,17 @@ TEST_F(DefaultsCli, BadInvocationsPrintUsageExit2AndWriteNothing)
         { "delete" },
         { "delete", d, "existing", "extra" },
         { "delete", "../escaped" },
+        // Text that is not UTF-8 would not read back: refused before anything is written.
+        { "write", d, "name", "\x80" },
+        { "write", d, "existing", "-string", "caf\xe9" },
+        { "write", d, "caf\xe9", "value" },
+        { "write", d, "key", "-dict", "\xff", "-int", "1" },
+        // An option of another command.
+        { "write", d, "x", "-int", "1", "--passes", "abc" },
+        { "read", d, "--scene", "Dock" },
+        // Longer than a file name may be once ".plist.lock" and the rest are added.
+        { "write", std::string(201, 'a'), "key", "value" },
+        { "write", std::string(250, 'a'), "key", "value" },
         // --root twice (the fixture adds the second).
         { "write", d, "key", "value", "--root", m_root.path().string() },
     };

@@ -279,6 +279,24 @@ TEST_F(SceneDump, SceneOptionKeepsOneSurfaceAndRefusesAnUnknownOne)
     EXPECT_EQ(sceneless.json().at("windows"), json::array());
 }
 
+// The name is checked before the process boots, so a refused run leaves the root as it was
+// (booting alone makes the Preferences folder, its counters and the notification folders).
+TEST(SceneOption, AnUnknownSurfaceIsRefusedBeforeAnythingIsWritten)
+{
+    const TemporaryRoot root;
+    auto everything = [&] {
+        std::set<std::string> paths;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root.path()))
+            paths.insert(entry.path().string());
+        return paths;
+    };
+    const std::set<std::string> before = everything();
+    const SimProcess refused = root.sim({ "run", "com.apple.springboard", "--scene", "nowhere" });
+    EXPECT_EQ(refused.exitCode, 2) << refused;
+    EXPECT_NE(refused.err.find("has no surface named \"nowhere\""), std::string::npos) << refused;
+    EXPECT_EQ(everything(), before);
+}
+
 TEST_F(SceneDump, TheShippedSimulatorHasNoTestScene)
 {
     const SimProcess shipped = s_root->sim({ "run", kTestScene, "--json", "-" });

@@ -2,6 +2,7 @@
 #include "platform/foundation/PropertyList.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/substrate/TweakLoader.h"
+#include "tests/support/HostilePropertyLists.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
@@ -11,7 +12,9 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -165,6 +168,52 @@ TEST_F(TweakLoading, SkipsWhatItCannotUseWithOneLogLineEachAndGoesOn)
     EXPECT_THAT(log.back(), HasSubstr(notElf.string() + ": dlopen failed"));
     EXPECT_TRUE(report.back().loaded);
     EXPECT_THAT(ranInitialisers(), ElementsAre("z-good"));
+}
+
+// Filters other programs wrote: none may hang, exhaust or crash the process, each is skipped
+// with its reason, and the tweaks after them still load.
+TEST_F(TweakLoading, HostileFiltersAreSkippedAndTheRestLoads)
+{
+    std::map<std::string, std::string> expected; // dylib stem (in load order) -> reason
+    for (const HostilePropertyLists::Case& c : HostilePropertyLists::cases()) {
+        addTweak(std::string("a-") + c.name, c.bytes);
+        expected.emplace(std::string("a-") + c.name, c.reason);
+    }
+    addDylib("b-fifo");
+    ASSERT_EQ(::mkfifo((m_folder / "b-fifo.plist").c_str(), 0644), 0);
+    expected.emplace("b-fifo", "is not a regular file");
+    addDylib("c-zero");
+    fs::create_symlink("/dev/zero", m_folder / "c-zero.plist");
+    expected.emplace("c-zero", "is not a regular file");
+    addTweak("z-good", xmlFilter(kBundle));
+
+    std::vector<device::TweakOutcome> report = device::loadTweaks(kBundle, kExecutable);
+
+    ASSERT_EQ(report.size(), expected.size() + 1);
+    std::size_t i = 0;
+    for (const auto& [stem, reason] : expected) {
+        SCOPED_TRACE(stem);
+        EXPECT_EQ(report[i].dylib.stem(), stem);
+        EXPECT_FALSE(report[i].loaded);
+        EXPECT_THAT(report[i++].reason, HasSubstr(reason));
+    }
+    EXPECT_TRUE(report.back().loaded);
+    EXPECT_THAT(ranInitialisers(), ElementsAre("z-good"));
+}
+
+// On the device a tweak's dylib is often a link into the package's own folder.
+TEST_F(TweakLoading, ADylibThatIsASymbolicLinkStillLoads)
+{
+    const fs::path store = m_root / "var/jb/usr/lib/TweakInject";
+    fs::create_directories(store);
+    fs::copy_file(LUMIQA_RECORDING_TWEAK_PATH, store / "linked.dylib");
+    fs::create_symlink(store / "linked.dylib", m_folder / "linked.dylib");
+    addFilter("linked", xmlFilter(kBundle));
+
+    std::vector<device::TweakOutcome> report = device::loadTweaks(kBundle, kExecutable);
+    ASSERT_EQ(report.size(), 1u);
+    EXPECT_TRUE(report[0].loaded) << report[0].reason;
+    EXPECT_THAT(ranInitialisers(), ElementsAre("linked"));
 }
 
 TEST_F(TweakLoading, MissingFolderLoadsNothing)

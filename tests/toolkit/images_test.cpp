@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -140,7 +141,10 @@ TEST_F(Images, BadFilesGiveNoImageAndUnreadableOnesAreLogged)
     writeFile("/var/mobile/truncated.png", good.substr(0, good.size() - 30));
     writeFile("/var/mobile/crc.png", badCrc);
     writeFile("/var/mobile/empty.png", "");
-    for (const char* name : { "text", "truncated", "crc", "empty" }) {
+    // 16384 x 16384 is within the side limit, but would take 1 GiB decoded.
+    writeFile("/var/mobile/huge.png", PngBytes::encode({ 16384, 16384, 0, 8, {} }));
+    ASSERT_EQ(::mkfifo(device::resolve("/var/mobile/fifo.png").c_str(), 0644), 0);
+    for (const char* name : { "text", "truncated", "crc", "empty", "huge", "fifo" }) {
         const std::string path = std::string("/var/mobile/") + name + ".png";
         EXPECT_EQ(imageAt(path), nullptr) << name;
         EXPECT_EQ(logLinesContaining("cannot read " + path), 1u) << name;

@@ -1,5 +1,7 @@
 #include "platform/foundation/internal/ChangeCounters.h"
 
+#include "platform/foundation/internal/InsideRoot.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -22,18 +24,23 @@ std::string describe(const char* what, const std::filesystem::path& path)
 }
 } // namespace
 
-std::unique_ptr<ChangeCounters> ChangeCounters::open(const std::filesystem::path& path, std::string* error)
+std::unique_ptr<ChangeCounters> ChangeCounters::open(
+    const std::filesystem::path& root, const std::filesystem::path& path, std::string* error)
 {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    int fd = openInsideRoot(root, path, O_RDWR | O_CREAT, 0644, error);
+    if (fd < 0)
+        return nullptr;
+    // Only a file of our own size is mapped: never a device or a FIFO someone put there.
+    struct stat info { };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         if (error)
-            *error = describe("cannot open", path);
+            *error = path.string() + ": is not a regular file";
+        ::close(fd);
         return nullptr;
     }
     // Growing a file that another process has already sized is a no-op, so racing creators
     // are harmless; a file is never shrunk, so no counter is ever reset.
-    struct stat info { };
-    if (::fstat(fd, &info) != 0 || (info.st_size < static_cast<off_t>(kFileSize) && ::ftruncate(fd, kFileSize) != 0)) {
+    if ((info.st_size < static_cast<off_t>(kFileSize) && ::ftruncate(fd, kFileSize) != 0)) {
         if (error)
             *error = describe("cannot size", path);
         ::close(fd);

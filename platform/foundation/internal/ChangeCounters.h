@@ -21,9 +21,11 @@ class ChangeCounters {
 public:
     static constexpr std::size_t kSlotCount = 512;
 
-    // Opens (creating if needed) the counter file at `path` and maps it. Null, with *error set,
-    // if the file cannot be created, sized or mapped.
-    static std::unique_ptr<ChangeCounters> open(const std::filesystem::path& path, std::string* error = nullptr);
+    // Opens (creating if needed) the counter file at `path` inside the device root folder `root`
+    // (never through a link out of it) and maps it. Null, with *error set, if the file cannot be
+    // created, sized or mapped.
+    static std::unique_ptr<ChangeCounters> open(
+        const std::filesystem::path& root, const std::filesystem::path& path, std::string* error = nullptr);
 
     ~ChangeCounters();
     ChangeCounters(const ChangeCounters&) = delete;

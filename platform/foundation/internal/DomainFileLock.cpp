@@ -1,5 +1,7 @@
 #include "platform/foundation/internal/DomainFileLock.h"
 
+#include "platform/foundation/internal/InsideRoot.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -8,11 +10,12 @@
 
 namespace device {
 
-DomainFileLock::DomainFileLock(const std::filesystem::path& lockPath)
+DomainFileLock::DomainFileLock(const std::filesystem::path& root, const std::filesystem::path& lockPath)
 {
-    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    std::string why;
+    int fd = openInsideRoot(root, lockPath, O_RDWR | O_CREAT, 0644, &why);
     if (fd < 0) {
-        m_error = "cannot open lock file " + lockPath.string() + ": " + std::strerror(errno);
+        m_error = "cannot open lock file " + why;
         return;
     }
     int result;

@@ -11,9 +11,10 @@ namespace device {
 
 class DomainFileLock {
 public:
-    // Blocks until the lock on `lockPath` is held. Check held(): when the lock file cannot be
-    // opened or locked, the object holds nothing and error() says why.
-    explicit DomainFileLock(const std::filesystem::path& lockPath);
+    // Blocks until the lock on `lockPath` (inside the device root folder `root`, never reached
+    // through a link out of it) is held. Check held(): when the lock file cannot be opened or
+    // locked, the object holds nothing and error() says why.
+    DomainFileLock(const std::filesystem::path& root, const std::filesystem::path& lockPath);
     ~DomainFileLock();
     DomainFileLock(const DomainFileLock&) = delete;
     DomainFileLock& operator=(const DomainFileLock&) = delete;

@@ -1,9 +1,11 @@
 #include "platform/foundation/internal/DomainFiles.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,41 +66,62 @@ FileIdentity identityOf(const std::filesystem::path& path, std::string* error)
     return {};
 }
 
-FileRead readWholeFile(const std::filesystem::path& path)
+FileRead readWholeFile(const std::filesystem::path& path, std::size_t limit)
 {
     FileRead result;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT) {
-            result.outcome = FileReadOutcome::Unreadable;
-            result.error = failure("cannot open", path, errno);
-            result.identity = identityOf(path); // so the file can still be moved aside
-        }
+    auto unreadable = [&](std::string why) {
+        result.outcome = FileReadOutcome::Unreadable;
+        result.error = std::move(why);
+        result.bytes.clear();
         return result;
+    };
+    // Without blocking: a FIFO opens at once, and is then refused for not being a regular file.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return result;
+        const int code = errno;
+        result.identity = identityOf(path); // so the file can still be moved aside
+        return unreadable(failure("cannot open", path, code));
     }
     struct stat info { };
     if (::fstat(fd, &info) != 0) {
-        result.outcome = FileReadOutcome::Unreadable;
-        result.error = failure("cannot look at", path, errno);
+        const int code = errno;
         ::close(fd);
-        return result;
+        return unreadable(failure("cannot look at", path, code));
     }
     result.identity = identityFrom(info);
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        // What the path itself names (a symbolic link rather than its device), so that it is
+        // what gets moved aside.
+        struct stat own { };
+        if (::lstat(path.c_str(), &own) == 0)
+            result.identity = identityFrom(own);
+        return unreadable(path.string() + ": " + (S_ISDIR(info.st_mode) ? "is a folder" : "is not a regular file"));
+    }
+    if (static_cast<uint64_t>(info.st_size) > limit) {
+        ::close(fd);
+        return unreadable(path.string() + ": larger than " + std::to_string(limit) + " bytes");
+    }
     result.bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[16384];
     for (;;) {
         ssize_t count = ::read(fd, buffer, sizeof buffer);
         if (count > 0) {
             result.bytes.append(buffer, static_cast<std::size_t>(count));
+            if (result.bytes.size() > limit) { // it grew while being read
+                ::close(fd);
+                return unreadable(path.string() + ": larger than " + std::to_string(limit) + " bytes");
+            }
             continue;
         }
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0) {
-            result.outcome = FileReadOutcome::Unreadable;
-            result.error = failure("cannot read", path, errno);
+            const int code = errno;
             ::close(fd);
-            return result;
+            return unreadable(failure("cannot read", path, code));
         }
         break;
     }
@@ -126,6 +149,26 @@ std::filesystem::path moveAside(const std::filesystem::path& path, const FileIde
                 *error = failure("cannot move aside", path, result);
             return {};
         }
+    }
+}
+
+void removeStaleTemporaries(const std::filesystem::path& path)
+{
+    const std::string prefix = "." + path.filename().string() + ".tmp.";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        // The rest is exactly "<pid>.XXXXXX", or it is some other domain's file.
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dot = rest.find('.');
+        if (dot == 0 || dot == std::string::npos || dot > 9 || rest.size() != dot + 7
+            || rest.find_first_not_of("0123456789") != dot || rest.find('.', dot + 1) != std::string::npos)
+            continue;
+        const pid_t writer = static_cast<pid_t>(std::stol(rest.substr(0, dot)));
+        if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH)
+            ::unlink(it->path().c_str());
     }
 }
 

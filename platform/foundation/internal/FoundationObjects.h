@@ -19,6 +19,7 @@ struct NumberObject : Object {
     NumberKind kind { NumberKind::Integer };
     bool boolean { false };
     long long integer { 0 };
+    bool aboveSigned { false }; // `integer` holds the bits of an unsigned value above LLONG_MAX
     double real { 0 };
 };
 

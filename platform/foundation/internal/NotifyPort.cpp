@@ -1,6 +1,8 @@
 #include "platform/foundation/internal/NotifyPort.h"
 
+#include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/foundation/internal/InsideRoot.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -81,10 +83,9 @@ void logError(const std::string& what) { systemLog("DarwinNotify: " + what + ": 
 
 std::unique_ptr<NotifyPort> NotifyPort::open(const std::filesystem::path& folder)
 {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        systemLog("DarwinNotify: cannot make " + folder.string() + ": " + error.message());
+    std::string error;
+    if (!makeFoldersInsideRoot(root(), folder, &error)) {
+        systemLog("DarwinNotify: cannot make " + error);
         return nullptr;
     }
     int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -107,9 +108,9 @@ std::unique_ptr<NotifyPort> NotifyPort::open(const std::filesystem::path& folder
         }
         // Bound first, registered second: a registration never names an address no one holds.
         std::filesystem::path file = folder / registration;
-        int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        int made = openInsideRoot(root(), file, O_WRONLY | O_CREAT | O_EXCL, 0644, &error);
         if (made < 0) {
-            logError("cannot register " + file.string());
+            systemLog("DarwinNotify: cannot register " + error);
             break;
         }
         ::close(made);

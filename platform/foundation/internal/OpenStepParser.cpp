@@ -1,5 +1,7 @@
 #include "platform/foundation/internal/OpenStepParser.h"
 
+#include "platform/foundation/Utf8.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -54,45 +56,6 @@ void appendUtf8(std::string& out, char32_t cp)
     }
 }
 
-// Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool isValidUtf8(std::string_view s)
-{
-    std::size_t i = 0;
-    while (i < s.size()) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int extra;
-        char32_t cp;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        } else if ((b & 0xe0) == 0xc0) {
-            extra = 1;
-            cp = b & 0x1f;
-        } else if ((b & 0xf0) == 0xe0) {
-            extra = 2;
-            cp = b & 0x0f;
-        } else if ((b & 0xf8) == 0xf0) {
-            extra = 3;
-            cp = b & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= s.size())
-            return false;
-        for (int k = 1; k <= extra; ++k) {
-            auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c & 0xc0) != 0x80)
-                return false;
-            cp = (cp << 6) | (c & 0x3f);
-        }
-        static constexpr char32_t kMinimum[] = { 0, 0x80, 0x800, 0x10000 };
-        if (cp < kMinimum[extra] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff))
-            return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
 } // namespace
 
 OpenStepParser::OpenStepParser(std::string_view text)
@@ -123,6 +86,8 @@ PlistPtr OpenStepParser::parse(std::string* error)
 
 PlistPtr OpenStepParser::parseValue()
 {
+    if (++m_objects > kMaxPropertyListObjects)
+        return fail("more than " + std::to_string(kMaxPropertyListObjects) + " objects");
     char c = peek();
     switch (c) {
     case '{': return parseDictionary();

@@ -16,7 +16,7 @@ namespace device {
 class OpenStepParser {
 public:
     // Nesting deeper than this is refused rather than risking the stack.
-    static constexpr int kMaxDepth = 512;
+    static constexpr int kMaxDepth = kMaxPropertyListDepth;
 
     explicit OpenStepParser(std::string_view text);
 
@@ -49,6 +49,7 @@ private:
     std::size_t m_pos { 0 };
     int m_line { 1 };
     int m_depth { 0 };
+    std::size_t m_objects { 0 }; // values made so far, held to kMaxPropertyListObjects
     bool m_failed { false };
     std::string m_error;
 };

@@ -1,6 +1,7 @@
 #include "platform/foundation/internal/SharedCounter.h"
 
 #include "platform/foundation/SystemLog.h"
+#include "platform/foundation/internal/InsideRoot.h"
 
 #include <atomic>
 #include <cerrno>
@@ -24,12 +25,20 @@ std::unique_ptr<SharedCounter> failed(const std::filesystem::path& file, const c
 
 } // namespace
 
-std::unique_ptr<SharedCounter> SharedCounter::open(const std::filesystem::path& file)
+std::unique_ptr<SharedCounter> SharedCounter::open(const std::filesystem::path& root, const std::filesystem::path& file)
 {
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return failed(file, "open");
+    std::string error;
+    int fd = openInsideRoot(root, file, O_RDWR | O_CREAT, 0644, &error);
+    if (fd < 0) {
+        systemLog("SharedCounter: cannot open " + error);
+        return nullptr;
+    }
     struct stat info { };
+    if (::fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {
+        systemLog("SharedCounter: cannot open " + file.string() + ": it is not a regular file");
+        ::close(fd);
+        return nullptr;
+    }
     // Growing a short file zero-fills it; two processes growing it at once both set the same
     // size, and a file already long enough is never touched, so no count is ever reset.
     if (::fstat(fd, &info) != 0

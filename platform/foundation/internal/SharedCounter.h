@@ -13,9 +13,10 @@ namespace device {
 
 class SharedCounter {
 public:
-    // Opens (creating when needed, starting at zero) the counter kept in `file`. Returns null,
-    // with a line in the system log, when the file cannot be made or mapped.
-    static std::unique_ptr<SharedCounter> open(const std::filesystem::path& file);
+    // Opens (creating when needed, with its folders, starting at zero) the counter kept in `file`
+    // inside the device root folder `root`, never through a link out of it. Returns null, with
+    // a line in the system log, when the file cannot be made or mapped.
+    static std::unique_ptr<SharedCounter> open(const std::filesystem::path& root, const std::filesystem::path& file);
 
     ~SharedCounter();
 

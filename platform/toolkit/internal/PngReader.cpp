@@ -6,6 +6,9 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace toolkit {
 
@@ -51,6 +54,9 @@ bool readInto(FILE* file, ReadState* state)
     png_init_io(png, file);
     png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
     png_read_info(png, info);
+    if (static_cast<unsigned long long>(png_get_image_width(png, info)) * png_get_image_height(png, info)
+        > kMaxPngPixels)
+        png_error(png, "image has more pixels than an image may have");
 
     png_set_expand(png); // palette -> RGB, grey below 8 bits -> 8 bits, tRNS -> alpha
     png_set_strip_16(png);
@@ -86,9 +92,25 @@ std::optional<Bitmap> readPngFile(const std::filesystem::path& path, std::string
         return std::nullopt;
     };
 
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
         return fail(std::strerror(errno));
+    struct stat info { };
+    if (::fstat(fd, &info) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return fail(std::strerror(code));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail("not a regular file");
+    }
+    FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        const int code = errno;
+        ::close(fd);
+        return fail(std::strerror(code));
+    }
 
     unsigned char signature[8];
     const size_t got = std::fread(signature, 1, sizeof signature, file);

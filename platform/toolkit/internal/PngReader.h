@@ -11,11 +11,15 @@
 
 namespace toolkit {
 
-// Images wider or taller than this are refused rather than allocated.
+// Images wider or taller than this, or with more pixels in all (64 MiB decoded), are refused
+// rather than allocated.
 inline constexpr unsigned kMaxPngSide = 16384;
+inline constexpr unsigned long long kMaxPngPixels = 16ull << 20;
 
 // The pixels of the PNG file at `path` (a host path). A missing, unreadable, truncated or
-// malformed file gives none, and *error (if given) says why (the reason only, not the path).
+// malformed file, one too large, or anything but a regular file (opened without blocking, so
+// a FIFO cannot hang the reader) gives none, and *error (if given) says why (the reason only,
+// not the path).
 std::optional<Bitmap> readPngFile(const std::filesystem::path& path, std::string* error = nullptr);
 
 } // namespace toolkit
