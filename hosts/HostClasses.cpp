@@ -1,6 +1,8 @@
 #include "hosts/HostClasses.h"
 
 #include "hosts/homecontrol/HomeControlServiceClasses.h"
+#include "hosts/settings/SettingsClasses.h"
+#include "hosts/settings/SettingsScene.h"
 #include "hosts/springboard/SpringBoardClasses.h"
 #include "hosts/springboard/SpringBoardScenes.h"
 
@@ -8,6 +10,7 @@ namespace {
 
 constexpr std::string_view kSpringBoard = "com.apple.springboard";
 constexpr std::string_view kHomeControlService = "com.apple.Home.HomeControlService";
+constexpr std::string_view kSettings = "com.apple.Preferences";
 
 } // namespace
 
@@ -17,11 +20,15 @@ void registerHostClasses(std::string_view bundleIdentifier)
         registerSpringBoardClasses();
     else if (bundleIdentifier == kHomeControlService)
         registerHomeControlServiceClasses();
+    else if (bundleIdentifier == kSettings)
+        registerSettingsClasses();
 }
 
 std::vector<HostScene> hostScenes(std::string_view bundleIdentifier)
 {
     if (bundleIdentifier == kSpringBoard)
         return springBoardScenes();
+    if (bundleIdentifier == kSettings)
+        return settingsScenes();
     return {};
 }

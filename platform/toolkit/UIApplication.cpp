@@ -65,6 +65,16 @@ void openURL(id self, SEL, id url, id, id completion)
     device::RunLoop::main().perform([kept, opened] { callBlock(kept.get(), opened); });
 }
 
+// The app's delegate, kept for the process's life like the application itself.
+Ref<Object>& delegateSlot()
+{
+    static Ref<Object> delegate;
+    return delegate;
+}
+
+id delegate(id, SEL) { return delegateSlot().get(); }
+void setDelegate(id, SEL, id delegate) { delegateSlot() = Ref<Object>(delegate); }
+
 } // namespace
 
 Class UIApplicationClass()
@@ -76,6 +86,8 @@ Class UIApplicationClass()
         class_addMethod(made, sel("windows"), windows);
         class_addMethod(made, sel("canOpenURL:"), canOpenURL);
         class_addMethod(made, sel("openURL:options:completionHandler:"), openURL);
+        class_addMethod(made, sel("delegate"), delegate);
+        class_addMethod(made, sel("setDelegate:"), setDelegate);
         objc_registerClassPair(made);
         return made;
     }();

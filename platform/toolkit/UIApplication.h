@@ -10,6 +10,8 @@
 // with the URL's text and whether it opened in the effects log, Effects.h; the options are
 // not read; the completion, a void(bool) block or none, is handed canOpenURL:'s answer on the
 // main run loop). Opening shows nothing in this process: the app that owns the scheme would.
+// delegate/setDelegate: (the app's delegate, which the application keeps: the object that hears
+// application:openURL:options: when the system opens the app at a URL).
 #include "platform/runtime/Send.h"
 
 Class UIApplicationClass();

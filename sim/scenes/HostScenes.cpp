@@ -7,6 +7,7 @@
 namespace {
 
 constexpr char kSpringBoard[] = "com.apple.springboard";
+constexpr char kSettings[] = "com.apple.Preferences";
 
 // Builds every surface of the host `Identifier` shows, in its order.
 template<const char* Identifier>
@@ -32,4 +33,5 @@ std::vector<std::string> hostSurfaceNames()
 void sim::addHostScenes(SceneRegistry& registry)
 {
     registry.add(kSpringBoard, hostSurfaces<kSpringBoard>, hostSurfaceNames<kSpringBoard>);
+    registry.add(kSettings, hostSurfaces<kSettings>, hostSurfaceNames<kSettings>);
 }

@@ -69,6 +69,9 @@ private:
             m_process.runUntilIdle();
             reply["said"] = perform(op, request);
             m_process.runUntilIdle();
+            // After handling a touch the app redraws, as the device does at its next frame.
+            if (isTouch(op))
+                layOutEveryWindow();
         } catch (const TargetError& error) {
             reply = { { "ok", false }, { "error", error.what() } };
         } catch (const std::exception& error) {
@@ -107,8 +110,7 @@ private:
         if (op == "settle")
             return "settled";
         if (op == "layout") {
-            for (id window : device::allWindows())
-                device::runLayoutPass(window);
+            layOutEveryWindow();
             return "laid out";
         }
         if (op == "png")
@@ -116,6 +118,22 @@ private:
         if (op == "report")
             return "reported";
         throw std::runtime_error("unknown request " + op);
+    }
+
+    static bool isTouch(const std::string& op)
+    {
+        for (const char* touch : { "tap", "toggle", "drag", "swipe", "press", "type", "back", "alert" }) {
+            if (op == touch)
+                return true;
+        }
+        return false;
+    }
+
+    void layOutEveryWindow()
+    {
+        for (id window : device::allWindows())
+            device::runLayoutPass(window);
+        m_process.runUntilIdle();
     }
 
     HostProcess m_process;

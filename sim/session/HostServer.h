@@ -7,7 +7,8 @@
 // reply has "ok", then "said" (what was done) or "error", and "events": what the process asked
 // of the device meanwhile that the session acts on (a relaunch request, say). Before and after
 // each request the main run loop runs until idle, so a notification another process posted in
-// between is delivered first.
+// between is delivered first; after a touch, every window is laid out once, as the device
+// redraws after handling an event.
 #include <filesystem>
 #include <string>
 

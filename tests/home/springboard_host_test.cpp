@@ -338,7 +338,9 @@ TEST(SpringBoardBoot, TheHostsSurfacesHoldWhatTheHomeSurfacesDecorate)
     for (const char* recipe :
         { "modules", "modulesBackground", "modulesBackgroundSheer", "moduleFill.highlight.generatedRecipe" })
         EXPECT_GE(recipeCount("moduleMaterials", recipe), 1u) << recipe;
-    EXPECT_TRUE(hostScenes("com.apple.Preferences").empty());
+    const std::vector<HostScene> settings = hostScenes("com.apple.Preferences");
+    ASSERT_EQ(settings.size(), 1u) << "the Settings app is a host of its own";
+    EXPECT_EQ(settings.front().name, "settings");
 }
 
 // The Home control service is a host of its own: SpringBoardGroup installs over the few

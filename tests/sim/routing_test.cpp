@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace lumiqa;
@@ -182,7 +183,14 @@ TEST_P(Routing, LogsTheIdentifierAndInstallsOnlyItsGroup)
     ASSERT_TRUE(c.group == Group::None || !expected.empty());
     EXPECT_EQ(hookCallsIn(process), expected);
 
-    EXPECT_EQ(loadedBundles(process), c.loadsControlCenter ? kControlCenterBundles : std::vector<std::string> {});
+    // The Settings app links SafariServices itself; every other bundle is the tweak's doing.
+    std::vector<std::string> loaded = loadedBundles(process);
+    if (std::string_view(c.identifier) == "com.apple.Preferences") {
+        ASSERT_FALSE(loaded.empty());
+        EXPECT_EQ(loaded.front(), "/System/Library/Frameworks/SafariServices.framework");
+        loaded.erase(loaded.begin());
+    }
+    EXPECT_EQ(loaded, c.loadsControlCenter ? kControlCenterBundles : std::vector<std::string> {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, Routing,

@@ -1,0 +1,169 @@
+#include "hosts/settings/SettingsClasses.h"
+
+#include "hosts/settings/PreferenceLoaderEntries.h"
+
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/preferences/PSListController.h"
+#include "platform/preferences/PSSpecifier.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/toolkit/UINavigationController.h"
+#include "platform/toolkit/UISplitViewController.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The app's own rows above the installed panes'. They open nothing here.
+constexpr const char* kStockRows[] = { "General", "Display & Brightness", "Wallpaper", "Privacy & Security" };
+
+// Where an installed pane's row keeps its entry.
+constexpr const char* kPaneBundleKey = "paneBundle";
+constexpr const char* kPaneDetailKey = "paneDetail";
+
+id specifierNamed(const std::string& name, long cellType)
+{
+    return send<id(id, id, SEL, SEL, Class, long, Class)>(PSSpecifierClass(),
+        SEL_("preferenceSpecifierNamed:target:set:get:detail:cell:edit:"), NSStr(name), nullptr, nullptr, nullptr,
+        nullptr, cellType, nullptr);
+}
+
+id property(id specifier, const char* key) { return send<id(id)>(specifier, SEL_("propertyForKey:"), NSStr(key)); }
+
+std::string text(id string) { return string ? std::string(NSStringView(string)) : std::string(); }
+
+id rootListSpecifiers(id self, SEL)
+{
+    Ivar storage = class_getInstanceVariable(PSListControllerClass(), "_specifiers");
+    if (id loaded = object_getIvar(self, storage))
+        return loaded;
+    id rows = NSMutableArrayNew();
+    const auto add = [rows](id row) { send<void(id)>(rows, SEL_("addObject:"), row); };
+    add(specifierNamed("", PSGroupCell));
+    for (const char* stock : kStockRows)
+        add(specifierNamed(stock, PSLinkCell));
+    const std::vector<PreferenceLoaderEntry> entries = readPreferenceLoaderEntries();
+    if (!entries.empty())
+        add(specifierNamed("", PSGroupCell));
+    for (const PreferenceLoaderEntry& entry : entries) {
+        id row = specifierNamed(entry.label, PSLinkCell);
+        send<void(id, id)>(row, SEL_("setProperty:forKey:"), NSStr(entry.bundlePath), NSStr(kPaneBundleKey));
+        send<void(id, id)>(row, SEL_("setProperty:forKey:"), NSStr(entry.detail), NSStr(kPaneDetailKey));
+        add(row);
+    }
+    object_setIvar(self, storage, rows);
+    return rows;
+}
+
+long insetGrouped(id, SEL) { return 2; }
+id settingsTitle(id, SEL) { return NSStr("Settings"); }
+
+// Loads the pane of `row` and pushes its first page; false (logged, row disabled) when it
+// cannot be shown.
+bool openPane(id self, id row)
+{
+    const std::string label = text(send<id()>(row, SEL_("name")));
+    const std::string bundlePath = text(property(row, kPaneBundleKey));
+    const auto refuse = [&](const std::string& why) {
+        device::systemLog("Settings: cannot open the pane \"" + label + "\": " + why);
+        send<void(id, id)>(row, SEL_("setProperty:forKey:"), NSNumberWithBool(false), NSStr("enabled"));
+        send<void()>(send<id()>(self, SEL_("table")), SEL_("reloadData"));
+        return false;
+    };
+    id bundle = send<id(id)>(objc_getClass("NSBundle"), SEL_("bundleWithPath:"), NSStr(bundlePath));
+    if (!bundle || !send<bool()>(bundle, SEL_("load")))
+        return refuse("its bundle " + bundlePath + " does not load");
+    const std::string detail = text(property(row, kPaneDetailKey));
+    Class pageClass = detail.empty() ? send<Class()>(bundle, SEL_("principalClass")) : objc_getClass(detail.c_str());
+    Class controllerClass = objc_getClass("UIViewController");
+    if (!pageClass || !class_isSubclassOf(pageClass, controllerClass))
+        return refuse(detail.empty() ? "its bundle has no principal class" : "there is no controller class " + detail);
+    id page = objc_autorelease(send<id()>(send<id()>(pageClass, SEL_("alloc")), SEL_("init")));
+    if (send<bool(SEL)>(page, SEL_("respondsToSelector:"), SEL_("setSpecifier:")))
+        send<void(id)>(page, SEL_("setSpecifier:"), row);
+    send<void(id, bool)>(
+        send<id()>(self, SEL_("navigationController")), SEL_("pushViewController:animated:"), page, true);
+    return true;
+}
+
+void rootListDidSelect(id self, SEL cmd, id table, id indexPath)
+{
+    id row = send<id(id)>(self, SEL_("specifierAtIndexPath:"), indexPath);
+    if (!property(row, kPaneBundleKey)) {
+        sendSuper<void(id, id)>(objc_getClass("PSUIPrefsListController"), self, cmd, table, indexPath);
+        return;
+    }
+    send<void(id, bool)>(table, SEL_("deselectRowAtIndexPath:animated:"), indexPath, true);
+    id enabled = property(row, "enabled");
+    if (enabled && !send<bool()>(enabled, SEL_("boolValue")))
+        return;
+    openPane(self, row);
+}
+
+bool openPaneNamed(id self, SEL, id label)
+{
+    id rows = send<id()>(self, SEL_("specifiers"));
+    const long long count = send<long long()>(rows, SEL_("count"));
+    for (long long i = 0; i < count; ++i) {
+        id row = send<id(long long)>(rows, SEL_("objectAtIndex:"), i);
+        if (property(row, kPaneBundleKey) && text(send<id()>(row, SEL_("name"))) == text(label))
+            return openPane(self, row);
+    }
+    device::systemLog("Settings: no pane is labelled \"" + text(label) + "\"");
+    return false;
+}
+
+// The root list of the running app: the scene's, found through the window's root controller.
+id rootList()
+{
+    id application = send<id()>(objc_getClass("UIApplication"), SEL_("sharedApplication"));
+    id window = send<id()>(application, SEL_("keyWindow"));
+    id split = send<id()>(window, SEL_("rootViewController"));
+    id navigation = split ? send<id()>(send<id()>(split, SEL_("viewControllers")), SEL_("lastObject")) : nullptr;
+    id pages = navigation ? send<id()>(navigation, SEL_("viewControllers")) : nullptr;
+    return pages ? send<id()>(pages, SEL_("firstObject")) : nullptr;
+}
+
+bool openURL(id, SEL, id, id url, id)
+{
+    const std::string address = url ? text(send<id()>(url, SEL_("absoluteString"))) : "";
+    const std::string prefix = "prefs:root=";
+    if (address.rfind(prefix, 0) != 0) {
+        device::systemLog("Settings: cannot open " + address);
+        return false;
+    }
+    // "prefs:root=NAME&path=..." names the pane before the first '&'.
+    std::string name = address.substr(prefix.size());
+    name = name.substr(0, name.find('&'));
+    id list = rootList();
+    return list && send<bool(id)>(list, SEL_("openPaneNamed:"), NSStr(name));
+}
+
+} // namespace
+
+void registerSettingsClasses()
+{
+    static const bool registered = [] {
+        Class split = objc_allocateClassPair(UISplitViewControllerClass(), "PSUIPrefsSplitViewController");
+        objc_registerClassPair(split);
+        Class navigation = objc_allocateClassPair(UINavigationControllerClass(), "PSUIPrefsRootController");
+        objc_registerClassPair(navigation);
+
+        Class list = objc_allocateClassPair(PSListControllerClass(), "PSUIPrefsListController");
+        class_addMethod(list, sel("specifiers"), rootListSpecifiers);
+        class_addMethod(list, sel("tableViewStyle"), insetGrouped);
+        class_addMethod(list, sel("title"), settingsTitle);
+        class_addMethod(list, sel("tableView:didSelectRowAtIndexPath:"), rootListDidSelect);
+        class_addMethod(list, sel("openPaneNamed:"), openPaneNamed);
+        objc_registerClassPair(list);
+
+        Class delegate = objc_allocateClassPair(objc_getClass("NSObject"), "PreferencesAppDelegate");
+        class_addMethod(delegate, sel("application:openURL:options:"), openURL);
+        objc_registerClassPair(delegate);
+        return true;
+    }();
+    (void)registered;
+}
