@@ -42,4 +42,13 @@ std::optional<nlohmann::json> buttonMenuJson(id button, DumpIds&)
     return nlohmann::json { { "showsMenuAsPrimaryAction", primary }, { "menu", menuJson(menu) } };
 }
 
+std::optional<nlohmann::json> contextMenuListJson(id list, DumpIds&)
+{
+    id menu = respondsTo(list, SEL_("displayedMenu")) ? send<id()>(list, SEL_("displayedMenu")) : nullptr;
+    if (!menu)
+        return std::nullopt;
+    const bool submenuOpen = respondsTo(list, SEL_("submenuTitleView")) && send<id()>(list, SEL_("submenuTitleView"));
+    return nlohmann::json { { "menu", menuJson(menu) }, { "submenuOpen", submenuOpen } };
+}
+
 } // namespace sim

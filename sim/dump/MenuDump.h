@@ -20,4 +20,8 @@ nlohmann::json menuJson(id menu);
 // button without one.
 std::optional<nlohmann::json> buttonMenuJson(id button, DumpIds& ids);
 
+// For a presented context menu's list view: {"menu": menuJson of the menu it shows (a submenu
+// while one is open), "submenuOpen"}; none for a list that shows no menu.
+std::optional<nlohmann::json> contextMenuListJson(id list, DumpIds& ids);
+
 } // namespace sim

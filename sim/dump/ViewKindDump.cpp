@@ -42,6 +42,7 @@ const ViewKind kViewKinds[] = {
     { "UISwitch", "switch", [](id view, DumpIds&) -> Written { return switchJson(view); } },
     { "UIVisualEffectView", "visualEffect", [](id view, DumpIds&) -> Written { return visualEffectJson(view); } },
     { "UIButton", "menu", buttonMenuJson },
+    { "_UIContextMenuListView", "contextMenu", contextMenuListJson },
 };
 
 } // namespace

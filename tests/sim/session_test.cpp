@@ -117,6 +117,35 @@ TEST_F(Session, TouchesReachAlertsTextFieldsAndLongPresses)
     EXPECT_EQ(status(dumped("held.json")), "held");
 }
 
+// A presented context menu's list in a dump: the menu it shows, or none once dismissed.
+std::optional<nlohmann::json> shownMenu(const nlohmann::json& report)
+{
+    std::optional<nlohmann::json> menu;
+    for (const nlohmann::json& window : report.at("windows")) {
+        forEachView(window, [&](const nlohmann::json& view) {
+            if (view.contains("contextMenu"))
+                menu = view.at("contextMenu").at("menu");
+        });
+    }
+    return menu;
+}
+
+TEST_F(Session, AButtonsMenuIsPresentedDumpedAndAnsweredByATap)
+{
+    const SimProcess run = session(std::string("launch ") + kControls + "\ntap " + kControls + " Sort\ndump "
+        + kControls + " " + path("shown.json") + "\ntap " + kControls + " Date\ndump " + kControls + " "
+        + path("chosen.json") + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run;
+    const auto menu = shownMenu(dumped("shown.json"));
+    ASSERT_TRUE(menu) << "the list view is in the window";
+    EXPECT_EQ(menu->at("title"), "Sort by");
+    ASSERT_EQ(menu->at("children").size(), 2u);
+    EXPECT_EQ(menu->at("children").at(0).at("title"), "Name");
+    EXPECT_EQ(menu->at("children").at(1).at("title"), "Date");
+    EXPECT_FALSE(shownMenu(dumped("chosen.json"))) << "dismissed by the choice";
+    EXPECT_EQ(status(dumped("chosen.json")), "sorted by Date");
+}
+
 TEST_F(Session, ACrashIsReportedWithItsLastLogLinesAndTheOthersGoOn)
 {
     const SimProcess run
