@@ -68,8 +68,7 @@ id trailingActions(id, SEL, id, id)
     id action = send<id(long, id, id)>(
         UIContextualActionClass(), SEL_("contextualActionWithStyle:title:handler:"), 0L, NSStr("Reset"), nullptr);
     send<void(id)>(action, SEL_("setBackgroundColor:"), send<id()>(UIColorClass(), SEL_("systemRedColor")));
-    return send<id(id)>(
-        UISwipeActionsConfigurationClass(), SEL_("configurationWithActions:"), NSArrayOf({ action }));
+    return send<id(id)>(UISwipeActionsConfigurationClass(), SEL_("configurationWithActions:"), NSArrayOf({ action }));
 }
 
 // A page class under `name` below `superclass`, with a trailing swipe action on every row.
@@ -173,7 +172,8 @@ protected:
     {
         std::vector<Ref<Object>> found;
         for (const Ref<Object>& view : subviewsOf(contentView())) {
-            if (object_isKindOfClass(view, UIButtonBarButtonClass()) && send<bool()>(view, SEL_("isBackButton")) == back)
+            if (object_isKindOfClass(view, UIButtonBarButtonClass())
+                && send<bool()>(view, SEL_("isBackButton")) == back)
                 found.push_back(view);
         }
         return found;
@@ -303,8 +303,8 @@ TEST_F(SettingsChrome, ABarOutsideTheAppsRootNavigationIsLeftAsTheHostHasIt)
         SEL_("initWithRootViewController:"), page(classes().paneRoot))
                    ->autorelease();
     send<void(id, bool)>(other, SEL_("pushViewController:animated:"), page(classes().homescreen), false);
-    Ref<Object> window = adopt(send<id(CGRect)>(
-        send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), frameOf(m_window.get())));
+    Ref<Object> window = adopt(
+        send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), frameOf(m_window.get())));
     send<void(id)>(window, SEL_("setRootViewController:"), other);
     id otherBar = send<id()>(other, SEL_("navigationBar"));
     id background = subviewsOf(otherBar).front();
@@ -329,8 +329,10 @@ TEST_F(SettingsChrome, ABackButtonWhoseGrandparentCannotGoBackKeepsItsOwnLook)
     Ref<Object> button(backButton());
     push(classes().paneRoot);
     id split = send<id()>(m_window, SEL_("rootViewController"));
-    Ref<Object> outer = adopt(send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
-    Ref<Object> inner = adopt(send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
+    Ref<Object> outer
+        = adopt(send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
+    Ref<Object> inner
+        = adopt(send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
     send<void(id)>(send<id()>(split, SEL_("view")), SEL_("addSubview:"), outer.get());
     send<void(id)>(outer, SEL_("addSubview:"), inner.get());
     send<void(id)>(inner, SEL_("addSubview:"), button.get());

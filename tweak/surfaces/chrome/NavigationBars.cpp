@@ -66,8 +66,8 @@ id makeGlassBackButton(id navigator)
     id chevron = send<id(id)>(objc_getClass("UIImage"), SEL_("systemImageNamed:"), NSStr("chevron.backward"));
     send<void(id, unsigned long)>(button, SEL_("setImage:forState:"),
         send<id(long)>(chevron, SEL_("imageWithRenderingMode:"), kAlwaysTemplate), kNormalState);
-    send<void(id, SEL, unsigned long)>(
-        button, SEL_("addTarget:action:forControlEvents:"), navigator, SEL_("_accessibility_triggerBackButton"), kTouchUpInside);
+    send<void(id, SEL, unsigned long)>(button, SEL_("addTarget:action:forControlEvents:"), navigator,
+        SEL_("_accessibility_triggerBackButton"), kTouchUpInside);
     send<void(id)>(button, SEL_("setTintColor:"), send<id()>(objc_getClass("UIColor"), SEL_("labelColor")));
     return button;
 }
