@@ -41,14 +41,15 @@ std::vector<Ref<Object>> barButtons(id bar)
     return buttons;
 }
 
-id makeBarButton(id bar, id title, SEL action, id target)
+// A new bar button, not yet in the bar: the callers finish it and then add it, so that it is
+// complete when it moves into the bar's window.
+Ref<Object> makeBarButton(id title, SEL action, id target)
 {
     Ref<Object> button = adopt(makeView(UIButtonBarButtonClass(), CGRectZero));
     if (title)
         send<void(id, unsigned long)>(button, SEL_("setTitle:forState:"), title, UIControlStateNormal);
     send<void(id, SEL, unsigned long)>(
         button, SEL_("addTarget:action:forControlEvents:"), target, action, UIControlEventTouchUpInside);
-    send<void(id)>(contentView(bar), SEL_("addSubview:"), button.get());
     return button;
 }
 
@@ -57,22 +58,24 @@ void makeBackButton(id bar, id previousItem)
     id title = send<id()>(previousItem, SEL_("title"));
     if (!title || send<long long()>(title, SEL_("length")) == 0)
         title = NSStr("Back");
-    id button = makeBarButton(bar, title, SEL_("_backButtonPressed:"), bar);
+    Ref<Object> button = makeBarButton(title, SEL_("_backButtonPressed:"), bar);
     object_ivarStorage<bool>(button, class_getInstanceVariable(UIButtonBarButtonClass(), "_isBackButton")) = true;
     id chevron = send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr("chevron.backward"));
     send<void(id)>(send<id()>(button, SEL_("imageView")), SEL_("setImage:"), chevron);
+    send<void(id)>(contentView(bar), SEL_("addSubview:"), button.get());
 }
 
 void makeRightButton(id bar, id item)
 {
     id custom = send<id()>(item, SEL_("customView"));
-    id button = makeBarButton(bar, custom ? nullptr : send<id()>(item, SEL_("title")), SEL_("_sendAction"), item);
+    Ref<Object> button = makeBarButton(custom ? nullptr : send<id()>(item, SEL_("title")), SEL_("_sendAction"), item);
     if (custom) {
         const CGRect bounds = boundsOf(custom);
         send<void(id)>(button, SEL_("addSubview:"), custom);
         setFrame(custom, CGRectMake(0, 0, bounds.size.width, bounds.size.height));
         setFrame(button, CGRectMake(0, 0, bounds.size.width, bounds.size.height));
     }
+    send<void(id)>(contentView(bar), SEL_("addSubview:"), button.get());
 }
 
 // Remakes the title and bar buttons for the top item. The old buttons live on until the

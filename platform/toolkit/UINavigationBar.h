@@ -15,7 +15,9 @@
 // delegate/setDelegate: (weak), _accessibility_triggerBackButton, layoutSubviews (places the
 // background, the back button on the left, the right buttons from the right edge and the
 // title in the middle). _UIBarBackground and _UIButtonBarButton answer layoutSubviews and
-// didMoveToWindow of their own; _UIButtonBarButton answers isBackButton.
+// didMoveToWindow of their own; _UIButtonBarButton answers isBackButton. A bar button is made
+// whole (back flag, title, image, custom view) before it enters the bar, so its first
+// didMoveToWindow finds it as it stays.
 #include "platform/runtime/Send.h"
 
 Class UINavigationBarClass();

@@ -23,8 +23,8 @@
 //   tableView:didSelectRowAtIndexPath:; the row is highlighted while the finger is down.
 // - A touch that moves sideways over a row swipes it instead (see internal/TableSwipeActions.h):
 //   the delegate's configuration for that edge is shown as one UISwipeActionButton per action
-//   in the row's cell, each coloured by setBackgroundColor: with its action's colour, the
-//   first action's at the edge, each kSwipeActionButtonWidth wide once the row is open. A tap
+//   in the row's cell, each coloured by setBackgroundColor: with its action's colour once it
+//   is in the cell, the first action's at the edge, each kSwipeActionButtonWidth wide once the row is open. A tap
 //   on a button runs its action's handler (the action, the button, a completion that closes
 //   the row); a release past kFullSwipeFraction of the row runs the first action when the
 //   configuration performs it on a full swipe; a touch elsewhere on the table closes the row.

@@ -132,11 +132,11 @@ void installSpringBoardGroup()
 void installSettingsAppGroup()
 {
     static const HookRow kRows[] = {
-        { "UISwipeActionButton", "setBackgroundColor:", passThrough<&origSwipeActionSetBackgroundColor> },
+        { "UISwipeActionButton", "setBackgroundColor:", swipeActionSetBackgroundColor, &origSwipeActionSetBackgroundColor },
         { "MTMaterialLayer", "_configureIfNecessaryWithSettingsInterpolator:", materialLayerConfigure<SA>, &origMaterialLayerConfigure<SA> },
         { "MTMaterialLayer", "layoutSublayers", materialLayerLayoutSublayers<SA>, &origMaterialLayerLayoutSublayers<SA> },
-        { "_UIBarBackground", "layoutSubviews", passThrough<&origBarBackgroundLayoutSubviews> },
-        { "_UIButtonBarButton", "didMoveToWindow", passThrough<&origBarButtonDidMoveToWindow> },
+        { "_UIBarBackground", "layoutSubviews", barBackgroundLayoutSubviews, &origBarBackgroundLayoutSubviews },
+        { "_UIButtonBarButton", "didMoveToWindow", barButtonDidMoveToWindow, &origBarButtonDidMoveToWindow },
         { "_UIContextMenuTitleView", "setBackgroundMaterialGroupName:", passThrough<&origMenuTitleSetGroupName<SA>> },
         { "_UIContextMenuSubmenuTitleView", "setBackgroundMaterialGroupName:", passThrough<&origSubmenuTitleSetGroupName<SA>> },
         { "_UIContextMenuHeaderView", "didMoveToWindow", passThrough<&origMenuHeaderDidMoveToWindow<SA>> },

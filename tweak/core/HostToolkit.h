@@ -15,6 +15,9 @@ inline void removeLayerFilters(id view) { send<void(id)>(layerOf(view), SEL_("se
 
 inline id whiteColor() { return send<id()>(objc_getClass("UIColor"), SEL_("whiteColor")); }
 
+// Whether `object` is of `cls` or a subclass of it; no for no class, as for no object.
+inline bool isKindOf(id object, Class cls) { return cls && send<bool(Class)>(object, SEL_("isKindOfClass:"), cls); }
+
 // Activates the constraints together, in the order given; one that was not made (no view) is
 // left out.
 void activateConstraints(std::initializer_list<id> constraints);

@@ -3,6 +3,7 @@
 #include "tweak/core/KeptClass.h"
 #include "tweak/effects/MaterialRetune.h"
 
+#include "platform/foundation/NSString.h"
 #include "platform/runtime/Send.h"
 
 namespace lumiqa {
@@ -11,6 +12,8 @@ namespace {
 
 constexpr long kGlassConfiguration = 1;
 constexpr double kGlassInitialWeighting = 0.5;
+constexpr const char* kRecipeBundlePath = "/System/Library/PrivateFrameworks/SpringBoardFoundation.framework";
+constexpr unsigned long kNoMaterialOptions = 0;
 
 } // namespace
 
@@ -31,6 +34,17 @@ id makeGlassMaterialView()
     return send<id(long, long, double)>(materialViewClass(),
         SEL_("materialViewWithRecipe:configuration:initialWeighting:"), kClearGlassRecipe, kGlassConfiguration,
         kGlassInitialWeighting);
+}
+
+id makeNamedMaterialView(const char* recipeName)
+{
+    Class cls = materialViewClass();
+    if (!cls)
+        return nullptr;
+    id bundle = send<id(id)>(objc_getClass("NSBundle"), SEL_("bundleWithPath:"), NSStr(kRecipeBundlePath));
+    return send<id(id, id, unsigned long, double, id)>(cls,
+        SEL_("materialViewWithRecipeNamed:inBundle:options:initialWeighting:scaleAdjustment:"), NSStr(recipeName),
+        bundle, kNoMaterialOptions, kGlassInitialWeighting, nullptr);
 }
 
 id glassMaterialView(id host)

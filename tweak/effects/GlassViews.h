@@ -18,6 +18,11 @@ id glassMaterialView(id host);
 // None while the process has no material view class.
 id makeGlassMaterialView();
 
+// A new material view of the host recipe named `recipeName` from the recipe bundle, autoreleased:
+// options 0, initial weighting 0.5, no scale adjustment. None while the process has no
+// material view class.
+id makeNamedMaterialView(const char* recipeName);
+
 // Adds `view` as the topmost subview of `host` unless it is already `host` or inside it at any
 // depth; so it goes on once, and again after someone took it out.
 void addOnTopOnce(id view, id host);

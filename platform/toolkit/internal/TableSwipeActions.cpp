@@ -96,8 +96,6 @@ Ref<Object> makeButton(id tracker, id action)
     if (id image = send<id()>(action, SEL_("image")))
         send<void(id, unsigned long)>(button, SEL_("setImage:forState:"), image, UIControlStateNormal);
     send<void(id)>(button, SEL_("setTintColor:"), send<id()>(objc_getClass("UIColor"), SEL_("whiteColor")));
-    // The one way an action's colour reaches its button, so that a replaced setter sees it.
-    send<void(id)>(button, SEL_("setBackgroundColor:"), send<id()>(action, SEL_("backgroundColor")));
     send<void(id, SEL, unsigned long)>(button, SEL_("addTarget:action:forControlEvents:"), tracker,
         SEL_("swipeActionButtonTapped:"), UIControlEventTouchUpInside);
     return button;
@@ -122,8 +120,12 @@ bool openRow(id table, SwipeTrackerObject* tracker, id cell, bool leading)
     tracker->configuration = configuration;
     tracker->leading = leading;
     for (long long index = 0; index < count; ++index) {
-        Ref<Object> button = makeButton(tracker, send<id(long long)>(actions, SEL_("objectAtIndex:"), index));
+        id action = send<id(long long)>(actions, SEL_("objectAtIndex:"), index);
+        Ref<Object> button = makeButton(tracker, action);
         send<void(id)>(cell, SEL_("addSubview:"), button.get());
+        // The one way an action's colour reaches its button, sent once the button is in the
+        // row, so that a replaced setter sees it and can find the row's table and page.
+        send<void(id)>(button, SEL_("setBackgroundColor:"), send<id()>(action, SEL_("backgroundColor")));
         tracker->buttons.push_back(button);
     }
     return true;

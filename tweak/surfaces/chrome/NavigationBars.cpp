@@ -1,0 +1,125 @@
+#include "tweak/surfaces/chrome/NavigationBars.h"
+
+#include "tweak/core/HostToolkit.h"
+#include "tweak/core/KeptClass.h"
+#include "tweak/effects/GlassViews.h"
+
+#include "platform/foundation/NSString.h"
+
+namespace lumiqa {
+
+namespace {
+
+constexpr double kGlassInset = 12; // from the bar button's leading edge
+constexpr double kGlassWidth = 44;
+constexpr double kGlassCornerRadius = kGlassWidth / 2;
+constexpr long kCustomButton = 0;
+constexpr long kAlwaysTemplate = 2;
+constexpr unsigned long kNormalState = 0;
+constexpr unsigned long kTouchUpInside = 1UL << 6;
+
+// What the Settings app shows below the bar that holds `view`. The bar lies in the split
+// container's view, so the controller found from the view's superview is the container; its
+// last child is the app's root navigation, whose last child is the page on top.
+enum class TopPage {
+    Unknown, // not under the Settings app's root navigation: nothing to change
+    Pane,
+    Other,
+};
+
+id lastChildOf(id controller)
+{
+    return send<id()>(send<id()>(controller, SEL_("childViewControllers")), SEL_("lastObject"));
+}
+
+TopPage topPageBelow(id view)
+{
+    id container = send<id()>(send<id()>(view, SEL_("superview")), SEL_("_viewControllerForAncestor"));
+    id root = lastChildOf(container);
+    if (!isKindOf(root, prefsRootControllerClass()))
+        return TopPage::Unknown;
+    id top = lastChildOf(root);
+    return isKindOf(top, paneRootListControllerClass()) || isKindOf(top, paneControllerClass()) ? TopPage::Pane
+                                                                                                : TopPage::Other;
+}
+
+void hideEverySubview(id view)
+{
+    id subviews = send<id()>(view, SEL_("subviews"));
+    for (long long i = 0, count = send<long long()>(subviews, SEL_("count")); i < count; ++i)
+        send<void(bool)>(send<id(long long)>(subviews, SEL_("objectAtIndex:"), i), SEL_("setHidden:"), true);
+}
+
+void roundCorners(id view)
+{
+    send<void(bool)>(view, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
+    send<void(double)>(layerOf(view), SEL_("setCornerRadius:"), kGlassCornerRadius);
+    send<void(bool)>(layerOf(view), SEL_("setMasksToBounds:"), true);
+}
+
+// A round, clear button showing the back chevron, which asks `navigator` to go back.
+id makeGlassBackButton(id navigator)
+{
+    id button = send<id(long)>(objc_getClass("UIButton"), SEL_("buttonWithType:"), kCustomButton);
+    roundCorners(button);
+    send<void(id)>(button, SEL_("setBackgroundColor:"), send<id()>(objc_getClass("UIColor"), SEL_("clearColor")));
+    id chevron = send<id(id)>(objc_getClass("UIImage"), SEL_("systemImageNamed:"), NSStr("chevron.backward"));
+    send<void(id, unsigned long)>(button, SEL_("setImage:forState:"),
+        send<id(long)>(chevron, SEL_("imageWithRenderingMode:"), kAlwaysTemplate), kNormalState);
+    send<void(id, SEL, unsigned long)>(button, SEL_("addTarget:action:forControlEvents:"), navigator,
+        SEL_("_accessibility_triggerBackButton"), kTouchUpInside);
+    send<void(id)>(button, SEL_("setTintColor:"), send<id()>(objc_getClass("UIColor"), SEL_("labelColor")));
+    return button;
+}
+
+// view.anchor = other.anchor + constant
+id equalAnchors(id view, id other, SEL anchor, double constant = 0)
+{
+    return send<id(id, double)>(
+        send<id()>(view, anchor), SEL_("constraintEqualToAnchor:constant:"), send<id()>(other, anchor), constant);
+}
+
+} // namespace
+
+void barBackgroundLayoutSubviews(id self, SEL _cmd)
+{
+    origBarBackgroundLayoutSubviews(self, _cmd);
+    const TopPage top = topPageBelow(self);
+    if (top != TopPage::Unknown)
+        send<void(double)>(self, SEL_("setAlpha:"), top == TopPage::Pane ? 0.0 : 1.0);
+}
+
+void barButtonDidMoveToWindow(id self, SEL _cmd)
+{
+    origBarButtonDidMoveToWindow(self, _cmd);
+    if (topPageBelow(self) != TopPage::Pane || !send<bool()>(self, SEL_("isBackButton")))
+        return;
+    // The view two levels up performs the back navigation; one that cannot keeps the host's
+    // own button, which still works.
+    id navigator = send<id()>(send<id()>(self, SEL_("superview")), SEL_("superview"));
+    if (!send<bool(SEL)>(navigator, SEL_("respondsToSelector:"), SEL_("_accessibility_triggerBackButton")))
+        return;
+    AutoreleasePool pool;
+    // Earlier glass buttons are hidden with the rest, so one of them shows at a time.
+    hideEverySubview(self);
+    id glass = makeGlassBackButton(navigator);
+    id material = makeNamedMaterialView("modules");
+    if (material) {
+        roundCorners(material);
+        send<void(bool)>(layerOf(material), SEL_("setContinuousCorners:"), true);
+        send<void(id, long)>(glass, SEL_("insertSubview:atIndex:"), material, 0L);
+    }
+    send<void(id)>(self, SEL_("addSubview:"), glass);
+    activateConstraints({
+        equalAnchors(glass, self, SEL_("topAnchor")),
+        equalAnchors(glass, self, SEL_("bottomAnchor")),
+        equalAnchors(glass, self, SEL_("leadingAnchor"), kGlassInset),
+        send<id(double)>(send<id()>(glass, SEL_("widthAnchor")), SEL_("constraintEqualToConstant:"), kGlassWidth),
+        equalAnchors(material, glass, SEL_("topAnchor")),
+        equalAnchors(material, glass, SEL_("bottomAnchor")),
+        equalAnchors(material, glass, SEL_("leadingAnchor")),
+        equalAnchors(material, glass, SEL_("trailingAnchor")),
+    });
+}
+
+} // namespace lumiqa
