@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -160,6 +161,26 @@ TEST_F(Session, ACrashIsReportedWithItsLastLogLinesAndTheOthersGoOn)
         = session(std::string("launch ") + kControls + "\ntap " + kControls + " Crash\nlayout " + kControls + "\n");
     EXPECT_EQ(later.exitCode, 1) << later;
     EXPECT_NE(later.err.find("line 3 (layout): com.lumiqa.sessiontest is not running"), std::string::npos) << later;
+}
+
+TEST_F(Session, ByHandEachCommandIsAnsweredAndAMistakeDoesNotEndIt)
+{
+    const auto typed = m_scratch.path() / "typed.txt";
+    std::ofstream(typed) << "launch " << kControls << "\ntap " << kControls << " Nope\njump\ntap " << kControls
+                         << " Ask\nhelp\n";
+    const std::string command = std::string(LUMIQA_TEST_SCENE_SIM_PATH) + " session --root '" + m_root.path().string()
+        + "' < '" + typed.string() + "' 2>&1";
+    std::string printed;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char chunk[4096];
+        for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
+            printed.append(chunk, got);
+        EXPECT_EQ(::pclose(pipe), 0) << printed;
+    }
+    EXPECT_NE(printed.find("error: nothing on screen shows \"Nope\""), std::string::npos) << printed;
+    EXPECT_NE(printed.find("error: line 3: unknown command \"jump\""), std::string::npos) << printed;
+    EXPECT_NE(printed.find("tapped UIButton \"Ask\""), std::string::npos) << "later commands still run: " << printed;
+    EXPECT_NE(printed.find("wait SECONDS"), std::string::npos) << "help lists the commands: " << printed;
 }
 
 struct FailingCommand {
