@@ -15,6 +15,8 @@ const char* const kUsage = R"(usage:
   lumiqa-sim session [--script FILE|-] [--root DIR]
                                    a device of host processes driven by a script (one command a
                                    line) or, without one, by commands typed one at a time
+  lumiqa-sim serve --root DIR [--port N]
+                                   the device on a web page of 127.0.0.1, where a click is a tap
 )";
 
 CommandLine::CommandLine(std::vector<std::string> arguments, const std::vector<std::string>& valueOptions)
@@ -48,6 +50,7 @@ void CommandLine::checkOptionsOf(const std::string& command) const
         { "run", { "--root", "--json", "--passes", "--scene", "--png" } },
         { "defaults", { "--root" } },
         { "notify", { "--root" } },
+        { "serve", { "--root", "--port" } },
     };
     const auto known = kOptions.find(command);
     if (known == kOptions.end())

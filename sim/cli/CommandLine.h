@@ -46,5 +46,6 @@ int runDefaultsCommand(const CommandLine& line);
 int runNotifyCommand(const CommandLine& line);
 int runSessionCommand(const CommandLine& line);
 int runHostCommand(const CommandLine& line);
+int runServeCommand(const CommandLine& line);
 
 } // namespace sim

@@ -9,7 +9,7 @@ int runCommandLine(const std::vector<std::string>& arguments)
 {
     try {
         CommandLine line(arguments,
-            { "--root", "--json", "--passes", "--scene", "--png", "--script", "--control-fd", "--clock", "--url" });
+            { "--root", "--json", "--passes", "--scene", "--png", "--script", "--control-fd", "--clock", "--url", "--port" });
         const auto& words = line.words();
         if (words.empty())
             throw UsageError("no command given");
@@ -25,6 +25,8 @@ int runCommandLine(const std::vector<std::string>& arguments)
             return runNotifyCommand(line);
         if (command == "session")
             return runSessionCommand(line);
+        if (command == "serve")
+            return runServeCommand(line);
         if (command == "host")
             return runHostCommand(line);
         if (command == "help" || command == "--help" || command == "-h") {

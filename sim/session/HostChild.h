@@ -42,6 +42,7 @@ public:
     void quit();
 
     const std::string& bundleIdentifier() const { return m_bundleIdentifier; }
+    pid_t pid() const { return m_pid; }
 
     // How the process ended, with its last log lines, once it has.
     std::string deathReport(size_t lines = 8);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <utility>
 
@@ -60,11 +61,41 @@ std::vector<std::string> Session::running() const
     return identifiers;
 }
 
+pid_t Session::processId(const std::string& bundleIdentifier) const
+{
+    return processFor(bundleIdentifier).pid();
+}
+
+std::string Session::screenPng(const std::string& bundleIdentifier)
+{
+    // The process draws into a file of the session's own folder, read back and removed.
+    const auto file = m_logFolder / (bundleIdentifier + ".png");
+    const nlohmann::json reply = ask(processFor(bundleIdentifier), { { "op", "png" }, { "file", file.string() } });
+    handlePendingEvents();
+    if (reply.value("stopped", false))
+        throw CommandFailed(bundleIdentifier + " stopped before drawing its screen");
+    std::ifstream drawn(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(drawn)), std::istreambuf_iterator<char>());
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    if (bytes.empty())
+        throw CommandFailed("cannot read the screen of " + bundleIdentifier);
+    return bytes;
+}
+
+nlohmann::json Session::report(const std::string& bundleIdentifier)
+{
+    nlohmann::json reply = ask(processFor(bundleIdentifier), { { "op", "report" } });
+    handlePendingEvents();
+    if (reply.value("stopped", false))
+        throw CommandFailed(bundleIdentifier + " stopped before its report");
+    return std::move(reply["report"]);
+}
+
 void Session::say(const std::string& line) { m_out << line << std::endl; }
 
-HostChild& Session::processFor(const ScriptCommand& command)
+HostChild& Session::processFor(const std::string& identifier) const
 {
-    const std::string& identifier = command.words.at(1);
     for (const auto& process : m_processes) {
         if (process->bundleIdentifier() == identifier)
             return *process;
@@ -208,7 +239,7 @@ void Session::runCommandLineTool(const ScriptCommand& command)
 
 void Session::expect(const ScriptCommand& command)
 {
-    const nlohmann::json reply = ask(processFor(command), { { "op", "report" } });
+    const nlohmann::json reply = ask(processFor(command.words[1]), { { "op", "report" } });
     if (reply.value("stopped", false))
         throw CommandFailed(command.words[1] + " stopped before its report");
     const std::string& pointer = command.words[2];
@@ -253,7 +284,7 @@ void Session::perform(const ScriptCommand& command)
     if (verb == "expect")
         return expect(command);
 
-    HostChild& process = processFor(command);
+    HostChild& process = processFor(command.words[1]);
     const std::string identifier = process.bundleIdentifier(); // the process may stop meanwhile
     nlohmann::json request { { "op", verb } };
     if (verb == "tap" || verb == "toggle" || verb == "press" || verb == "drag" || verb == "swipe")

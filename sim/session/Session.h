@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace sim {
 
 // A command that could not be carried out (a target that names nothing, a process that is not
@@ -39,8 +41,16 @@ public:
     // The running processes' identifiers, in launch order.
     std::vector<std::string> running() const;
 
+    // What `png` and `dump` give, handed back rather than written to a file: the process's
+    // screen as PNG bytes and its report. Throw CommandFailed as run() does.
+    std::string screenPng(const std::string& bundleIdentifier);
+    nlohmann::json report(const std::string& bundleIdentifier);
+
+    // The OS process id of a running process, which tells one launch of it from the next.
+    pid_t processId(const std::string& bundleIdentifier) const;
+
 private:
-    HostChild& processFor(const ScriptCommand& command);
+    HostChild& processFor(const std::string& bundleIdentifier) const;
     nlohmann::json ask(HostChild& process, const nlohmann::json& request);
     void launch(const std::string& bundleIdentifier, const std::string& url);
     void quit(const std::string& bundleIdentifier);

@@ -1,0 +1,123 @@
+// lumiqa-sim serve: a device session on a web page of the loopback address, where a click on a
+// screen is a tap. Ctrl-C (or SIGTERM) stops the server; the processes then quit.
+#include "sim/cli/CommandLine.h"
+#include "sim/serve/DeviceServer.h"
+#include "sim/serve/ServePage.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+#include <pthread.h>
+
+namespace sim {
+
+namespace {
+
+constexpr char kLoopback[] = "127.0.0.1";
+
+int portOption(const CommandLine& line)
+{
+    const auto given = line.option("--port");
+    if (!given)
+        return 0; // any free port
+    int port = -1;
+    const auto [end, error] = std::from_chars(given->data(), given->data() + given->size(), port);
+    if (error != std::errc() || end != given->data() + given->size() || port < 0 || port > 65535)
+        throw UsageError("--port needs a port number (0 to 65535; 0 for any free one)");
+    return port;
+}
+
+// Runs `answer`, turning what the device refuses into its status and an {"error"} body.
+void answering(httplib::Response& response, const std::function<void()>& answer)
+{
+    try {
+        answer();
+    } catch (const BadRequest& refused) {
+        response.status = refused.status;
+        response.set_content(nlohmann::json { { "error", refused.what() } }.dump(), "application/json");
+    } catch (const std::exception& error) {
+        response.status = 500;
+        response.set_content(nlohmann::json { { "error", error.what() } }.dump(), "application/json");
+    }
+}
+
+void route(httplib::Server& server, DeviceServer& device)
+{
+    server.Get("/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(kServePage, "text/html; charset=utf-8");
+    });
+    server.Get("/api/state", [&](const httplib::Request&, httplib::Response& response) {
+        answering(response, [&] { response.set_content(device.state().dump(), "application/json"); });
+    });
+    server.Get("/api/frame", [&](const httplib::Request& request, httplib::Response& response) {
+        answering(response, [&] {
+            if (!request.has_param("process"))
+                throw BadRequest(400, "which process? (?process=ID)");
+            response.set_content(device.frame(request.get_param_value("process")), "image/png");
+        });
+    });
+    server.Post("/api/event", [&](const httplib::Request& request, httplib::Response& response) {
+        answering(response, [&] { response.set_content(device.event(request.body).dump(), "application/json"); });
+    });
+    server.Get("/api/script", [&](const httplib::Request&, httplib::Response& response) {
+        answering(response, [&] {
+            response.set_header("Content-Disposition", "attachment; filename=\"session.txt\"");
+            response.set_content(device.script(), "text/plain; charset=utf-8");
+        });
+    });
+}
+
+} // namespace
+
+int runServeCommand(const CommandLine& line)
+{
+    if (line.words().size() != 1)
+        throw UsageError("serve takes no words, only --root DIR and --port N");
+    if (!line.option("--root"))
+        throw UsageError("serve needs --root DIR, a root of its own (lumiqa-sim root init DIR)");
+    const auto root = line.root();
+    if (!std::filesystem::is_directory(root))
+        throw std::runtime_error("no device root at " + root.string() + " (make one with: lumiqa-sim root init DIR)");
+    const int port = portOption(line);
+
+    // Ctrl-C and SIGTERM are taken by one thread, which stops the server; every other thread,
+    // and the host processes, which inherit the mask, leave them to it, so that the processes
+    // quit in order rather than die with the terminal's signal.
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    sigaddset(&stopping, SIGINT);
+    sigaddset(&stopping, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
+
+    DeviceServer device(root, std::filesystem::read_symlink("/proc/self/exe"));
+    httplib::Server server;
+    route(server, device);
+    const int bound = port == 0 ? server.bind_to_any_port(kLoopback) : (server.bind_to_port(kLoopback, port) ? port : -1);
+    if (bound < 0)
+        throw std::runtime_error("cannot listen on " + std::string(kLoopback) + ":" + std::to_string(port));
+
+    std::atomic<bool> stopped { false };
+    std::thread waiter([&] {
+        int signal = 0;
+        sigwait(&stopping, &signal);
+        if (!stopped)
+            std::printf("stopping\n");
+        server.stop();
+    });
+    std::printf("serving the device at http://%s:%d/ (Ctrl-C stops)\n", kLoopback, bound);
+    std::fflush(stdout);
+    const bool listened = server.listen_after_bind();
+    stopped = true;
+    pthread_kill(waiter.native_handle(), SIGTERM); // the waiter ends if it waits still
+    waiter.join();
+    std::fflush(stdout);
+    return listened ? 0 : 1;
+}
+
+} // namespace sim

@@ -1,0 +1,383 @@
+#include "sim/serve/DeviceServer.h"
+
+#include "sim/root/DeviceRootStaging.h"
+
+#include "platform/foundation/PropertyList.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace sim {
+
+namespace {
+
+constexpr char kSpringBoard[] = "com.apple.springboard";
+constexpr char kSettings[] = "com.apple.Preferences";
+// The tweak's settings, shown as the page's table.
+constexpr char kDomain[] = "com.dravik.lumiqa";
+// The session's output lines the page keeps.
+constexpr size_t kSaidLines = 40;
+
+// A number as the script writes it: whole points, as a click gives no finer.
+std::string points(double value) { return std::to_string(std::lround(value)); }
+
+double number(const nlohmann::json& request, const char* field)
+{
+    if (!request.contains(field) || !request[field].is_number() || !std::isfinite(request[field].get<double>()))
+        throw BadRequest(400, std::string("\"") + field + "\" must be a number");
+    return request[field].get<double>();
+}
+
+std::string text(const nlohmann::json& request, const char* field)
+{
+    if (!request.contains(field) || !request[field].is_string() || request[field].get<std::string>().empty())
+        throw BadRequest(400, std::string("\"") + field + "\" must be a text");
+    return request[field];
+}
+
+// A property-list value as the table shows it: booleans, numbers and text as themselves,
+// anything else by its kind.
+nlohmann::json tableValue(plist_t node)
+{
+    switch (plist_get_node_type(node)) {
+    case PLIST_BOOLEAN: {
+        uint8_t value = 0;
+        plist_get_bool_val(node, &value);
+        return value != 0;
+    }
+    case PLIST_UINT: {
+        uint64_t value = 0;
+        plist_get_uint_val(node, &value);
+        return static_cast<int64_t>(value);
+    }
+    case PLIST_REAL: {
+        double value = 0;
+        plist_get_real_val(node, &value);
+        return value;
+    }
+    case PLIST_STRING: {
+        char* value = nullptr;
+        plist_get_string_val(node, &value);
+        nlohmann::json result = value ? value : "";
+        std::free(value);
+        return result;
+    }
+    case PLIST_DICT:
+        return "(dictionary)";
+    case PLIST_ARRAY:
+        return "(array)";
+    default:
+        return "(data)";
+    }
+}
+
+nlohmann::json domainSettings(const fs::path& root)
+{
+    nlohmann::json settings = nlohmann::json::object();
+    const device::PlistPtr content
+        = device::readPropertyListFile(root / "var/mobile/Library/Preferences" / (std::string(kDomain) + ".plist"));
+    if (!content || plist_get_node_type(content.get()) != PLIST_DICT)
+        return settings;
+    plist_dict_iter iterator = nullptr;
+    plist_dict_new_iter(content.get(), &iterator);
+    for (;;) {
+        char* key = nullptr;
+        plist_t value = nullptr;
+        plist_dict_next_item(content.get(), iterator, &key, &value);
+        if (!key)
+            break;
+        settings[key] = tableValue(value);
+        std::free(key);
+    }
+    std::free(iterator);
+    return settings;
+}
+
+// A PNG's size in pixels, from its header.
+std::pair<double, double> pngSize(const std::string& png)
+{
+    const auto at = [&](size_t offset) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i)
+            value = (value << 8) | static_cast<unsigned char>(png.at(offset + i));
+        return static_cast<double>(value);
+    };
+    return { at(16), at(20) };
+}
+
+// The screen's size in points: the size of the process's first window, which fills it.
+std::pair<double, double> screenPoints(const nlohmann::json& report)
+{
+    for (const nlohmann::json& window : report.value("windows", nlohmann::json::array())) {
+        const nlohmann::json frame = window.value("frame", nlohmann::json::array());
+        if (frame.size() == 4)
+            return { frame[2].get<double>(), frame[3].get<double>() };
+    }
+    return { 0, 0 };
+}
+
+// Only a root that `root init` made is replaced: never the build's own, nor a folder that
+// is not a device root at all.
+// Stages a fresh root beside `root` and swaps it in, so that a failure at any step leaves the
+// old root whole.
+void checkResettable(const fs::path& root)
+{
+    std::error_code unknown;
+    if (fs::equivalent(root, defaultDeviceRoot(), unknown))
+        throw BadRequest(409, "this is the root the build staged, which is not reset; serve one made by root init");
+    if (!fs::is_directory(root / "Library/MobileSubstrate/DynamicLibraries"))
+        throw BadRequest(409, root.string() + " does not look like a device root, so it is not reset");
+}
+
+void restage(const fs::path& root)
+{
+    const auto sibling = [&](const char* what) {
+        std::string pattern = root.string() + what + "-XXXXXX";
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a folder beside " + root.string() + ": " + std::strerror(errno));
+        return fs::path(pattern);
+    };
+    const fs::path fresh = sibling(".fresh");
+    try {
+        stageDeviceRoot(fresh);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove_all(fresh, ignored);
+        throw;
+    }
+    const fs::path old = sibling(".old");
+    fs::rename(root, old); // over the empty folder
+    try {
+        fs::rename(fresh, root);
+    } catch (...) {
+        fs::rename(old, root);
+        throw;
+    }
+    fs::remove_all(old);
+}
+
+} // namespace
+
+BadRequest::BadRequest(int code, const std::string& message)
+    : std::runtime_error(message)
+    , status(code)
+{
+}
+
+DeviceServer::DeviceServer(fs::path root, fs::path executable)
+    : m_root(std::move(root))
+    , m_executable(std::move(executable))
+{
+    start();
+}
+
+void DeviceServer::start()
+{
+    m_session = std::make_unique<Session>(m_root, m_executable, m_said);
+    run({ "launch", kSpringBoard });
+    run({ "launch", kSettings });
+    refresh();
+}
+
+void DeviceServer::run(std::vector<std::string> words)
+{
+    const ScriptCommand command { static_cast<int>(m_script.size()) + 1, std::move(words) };
+    checkScriptCommand(command);
+    m_session->run(command);
+    std::string line;
+    for (const std::string& word : command.words) {
+        const bool plain = !word.empty() && word.find_first_of(" \t\"\\#") == std::string::npos;
+        std::string quoted;
+        for (const char c : word)
+            quoted += (c == '"' || c == '\\') ? std::string("\\") + c : std::string(1, c);
+        line += (line.empty() ? "" : " ") + (plain ? word : "\"" + quoted + "\"");
+    }
+    m_script.push_back(line);
+}
+
+std::vector<std::vector<std::string>> DeviceServer::commandsFor(const nlohmann::json& request)
+{
+    if (!request.is_object())
+        throw BadRequest(400, "an event is a JSON object");
+    const std::string action = text(request, "action");
+    if (action == "wait")
+        return { { "wait", "1" } };
+    if (action == "respring") // as the device relaunches SpringBoard
+        return { { "quit", kSpringBoard }, { "launch", kSpringBoard } };
+    if (action == "command") {
+        std::vector<std::string> words;
+        try {
+            words = scriptWords(text(request, "line"), 1);
+            if (words.empty())
+                throw BadRequest(400, "the line has no command");
+            checkScriptCommand({ 1, words });
+        } catch (const ScriptError& error) {
+            throw BadRequest(400, error.what());
+        }
+        if (words[0] == "png" || words[0] == "dump")
+            throw BadRequest(400, "the page draws and reports the screens itself; " + words[0] + " writes files");
+        return { words };
+    }
+    if (action != "tap" && action != "press" && action != "drag" && action != "back")
+        throw BadRequest(400, "unknown action \"" + action + "\"");
+
+    const std::string process = text(request, "process");
+    const auto screen = m_screens.find(process);
+    if (screen == m_screens.end())
+        throw BadRequest(404, process + " is not running");
+    if (action == "back")
+        return { { "back", process } };
+    const double x = number(request, "x");
+    const double y = number(request, "y");
+    const auto onScreen = [&](double px, double py) {
+        return px >= 0 && py >= 0 && px < screen->second.width && py < screen->second.height;
+    };
+    if (!onScreen(x, y))
+        throw BadRequest(400, "(" + points(x) + ", " + points(y) + ") is off the screen of " + process);
+    const std::string at = "@" + points(x) + "," + points(y);
+    if (action != "drag")
+        return { { action, process, at } };
+    const double dx = number(request, "dx");
+    const double dy = number(request, "dy");
+    if (!onScreen(x + dx, y + dy))
+        throw BadRequest(400, "the drag ends off the screen of " + process);
+    return { { "drag", process, at, points(dx), points(dy) } };
+}
+
+nlohmann::json DeviceServer::event(const std::string& body)
+{
+    const std::lock_guard lock(m_mutex);
+    const nlohmann::json request = nlohmann::json::parse(body, nullptr, false);
+    if (request.is_discarded())
+        throw BadRequest(400, "the event is not JSON");
+    if (request.is_object() && request.value("action", std::string()) == "reset") {
+        resetDevice();
+        return currentState();
+    }
+    const auto commands = commandsFor(request);
+    try {
+        for (const auto& words : commands)
+            run(words);
+    } catch (const CommandFailed& failure) {
+        // Refused by the device (nothing took the tap...): left out of the script.
+        refresh();
+        throw BadRequest(422, failure.what());
+    }
+    refresh();
+    return currentState();
+}
+
+void DeviceServer::resetDevice()
+{
+    checkResettable(m_root);
+    // The processes quit before their root goes; should staging fail, they come back on the old
+    // root and the script goes on, saying so.
+    for (const std::string& process : m_session->running())
+        run({ "quit", process });
+    m_session.reset();
+    try {
+        restage(m_root);
+    } catch (const std::exception& error) {
+        start();
+        throw std::runtime_error(std::string("the device was not reset: ") + error.what());
+    }
+    m_script.clear();
+    m_screens.clear();
+    m_seen.clear();
+    m_effects = nlohmann::json::array();
+    start();
+}
+
+void DeviceServer::refresh()
+{
+    // Each screen as the device shows it at its next frame: laid out, then drawn. The layout
+    // passes go into the script too, so that a replay draws the same.
+    const std::vector<std::string> running = m_session->running();
+    std::erase_if(m_screens, [&](const auto& screen) { return std::find(running.begin(), running.end(), screen.first) == running.end(); });
+    for (const std::string& process : running) {
+        try {
+            run({ "layout", process });
+            const nlohmann::json report = m_session->report(process);
+            std::string png = m_session->screenPng(process);
+            Screen& screen = m_screens[process];
+            if (png != screen.png) {
+                screen.png = std::move(png);
+                screen.version = ++m_drawn;
+            }
+            const auto [width, height] = screenPoints(report);
+            const auto [pixelsWide, pixelsHigh] = pngSize(screen.png);
+            if (width > 0 && pixelsWide > 0)
+                m_scale = pixelsWide / width;
+            // A process without a window still fills the screen of the device's scale.
+            screen.width = width > 0 ? width : pixelsWide / m_scale;
+            screen.height = height > 0 ? height : pixelsHigh / m_scale;
+
+            // The effects this launch of the process recorded since the last look.
+            const nlohmann::json effects = report.at("process").value("effects", nlohmann::json::array());
+            Seen& seen = m_seen[process];
+            const pid_t pid = m_session->processId(process);
+            if (seen.pid != pid)
+                seen = { pid, 0 };
+            for (size_t i = seen.effects; i < effects.size(); ++i) {
+                nlohmann::json effect = effects[i];
+                effect["process"] = process;
+                m_effects.push_back(std::move(effect));
+            }
+            seen.effects = effects.size();
+        } catch (const CommandFailed& failure) {
+            m_said << "! " << process << ": " << failure.what() << "\n"; // it stopped meanwhile
+        }
+    }
+    std::istringstream lines(m_said.str());
+    m_said.str("");
+    for (std::string line; std::getline(lines, line);)
+        m_saidLines.push_back(line);
+    while (m_saidLines.size() > kSaidLines)
+        m_saidLines.pop_front();
+}
+
+nlohmann::json DeviceServer::currentState() const
+{
+    nlohmann::json processes = nlohmann::json::array();
+    for (const std::string& process : m_session->running()) {
+        const auto screen = m_screens.find(process);
+        if (screen == m_screens.end())
+            continue;
+        processes.push_back({ { "id", process }, { "version", screen->second.version },
+            { "width", screen->second.width }, { "height", screen->second.height } });
+    }
+    return { { "processes", processes }, { "settings", domainSettings(m_root) }, { "effects", m_effects },
+        { "said", m_saidLines }, { "script", m_script.size() } };
+}
+
+nlohmann::json DeviceServer::state()
+{
+    const std::lock_guard lock(m_mutex);
+    return currentState();
+}
+
+std::string DeviceServer::frame(const std::string& bundleIdentifier)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto screen = m_screens.find(bundleIdentifier);
+    if (screen == m_screens.end())
+        throw BadRequest(404, bundleIdentifier + " is not running");
+    return screen->second.png;
+}
+
+std::string DeviceServer::script()
+{
+    const std::lock_guard lock(m_mutex);
+    std::string text = "# lumiqa-sim session --root DIR --script FILE, on a fresh root (lumiqa-sim root init DIR)\n";
+    for (const std::string& line : m_script)
+        text += line + "\n";
+    return text;
+}
+
+} // namespace sim

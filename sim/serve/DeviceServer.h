@@ -1,0 +1,83 @@
+#pragma once
+// The device behind `lumiqa-sim serve`: a session of SpringBoard and the Settings app on one
+// device root, and what the page shows of it. Every event from the page becomes session
+// commands (checked as a script's are) and, once carried out, lines of the script so far; after
+// each event every screen is laid out and drawn again, and the frames that changed get a new
+// version. One event at a time: every call is serialised, so the HTTP server's threads may call
+// in at once.
+#include "sim/session/Session.h"
+
+#include <nlohmann/json.hpp>
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// An event the device refuses, with the HTTP status it answers: nothing was changed.
+struct BadRequest : std::runtime_error {
+    BadRequest(int status, const std::string& message);
+    int status;
+};
+
+class DeviceServer {
+public:
+    // Launches SpringBoard and the Settings app on `root`; `executable` runs the processes.
+    DeviceServer(std::filesystem::path root, std::filesystem::path executable);
+
+    // {"processes": [{"id", "version", "width", "height"}], "settings": {KEY: VALUE},
+    //  "effects": [{"process", "kind", ...}], "said": [LINE], "script": LINES}
+    nlohmann::json state();
+
+    // The last drawn frame of a running process (PNG bytes) and its version.
+    std::string frame(const std::string& bundleIdentifier);
+
+    // Carries out one event, the body of a POST: {"action": "tap"|"press"|"drag"|"back",
+    // "process": ID, "x", "y"[, "dx", "dy"]}, {"action": "wait"|"respring"|"reset"} or
+    // {"action": "command", "line": SCRIPT_LINE}. Answers the new state; throws BadRequest.
+    nlohmann::json event(const std::string& body);
+
+    // Every command carried out since the device was last fresh, as a session script.
+    std::string script();
+
+private:
+    struct Screen {
+        std::string png;
+        unsigned version { 0 };
+        double width { 0 }; // in points
+        double height { 0 };
+    };
+    struct Seen {
+        pid_t pid { -1 };
+        size_t effects { 0 };
+    };
+
+    void start();
+    void run(std::vector<std::string> words);
+    std::vector<std::vector<std::string>> commandsFor(const nlohmann::json& request);
+    void resetDevice();
+    void refresh();
+    nlohmann::json currentState() const;
+
+    std::mutex m_mutex;
+    std::filesystem::path m_root;
+    std::filesystem::path m_executable;
+    std::ostringstream m_said; // what the session says, until the next refresh
+    std::deque<std::string> m_saidLines;
+    std::unique_ptr<Session> m_session;
+    std::vector<std::string> m_script;
+    std::map<std::string, Screen> m_screens;
+    std::map<std::string, Seen> m_seen;
+    nlohmann::json m_effects = nlohmann::json::array();
+    double m_scale { 1 }; // pixels per point of the screens drawn
+    unsigned m_drawn { 0 }; // frames drawn that differed from the one before, a version for each
+};
+
+} // namespace sim
