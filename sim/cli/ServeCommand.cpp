@@ -62,6 +62,13 @@ void route(httplib::Server& server, DeviceServer& device)
             response.set_content(device.frame(request.get_param_value("process")), "image/png");
         });
     });
+    server.Get("/api/report", [&](const httplib::Request& request, httplib::Response& response) {
+        answering(response, [&] {
+            if (!request.has_param("process"))
+                throw BadRequest(400, "which process? (?process=ID)");
+            response.set_content(device.report(request.get_param_value("process")).dump(), "application/json");
+        });
+    });
     server.Post("/api/event", [&](const httplib::Request& request, httplib::Response& response) {
         answering(response, [&] { response.set_content(device.event(request.body).dump(), "application/json"); });
     });

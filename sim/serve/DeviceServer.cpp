@@ -371,6 +371,14 @@ std::string DeviceServer::frame(const std::string& bundleIdentifier)
     return screen->second.png;
 }
 
+nlohmann::json DeviceServer::report(const std::string& bundleIdentifier)
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_screens.contains(bundleIdentifier))
+        throw BadRequest(404, bundleIdentifier + " is not running");
+    return m_session->report(bundleIdentifier);
+}
+
 std::string DeviceServer::script()
 {
     const std::lock_guard lock(m_mutex);

@@ -39,6 +39,9 @@ public:
     // The last drawn frame of a running process (PNG bytes) and its version.
     std::string frame(const std::string& bundleIdentifier);
 
+    // The report of a running process, as `dump` writes it: where its views are.
+    nlohmann::json report(const std::string& bundleIdentifier);
+
     // Carries out one event, the body of a POST: {"action": "tap"|"press"|"drag"|"back",
     // "process": ID, "x", "y"[, "dx", "dy"]}, {"action": "wait"|"respring"|"reset"} or
     // {"action": "command", "line": SCRIPT_LINE}. Answers the new state; throws BadRequest.
