@@ -182,7 +182,7 @@ void DeviceServer::start()
     m_session = std::make_unique<Session>(m_root, m_executable, m_said);
     run({ "launch", kSpringBoard });
     run({ "launch", kSettings });
-    refresh();
+    refresh(false);
 }
 
 void DeviceServer::run(std::vector<std::string> words)
@@ -261,15 +261,19 @@ nlohmann::json DeviceServer::event(const std::string& body)
         return currentState();
     }
     const auto commands = commandsFor(request);
+    const bool timePasses = std::any_of(commands.begin(), commands.end(), [](const auto& words) { return words[0] == "wait"; });
+    const size_t carriedOut = m_script.size();
     try {
         for (const auto& words : commands)
             run(words);
     } catch (const CommandFailed& failure) {
-        // Refused by the device (nothing took the tap...): left out of the script.
-        refresh();
+        // Refused by the device (nothing took the tap...): left out of the script. Only when an
+        // earlier command of the event was carried out has anything changed to show.
+        if (m_script.size() != carriedOut)
+            refresh(timePasses);
         throw BadRequest(422, failure.what());
     }
-    refresh();
+    refresh(timePasses);
     return currentState();
 }
 
@@ -294,21 +298,29 @@ void DeviceServer::resetDevice()
     start();
 }
 
-void DeviceServer::refresh()
+void DeviceServer::refresh(bool timePassed)
 {
     // Each screen as the device shows it at its next frame: laid out, then drawn. The layout
-    // passes go into the script too, so that a replay draws the same.
+    // passes go into the script too, so that a replay draws the same. Drawing is what takes
+    // time, so a screen is drawn again only when its view tree (as the report describes it)
+    // changed, the process was relaunched, or time passed (which moves animations).
     const std::vector<std::string> running = m_session->running();
     std::erase_if(m_screens, [&](const auto& screen) { return std::find(running.begin(), running.end(), screen.first) == running.end(); });
     for (const std::string& process : running) {
         try {
             run({ "layout", process });
             const nlohmann::json report = m_session->report(process);
-            std::string png = m_session->screenPng(process);
+            const pid_t pid = m_session->processId(process);
             Screen& screen = m_screens[process];
-            if (png != screen.png) {
-                screen.png = std::move(png);
-                screen.version = ++m_drawn;
+            std::string tree = report.value("windows", nlohmann::json::array()).dump();
+            if (timePassed || screen.png.empty() || tree != screen.tree || pid != screen.pid) {
+                std::string png = m_session->screenPng(process);
+                screen.tree = std::move(tree);
+                screen.pid = pid;
+                if (png != screen.png) {
+                    screen.png = std::move(png);
+                    screen.version = ++m_drawn;
+                }
             }
             const auto [width, height] = screenPoints(report);
             const auto [pixelsWide, pixelsHigh] = pngSize(screen.png);
@@ -321,7 +333,6 @@ void DeviceServer::refresh()
             // The effects this launch of the process recorded since the last look.
             const nlohmann::json effects = report.at("process").value("effects", nlohmann::json::array());
             Seen& seen = m_seen[process];
-            const pid_t pid = m_session->processId(process);
             if (seen.pid != pid)
                 seen = { pid, 0 };
             for (size_t i = seen.effects; i < effects.size(); ++i) {

@@ -53,6 +53,8 @@ public:
 private:
     struct Screen {
         std::string png;
+        std::string tree; // the view tree it was drawn from
+        pid_t pid { -1 };  // the launch of the process it was drawn from
         unsigned version { 0 };
         double width { 0 }; // in points
         double height { 0 };
@@ -66,7 +68,7 @@ private:
     void run(std::vector<std::string> words);
     std::vector<std::vector<std::string>> commandsFor(const nlohmann::json& request);
     void resetDevice();
-    void refresh();
+    void refresh(bool timePassed);
     nlohmann::json currentState() const;
 
     std::mutex m_mutex;

@@ -6,6 +6,7 @@
 #include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -116,6 +117,52 @@ std::string decodeBase64(const std::string& text)
     }
     return bytes;
 }
+
+// `lumiqa-sim serve` of the test build on `root`, on a free port of the loopback address.
+class ServedDevice {
+public:
+    explicit ServedDevice(const TemporaryRoot& root)
+    {
+        int output[2];
+        if (::pipe2(output, O_CLOEXEC) != 0)
+            throw std::runtime_error("pipe");
+        m_server = std::make_unique<Child>(
+            std::vector<std::string> { LUMIQA_TEST_SCENE_SIM_PATH, "serve", "--root", root.path().string(), "--port", "0" },
+            std::vector<std::pair<int, int>> { { 1, output[1] } });
+        ::close(output[1]);
+        m_output = output[0];
+        const std::string banner
+            = readUntil(m_output, 60, [](const std::string& got) { return got.find("/ (Ctrl-C") != std::string::npos; });
+        const size_t at = banner.find("http://127.0.0.1:");
+        if (at == std::string::npos)
+            throw std::runtime_error("serve did not start: " + banner);
+        m_address = banner.substr(at, banner.find("/ ", at) + 1 - at);
+        m_port = std::stoi(m_address.substr(std::strlen("http://127.0.0.1:")));
+    }
+    ~ServedDevice() { ::close(m_output); }
+    ServedDevice(const ServedDevice&) = delete;
+    ServedDevice& operator=(const ServedDevice&) = delete;
+
+    const std::string& address() const { return m_address; }
+    httplib::Client client() const
+    {
+        httplib::Client client("127.0.0.1", m_port);
+        client.set_read_timeout(60);
+        return client;
+    }
+    // Sends `signal` and answers the exit status.
+    int stop(int signal)
+    {
+        m_server->signal(signal);
+        return m_server->wait();
+    }
+
+private:
+    std::unique_ptr<Child> m_server;
+    int m_output { -1 };
+    std::string m_address;
+    int m_port { 0 };
+};
 
 // Headless Chromium with its DevTools protocol on a pipe (messages end with NUL), and one page.
 class Browser {
@@ -273,7 +320,7 @@ std::string imageOf(const std::string& process)
     return "document.getElementById('screen-" + process + "')?.querySelector('img')";
 }
 
-TEST(Serve, AClickOnTheDockSwitchRedrawsTheHomeScreenAndTheSettingsTable)
+TEST(ServeInABrowser, AClickOnTheDockSwitchRedrawsTheHomeScreenAndTheSettingsTable)
 {
     const auto chromium = chromiumPath();
     if (!chromium)
@@ -284,20 +331,11 @@ TEST(Serve, AClickOnTheDockSwitchRedrawsTheHomeScreenAndTheSettingsTable)
     root.writeSetting("dockEffects", "-bool", "NO");
     const bool paneStaged = std::filesystem::exists(root.path() / "var/jb/Library/PreferenceBundles/LumiqaPreferences.bundle");
 
-    int output[2];
-    ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
-    Child server({ LUMIQA_TEST_SCENE_SIM_PATH, "serve", "--root", root.path().string(), "--port", "0" },
-        { { 1, output[1] } });
-    ::close(output[1]);
-    const std::string banner
-        = readUntil(output[0], 60, [](const std::string& got) { return got.find("/ (Ctrl-C") != std::string::npos; });
-    const size_t at = banner.find("http://127.0.0.1:");
-    ASSERT_NE(at, std::string::npos) << banner;
-    const std::string address = banner.substr(at, banner.find("/ ", at) + 1 - at);
+    ServedDevice served(root);
 
     Browser browser(*chromium);
     browser.command("Page.enable");
-    browser.command("Page.navigate", { { "url", address } });
+    browser.command("Page.navigate", { { "url", served.address() } });
     ASSERT_TRUE(browser.waitFor(imageOf(kSpringBoard) + "?.complete && " + imageOf(kSettings) + "?.naturalWidth > 0"))
         << browser.evaluate("location.href + ' ' + document.body?.innerHTML.slice(0, 300)").dump();
 
@@ -357,19 +395,28 @@ TEST(Serve, AClickOnTheDockSwitchRedrawsTheHomeScreenAndTheSettingsTable)
               << latencies.size() << " clicks\n";
 
     const auto dockBefore = dockPixels();
+    const std::string homeBefore = browser.evaluate(imageOf(kSpringBoard) + ".src");
+    Clock::time_point dockClicked;
     if (paneStaged) {
         // The pane's own switch: its row on the Settings list opens it.
         clickOn(kSettings, labelled(kSettings, "Lumiqa"));
         const auto dockSwitch = switchOfRow(report(kSettings), "Dock");
         ASSERT_TRUE(dockSwitch) << "no Dock switch on the pane";
+        dockClicked = Clock::now();
         clickOn(kSettings, *dockSwitch);
     } else {
         // No pane in this build: the test host's "Dock on" button writes the switch's setting as
         // the pane does.
         std::cout << "the pane is not staged: the test host's \"Dock on\" button stands in for its Dock switch\n";
-        clickOn(kControls, labelled(kControls, "Dock on"));
+        const auto button = labelled(kControls, "Dock on");
+        dockClicked = Clock::now();
+        clickOn(kControls, button);
     }
 
+    EXPECT_TRUE(browser.waitFor(imageOf(kSpringBoard) + ".src != '" + homeBefore + "' && " + imageOf(kSpringBoard) + ".complete"))
+        << "the home screen was not redrawn";
+    std::cout << "click to redrawn home screen: "
+              << std::chrono::duration<double, std::milli>(Clock::now() - dockClicked).count() << " ms\n";
     EXPECT_TRUE(browser.waitFor("document.querySelector('#settings tr[data-key=dockEffects] td:last-child')?.textContent === 'on'"))
         << "the settings table does not show dockEffects on";
     EXPECT_TRUE(browser.waitFor(imageOf(kSpringBoard) + ".complete"));
@@ -378,11 +425,138 @@ TEST(Serve, AClickOnTheDockSwitchRedrawsTheHomeScreenAndTheSettingsTable)
     const nlohmann::json shot = browser.command("Page.captureScreenshot", { { "format", "png" } });
     std::ofstream(std::filesystem::path(LUMIQA_BINARY_DIR) / "serve.png", std::ios::binary) << decodeBase64(shot.at("data"));
 
-    // Ctrl-C stops the server, whose processes quit first.
-    server.signal(SIGINT);
-    const int status = server.wait();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    ::close(output[0]);
+}
+
+} // namespace
+
+namespace {
+
+// The processes still running on `root` (the host command names it).
+int processesOn(const std::filesystem::path& root)
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream file(entry.path() / "cmdline");
+        std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (line.find(std::string("host") + '\0') != std::string::npos && line.find(root.string()) != std::string::npos)
+            ++count;
+    }
+    return count;
+}
+
+nlohmann::json post(httplib::Client& client, const std::string& body, int* status = nullptr)
+{
+    const auto reply = client.Post("/api/event", body, "application/json");
+    if (!reply)
+        throw std::runtime_error("serve does not answer");
+    if (status)
+        *status = reply->status;
+    return nlohmann::json::parse(reply->body);
+}
+
+std::string get(httplib::Client& client, const std::string& path)
+{
+    const auto reply = client.Get(path);
+    if (!reply)
+        throw std::runtime_error("serve does not answer");
+    return reply->body;
+}
+
+class Serve : public ::testing::Test {
+protected:
+    TemporaryRoot m_root;
+    std::optional<ServedDevice> m_served { std::in_place, m_root };
+    httplib::Client m_client { m_served->client() };
+};
+
+TEST_F(Serve, ABadRequestIsRefusedWithItsReasonAndChangesNothing)
+{
+    struct Case {
+        const char* body;
+        int status;
+        const char* reason;
+    };
+    const Case cases[] = {
+        { "{\"action\": \"tap\"", 400, "not JSON" },
+        { "[1]", 400, "JSON object" },
+        { "{\"action\": \"fly\"}", 400, "unknown action" },
+        { "{\"action\": \"tap\", \"process\": \"com.example.none\", \"x\": 10, \"y\": 10}", 404, "not running" },
+        { "{\"action\": \"tap\", \"process\": \"com.apple.springboard\", \"x\": 390, \"y\": 10}", 400, "off the screen" },
+        { "{\"action\": \"tap\", \"process\": \"com.apple.springboard\", \"x\": -1, \"y\": 10}", 400, "off the screen" },
+        { "{\"action\": \"tap\", \"process\": \"com.apple.springboard\", \"x\": \"10\", \"y\": 10}", 400, "\"x\"" },
+        { "{\"action\": \"drag\", \"process\": \"com.apple.springboard\", \"x\": 10, \"y\": 10, \"dx\": 0, \"dy\": 900}",
+            400, "drag ends off" },
+        { "{\"action\": \"command\", \"line\": \"fly away\"}", 400, "unknown command" },
+        { "{\"action\": \"command\", \"line\": \"png com.apple.springboard /tmp/x.png\"}", 400, "writes files" },
+        // Carried to the device, which has nothing to go back to: not in the script either.
+        { "{\"action\": \"back\", \"process\": \"com.apple.Preferences\"}", 422, "" },
+    };
+    const std::string scriptBefore = get(m_client, "/api/script");
+    const nlohmann::json stateBefore = nlohmann::json::parse(get(m_client, "/api/state"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        int status = 0;
+        const nlohmann::json reply = post(m_client, c.body, &status);
+        EXPECT_EQ(status, c.status);
+        EXPECT_NE(reply.value("error", std::string()).find(c.reason), std::string::npos) << reply;
+    }
+    EXPECT_EQ(get(m_client, "/api/script"), scriptBefore);
+    EXPECT_EQ(nlohmann::json::parse(get(m_client, "/api/state")).at("processes"), stateBefore.at("processes"));
+    EXPECT_EQ(m_client.Get("/api/frame?process=com.example.none")->status, 404);
+}
+
+TEST_F(Serve, TheScriptSoFarReplaysInASessionOnAFreshRoot)
+{
+    int status = 0;
+    post(m_client, R"({"action": "command", "line": "launch com.lumiqa.sessiontest"})", &status);
+    ASSERT_EQ(status, 200);
+    const nlohmann::json state
+        = post(m_client, R"({"action": "command", "line": "tap com.lumiqa.sessiontest \"Dock on\""})", &status);
+    ASSERT_EQ(status, 200) << state;
+    EXPECT_EQ(state.at("settings").value("dockEffects", false), true) << state;
+    post(m_client, R"({"action": "wait"})", &status);
+    EXPECT_EQ(status, 200);
+    const std::string script = get(m_client, "/api/script");
+    EXPECT_NE(script.find("tap com.lumiqa.sessiontest \"Dock on\"\n"), std::string::npos) << script;
+
+    TemporaryRoot fresh;
+    ScratchFolder scratch("lumiqa-serve");
+    std::ofstream(scratch / "script.txt") << script;
+    const SimProcess replay
+        = fresh.sim({ "session", "--script", (scratch / "script.txt").string() }, Simulator::WithTestScene);
+    ASSERT_EQ(replay.exitCode, 0) << replay;
+    const SimProcess read = fresh.sim({ "defaults", "read", "com.dravik.lumiqa", "dockEffects" });
+    EXPECT_EQ(read.out, "1\n") << read;
+}
+
+TEST_F(Serve, AResetStagesAFreshRootInPlaceAndStartsOver)
+{
+    int status = 0;
+    post(m_client, R"({"action": "command", "line": "defaults write com.dravik.lumiqa dockEffects -bool YES"})", &status);
+    ASSERT_EQ(status, 200);
+    const nlohmann::json state = post(m_client, R"({"action": "reset"})", &status);
+    ASSERT_EQ(status, 200) << state;
+    EXPECT_EQ(state.at("settings"), nlohmann::json::object());
+    ASSERT_EQ(state.at("processes").size(), 2U);
+    EXPECT_EQ(state.at("processes")[0].at("id"), "com.apple.springboard");
+    EXPECT_EQ(get(m_client, "/api/script").find("defaults"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(m_root.path() / "Library/MobileSubstrate/DynamicLibraries"));
+    for (const auto& entry : std::filesystem::directory_iterator(m_root.path().parent_path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with(m_root.path().filename().string() + "."))
+            << entry.path() << " was left beside the root";
+    }
+}
+
+TEST_F(Serve, ASignalStopsTheServerAfterItsProcessesQuit)
+{
+    for (const int signal : { SIGINT, SIGTERM }) {
+        SCOPED_TRACE(signal);
+        ASSERT_EQ(processesOn(m_root.path()), 2);
+        const int status = m_served->stop(signal);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        EXPECT_EQ(processesOn(m_root.path()), 0);
+        m_served.emplace(m_root);
+    }
 }
 
 } // namespace
