@@ -9,7 +9,8 @@ int runCommandLine(const std::vector<std::string>& arguments)
 {
     try {
         CommandLine line(arguments,
-            { "--root", "--json", "--passes", "--scene", "--png", "--script", "--control-fd", "--clock", "--url", "--port" });
+            { "--root", "--json", "--passes", "--scene", "--png", "--script", "--control-fd", "--clock", "--url",
+                "--port" });
         const auto& words = line.words();
         if (words.empty())
             throw UsageError("no command given");

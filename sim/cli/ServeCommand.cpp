@@ -105,7 +105,8 @@ int runServeCommand(const CommandLine& line)
     DeviceServer device(root, std::filesystem::read_symlink("/proc/self/exe"));
     httplib::Server server;
     route(server, device);
-    const int bound = port == 0 ? server.bind_to_any_port(kLoopback) : (server.bind_to_port(kLoopback, port) ? port : -1);
+    const int bound
+        = port == 0 ? server.bind_to_any_port(kLoopback) : (server.bind_to_port(kLoopback, port) ? port : -1);
     if (bound < 0)
         throw std::runtime_error("cannot listen on " + std::string(kLoopback) + ":" + std::to_string(port));
 

@@ -68,12 +68,9 @@ nlohmann::json tableValue(plist_t node)
         std::free(value);
         return result;
     }
-    case PLIST_DICT:
-        return "(dictionary)";
-    case PLIST_ARRAY:
-        return "(array)";
-    default:
-        return "(data)";
+    case PLIST_DICT: return "(dictionary)";
+    case PLIST_ARRAY: return "(array)";
+    default: return "(data)";
     }
 }
 
@@ -261,7 +258,8 @@ nlohmann::json DeviceServer::event(const std::string& body)
         return currentState();
     }
     const auto commands = commandsFor(request);
-    const bool timePasses = std::any_of(commands.begin(), commands.end(), [](const auto& words) { return words[0] == "wait"; });
+    const bool timePasses
+        = std::any_of(commands.begin(), commands.end(), [](const auto& words) { return words[0] == "wait"; });
     const size_t carriedOut = m_script.size();
     try {
         for (const auto& words : commands)
@@ -305,7 +303,8 @@ void DeviceServer::refresh(bool timePassed)
     // time, so a screen is drawn again only when its view tree (as the report describes it)
     // changed, the process was relaunched, or time passed (which moves animations).
     const std::vector<std::string> running = m_session->running();
-    std::erase_if(m_screens, [&](const auto& screen) { return std::find(running.begin(), running.end(), screen.first) == running.end(); });
+    std::erase_if(m_screens,
+        [&](const auto& screen) { return std::find(running.begin(), running.end(), screen.first) == running.end(); });
     for (const std::string& process : running) {
         try {
             run({ "layout", process });

@@ -54,7 +54,7 @@ private:
     struct Screen {
         std::string png;
         std::string tree; // the view tree it was drawn from
-        pid_t pid { -1 };  // the launch of the process it was drawn from
+        pid_t pid { -1 }; // the launch of the process it was drawn from
         unsigned version { 0 };
         double width { 0 }; // in points
         double height { 0 };
@@ -81,7 +81,7 @@ private:
     std::map<std::string, Screen> m_screens;
     std::map<std::string, Seen> m_seen;
     nlohmann::json m_effects = nlohmann::json::array();
-    double m_scale { 1 }; // pixels per point of the screens drawn
+    double m_scale { 1 };   // pixels per point of the screens drawn
     unsigned m_drawn { 0 }; // frames drawn that differed from the one before, a version for each
 };
 

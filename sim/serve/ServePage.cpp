@@ -13,14 +13,16 @@ const char* const kServePage = R"PAGE(<!doctype html>
   #bar input { width: 22em; }
   #bar .on { background: #3478f6; color: white; }
   #message { min-height: 1.4em; margin: 8px 0; color: #b00; }
+  #main { display: flex; flex-wrap: wrap; gap: 16px; align-items: flex-start; }
   #screens { display: flex; gap: 16px; align-items: flex-start; }
   .screen h2 { font-size: 13px; margin: 0 0 4px; }
   .screen img { display: block; border-radius: 12px; box-shadow: 0 2px 10px #0004; cursor: pointer;
                 user-select: none; -webkit-user-drag: none; }
-  #side { display: flex; flex-direction: column; gap: 12px; min-width: 22em; }
+  #side { display: flex; flex-direction: column; gap: 12px; width: 26em; margin-top: 19px; }
+  #effects, #said { font-size: 11px; max-height: 20em; }
   table { border-collapse: collapse; background: white; }
   td, th { padding: 2px 8px; border-bottom: 1px solid #ddd; text-align: left; }
-  ol { margin: 0; padding-left: 2em; max-height: 30em; overflow: auto; background: white; }
+  ol { margin: 0; padding-left: 2em; overflow: auto; background: white; overflow-wrap: anywhere; }
 </style>
 </head>
 <body>
@@ -34,11 +36,13 @@ const char* const kServePage = R"PAGE(<!doctype html>
   <a id="script" href="/api/script" download="session.txt">Script so far</a>
 </div>
 <div id="message"></div>
+<div id="main">
 <div id="screens"></div>
-<div id="side" style="margin-top:16px">
+<div id="side">
   <div><b>Settings</b> <table id="settings"></table></div>
   <div><b>Effects</b> <ol id="effects"></ol></div>
   <div><b>Session</b> <ol id="said"></ol></div>
+</div>
 </div>
 <script>
 "use strict";

@@ -61,10 +61,7 @@ std::vector<std::string> Session::running() const
     return identifiers;
 }
 
-pid_t Session::processId(const std::string& bundleIdentifier) const
-{
-    return processFor(bundleIdentifier).pid();
-}
+pid_t Session::processId(const std::string& bundleIdentifier) const { return processFor(bundleIdentifier).pid(); }
 
 std::string Session::screenPng(const std::string& bundleIdentifier)
 {

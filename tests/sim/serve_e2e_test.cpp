@@ -82,7 +82,8 @@ private:
 };
 
 // Reads what arrives on `fd` until `done` says the text so far is complete, or `seconds` pass.
-template <typename Done> std::string readUntil(int fd, double seconds, Done done)
+template<typename Done>
+std::string readUntil(int fd, double seconds, Done done)
 {
     std::string text;
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
@@ -126,13 +127,13 @@ public:
         int output[2];
         if (::pipe2(output, O_CLOEXEC) != 0)
             throw std::runtime_error("pipe");
-        m_server = std::make_unique<Child>(
-            std::vector<std::string> { LUMIQA_TEST_SCENE_SIM_PATH, "serve", "--root", root.path().string(), "--port", "0" },
+        m_server = std::make_unique<Child>(std::vector<std::string> { LUMIQA_TEST_SCENE_SIM_PATH, "serve", "--root",
+                                               root.path().string(), "--port", "0" },
             std::vector<std::pair<int, int>> { { 1, output[1] } });
         ::close(output[1]);
         m_output = output[0];
-        const std::string banner
-            = readUntil(m_output, 60, [](const std::string& got) { return got.find("/ (Ctrl-C") != std::string::npos; });
+        const std::string banner = readUntil(
+            m_output, 60, [](const std::string& got) { return got.find("/ (Ctrl-C") != std::string::npos; });
         const size_t at = banner.find("http://127.0.0.1:");
         if (at == std::string::npos)
             throw std::runtime_error("serve did not start: " + banner);
@@ -176,9 +177,10 @@ public:
         const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
         m_browser = std::make_unique<Child>(
             std::vector<std::string> { chromium, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-                "--remote-debugging-pipe", "--user-data-dir=" + m_profile.path().string(), "--window-size=1400,1100",
+                "--remote-debugging-pipe", "--user-data-dir=" + m_profile.path().string(), "--window-size=1720,940",
                 "about:blank" },
-            std::vector<std::pair<int, int>> { { 3, toBrowser[0] }, { 4, fromBrowser[1] }, { 1, devNull }, { 2, devNull } });
+            std::vector<std::pair<int, int>> {
+                { 3, toBrowser[0] }, { 4, fromBrowser[1] }, { 1, devNull }, { 2, devNull } });
         ::close(toBrowser[0]);
         ::close(fromBrowser[1]);
         ::close(devNull);
@@ -187,7 +189,7 @@ public:
         const std::string target = command("Target.createTarget", { { "url", "about:blank" } }).at("targetId");
         m_session = command("Target.attachToTarget", { { "targetId", target }, { "flatten", true } }).at("sessionId");
         command("Emulation.setDeviceMetricsOverride",
-            { { "width", 1400 }, { "height", 1100 }, { "deviceScaleFactor", 1 }, { "mobile", false } });
+            { { "width", 1720 }, { "height", 940 }, { "deviceScaleFactor", 1 }, { "mobile", false } });
     }
     ~Browser()
     {
@@ -207,7 +209,8 @@ public:
         for (;;) {
             const size_t end = m_buffer.find('\0');
             if (end == std::string::npos) {
-                m_buffer += readUntil(m_in, 30, [](const std::string& got) { return got.find('\0') != std::string::npos; });
+                m_buffer
+                    += readUntil(m_in, 30, [](const std::string& got) { return got.find('\0') != std::string::npos; });
                 if (m_buffer.find('\0') == std::string::npos)
                     throw std::runtime_error("the browser did not answer " + method);
                 continue;
@@ -263,7 +266,8 @@ private:
 };
 
 // The middle of the first view (in points of its screen) that `matches`, from a report.
-template <typename Matches> std::optional<std::pair<double, double>> centreOf(const nlohmann::json& report, Matches matches)
+template<typename Matches>
+std::optional<std::pair<double, double>> centreOf(const nlohmann::json& report, Matches matches)
 {
     std::optional<std::pair<double, double>> found;
     const std::function<void(const nlohmann::json&, double, double)> walk
@@ -329,7 +333,8 @@ TEST(ServeInABrowser, AClickOnTheDockSwitchRedrawsTheHomeScreenAndTheSettingsTab
     TemporaryRoot root;
     root.writeSetting("enabled", "-bool", "YES");
     root.writeSetting("dockEffects", "-bool", "NO");
-    const bool paneStaged = std::filesystem::exists(root.path() / "var/jb/Library/PreferenceBundles/LumiqaPreferences.bundle");
+    const bool paneStaged
+        = std::filesystem::exists(root.path() / "var/jb/Library/PreferenceBundles/LumiqaPreferences.bundle");
 
     ServedDevice served(root);
 
@@ -345,40 +350,43 @@ TEST(ServeInABrowser, AClickOnTheDockSwitchRedrawsTheHomeScreenAndTheSettingsTab
     };
     // Clicks at a point of a process's screen, in points, and waits for that screen to be redrawn.
     const auto clickOn = [&](const std::string& process, std::pair<double, double> point, bool redraws = true) {
-        const nlohmann::json box = browser.evaluate("(() => { const r = " + imageOf(process)
-            + ".getBoundingClientRect(); return [r.left, r.top]; })()");
+        const nlohmann::json box = browser.evaluate(
+            "(() => { const r = " + imageOf(process) + ".getBoundingClientRect(); return [r.left, r.top]; })()");
         const std::string before = browser.evaluate(imageOf(process) + ".src");
         const auto start = Clock::now();
         browser.click(box[0].get<double>() + point.first, box[1].get<double>() + point.second);
         if (redraws) {
-            EXPECT_TRUE(browser.waitFor(imageOf(process) + ".src != '" + before + "' && " + imageOf(process) + ".complete"))
+            EXPECT_TRUE(
+                browser.waitFor(imageOf(process) + ".src != '" + before + "' && " + imageOf(process) + ".complete"))
                 << "the screen of " << process << " was not redrawn";
         }
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
     // The pixels of the dock's region of the SpringBoard screen, as the page shows it.
     const auto dockPixels = [&] {
-        const auto dock = centreOf(report(kSpringBoard), [](const nlohmann::json& view) { return view.at("class") == "SBDockView"; });
+        const auto dock = centreOf(
+            report(kSpringBoard), [](const nlohmann::json& view) { return view.at("class") == "SBDockView"; });
         EXPECT_TRUE(dock) << "no dock on the home screen";
         return browser.evaluate("(() => { const image = " + imageOf(kSpringBoard)
             + "; const canvas = document.createElement('canvas'); canvas.width = image.naturalWidth;"
               " canvas.height = image.naturalHeight; const context = canvas.getContext('2d');"
               " context.drawImage(image, 0, 0); const scale = image.naturalWidth / image.width;"
-              " const data = context.getImageData(0, Math.round((" + std::to_string(dock ? dock->second : 0)
+              " const data = context.getImageData(0, Math.round(("
+            + std::to_string(dock ? dock->second : 0)
             + " - 20) * scale), canvas.width, Math.round(40 * scale)).data; let sum = 0;"
               " for (let i = 0; i < data.length; i += 7) sum = (sum * 31 + data[i]) % 1000000007; return sum; })()");
     };
 
     // The test host, launched from the page's command line: its screen answers every click.
     ASSERT_TRUE(browser.evaluate("(() => { const line = document.getElementById('line'); line.value = 'launch "
-                    + std::string(kControls) + "'; line.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter' }));"
-                                               " return true; })()")
+                    + std::string(kControls)
+                    + "'; line.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter' }));"
+                      " return true; })()")
         == true);
     ASSERT_TRUE(browser.waitFor(imageOf(kControls) + "?.complete && " + imageOf(kControls) + ".naturalWidth > 0"));
     const auto labelled = [&](const std::string& process, const std::string& text) {
-        const auto found = centreOf(report(process), [&](const nlohmann::json& view) {
-            return shows(view, "text", text) || shows(view, "title", text);
-        });
+        const auto found = centreOf(report(process),
+            [&](const nlohmann::json& view) { return shows(view, "text", text) || shows(view, "title", text); });
         if (!found)
             throw std::runtime_error("nothing shows \"" + text + "\" on the screen of " + process);
         return *found;
@@ -413,18 +421,20 @@ TEST(ServeInABrowser, AClickOnTheDockSwitchRedrawsTheHomeScreenAndTheSettingsTab
         clickOn(kControls, button);
     }
 
-    EXPECT_TRUE(browser.waitFor(imageOf(kSpringBoard) + ".src != '" + homeBefore + "' && " + imageOf(kSpringBoard) + ".complete"))
+    EXPECT_TRUE(browser.waitFor(
+        imageOf(kSpringBoard) + ".src != '" + homeBefore + "' && " + imageOf(kSpringBoard) + ".complete"))
         << "the home screen was not redrawn";
     std::cout << "click to redrawn home screen: "
               << std::chrono::duration<double, std::milli>(Clock::now() - dockClicked).count() << " ms\n";
-    EXPECT_TRUE(browser.waitFor("document.querySelector('#settings tr[data-key=dockEffects] td:last-child')?.textContent === 'on'"))
+    EXPECT_TRUE(browser.waitFor(
+        "document.querySelector('#settings tr[data-key=dockEffects] td:last-child')?.textContent === 'on'"))
         << "the settings table does not show dockEffects on";
     EXPECT_TRUE(browser.waitFor(imageOf(kSpringBoard) + ".complete"));
     EXPECT_NE(dockPixels(), dockBefore) << "the dock of the home screen looks as before";
 
     const nlohmann::json shot = browser.command("Page.captureScreenshot", { { "format", "png" } });
-    std::ofstream(std::filesystem::path(LUMIQA_BINARY_DIR) / "serve.png", std::ios::binary) << decodeBase64(shot.at("data"));
-
+    std::ofstream(std::filesystem::path(LUMIQA_BINARY_DIR) / "serve.png", std::ios::binary)
+        << decodeBase64(shot.at("data"));
 }
 
 } // namespace
@@ -481,10 +491,13 @@ TEST_F(Serve, ABadRequestIsRefusedWithItsReasonAndChangesNothing)
         { "[1]", 400, "JSON object" },
         { "{\"action\": \"fly\"}", 400, "unknown action" },
         { "{\"action\": \"tap\", \"process\": \"com.example.none\", \"x\": 10, \"y\": 10}", 404, "not running" },
-        { "{\"action\": \"tap\", \"process\": \"com.apple.springboard\", \"x\": 390, \"y\": 10}", 400, "off the screen" },
-        { "{\"action\": \"tap\", \"process\": \"com.apple.springboard\", \"x\": -1, \"y\": 10}", 400, "off the screen" },
+        { "{\"action\": \"tap\", \"process\": \"com.apple.springboard\", \"x\": 390, \"y\": 10}", 400,
+            "off the screen" },
+        { "{\"action\": \"tap\", \"process\": \"com.apple.springboard\", \"x\": -1, \"y\": 10}", 400,
+            "off the screen" },
         { "{\"action\": \"tap\", \"process\": \"com.apple.springboard\", \"x\": \"10\", \"y\": 10}", 400, "\"x\"" },
-        { "{\"action\": \"drag\", \"process\": \"com.apple.springboard\", \"x\": 10, \"y\": 10, \"dx\": 0, \"dy\": 900}",
+        { "{\"action\": \"drag\", \"process\": \"com.apple.springboard\", \"x\": 10, \"y\": 10, \"dx\": 0, \"dy\": "
+          "900}",
             400, "drag ends off" },
         { "{\"action\": \"command\", \"line\": \"fly away\"}", 400, "unknown command" },
         { "{\"action\": \"command\", \"line\": \"png com.apple.springboard /tmp/x.png\"}", 400, "writes files" },
@@ -532,7 +545,8 @@ TEST_F(Serve, TheScriptSoFarReplaysInASessionOnAFreshRoot)
 TEST_F(Serve, AResetStagesAFreshRootInPlaceAndStartsOver)
 {
     int status = 0;
-    post(m_client, R"({"action": "command", "line": "defaults write com.dravik.lumiqa dockEffects -bool YES"})", &status);
+    post(m_client, R"({"action": "command", "line": "defaults write com.dravik.lumiqa dockEffects -bool YES"})",
+        &status);
     ASSERT_EQ(status, 200);
     const nlohmann::json state = post(m_client, R"({"action": "reset"})", &status);
     ASSERT_EQ(status, 200) << state;
