@@ -14,6 +14,7 @@
 #include <thread>
 
 #include <pthread.h>
+#include <unistd.h>
 
 namespace sim {
 
@@ -110,21 +111,19 @@ int runServeCommand(const CommandLine& line)
     if (bound < 0)
         throw std::runtime_error("cannot listen on " + std::string(kLoopback) + ":" + std::to_string(port));
 
-    std::atomic<bool> stopped { false };
+    std::atomic<bool> signalled { false };
     std::thread waiter([&] {
         int signal = 0;
         sigwait(&stopping, &signal);
-        if (!stopped)
-            std::printf("stopping\n");
+        signalled = true;
         server.stop();
     });
     std::printf("serving the device at http://%s:%d/ (Ctrl-C stops)\n", kLoopback, bound);
     std::fflush(stdout);
     const bool listened = server.listen_after_bind();
-    stopped = true;
-    pthread_kill(waiter.native_handle(), SIGTERM); // the waiter ends if it waits still
+    if (!signalled)
+        ::kill(::getpid(), SIGTERM); // the waiter takes it, as every thread blocks it
     waiter.join();
-    std::fflush(stdout);
     return listened ? 0 : 1;
 }
 
