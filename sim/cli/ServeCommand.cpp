@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <csignal>
@@ -46,6 +47,28 @@ void answering(httplib::Response& response, const std::function<void()>& answer)
         response.status = 500;
         response.set_content(nlohmann::json { { "error", error.what() } }.dump(), "application/json");
     }
+}
+
+// Only pages of this server talk to it: a request must name it as its host (another site's page
+// that a name was pointed at loopback does not), and an event must say it is JSON, which a
+// form or a plain cross-site request cannot without the browser asking first.
+void guard(httplib::Server& server, int port)
+{
+    const std::vector<std::string> hosts { std::string(kLoopback) + ":" + std::to_string(port),
+        "localhost:" + std::to_string(port) };
+    server.set_pre_routing_handler([hosts](const httplib::Request& request, httplib::Response& response) {
+        const std::string host = request.get_header_value("Host");
+        std::string refusal;
+        if (std::find(hosts.begin(), hosts.end(), host) == hosts.end())
+            refusal = "this server answers only as " + hosts.front();
+        else if (request.method == "POST" && !request.get_header_value("Content-Type").starts_with("application/json"))
+            refusal = "an event is sent as application/json";
+        if (refusal.empty())
+            return httplib::Server::HandlerResponse::Unhandled;
+        response.status = 403;
+        response.set_content(nlohmann::json { { "error", refusal } }.dump(), "application/json");
+        return httplib::Server::HandlerResponse::Handled;
+    });
 }
 
 void route(httplib::Server& server, DeviceServer& device)
@@ -110,6 +133,7 @@ int runServeCommand(const CommandLine& line)
         = port == 0 ? server.bind_to_any_port(kLoopback) : (server.bind_to_port(kLoopback, port) ? port : -1);
     if (bound < 0)
         throw std::runtime_error("cannot listen on " + std::string(kLoopback) + ":" + std::to_string(port));
+    guard(server, bound);
 
     std::atomic<bool> signalled { false };
     std::thread waiter([&] {

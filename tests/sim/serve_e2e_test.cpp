@@ -517,6 +517,10 @@ TEST_F(Serve, ABadRequestIsRefusedWithItsReasonAndChangesNothing)
     EXPECT_EQ(get(m_client, "/api/script"), scriptBefore);
     EXPECT_EQ(nlohmann::json::parse(get(m_client, "/api/state")).at("processes"), stateBefore.at("processes"));
     EXPECT_EQ(m_client.Get("/api/frame?process=com.example.none")->status, 404);
+    // What another site's page could send: a plain text post, or a request under another name.
+    EXPECT_EQ(m_client.Post("/api/event", R"({"action": "wait"})", "text/plain")->status, 403);
+    EXPECT_EQ(m_client.Get("/api/state", { { "Host", "device.example:80" } })->status, 403);
+    EXPECT_EQ(get(m_client, "/api/script"), scriptBefore);
 }
 
 TEST_F(Serve, TheScriptSoFarReplaysInASessionOnAFreshRoot)
