@@ -1,0 +1,76 @@
+// The pane bundle as the device stages and loads it: what it exports, where it is staged, and
+// that loading it makes its classes known by name.
+#include "tests/support/DynamicSymbols.h"
+#include "tests/support/LumiqaPaneTest.h"
+
+#include "platform/foundation/PropertyList.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace {
+
+using PaneBundle = LumiqaPaneTest;
+
+TEST(PaneExports, TheBundleExportsOnlyItsTwoUtilityFunctions)
+{
+    const std::set<std::string> expected { "fileExists", "iPad" };
+    EXPECT_EQ(definedDynamicSymbols(LUMIQA_PANE_EXECUTABLE), expected);
+}
+
+TEST_F(PaneBundle, IsStagedUnderTheJailbreakRootWithItsPreferenceLoaderEntry)
+{
+    EXPECT_TRUE(std::filesystem::is_regular_file(device::resolve(kPaneBundlePath) / "LumiqaPreferences"));
+    EXPECT_EQ(NSStringView(send<id(id)>(paneBundle(), SEL_("objectForInfoDictionaryKey:"), NSStr("NSPrincipalClass"))),
+        "LMQRootListController");
+    EXPECT_FALSE(NSStringView(send<id(id)>(paneBundle(), SEL_("objectForInfoDictionaryKey:"), NSStr("CFBundleVersion")))
+                     .empty());
+
+    const device::PlistPtr list
+        = device::readPropertyListFile(device::resolve("/var/jb/Library/PreferenceLoader/Preferences/Lumiqa.plist"));
+    ASSERT_TRUE(list);
+    plist_t entry = plist_dict_get_item(list.get(), "entry");
+    auto text = [&](const char* key) {
+        char* value = nullptr;
+        plist_get_string_val(plist_dict_get_item(entry, key), &value);
+        const std::string copy = value ? value : "";
+        std::free(value);
+        return copy;
+    };
+    EXPECT_EQ(text("label"), "Lumiqa");
+    EXPECT_EQ(text("cell"), "PSLinkCell");
+    EXPECT_EQ(text("bundle"), "LumiqaPreferences");
+    EXPECT_EQ(text("detail"), "LMQRootListController");
+    uint8_t isController = 0;
+    plist_get_bool_val(plist_dict_get_item(entry, "isController"), &isController);
+    EXPECT_TRUE(isController);
+}
+
+TEST_F(PaneBundle, LoadingItRegistersItsControlsByName)
+{
+    for (const char* name : { "LMQSwitch", "LMQSwitchCell", "LMQTableCell", "LMQStepperCell", "LMQColorCell" })
+        EXPECT_NE(objc_getClass(name), nullptr) << name;
+}
+
+TEST_F(PaneBundle, FileExistsAnswersForDevicePaths)
+{
+    void* pane
+        = dlopen(device::resolve(kPaneBundlePath + std::string("/LumiqaPreferences")).c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(pane, nullptr);
+    auto fileExists = reinterpret_cast<bool (*)(id)>(dlsym(pane, "fileExists"));
+    auto iPad = reinterpret_cast<bool (*)()>(dlsym(pane, "iPad"));
+    ASSERT_NE(fileExists, nullptr);
+    ASSERT_NE(iPad, nullptr);
+    EXPECT_TRUE(fileExists(NSStr("/var/jb/usr/lib/libroot.dylib")));
+    EXPECT_TRUE(fileExists(NSStr(kPaneBundlePath)));
+    EXPECT_FALSE(fileExists(NSStr("/var/jb/.installed_nothing")));
+    EXPECT_FALSE(iPad()); // the staged device profile is a phone's
+    dlclose(pane);
+}
+
+} // namespace
