@@ -1,6 +1,7 @@
 #include "prefs/pages/LMQAboutController.h"
 
 #include "prefs/bundle/JailbreakRoot.h"
+#include "prefs/controls/CellSubtitle.h"
 #include "prefs/pages/IssueReport.h"
 #include "prefs/pages/LMQController.h"
 #include "prefs/pages/PageSpecifiers.h"
@@ -186,9 +187,10 @@ void support(id self, SEL) { send<void(id)>(self, SEL_("openLinkSafari:"), NSURL
 
 void reset(id self, SEL)
 {
-    presentResetAlert(self, [] {
+    const Weak<Object> page(self);
+    presentResetAlert(self, [page] {
         removeAllSettings();
-        scheduleRelaunch(kResetRelaunchDelay);
+        scheduleRelaunch(page.get(), kResetRelaunchDelay);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "prefs/pages/LMQController.h"
 
+#include "prefs/controls/CellSubtitle.h"
 #include "prefs/pages/PageProperties.h"
 #include "prefs/pages/PageSpecifiers.h"
 #include "prefs/pages/PaneGlass.h"
@@ -95,7 +96,7 @@ id cellForRow(id self, SEL cmd, id table, id indexPath)
     send<void(id)>(cell, SEL_("setBackgroundColor:"), color("clearColor"));
     Ref<Object> plain = adopt(send<id()>(send<id()>(named("UIView"), SEL_("alloc")), SEL_("init")));
     send<void(id)>(cell, SEL_("setSelectedBackgroundView:"), plain.get());
-    giveRowGlass(self, table, cell, indexPath, PrismBorder::Keep);
+    giveRowGlassAt(self, table, cell, indexPath, PrismBorders::Kept);
     return cell;
 }
 

@@ -101,7 +101,7 @@ void setupButtonMenu(id self, SEL)
     send<void(id, SEL, unsigned long)>(
         button, SEL_("addTarget:action:forControlEvents:"), self, SEL_("respring"), 1UL << 6);
 
-    if (id glass = paneMaterialView("modules")) {
+    if (id glass = makePaneMaterialView("modules")) {
         id layer = send<id()>(glass, SEL_("layer"));
         send<void(bool)>(layer, SEL_("setMasksToBounds:"), true);
         send<void(bool)>(layer, SEL_("setContinuousCorners:"), true);
@@ -181,7 +181,7 @@ id cellForRow(id self, SEL cmd, id table, id indexPath)
     send<void(bool)>(layer, SEL_("setMasksToBounds:"), true);
     send<void(bool)>(layer, SEL_("setContinuousCorners:"), true);
     send<void(id)>(cell, SEL_("setBackgroundColor:"), color("clearColor"));
-    giveRowGlass(self, table, cell, indexPath, PrismBorder::Remove);
+    giveRowGlassAt(self, table, cell, indexPath, PrismBorders::Removed);
     return cell;
 }
 
@@ -259,7 +259,7 @@ void switchStateChanged(id self, SEL, int)
         dispatch_get_main_queue(), [page] { send<void()>(page.get(), SEL_("respring")); });
 }
 
-void respring(id, SEL) { scheduleRelaunch(kRespringDelay); }
+void respring(id self, SEL) { scheduleRelaunch(self, kRespringDelay); }
 
 void reset(id self, SEL)
 {
@@ -268,7 +268,7 @@ void reset(id self, SEL)
         removeAllSettings();
         send<void()>(page.get(), SEL_("reloadSpecifiers"));
         dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<std::int64_t>(kResetRelaunchDelay * NSEC_PER_SEC)),
-            dispatch_get_main_queue(), [] { scheduleRelaunch(kRespringDelay); });
+            dispatch_get_main_queue(), [page] { send<void()>(page.get(), SEL_("respring")); });
     });
 }
 

@@ -13,9 +13,4 @@ id loadSpecifiersOnce(id page, const char* name)
     return object_getIvar(page, storage);
 }
 
-id specifierProperty(id specifier, const char* key)
-{
-    return send<id(id)>(specifier, SEL_("propertyForKey:"), NSStr(key));
-}
-
 } // namespace lumiqa

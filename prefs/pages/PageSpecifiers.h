@@ -8,7 +8,4 @@ namespace lumiqa {
 // `page`'s stored list, after loading the list `name` into the storage when it is empty.
 id loadSpecifiersOnce(id page, const char* name);
 
-// The entry `key` of a specifier's properties, or none.
-id specifierProperty(id specifier, const char* key);
-
 } // namespace lumiqa

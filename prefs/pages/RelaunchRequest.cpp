@@ -2,10 +2,10 @@
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NSLog.h"
+#include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSSet.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/runtime/Send.h"
 
 #include <cstdint>
 
@@ -17,7 +17,8 @@ constexpr const char* kRelaunchReason = "RestartRenderServer";
 constexpr unsigned long kRelaunchOptions = 4;
 constexpr const char* kRelaunchTarget = "prefs:root=Lumiqa";
 
-bool g_relaunchPending = false;
+// The key of a page's waiting request, held as an associated object while it waits.
+constexpr char kPendingKey = 0;
 
 void sendRelaunchRequest()
 {
@@ -35,14 +36,15 @@ void sendRelaunchRequest()
 
 } // namespace
 
-void scheduleRelaunch(double delay)
+void scheduleRelaunch(id page, double delay)
 {
-    if (g_relaunchPending)
+    if (objc_getAssociatedObject(page, &kPendingKey))
         return;
-    g_relaunchPending = true;
+    objc_setAssociatedObject(page, &kPendingKey, NSNumberWithBool(true), OBJC_ASSOCIATION_RETAIN_NONATOMIC);
+    const Weak<Object> asking(page);
     dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<std::int64_t>(delay * NSEC_PER_SEC)),
-        dispatch_get_main_queue(), [] {
-            g_relaunchPending = false;
+        dispatch_get_main_queue(), [asking] {
+            objc_setAssociatedObject(asking.get(), &kPendingKey, nullptr, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
             sendRelaunchRequest();
         });
 }

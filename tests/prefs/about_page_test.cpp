@@ -83,8 +83,8 @@ TEST_F(AboutPage, LinksMenuSitsOnTheFirstRowOnly)
 
 TEST_F(AboutPage, BugReportKeepsTheFormatsFieldsWhateverTheTitle)
 {
-    const std::filesystem::path jbloader = stagedRoot().hostPath("/cores/jbloader");
-    const std::filesystem::path strapped = stagedRoot().hostPath("/var/jb/.procursus_strapped");
+    const std::filesystem::path jbloader = device::resolve("/cores/jbloader");
+    const std::filesystem::path strapped = device::resolve("/var/jb/.procursus_strapped");
     for (const auto& marker : { jbloader, strapped }) {
         std::filesystem::create_directories(marker.parent_path());
         std::ofstream(marker) << "";

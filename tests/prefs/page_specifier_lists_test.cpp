@@ -39,8 +39,8 @@ double number(plist_t node)
         plist_get_real_val(node, &value);
         return value;
     }
-    int64_t value = 0;
-    plist_get_int_val(node, &value);
+    uint64_t value = 0;
+    plist_get_uint_val(node, &value);
     return static_cast<double>(value);
 }
 
@@ -58,7 +58,7 @@ void expectDefault(plist_t row, const lumiqa::SettingKey& setting)
         break;
     }
     case lumiqa::SettingKind::Integer:
-        ASSERT_EQ(plist_get_node_type(fallback), PLIST_INT);
+        ASSERT_EQ(plist_get_node_type(fallback), PLIST_UINT);
         EXPECT_EQ(number(fallback), static_cast<double>(setting.defaultInteger));
         break;
     case lumiqa::SettingKind::Colour:

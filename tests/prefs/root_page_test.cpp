@@ -113,7 +113,7 @@ TEST_F(RootPage, ResetAllSettingsAsksThenClearsAndRelaunches)
     ASSERT_TRUE(tapAlertButton("Yes"));
     const double answered = device::clockNow();
     EXPECT_EQ(stored("iconEffects"), nullptr);
-    EXPECT_FALSE(std::filesystem::exists(stagedRoot().defaultsFile(kPaneDomain))) << "the domain is gone";
+    EXPECT_FALSE(std::filesystem::exists(device::resolve("/var/mobile/Library/Preferences/com.dravik.lumiqa.plist"))) << "the domain is gone";
     runFor(3);
     ASSERT_EQ(m_relaunches.size(), 1U);
     EXPECT_DOUBLE_EQ(m_relaunches[0].time - answered, 1.75);

@@ -51,7 +51,7 @@ std::vector<std::string> effectLines()
 // Runs the swipe action the page offers on `edge` for the row, as a tap on its button would.
 bool runSwipeAction(id page, const char* edge, long section, long row)
 {
-    id configuration = send<id(id, id)>(page, sel(edge), tableOf(page), NSIndexPathMake(row, section));
+    id configuration = send<id(id, id)>(page, sel(edge), PanePagesTest::tableOf(page), NSIndexPathMake(row, section));
     id action = send<id()>(send<id()>(configuration, SEL_("actions")), SEL_("firstObject"));
     if (!action)
         return false;
