@@ -156,9 +156,9 @@ void settleState(id self, bool on)
 void setGradientHidden(id self, SEL, bool hidden)
 {
     id layers = send<id()>(send<id()>(thumb(self), SEL_("layer")), SEL_("sublayers"));
-    const long count = send<long()>(layers, SEL_("count"));
-    for (long i = 0; i < count; ++i) {
-        id layer = send<id(unsigned long)>(layers, SEL_("objectAtIndex:"), i);
+    const long long count = send<long long()>(layers, SEL_("count"));
+    for (long long i = 0; i < count; ++i) {
+        id layer = send<id(long long)>(layers, SEL_("objectAtIndex:"), i);
         if (NSStringView(send<id()>(layer, SEL_("name"))) == kGradientName)
             send<void(bool)>(layer, SEL_("setHidden:"), hidden);
     }
@@ -355,7 +355,8 @@ void tapped(id self, SEL, id)
 // The finger's move since its previous position, along x in the sender's coordinates.
 float dragDelta(id sender, id event)
 {
-    id touch = send<id()>(send<id(id)>(event, SEL_("touchesForView:"), sender), SEL_("anyObject"));
+    id touches = send<id(id)>(event, SEL_("touchesForView:"), sender);
+    id touch = send<id()>(send<id()>(touches, SEL_("allObjects")), SEL_("firstObject"));
     const CGPoint now = send<CGPoint(id)>(touch, SEL_("locationInView:"), sender);
     const CGPoint before = send<CGPoint(id)>(touch, SEL_("previousLocationInView:"), sender);
     return static_cast<float>(now.x - before.x);

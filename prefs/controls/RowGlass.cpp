@@ -23,9 +23,9 @@ id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
 void removePrismBorders(id layer)
 {
     Ref<Object> sublayers(send<id()>(send<id()>(layer, SEL_("sublayers")), SEL_("copy")));
-    const long count = send<long()>(sublayers, SEL_("count"));
-    for (long i = 0; i < count; ++i) {
-        id sublayer = send<id(unsigned long)>(sublayers, SEL_("objectAtIndex:"), i);
+    const long long count = send<long long()>(sublayers, SEL_("count"));
+    for (long long i = 0; i < count; ++i) {
+        id sublayer = send<id(long long)>(sublayers, SEL_("objectAtIndex:"), i);
         if (NSStringView(send<id()>(sublayer, SEL_("name"))) == kPrismBorderName)
             send<void()>(sublayer, SEL_("removeFromSuperlayer"));
     }
