@@ -167,11 +167,11 @@ void askForReport(id self, IssueKind kind)
         send<id(id, long, id)>(named("UIAlertAction"), SEL_("actionWithTitle:style:handler:"), NSStr("Cancel"),
             kCancelActionStyle, nullptr));
     const Weak<Object> page(self);
-    const Weak<Object> asked(alert);
+    // The alert is gone by the time its action runs; its field is kept for the action.
+    const Ref<Object> field(send<id()>(send<id()>(alert, SEL_("textFields")), SEL_("firstObject")));
     send<void(id)>(alert, SEL_("addAction:"),
         send<id(id, long, id)>(named("UIAlertAction"), SEL_("actionWithTitle:style:handler:"), NSStr("Continue"),
-            kDefaultActionStyle, makeObjectBlock([page, asked, kind](id) {
-                id field = send<id()>(send<id()>(asked.get(), SEL_("textFields")), SEL_("firstObject"));
+            kDefaultActionStyle, makeObjectBlock([page, field, kind](id) {
                 id link = NSStr(issueReportLink(
                     kind, NSStringView(send<id()>(field, SEL_("text"))), currentDeviceFacts()));
                 send<void(id)>(send<id()>(named("UIPasteboard"), SEL_("generalPasteboard")), SEL_("setString:"), link);

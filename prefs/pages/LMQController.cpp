@@ -23,6 +23,9 @@ namespace {
 constexpr long kInsetGrouped = 2;
 constexpr long kLargeTitleAlways = 1;
 
+// The key of the plain selected-background view a cell was given, held as an associated object.
+constexpr char kPlainSelectionKey = 0;
+
 Class cls() { return paneControllerClass(); }
 Class named(const char* name) { return objc_getClass(name); }
 id color(const char* name) { return send<id()>(named("UIColor"), sel(name)); }
@@ -86,6 +89,17 @@ id specifiers(id self, SEL)
 
 long tableViewStyle(id, SEL) { return kInsetGrouped; }
 
+// No visible selection: a plain selected-background view, given once per cell (a new one for a
+// reused cell would go in behind the row's glass).
+void hideSelection(id cell)
+{
+    if (!cell || objc_getAssociatedObject(cell, &kPlainSelectionKey))
+        return;
+    Ref<Object> plain = adopt(send<id()>(send<id()>(named("UIView"), SEL_("alloc")), SEL_("init")));
+    send<void(id)>(cell, SEL_("setSelectedBackgroundView:"), plain.get());
+    objc_setAssociatedObject(cell, &kPlainSelectionKey, plain.get(), OBJC_ASSOCIATION_RETAIN_NONATOMIC);
+}
+
 id cellForRow(id self, SEL cmd, id table, id indexPath)
 {
     send<void(id)>(table, SEL_("setTableHeaderView:"), send<id()>(self, SEL_("headerView")));
@@ -94,8 +108,7 @@ id cellForRow(id self, SEL cmd, id table, id indexPath)
     send<void(bool)>(layer, SEL_("setMasksToBounds:"), true);
     send<void(bool)>(layer, SEL_("setContinuousCorners:"), true);
     send<void(id)>(cell, SEL_("setBackgroundColor:"), color("clearColor"));
-    Ref<Object> plain = adopt(send<id()>(send<id()>(named("UIView"), SEL_("alloc")), SEL_("init")));
-    send<void(id)>(cell, SEL_("setSelectedBackgroundView:"), plain.get());
+    hideSelection(cell);
     giveRowGlassAt(self, table, cell, indexPath, PrismBorders::Kept);
     return cell;
 }

@@ -24,8 +24,9 @@ using AboutPage = PanePagesTest;
 
 std::vector<id> linksButtons(id view)
 {
-    return PanePagesTest::viewsUnder(view, [](id candidate) { return send<id()>(candidate, SEL_("menu")) != nullptr
-                                                                 && object_isKindOfClass(candidate, UIButtonClass()); });
+    return PanePagesTest::viewsUnder(view, [](id candidate) {
+        return object_isKindOfClass(candidate, UIButtonClass()) && send<id()>(candidate, SEL_("menu")) != nullptr;
+    });
 }
 
 std::vector<std::string> titlesOf(id menu)

@@ -25,8 +25,9 @@ TEST_F(RootPage, ShowsTheRootListUnderItsHeader)
         EXPECT_EQ(send<double(id, long)>(page, SEL_("tableView:heightForHeaderInSection:"), tableOf(page), section), 40)
             << "section " << section << " has a symbol title";
         id header = send<id(id, long)>(page, SEL_("tableView:viewForHeaderInSection:"), tableOf(page), section);
-        ASSERT_EQ(viewsUnder(header, [](id view) { return send<id()>(view, SEL_("image")) != nullptr
-                                                       && object_isKindOfClass(view, objc_getClass("UIImageView")); })
+        ASSERT_EQ(viewsUnder(header, [](id view) {
+            return object_isKindOfClass(view, objc_getClass("UIImageView")) && send<id()>(view, SEL_("image")) != nullptr;
+        })
                       .size(),
             1U)
             << "the symbol of section " << section << " is in the catalogue";
