@@ -58,7 +58,8 @@ std::string queryValue(std::string_view value)
 
 std::string queryText(std::string_view text)
 {
-    return percentEncoded(text, send<id()>(objc_getClass("NSCharacterSet"), SEL_("URLFragmentAllowedCharacterSet")), "");
+    return percentEncoded(
+        text, send<id()>(objc_getClass("NSCharacterSet"), SEL_("URLFragmentAllowedCharacterSet")), "");
 }
 
 std::string textOf(id string, bool owned = false)
@@ -71,7 +72,10 @@ std::string textOf(id string, bool owned = false)
 
 bool exists(const char* path) { return fileExists(NSStr(path)); }
 
-std::string palera1nName() { return exists("/var/jb/.procursus_strapped") ? "palera1n (Rootless)" : "palera1n (Rootful)"; }
+std::string palera1nName()
+{
+    return exists("/var/jb/.procursus_strapped") ? "palera1n (Rootless)" : "palera1n (Rootful)";
+}
 
 } // namespace
 
@@ -89,7 +93,8 @@ std::string issueReportLink(IssueKind kind, std::string_view title, const Device
 DeviceFacts currentDeviceFacts()
 {
     id bundle = send<id(id)>(objc_getClass("NSBundle"), SEL_("bundleWithPath:"), jailbreakRootPath(kBundlePath));
-    id version = send<id(id)>(send<id()>(bundle, SEL_("infoDictionary")), SEL_("objectForKey:"), NSStr("CFBundleVersion"));
+    id version
+        = send<id(id)>(send<id()>(bundle, SEL_("infoDictionary")), SEL_("objectForKey:"), NSStr("CFBundleVersion"));
     id device = send<id()>(objc_getClass("UIDevice"), SEL_("currentDevice"));
     return { textOf(isNSString(version) ? version : nullptr), jailbreakName(),
         std::string(NSStringView(send<id()>(device, SEL_("systemVersion")))),

@@ -64,8 +64,8 @@ id linkAction(id page, const char* title, const char* link)
 {
     const Weak<Object> target(page);
     const std::string url(link);
-    return send<id(id, id, id, id)>(named("UIAction"), SEL_("actionWithTitle:image:identifier:handler:"),
-        NSStr(title), nullptr, nullptr, makeObjectBlock([target, url](id) {
+    return send<id(id, id, id, id)>(named("UIAction"), SEL_("actionWithTitle:image:identifier:handler:"), NSStr(title),
+        nullptr, nullptr, makeObjectBlock([target, url](id) {
             send<void(id)>(target.get(), SEL_("openLinkSafari:"), NSURLWithString(url));
         }));
 }
@@ -88,8 +88,8 @@ void placeLinksButton(id self, id cell, id indexPath)
     send<void(bool)>(button, SEL_("setShowsMenuAsPrimaryAction:"), true);
     send<void(id)>(button, SEL_("setMenu:"),
         send<id(id, id)>(named("UIMenu"), SEL_("menuWithTitle:children:"), NSStr(""),
-            NSArrayOf({ linkAction(self, "GitHub", kCodeHostingProfile),
-                linkAction(self, "Twitter", kSocialProfile) })));
+            NSArrayOf(
+                { linkAction(self, "GitHub", kCodeHostingProfile), linkAction(self, "Twitter", kSocialProfile) })));
     send<void(id)>(content, SEL_("addSubview:"), button);
     objc_setAssociatedObject(cell, &kLinksButtonKey, button, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
 }
@@ -172,11 +172,11 @@ void askForReport(id self, IssueKind kind)
     send<void(id)>(alert, SEL_("addAction:"),
         send<id(id, long, id)>(named("UIAlertAction"), SEL_("actionWithTitle:style:handler:"), NSStr("Continue"),
             kDefaultActionStyle, makeObjectBlock([page, field, kind](id) {
-                id link = NSStr(issueReportLink(
-                    kind, NSStringView(send<id()>(field, SEL_("text"))), currentDeviceFacts()));
+                id link
+                    = NSStr(issueReportLink(kind, NSStringView(send<id()>(field, SEL_("text"))), currentDeviceFacts()));
                 send<void(id)>(send<id()>(named("UIPasteboard"), SEL_("generalPasteboard")), SEL_("setString:"), link);
-                send<void(id)>(page.get(), SEL_("openLinkSafari:"),
-                    send<id(id)>(named("NSURL"), SEL_("URLWithString:"), link));
+                send<void(id)>(
+                    page.get(), SEL_("openLinkSafari:"), send<id(id)>(named("NSURL"), SEL_("URLWithString:"), link));
             })));
     send<void(id, bool, id)>(self, SEL_("presentViewController:animated:completion:"), alert, true, nullptr);
 }
@@ -211,8 +211,8 @@ id viewForFooter(id self, SEL, id, long section)
 
     id text = NSStr(kAppeal);
     id attributes = NSMutableDictionaryNew();
-    send<void(id, id)>(attributes, SEL_("setObject:forKey:"), color("secondaryLabelColor"),
-        NSForegroundColorAttributeName());
+    send<void(id, id)>(
+        attributes, SEL_("setObject:forKey:"), color("secondaryLabelColor"), NSForegroundColorAttributeName());
     send<void(id, id)>(attributes, SEL_("setObject:forKey:"),
         send<id(double, double)>(named("UIFont"), SEL_("systemFontOfSize:weight:"), 12.0, UIFontWeightRegular),
         NSFontAttributeName());

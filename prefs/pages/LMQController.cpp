@@ -76,8 +76,8 @@ id specifiers(id self, SEL)
         id symbol = specifierProperty(specifier, "iconImageSystem");
         if (!isNSDictionary(symbol))
             continue;
-        id configuration = send<id(double, long, long)>(named("UIImageSymbolConfiguration"),
-            SEL_("configurationWithPointSize:weight:scale:"), 18.0, 6L, 2L);
+        id configuration = send<id(double, long, long)>(
+            named("UIImageSymbolConfiguration"), SEL_("configurationWithPointSize:weight:scale:"), 18.0, 6L, 2L);
         id image = send<id(id, id)>(named("UIImage"), SEL_("systemImageNamed:withConfiguration:"),
             send<id(id)>(symbol, SEL_("objectForKey:"), NSStr("name")), configuration);
         if (image)
@@ -126,9 +126,8 @@ id defaultValueOf(id specifier)
     if (NSStringView(specifierProperty(specifier, "id")) != "colorCell")
         return specifierProperty(specifier, "default");
     id colour = NSMutableDictionaryNew();
-    for (const auto& [component, value] :
-        std::array<std::pair<const char*, double>, 4> { { { "red", 1.0 }, { "green", 1.0 }, { "blue", 1.0 },
-            { "alpha", 0.25 } } })
+    for (const auto& [component, value] : std::array<std::pair<const char*, double>, 4> {
+             { { "red", 1.0 }, { "green", 1.0 }, { "blue", 1.0 }, { "alpha", 0.25 } } })
         send<void(id, id)>(colour, SEL_("setObject:forKey:"), NSNumberWithDouble(value), NSStr(component));
     return colour;
 }
@@ -183,10 +182,10 @@ Class paneControllerClass()
         class_addMethod(page, sel("setTitle:"), setTitle);
         class_addMethod(page, sel("tableView:cellForRowAtIndexPath:"), cellForRow);
         class_addMethod(page, sel("tableView:heightForHeaderInSection:"), heightForHeader);
-        class_addMethod(page, sel("tableView:leadingSwipeActionsConfigurationForRowAtIndexPath:"),
-            paneControllerSwipeActions);
-        class_addMethod(page, sel("tableView:trailingSwipeActionsConfigurationForRowAtIndexPath:"),
-            paneControllerSwipeActions);
+        class_addMethod(
+            page, sel("tableView:leadingSwipeActionsConfigurationForRowAtIndexPath:"), paneControllerSwipeActions);
+        class_addMethod(
+            page, sel("tableView:trailingSwipeActionsConfigurationForRowAtIndexPath:"), paneControllerSwipeActions);
         objc_registerClassPair(page);
         return page;
     }();

@@ -111,9 +111,10 @@ void setupButtonMenu(id self, SEL)
     }
 
     // The platform's bar button item takes no width of its own; the constraints below size it.
-    Ref<Object> item = adopt(
-        send<id(id)>(send<id()>(named("UIBarButtonItem"), SEL_("alloc")), SEL_("initWithCustomView:"), button));
-    send<void(id)>(send<id()>(self, SEL_("navigationItem")), SEL_("setRightBarButtonItems:"), NSArrayOf({ item.get() }));
+    Ref<Object> item
+        = adopt(send<id(id)>(send<id()>(named("UIBarButtonItem"), SEL_("alloc")), SEL_("initWithCustomView:"), button));
+    send<void(id)>(
+        send<id()>(self, SEL_("navigationItem")), SEL_("setRightBarButtonItems:"), NSArrayOf({ item.get() }));
     id custom = send<id()>(item, SEL_("customView"));
     send<void(bool)>(sized(custom, "widthAnchor", 44), SEL_("setActive:"), true);
     send<void(bool)>(sized(custom, "heightAnchor", 44), SEL_("setActive:"), true);
@@ -135,13 +136,14 @@ void viewDidLoad(id self, SEL cmd)
     send<void(long)>(image, SEL_("setContentMode:"), 1L);
     noAutoresizing(image);
     id imagePath = send<id(id, id)>(bundle, SEL_("pathForResource:ofType:"), NSStr("header"), NSStr("png"));
-    send<void(id)>(image, SEL_("setImage:"), send<id(id)>(named("UIImage"), SEL_("imageWithContentsOfFile:"), imagePath));
+    send<void(id)>(
+        image, SEL_("setImage:"), send<id(id)>(named("UIImage"), SEL_("imageWithContentsOfFile:"), imagePath));
     id imageLayer = send<id()>(image, SEL_("layer"));
     send<void(double)>(imageLayer, SEL_("setCornerRadius:"), 24.0);
     send<void(bool)>(imageLayer, SEL_("setContinuousCorners:"), true);
     send<void(id)>(imageLayer, SEL_("setBorderColor:"),
-        send<id()>(send<id(double, double)>(named("UIColor"), SEL_("colorWithWhite:alpha:"), 1.0, 0.25),
-            SEL_("CGColor")));
+        send<id()>(
+            send<id(double, double)>(named("UIColor"), SEL_("colorWithWhite:alpha:"), 1.0, 0.25), SEL_("CGColor")));
     send<void(double)>(imageLayer, SEL_("setBorderWidth:"), 1.0);
     send<void(id)>(self, SEL_("setHeaderImageView:"), image);
     setLargeTitleAlways(self);
@@ -222,8 +224,8 @@ id viewForFooter(id self, SEL, id, long section)
     send<void(id)>(label, SEL_("setTextColor:"), color("secondaryLabelColor"));
     send<void(long)>(label, SEL_("setTextAlignment:"), 1L);
 
-    id info = send<id()>(send<id(Class)>(named("NSBundle"), SEL_("bundleForClass:"), object_getClass(self)),
-        SEL_("infoDictionary"));
+    id info = send<id()>(
+        send<id(Class)>(named("NSBundle"), SEL_("bundleForClass:"), object_getClass(self)), SEL_("infoDictionary"));
     id version = NSStringWithFormat(
         "v%@ %s", send<id(id)>(info, SEL_("objectForKey:"), NSStr("CFBundleVersion")), kMakerLabel);
     id name = NSStr("Lumiqa");

@@ -29,8 +29,8 @@ void addObjectProperty(Class cls, const char* name, const char* declaredType)
     const std::string ivar = std::string("_") + name;
     class_addIvar(cls, ivar.c_str(), sizeof(id), 3, "@");
     const std::string type = std::string("@\"") + declaredType + "\"";
-    const objc_property_attribute_t attributes[] = { { "T", type.c_str() }, { "&", "" }, { "N", "" },
-        { "V", ivar.c_str() } };
+    const objc_property_attribute_t attributes[]
+        = { { "T", type.c_str() }, { "&", "" }, { "N", "" }, { "V", ivar.c_str() } };
     class_addProperty(cls, name, attributes, 4);
     std::string setterName = std::string("set") + name + ":";
     setterName[3] = static_cast<char>(std::toupper(static_cast<unsigned char>(setterName[3])));

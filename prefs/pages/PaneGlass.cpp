@@ -67,8 +67,8 @@ void addTopBlurBand(id page)
 
 void addHeaderLabel(id header, id text, double width)
 {
-    Ref<Object> label = adopt(send<id(CGRect)>(
-        send<id()>(objc_getClass("UILabel"), SEL_("alloc")), SEL_("initWithFrame:"), CGRect {}));
+    Ref<Object> label = adopt(
+        send<id(CGRect)>(send<id()>(objc_getClass("UILabel"), SEL_("alloc")), SEL_("initWithFrame:"), CGRect {}));
     send<void(bool)>(label, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
     send<void(id)>(label, SEL_("setTextColor:"), send<id()>(objc_getClass("UIColor"), SEL_("labelColor")));
     send<void(id)>(label, SEL_("setText:"), text);

@@ -31,10 +31,7 @@ bool synchroniseSettings()
     return false;
 }
 
-void removeAllSettings()
-{
-    send<void(id)>(defaults(), SEL_("removePersistentDomainForName:"), NSStr(kPaneDomain));
-}
+void removeAllSettings() { send<void(id)>(defaults(), SEL_("removePersistentDomainForName:"), NSStr(kPaneDomain)); }
 
 void postSettingsChanged()
 {

@@ -25,7 +25,8 @@ void sendRelaunchRequest()
     Class actionClass = objc_getClass("SBSRelaunchAction");
     id service = send<id()>(objc_getClass("FBSSystemService"), SEL_("sharedService"));
     if (!actionClass || !service) {
-        static const bool logged = (NSLog("LumiqaPreferences: no relaunch service; SpringBoard is not relaunched"), true);
+        static const bool logged
+            = (NSLog("LumiqaPreferences: no relaunch service; SpringBoard is not relaunched"), true);
         (void)logged;
         return;
     }

@@ -14,8 +14,8 @@ constexpr long kDefaultActionStyle = 0;
 
 id alertAction(const char* title, id handler)
 {
-    return send<id(id, long, id)>(
-        objc_getClass("UIAlertAction"), SEL_("actionWithTitle:style:handler:"), NSStr(title), kDefaultActionStyle, handler);
+    return send<id(id, long, id)>(objc_getClass("UIAlertAction"), SEL_("actionWithTitle:style:handler:"), NSStr(title),
+        kDefaultActionStyle, handler);
 }
 
 } // namespace
@@ -26,8 +26,8 @@ void presentResetAlert(id page, std::function<void()> onYes)
         SEL_("alertControllerWithTitle:message:preferredStyle:"), NSStr("Reset Settings"),
         NSStr("\n All settings will be restored to default and device will respring. Continue?"), kAlertStyle);
     send<void(id)>(alert, SEL_("addAction:"), alertAction("No", nullptr));
-    send<void(id)>(alert, SEL_("addAction:"),
-        alertAction("Yes", makeObjectBlock([onYes = std::move(onYes)](id) { onYes(); })));
+    send<void(id)>(
+        alert, SEL_("addAction:"), alertAction("Yes", makeObjectBlock([onYes = std::move(onYes)](id) { onYes(); })));
     send<void(id, bool, id)>(page, SEL_("presentViewController:animated:completion:"), alert, true, nullptr);
 }
 

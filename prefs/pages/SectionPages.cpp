@@ -55,10 +55,10 @@ void registerSectionPages()
         }
         Class effects = objc_getClass("LMQEffectsController");
         class_addMethod(effects, sel("title"), paneControllerTitle);
-        class_addMethod(effects, sel("tableView:leadingSwipeActionsConfigurationForRowAtIndexPath:"),
-            paneControllerSwipeActions);
-        class_addMethod(effects, sel("tableView:trailingSwipeActionsConfigurationForRowAtIndexPath:"),
-            paneControllerSwipeActions);
+        class_addMethod(
+            effects, sel("tableView:leadingSwipeActionsConfigurationForRowAtIndexPath:"), paneControllerSwipeActions);
+        class_addMethod(
+            effects, sel("tableView:trailingSwipeActionsConfigurationForRowAtIndexPath:"), paneControllerSwipeActions);
         return true;
     }();
     (void)registered;

@@ -85,7 +85,8 @@ TEST(PageSpecifierLists, EverySettingRowMatchesTheSettingsTable)
     std::map<std::string, int> rowsPerKey;
     for (const char* list : kLists) {
         SCOPED_TRACE(list);
-        const std::filesystem::path file = std::filesystem::path(LUMIQA_SOURCE_DIR) / "prefs/resources" / (std::string(list) + ".plist");
+        const std::filesystem::path file
+            = std::filesystem::path(LUMIQA_SOURCE_DIR) / "prefs/resources" / (std::string(list) + ".plist");
         std::string error;
         device::PlistPtr plist = device::readPropertyListFile(file, &error);
         ASSERT_NE(plist, nullptr) << error;

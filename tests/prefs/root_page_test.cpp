@@ -25,9 +25,11 @@ TEST_F(RootPage, ShowsTheRootListUnderItsHeader)
         EXPECT_EQ(send<double(id, long)>(page, SEL_("tableView:heightForHeaderInSection:"), tableOf(page), section), 40)
             << "section " << section << " has a symbol title";
         id header = send<id(id, long)>(page, SEL_("tableView:viewForHeaderInSection:"), tableOf(page), section);
-        ASSERT_EQ(viewsUnder(header, [](id view) {
-            return object_isKindOfClass(view, objc_getClass("UIImageView")) && send<id()>(view, SEL_("image")) != nullptr;
-        })
+        ASSERT_EQ(viewsUnder(header,
+                      [](id view) {
+                          return object_isKindOfClass(view, objc_getClass("UIImageView"))
+                              && send<id()>(view, SEL_("image")) != nullptr;
+                      })
                       .size(),
             1U)
             << "the symbol of section " << section << " is in the catalogue";
@@ -114,7 +116,8 @@ TEST_F(RootPage, ResetAllSettingsAsksThenClearsAndRelaunches)
     ASSERT_TRUE(tapAlertButton("Yes"));
     const double answered = device::clockNow();
     EXPECT_EQ(stored("iconEffects"), nullptr);
-    EXPECT_FALSE(std::filesystem::exists(device::resolve("/var/mobile/Library/Preferences/com.dravik.lumiqa.plist"))) << "the domain is gone";
+    EXPECT_FALSE(std::filesystem::exists(device::resolve("/var/mobile/Library/Preferences/com.dravik.lumiqa.plist")))
+        << "the domain is gone";
     runFor(3);
     ASSERT_EQ(m_relaunches.size(), 1U);
     EXPECT_DOUBLE_EQ(m_relaunches[0].time - answered, 1.75);

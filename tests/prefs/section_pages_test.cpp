@@ -104,8 +104,8 @@ TEST_F(SectionPages, SwitchRowWritesAndTellsTheTweak)
     ASSERT_TRUE(tapMiddle(send<id()>(cell, SEL_("control"))));
     runFor(1);
     EXPECT_TRUE(send<bool()>(stored("iconEffects"), SEL_("boolValue")));
-    EXPECT_THAT(effectLines(), testing::IsSupersetOf({ "defaultsWrite iconEffects",
-                                   "notifyPost com.dravik.lumiqa/preferences.changed" }));
+    EXPECT_THAT(effectLines(),
+        testing::IsSupersetOf({ "defaultsWrite iconEffects", "notifyPost com.dravik.lumiqa/preferences.changed" }));
 }
 
 TEST_F(SectionPages, SwipeResetWritesTheDefaultThenNotifies)
@@ -124,8 +124,8 @@ TEST_F(SectionPages, SwipeResetWritesTheDefaultThenNotifies)
     }
     ASSERT_TRUE(runSwipeAction(page, kTrailing, 1, 0));
     EXPECT_EQ(send<long long()>(stored("iconRadius"), SEL_("longLongValue")), 22);
-    EXPECT_THAT(effectLines(),
-        ElementsAre("defaultsWrite iconRadius", "notifyPost com.dravik.lumiqa/preferences.changed"));
+    EXPECT_THAT(
+        effectLines(), ElementsAre("defaultsWrite iconRadius", "notifyPost com.dravik.lumiqa/preferences.changed"));
 }
 
 TEST_F(SectionPages, SwipeResetOfARowWithoutACellWritesTheDefaultColour)
