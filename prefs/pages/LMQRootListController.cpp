@@ -246,8 +246,7 @@ double heightForFooter(id self, SEL, id, long section) { return isLastSection(se
 
 void setEnableSwitchState(id self, SEL)
 {
-    const bool enabled = send<bool()>(storedSetting("enabled"), SEL_("boolValue"));
-    send<void(bool, bool)>(enableSwitch(self), SEL_("setOn:animated:"), enabled, false);
+    send<void(bool, bool)>(enableSwitch(self), SEL_("setOn:animated:"), storedSwitchIsOn("enabled"), false);
 }
 
 void switchStateChanged(id self, SEL, int)

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/CFNotificationCenter.h"
 #include "platform/foundation/NSLog.h"
+#include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 
 namespace lumiqa {
@@ -10,11 +11,17 @@ namespace {
 
 id defaults() { return send<id()>(objc_getClass("NSUserDefaults"), SEL_("standardUserDefaults")); }
 
-} // namespace
-
 id storedSetting(const char* key)
 {
     return send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), NSStr(key), NSStr(kPaneDomain));
+}
+
+} // namespace
+
+bool storedSwitchIsOn(const char* key)
+{
+    id value = storedSetting(key);
+    return isNSNumber(value) && send<bool()>(value, SEL_("boolValue"));
 }
 
 bool storeSetting(id key, id value)

@@ -8,8 +8,8 @@ namespace lumiqa {
 inline constexpr const char* kPaneDomain = "com.dravik.lumiqa";
 inline constexpr const char* kPaneChangeNotification = "com.dravik.lumiqa/preferences.changed";
 
-// The value stored under `key`, or none.
-id storedSetting(const char* key);
+// Whether the switch `key` is stored on; a value that is not a number reads as off.
+bool storedSwitchIsOn(const char* key);
 
 // Stores `value` under `key` (none removes it) and synchronises the store. False, with a line
 // in the system log, when the write could not be synchronised.

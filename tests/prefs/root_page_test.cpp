@@ -82,11 +82,15 @@ TEST_F(RootPage, TwoQuickTapsScheduleOneRelaunch)
     EXPECT_FALSE(send<bool()>(stored("enabled"), SEL_("boolValue"))) << "the second tap turned it back off";
 }
 
-TEST_F(RootPage, StoredEnabledShowsOn)
+TEST_F(RootPage, MasterSwitchShowsTheStoredEnabled)
 {
     store("enabled", NSNumberWithBool(true));
     id page = showRoot();
     EXPECT_TRUE(send<bool()>(send<id()>(page, SEL_("enableSwitch")), SEL_("isOn")));
+
+    store("enabled", NSStr("YES")); // written by hand with the wrong kind
+    send<void(bool)>(page, SEL_("viewWillAppear:"), false);
+    EXPECT_FALSE(send<bool()>(send<id()>(page, SEL_("enableSwitch")), SEL_("isOn")));
 }
 
 TEST_F(RootPage, RespringButtonRelaunchesAfterThreeQuarters)

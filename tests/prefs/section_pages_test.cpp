@@ -6,6 +6,9 @@
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/toolkit/UIContextualAction.h"
+#include "platform/toolkit/UISwipeActionButton.h"
+#include "platform/toolkit/UITableView.h"
+#include "tests/support/SwipeRow.h"
 
 #include <plist/plist.h>
 
@@ -126,6 +129,22 @@ TEST_F(SectionPages, SwipeResetWritesTheDefaultThenNotifies)
     EXPECT_EQ(send<long long()>(stored("iconRadius"), SEL_("longLongValue")), 22);
     EXPECT_THAT(
         effectLines(), ElementsAre("defaultsWrite iconRadius", "notifyPost com.dravik.lumiqa/preferences.changed"));
+}
+
+TEST_F(SectionPages, SwipedRowShowsOneActionThatPutsItBack)
+{
+    store("dockEffects", NSNumberWithBool(true));
+    id page = show(newPage("LMQHomescreenController"));
+    id indexPath = NSIndexPathMake(2, 0);
+    ASSERT_TRUE(swipeRow(tableOf(page), indexPath, -kSwipeActionButtonWidth * 1.5));
+    const std::vector<id> buttons = viewsUnder(
+        cellAt(page, 0, 2), [](id view) { return object_isKindOfClass(view, UISwipeActionButtonClass()); });
+    ASSERT_EQ(buttons.size(), 1U);
+    EXPECT_TRUE(send<bool()>(stored("dockEffects"), SEL_("boolValue"))) << "only a tap resets";
+    ASSERT_TRUE(tapMiddle(buttons.front()));
+    device::RunLoop::main().runUntilIdle();
+    EXPECT_FALSE(send<bool()>(stored("dockEffects"), SEL_("boolValue")));
+    EXPECT_NE(stored("dockEffects"), nullptr) << "the default is written, not removed";
 }
 
 TEST_F(SectionPages, SwipeResetOfARowWithoutACellWritesTheDefaultColour)
