@@ -34,6 +34,9 @@ id newControl(id, SEL)
     id control
         = send<id(CGRect)>(send<id()>(objc_getClass("UIStepper"), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero);
     send<void(bool)>(control, SEL_("setContinuous:"), false);
+    // Made with a zero frame, the stepper takes its own fixed size, as a device stepper does
+    // whatever frame it is given; the cell shows its accessory at that size.
+    send<void()>(control, SEL_("sizeToFit"));
     return control;
 }
 

@@ -3,6 +3,8 @@
 #include "tests/support/DynamicSymbols.h"
 #include "tests/support/LumiqaPaneTest.h"
 
+#include "prefs/bundle/JailbreakRoot.h"
+
 #include "platform/foundation/PropertyList.h"
 
 #include <dlfcn.h>
@@ -71,6 +73,15 @@ TEST_F(PaneBundle, FileExistsAnswersForDevicePaths)
     EXPECT_FALSE(fileExists(NSStr("/var/jb/.installed_nothing")));
     EXPECT_FALSE(iPad()); // the staged device profile is a phone's
     dlclose(pane);
+}
+
+TEST_F(PaneBundle, PathsAreMappedUnderTheJailbreakRootByTheStagedLibroot)
+{
+    EXPECT_EQ(NSStringView(lumiqa::jailbreakRootPath("/Library/PreferenceBundles/LumiqaPreferences.bundle")),
+        "/var/jb/Library/PreferenceBundles/LumiqaPreferences.bundle");
+    EXPECT_EQ(NSStringView(lumiqa::jailbreakRootPath("relative/path")), "relative/path");
+    EXPECT_EQ(lumiqa::jailbreakRootPath(std::string(2000, 'x').insert(0, "/")), nullptr); // too long for libroot
+    EXPECT_FALSE(logHas("libroot"));
 }
 
 } // namespace
