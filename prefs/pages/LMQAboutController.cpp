@@ -22,10 +22,8 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/toolkit/UIFont.h"
 
-#include <array>
 #include <cctype>
 #include <string>
-#include <utility>
 
 namespace lumiqa {
 

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <string>
-#include <string_view>
 
 namespace lumiqa {
 
