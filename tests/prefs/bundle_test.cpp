@@ -40,7 +40,7 @@ TEST_F(PaneBundle, IsStagedUnderTheJailbreakRootWithItsPreferenceLoaderEntry)
     auto text = [&](const char* key) {
         char* value = nullptr;
         plist_get_string_val(plist_dict_get_item(entry, key), &value);
-        const std::string copy = value ? value : "";
+        std::string copy = value ? value : "";
         std::free(value);
         return copy;
     };
