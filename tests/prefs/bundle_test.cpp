@@ -84,4 +84,13 @@ TEST_F(PaneBundle, PathsAreMappedUnderTheJailbreakRootByTheStagedLibroot)
     EXPECT_FALSE(logHas("libroot"));
 }
 
+TEST_F(PaneBundle, WithoutLibrootAbsolutePathsGainTheJailbreakPrefixAndTheLackIsLogged)
+{
+    const char* missing = "/var/jb/usr/lib/nothing.dylib";
+    EXPECT_EQ(NSStringView(lumiqa::jailbreakRootPathWithLibrootForTesting(missing, "/Library/x")), "/var/jb/Library/x");
+    EXPECT_EQ(device::systemLogLines().size(), 1U);
+    EXPECT_TRUE(logHas("libroot_jbrootpath is not available"));
+    EXPECT_EQ(NSStringView(lumiqa::jailbreakRootPathWithLibrootForTesting(missing, "relative/x")), "relative/x");
+}
+
 } // namespace
