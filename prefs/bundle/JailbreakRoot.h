@@ -14,4 +14,8 @@ namespace lumiqa {
 // missing library is logged once. A path libroot cannot map (too long) gives no string.
 id jailbreakRootPath(std::string_view path);
 
+// The same with libroot bound afresh from the device path `libraryPath`, for tests of a device
+// without it.
+id jailbreakRootPathWithLibrootForTesting(const char* libraryPath, std::string_view path);
+
 } // namespace lumiqa

@@ -97,10 +97,10 @@ void setBool(id self, SEL cmd, bool value) { object_ivarStorage<bool>(self, ivar
 double getDouble(id self, SEL cmd) { return object_ivarStorage<double>(self, ivarFor(cmd)); }
 void setDouble(id self, SEL cmd, double value) { object_ivarStorage<double>(self, ivarFor(cmd)) = value; }
 
-id delegate(id self, SEL) { return lumiqa::weakReferenceTarget(object_getIvar(self, ivarNamed("delegate"))); }
+id delegate(id self, SEL) { return lumiqa::weakReferenceTarget(object_getIvar(self, ivarNamed("_delegate"))); }
 void setDelegate(id self, SEL, id delegate)
 {
-    object_setIvar(self, ivarNamed("delegate"), lumiqa::makeWeakReference(delegate).get());
+    object_setIvar(self, ivarNamed("_delegate"), lumiqa::makeWeakReference(delegate).get());
 }
 
 id thumb(id self) { return send<id()>(self, SEL_("switchThumb")); }
@@ -428,7 +428,7 @@ Class LMQSwitchClass()
         class_addIvar(made, "thumbOffPosition", sizeof(float), 2, "f");
         addScalarProperty<bool>(made, "isOn", "setIsOn:", "B", getBool, setBool);
         addScalarProperty<bool>(made, "isEnabled", "setIsEnabled:", "B", getBool, setBool);
-        class_addIvar(made, "delegate", sizeof(id), 3, "@");
+        class_addIvar(made, "_delegate", sizeof(id), 3, "@");
         const objc_property_attribute_t weakDelegate[] { { "T", "@\"<LMQSwitchDelegate>\"" }, { "W", "" },
             { "N", "" } };
         class_addProperty(made, "delegate", weakDelegate, 3);

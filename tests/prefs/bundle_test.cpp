@@ -40,7 +40,7 @@ TEST_F(PaneBundle, IsStagedUnderTheJailbreakRootWithItsPreferenceLoaderEntry)
     auto text = [&](const char* key) {
         char* value = nullptr;
         plist_get_string_val(plist_dict_get_item(entry, key), &value);
-        const std::string copy = value ? value : "";
+        std::string copy = value ? value : "";
         std::free(value);
         return copy;
     };
@@ -82,6 +82,15 @@ TEST_F(PaneBundle, PathsAreMappedUnderTheJailbreakRootByTheStagedLibroot)
     EXPECT_EQ(NSStringView(lumiqa::jailbreakRootPath("relative/path")), "relative/path");
     EXPECT_EQ(lumiqa::jailbreakRootPath(std::string(2000, 'x').insert(0, "/")), nullptr); // too long for libroot
     EXPECT_FALSE(logHas("libroot"));
+}
+
+TEST_F(PaneBundle, WithoutLibrootAbsolutePathsGainTheJailbreakPrefixAndTheLackIsLogged)
+{
+    const char* missing = "/var/jb/usr/lib/nothing.dylib";
+    EXPECT_EQ(NSStringView(lumiqa::jailbreakRootPathWithLibrootForTesting(missing, "/Library/x")), "/var/jb/Library/x");
+    EXPECT_EQ(device::systemLogLines().size(), 1U);
+    EXPECT_TRUE(logHas("libroot_jbrootpath is not available"));
+    EXPECT_EQ(NSStringView(lumiqa::jailbreakRootPathWithLibrootForTesting(missing, "relative/x")), "relative/x");
 }
 
 } // namespace

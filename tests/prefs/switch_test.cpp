@@ -289,4 +289,19 @@ TEST_F(Switch, ADisabledSwitchShowsTheDisabledColoursAndIgnoresTapsAndDrags)
     EXPECT_TRUE(isOn(control));
 }
 
+TEST_F(Switch, ItsDelegateIsNotKeptAlive)
+{
+    id control = shownSwitch();
+    {
+        Ref<Object> passing = adopt(class_createInstance(listenerClass()));
+        send<void(id)>(control, SEL_("setDelegate:"), passing.get());
+        EXPECT_EQ(send<id()>(control, SEL_("delegate")), passing.get());
+    }
+    EXPECT_EQ(send<id()>(control, SEL_("delegate")), nullptr);
+    ASSERT_TRUE(device::simulateTap(control, CGPointMake(12, 15)));
+    run(0.5);
+    EXPECT_TRUE(isOn(control));
+    EXPECT_TRUE(heard.delegateStates.empty());
+}
+
 } // namespace
