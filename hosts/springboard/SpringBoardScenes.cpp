@@ -1,6 +1,7 @@
 #include "hosts/springboard/SpringBoardScenes.h"
 
 #include "hosts/springboard/SpringBoardSurfaces.h"
+#include "hosts/springboard/menus/IconContextMenuScene.h"
 #include "hosts/springboard/notifications/CoverSheetScene.h"
 
 std::vector<HostScene> springBoardScenes()
@@ -15,5 +16,6 @@ std::vector<HostScene> springBoardScenes()
         { "searchBackdrop", buildSearchBackdrop },
         { "moduleMaterials", buildModuleMaterials },
         { "coverSheet", buildCoverSheet },
+        { "iconContextMenu", buildIconContextMenu },
     };
 }

@@ -44,6 +44,7 @@ const Surface kSurfaces[] = {
     { "springboard", "com.apple.springboard", "searchBackdrop" },
     { "springboard", "com.apple.springboard", "moduleMaterials" },
     { "springboard", "com.apple.springboard", "coverSheet" },
+    { "springboard", "com.apple.springboard", "iconContextMenu" },
     { "springboard", "com.apple.springboard", nullptr },
     { "HomeControlService", "com.apple.Home.HomeControlService", nullptr },
 };

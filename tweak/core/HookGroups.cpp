@@ -105,13 +105,13 @@ void installSpringBoardGroup()
         { "UICoverSheetButton", adds<&springBoardCoverSheetButtonMaterial>, "materialView", "MTMaterialView" },
         { "UICoverSheetButton", "initWithFrame:", coverSheetButtonInitWithFrame, &origCoverSheetButtonInitWithFrame },
         { "UICoverSheetButton", "setSelected:", coverSheetButtonSetSelected, &origCoverSheetButtonSetSelected },
-        { "_UIContextMenuHeaderView", "didMoveToWindow", passThrough<&origMenuHeaderDidMoveToWindow<SB>> },
+        { "_UIContextMenuHeaderView", "didMoveToWindow", menuHeaderDidMoveToWindow<SB>, &origMenuHeaderDidMoveToWindow<SB> },
         { "_UIContextMenuListView", adds<&springBoardMenuListClip>, "materialClipView", "UIView" },
         { "_UIContextMenuListView", adds<&springBoardMenuListMaterial>, "materialView", "MTMaterialView" },
-        { "_UIContextMenuListView", "didMoveToWindow", passThrough<&origMenuListDidMoveToWindow<SB>> },
-        { "_UIContextMenuContainerView", "layoutSubviews", passThrough<&origMenuContainerLayoutSubviews<SB>> },
-        { "_UIContextMenuTitleView", "setBackgroundMaterialGroupName:", passThrough<&origMenuTitleSetGroupName<SB>> },
-        { "_UIContextMenuSubmenuTitleView", "setBackgroundMaterialGroupName:", passThrough<&origSubmenuTitleSetGroupName<SB>> },
+        { "_UIContextMenuListView", "didMoveToWindow", menuListDidMoveToWindow<SB>, &origMenuListDidMoveToWindow<SB> },
+        { "_UIContextMenuContainerView", "layoutSubviews", menuContainerLayoutSubviews<SB>, &origMenuContainerLayoutSubviews<SB> },
+        { "_UIContextMenuTitleView", "setBackgroundMaterialGroupName:", menuTitleSetGroupName<SB>, &origMenuTitleSetGroupName<SB> },
+        { "_UIContextMenuSubmenuTitleView", "setBackgroundMaterialGroupName:", submenuTitleSetGroupName<SB>, &origSubmenuTitleSetGroupName<SB> },
         { "CCUIRoundButton", "layoutSubviews", passThrough<&origRoundButtonLayoutSubviews> },
         { "CCUIContentModuleContentContainerView", "_configureModuleMaterialViewIfNecessary", passThrough<&origModuleContainerConfigureMaterialView> },
         { "CCUIContinuousSliderView", "layoutSubviews", passThrough<&origContinuousSliderLayoutSubviews> },
@@ -137,13 +137,13 @@ void installSettingsAppGroup()
         { "MTMaterialLayer", "layoutSublayers", materialLayerLayoutSublayers<SA>, &origMaterialLayerLayoutSublayers<SA> },
         { "_UIBarBackground", "layoutSubviews", passThrough<&origBarBackgroundLayoutSubviews> },
         { "_UIButtonBarButton", "didMoveToWindow", passThrough<&origBarButtonDidMoveToWindow> },
-        { "_UIContextMenuTitleView", "setBackgroundMaterialGroupName:", passThrough<&origMenuTitleSetGroupName<SA>> },
-        { "_UIContextMenuSubmenuTitleView", "setBackgroundMaterialGroupName:", passThrough<&origSubmenuTitleSetGroupName<SA>> },
-        { "_UIContextMenuHeaderView", "didMoveToWindow", passThrough<&origMenuHeaderDidMoveToWindow<SA>> },
+        { "_UIContextMenuTitleView", "setBackgroundMaterialGroupName:", menuTitleSetGroupName<SA>, &origMenuTitleSetGroupName<SA> },
+        { "_UIContextMenuSubmenuTitleView", "setBackgroundMaterialGroupName:", submenuTitleSetGroupName<SA>, &origSubmenuTitleSetGroupName<SA> },
+        { "_UIContextMenuHeaderView", "didMoveToWindow", menuHeaderDidMoveToWindow<SA>, &origMenuHeaderDidMoveToWindow<SA> },
         { "_UIContextMenuListView", adds<&settingsAppMenuListClip>, "materialClipView", "UIView" },
         { "_UIContextMenuListView", adds<&settingsAppMenuListMaterial>, "materialView", "MTMaterialView" },
-        { "_UIContextMenuListView", "didMoveToWindow", passThrough<&origMenuListDidMoveToWindow<SA>> },
-        { "_UIContextMenuContainerView", "layoutSubviews", passThrough<&origMenuContainerLayoutSubviews<SA>> },
+        { "_UIContextMenuListView", "didMoveToWindow", menuListDidMoveToWindow<SA>, &origMenuListDidMoveToWindow<SA> },
+        { "_UIContextMenuContainerView", "layoutSubviews", menuContainerLayoutSubviews<SA>, &origMenuContainerLayoutSubviews<SA> },
     };
     installHookTable(kRows);
 }
@@ -160,8 +160,8 @@ void installSpotlightGroup()
         { "SBIconImageView", "didMoveToWindow", iconImageViewDidMoveToWindow<SL>, &origIconImageViewDidMoveToWindow<SL> },
         { "_UIContextMenuListView", adds<&spotlightMenuListClip>, "materialClipView", "UIView" },
         { "_UIContextMenuListView", adds<&spotlightMenuListMaterial>, "materialView", "MTMaterialView" },
-        { "_UIContextMenuListView", "didMoveToWindow", passThrough<&origMenuListDidMoveToWindow<SL>> },
-        { "_UIContextMenuContainerView", "layoutSubviews", passThrough<&origMenuContainerLayoutSubviews<SL>> },
+        { "_UIContextMenuListView", "didMoveToWindow", menuListDidMoveToWindow<SL>, &origMenuListDidMoveToWindow<SL> },
+        { "_UIContextMenuContainerView", "layoutSubviews", menuContainerLayoutSubviews<SL>, &origMenuContainerLayoutSubviews<SL> },
     };
     installHookTable(kRows);
 }
