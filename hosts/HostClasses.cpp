@@ -1,6 +1,7 @@
 #include "hosts/HostClasses.h"
 
 #include "hosts/homecontrol/HomeControlServiceClasses.h"
+#include "hosts/homecontrol/HomeControlsScene.h"
 #include "hosts/springboard/SpringBoardClasses.h"
 #include "hosts/springboard/SpringBoardScenes.h"
 
@@ -23,5 +24,7 @@ std::vector<HostScene> hostScenes(std::string_view bundleIdentifier)
 {
     if (bundleIdentifier == kSpringBoard)
         return springBoardScenes();
+    if (bundleIdentifier == kHomeControlService)
+        return homeControlServiceScenes();
     return {};
 }

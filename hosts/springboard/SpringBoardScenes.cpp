@@ -1,6 +1,7 @@
 #include "hosts/springboard/SpringBoardScenes.h"
 
 #include "hosts/springboard/SpringBoardSurfaces.h"
+#include "hosts/springboard/controlcenter/ControlCenterScene.h"
 #include "hosts/springboard/menus/IconContextMenuScene.h"
 #include "hosts/springboard/notifications/CoverSheetScene.h"
 
@@ -17,5 +18,6 @@ std::vector<HostScene> springBoardScenes()
         { "moduleMaterials", buildModuleMaterials },
         { "coverSheet", buildCoverSheet },
         { "iconContextMenu", buildIconContextMenu },
+        { "controlCenter", buildControlCenter },
     };
 }

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr char kSpringBoard[] = "com.apple.springboard";
+constexpr char kHomeControlService[] = "com.apple.Home.HomeControlService";
 
 // Builds every surface of the host `Identifier` shows, in its order.
 template<const char* Identifier>
@@ -20,4 +21,8 @@ std::vector<sim::Surface> hostSurfaces()
 
 } // namespace
 
-void sim::addHostScenes(SceneRegistry& registry) { registry.add(kSpringBoard, hostSurfaces<kSpringBoard>); }
+void sim::addHostScenes(SceneRegistry& registry)
+{
+    registry.add(kSpringBoard, hostSurfaces<kSpringBoard>);
+    registry.add(kHomeControlService, hostSurfaces<kHomeControlService>);
+}

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 
 namespace {
 
@@ -42,6 +43,8 @@ const Case kCases[] = {
     { "SpotlightMenuEffectsOn", "com.apple.Spotlight", true, true, false, Shaded::MaterialView, false },
     { "SpotlightMenuEffectsOff", "com.apple.Spotlight", false, false, false, Shaded::None, false },
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class AppMenus : public ::testing::TestWithParam<Case> { };
 

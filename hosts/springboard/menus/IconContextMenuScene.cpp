@@ -17,11 +17,14 @@ constexpr double kIconSide = 60;
 constexpr double kHoldSeconds = 0.6;
 
 // Holds a finger on the icon until the menu is up, lifts it and opens the submenu, once the
-// scene is in its window: the press goes through the icon's own long-press recogniser.
+// scene is in its window (and only if it is shown): the press goes through the icon's own
+// long-press recogniser.
 void pressAndOpenSubmenu(id icon)
 {
     const Ref<Object> held(icon);
     device::RunLoop::main().perform([held] {
+        if (!send<id()>(held.get(), SEL_("window")))
+            return;
         const CGPoint centre = CGPointMake(kIconSide / 2, kIconSide / 2);
         device::simulateTouch(held.get(), centre, device::TouchPhase::Began);
         device::RunLoop::main().performAfter(kHoldSeconds, [held, centre] {
