@@ -6,10 +6,17 @@
 #include "tests/support/GlassChecks.h"
 #include "tests/support/SpringBoardHost.h"
 
-#include "platform/foundation/Geometry.h"
+#include "sim/process/HostProcess.h"
 
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSString.h"
+
+#include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <string>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -149,6 +156,34 @@ TEST_F(ControlCenter, TheFocusModulesMaterialTakesTheModuleSettingsEachTimeItIsA
         send<void()>(view, SEL_("removeFromSuperview"));
         (void)window;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The Home bundle opened again, and a second copy of its executable opened beside it: the
+// process keeps the classes it has, and the copy says so in the log.
+TEST_F(ControlCenter, AModuleBundleOpenedAgainKeepsTheClassesTheProcessHas)
+{
+    Class tile = objc_getClass("HUGridCellBackgroundView");
+    ASSERT_NE(tile, nullptr);
+    const char* path = "/System/Library/ControlCenter/Bundles/HomeControlCenterModule.bundle";
+    id bundle = send<id(id)>(objc_getClass("NSBundle"), SEL_("bundleWithPath:"), NSStr(path));
+    EXPECT_TRUE(send<bool()>(bundle, SEL_("load")));
+    EXPECT_EQ(objc_getClass("HUGridCellBackgroundView"), tile);
+
+    const std::filesystem::path copy = SpringBoardHost::shared().root() / "HomeControlCenterModuleCopy";
+    std::filesystem::copy_file(SpringBoardHost::shared().root() / "System/Library/ControlCenter/Bundles"
+            / "HomeControlCenterModule.bundle/HomeControlCenterModule",
+        copy);
+    ASSERT_NE(dlopen(copy.c_str(), RTLD_NOW | RTLD_GLOBAL), nullptr) << dlerror();
+    EXPECT_EQ(objc_getClass("HUGridCellBackgroundView"), tile);
+    const nlohmann::json log = SpringBoardHost::shared().process().report().at("process").at("log");
+    EXPECT_NE(std::find(log.begin(), log.end(),
+                  "HomeControlCenterModule: the process already has HUGridCellBackgroundView; keeping it"),
+        log.end())
+        << log;
 }
 
 } // namespace
