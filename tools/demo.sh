@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The demo: the home screen and the cover sheet as a new user first sees them (no settings
-# written, tweak idle), then after choosing the glass look in the settings pane (master switch
-# and every surface switch on) and restarting the home screen. Writes out/index.html with each
-# surface before and after.
+# The demo: the home screen, the cover sheet, Control Center and an icon's context menu as a new
+# user first sees them (no settings written, tweak idle), then after choosing the glass look in
+# the settings pane (master switch and every surface switch on) and restarting the home screen.
+# Writes out/index.html with each surface before and after.
 set -euo pipefail
 
 sim=${SIM:-build/bin/lumiqa-sim}
@@ -30,7 +30,7 @@ done
 <!doctype html>
 <html lang="en">
 <meta charset="utf-8">
-<title>Lumiqa: the home screen and the cover sheet before and after</title>
+<title>Lumiqa: the home screen, the cover sheet, Control Center and a context menu before and after</title>
 <style>
   body { font: 15px/1.4 system-ui, sans-serif; margin: 2rem; background: #f4f4f6; color: #222; }
   h2 { margin-top: 2.5rem; }
@@ -40,7 +40,7 @@ done
   figcaption { text-align: center; margin-top: .5rem; color: #555; }
   code { background: #e6e6ea; padding: 0 .3em; border-radius: 4px; }
 </style>
-<h1>Lumiqa: the home screen and the cover sheet before and after</h1>
+<h1>Lumiqa: the home screen, the cover sheet, Control Center and a context menu before and after</h1>
 HTML
   echo "<p>Before: a fresh device, nothing written to <code>com.dravik.lumiqa</code>. After: the settings below"
   echo "written as the pane does, and the home screen restarted.</p><ul>"

@@ -29,11 +29,9 @@ id buildHomeControls()
     }
     const double width = 3 * kTileSide + 2 * kGap;
     host::addSubview(view,
-        host::makeView(HUCCSmartContainerViewClass(), CGRectMake(kLeft, kTop + 2 * (kTileSide + kGap), width, kTileSide)));
+        host::makeView(
+            HUCCSmartContainerViewClass(), CGRectMake(kLeft, kTop + 2 * (kTileSide + kGap), width, kTileSide)));
     return view;
 }
 
-std::vector<HostScene> homeControlServiceScenes()
-{
-    return { { "homeControls", buildHomeControls } };
-}
+std::vector<HostScene> homeControlServiceScenes() { return { { "homeControls", buildHomeControls } }; }

@@ -156,7 +156,8 @@ TEST_F(ContextMenus, AListWithoutABackgroundViewKeepsTheHostsLook)
 {
     static Class bare = [] {
         Class made = objc_allocateClassPair(objc_getClass("_UIContextMenuListView"), "MenuTestBareListView");
-        class_addMethod(made, sel("backgroundView"), +[](id, SEL) -> id { return nullptr; });
+        class_addMethod(
+            made, sel("backgroundView"), +[](id, SEL) -> id { return nullptr; });
         objc_registerClassPair(made);
         return made;
     }();

@@ -26,8 +26,8 @@ using glass::valuesOf;
 using ControlCenter = SpringBoardTest;
 
 // The module material settings: no in-place filtering, a dynamic recipe, no group, clipped.
-constexpr MaterialValues kModuleMaterial { false, true, 21, 0.75, "", "", true };
-constexpr MaterialValues kSmartContainerMaterial { false, true, 20, 0.75, "", "", true };
+const MaterialValues kModuleMaterial { false, true, 21, 0.75, "", "", true };
+const MaterialValues kSmartContainerMaterial { false, true, 20, 0.75, "", "", true };
 
 id laidOut(const char* className, CGRect frame)
 {

@@ -31,10 +31,10 @@ struct Case {
     const char* name;
     const char* bundleIdentifier;
     bool menuEffects;
-    bool glass;          // the list on glass, its container's blur hidden
-    bool headerHidden;   // the header's background
-    Shaded shaded;       // whose layer carries the inner shadow, sized to it after layout
-    bool titlesHidden;   // title and submenu title backgrounds (none: those rows are not installed)
+    bool glass;        // the list on glass, its container's blur hidden
+    bool headerHidden; // the header's background
+    Shaded shaded;     // whose layer carries the inner shadow, sized to it after layout
+    bool titlesHidden; // title and submenu title backgrounds (none: those rows are not installed)
 };
 
 const Case kCases[] = {
@@ -52,8 +52,9 @@ class AppMenus : public ::testing::TestWithParam<Case> { };
 void checkMenu(const Case& c)
 {
     AutoreleasePool pool;
-    id window = send<id(CGRect)>(send<id()>(objc_getClass("UIWindow"), sel("alloc")), sel("initWithFrame:"),
-        CGRectMake(0, 0, 390, 844))->autorelease();
+    id window = send<id(CGRect)>(
+        send<id()>(objc_getClass("UIWindow"), sel("alloc")), sel("initWithFrame:"), CGRectMake(0, 0, 390, 844))
+                    ->autorelease();
     send<void()>(window, sel("makeKeyAndVisible"));
     id container = openOptionsMenu(window);
     ASSERT_NE(container, nullptr);

@@ -65,7 +65,8 @@ bool onModuleMaterial(const json& material, long recipe)
 {
     const json& m = material.at("material");
     return m.at("recipe") == recipe && m.at("weighting") == 0.75 && m.at("recipeDynamic") == true
-        && m.at("inPlaceFilteringEnabled") == false && m.at("groupName").is_null() && material.at("clipsToBounds") == true;
+        && m.at("inPlaceFilteringEnabled") == false && m.at("groupName").is_null()
+        && material.at("clipsToBounds") == true;
 }
 
 long prismLayers(const json& layer)

@@ -18,7 +18,8 @@ json iconContextMenu(bool menuEffects)
     TemporaryRoot root;
     root.writeSetting("enabled", "-bool", "true");
     root.writeSetting("menuEffects", "-bool", menuEffects ? "true" : "false");
-    const SimProcess process = root.sim({ "run", "com.apple.springboard", "--scene", "iconContextMenu", "--json", "-" });
+    const SimProcess process
+        = root.sim({ "run", "com.apple.springboard", "--scene", "iconContextMenu", "--json", "-" });
     if (process.exitCode != 0) {
         ADD_FAILURE() << process;
         return json::object();

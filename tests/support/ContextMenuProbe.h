@@ -27,7 +27,8 @@ inline id action(const char* title)
 
 inline id menu(const char* title, std::initializer_list<id> children)
 {
-    return send<id(id, id)>(objc_getClass("UIMenu"), SEL_("menuWithTitle:children:"), NSStr(title), NSArrayOf(children));
+    return send<id(id, id)>(
+        objc_getClass("UIMenu"), SEL_("menuWithTitle:children:"), NSStr(title), NSArrayOf(children));
 }
 
 // A delegate whose every configuration shows the Options menu.
@@ -35,13 +36,15 @@ inline Class delegateClass()
 {
     static Class cls = [] {
         Class made = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("OptionsMenuDelegate").c_str());
-        class_addMethod(made, sel("contextMenuInteraction:configurationForMenuAtLocation:"), +[](id, SEL, id, CGPoint) {
-            return send<id(id, id, id)>(objc_getClass("UIContextMenuConfiguration"),
-                sel("configurationWithIdentifier:previewProvider:actionProvider:"), nullptr, nullptr,
-                makeObjectProviderBlock([](id) {
-                    return menu("Options", { action("Copy"), menu("Share", { action("Mail"), action("Messages") }) });
-                }));
-        });
+        class_addMethod(
+            made, sel("contextMenuInteraction:configurationForMenuAtLocation:"), +[](id, SEL, id, CGPoint) {
+                return send<id(id, id, id)>(objc_getClass("UIContextMenuConfiguration"),
+                    sel("configurationWithIdentifier:previewProvider:actionProvider:"), nullptr, nullptr,
+                    makeObjectProviderBlock([](id) {
+                        return menu(
+                            "Options", { action("Copy"), menu("Share", { action("Mail"), action("Messages") }) });
+                    }));
+            });
         objc_registerClassPair(made);
         return made;
     }();
@@ -61,10 +64,12 @@ inline void longPress(id view)
 inline id openOptionsMenu(id window)
 {
     static Ref<Object> delegate = adopt(send<id()>(delegateClass(), sel("new")));
-    id pressed = send<id(CGRect)>(send<id()>(objc_getClass("UIView"), sel("alloc")), sel("initWithFrame:"),
-        CGRectMake(50, 300, 200, 100))->autorelease();
-    id interaction = send<id(id)>(send<id()>(objc_getClass("UIContextMenuInteraction"), sel("alloc")),
-        sel("initWithDelegate:"), delegate.get())->autorelease();
+    id pressed = send<id(CGRect)>(
+        send<id()>(objc_getClass("UIView"), sel("alloc")), sel("initWithFrame:"), CGRectMake(50, 300, 200, 100))
+                     ->autorelease();
+    id interaction = send<id(id)>(
+        send<id()>(objc_getClass("UIContextMenuInteraction"), sel("alloc")), sel("initWithDelegate:"), delegate.get())
+                         ->autorelease();
     send<void(id)>(pressed, sel("addInteraction:"), interaction);
     send<void(id)>(window, sel("addSubview:"), pressed);
     longPress(pressed);

@@ -1,7 +1,7 @@
 #include "hosts/controlcenter/FocusUIModule/FCCCControlCenterModule.h"
 
 #include "hosts/controlcenter/FocusUIModule/FCUIActivityControl.h"
-#include "hosts/controlcenter/FocusUIModule/_FCUIAddActivityControl.h"
+#include "hosts/controlcenter/FocusUIModule/FCUIAddActivityControl.h"
 
 #include "hosts/common/HostViews.h"
 
@@ -19,19 +19,21 @@ constexpr double kInset = 10;
 void loadView(id self, SEL)
 {
     id tile = host::makeView(UIViewClass(), kTileFrame);
-    send<void(id)>(host::layerOf(tile), SEL_("setCornerCurve:"), NSStr("continuous"));
-    send<void(double)>(host::layerOf(tile), SEL_("setCornerRadius:"), 20.0);
     id material = host::makeMaterialView(kLook.recipe, kLook.weighting, kTileFrame);
+    send<void(id)>(host::layerOf(material), SEL_("setCornerCurve:"), NSStr("continuous"));
+    send<void(double)>(host::layerOf(material), SEL_("setCornerRadius:"), 20.0);
     host::setIvar(self, "_backgroundView", material);
     host::addSubview(tile, material);
     const double width = kTileFrame.size.width - 2 * kInset;
     const char* activities[] = { "Do Not Disturb", "Sleep" };
     for (int i = 0; i < 2; ++i) {
-        host::addSubview(tile, FCUIActivityControlMake(CGRectMake(kInset, kInset + i * (kRowHeight + 6), width, kRowHeight),
-                                   activities[i]));
+        host::addSubview(tile,
+            FCUIActivityControlMake(
+                CGRectMake(kInset, kInset + i * (kRowHeight + 6), width, kRowHeight), activities[i]));
     }
     host::addSubview(tile,
-        host::makeView(_FCUIAddActivityControlClass(), CGRectMake(kInset, kInset + 2 * (kRowHeight + 6), width, kRowHeight)));
+        host::makeView(
+            FCUIAddActivityControlClass(), CGRectMake(kInset, kInset + 2 * (kRowHeight + 6), width, kRowHeight)));
     send<void(id)>(self, SEL_("setView:"), tile);
 }
 

@@ -25,7 +25,8 @@ void layoutSubviews(id self, SEL cmd)
 Class FCUIActivityControlClass()
 {
     static Class cls = [] {
-        Class made = host::beginClass(UIViewClass(), "FCUIActivityControl", { "_backgroundView", "_glowView", "_label" });
+        Class made
+            = host::beginClass(UIViewClass(), "FCUIActivityControl", { "_backgroundView", "_glowView", "_label" });
         class_addMethod(made, sel("_configureBackgroundViewIfNecesssary"), configureBackgroundViewIfNecessary);
         class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
         objc_registerClassPair(made);

@@ -3,13 +3,13 @@
 // and the line in the log says so.
 #include "hosts/controlcenter/FocusUIModule/FCCCControlCenterModule.h"
 #include "hosts/controlcenter/FocusUIModule/FCUIActivityControl.h"
-#include "hosts/controlcenter/FocusUIModule/_FCUIAddActivityControl.h"
+#include "hosts/controlcenter/FocusUIModule/FCUIAddActivityControl.h"
 
 #include "hosts/common/HostViews.h"
 
 [[gnu::constructor]] static void registerFocusModuleClasses()
 {
     host::registerUnlessPresent("FocusUIModule", "FCUIActivityControl", FCUIActivityControlClass);
-    host::registerUnlessPresent("FocusUIModule", "_FCUIAddActivityControl", _FCUIAddActivityControlClass);
+    host::registerUnlessPresent("FocusUIModule", "_FCUIAddActivityControl", FCUIAddActivityControlClass);
     host::registerUnlessPresent("FocusUIModule", "FCCCControlCenterModule", FCCCControlCenterModuleClass);
 }

@@ -52,10 +52,10 @@ void layoutSubviews(id self, SEL cmd)
     const CGRect bounds = host::boundsOf(self);
     host::setFrame(host::ivar(self, "_backgroundView"), bounds);
     const double filled = bounds.size.height * send<double()>(self, SEL_("value"));
-    host::setFrame(host::ivar(self, "_fillView"),
-        CGRectMake(0, bounds.size.height - filled, bounds.size.width, filled));
-    host::setFrame(host::ivar(self, "_glyphView"), CGRectMake((bounds.size.width - kGlyphSide) / 2,
-        bounds.size.height - kGlyphSide - 16, kGlyphSide, kGlyphSide));
+    host::setFrame(
+        host::ivar(self, "_fillView"), CGRectMake(0, bounds.size.height - filled, bounds.size.width, filled));
+    host::setFrame(host::ivar(self, "_glyphView"),
+        CGRectMake((bounds.size.width - kGlyphSide) / 2, bounds.size.height - kGlyphSide - 16, kGlyphSide, kGlyphSide));
 }
 
 // The value under the finger: full at the top, empty at the bottom.

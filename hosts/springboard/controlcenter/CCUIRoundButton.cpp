@@ -46,7 +46,8 @@ void layoutSubviews(id self, SEL cmd)
     host::setFrame(ring, host::insetRect(bounds, { -kRingOverhang, -kRingOverhang, -kRingOverhang, -kRingOverhang }));
     send<void(double)>(host::layerOf(ring), SEL_("setCornerRadius:"), bounds.size.height / 2 + kRingOverhang);
     host::setFrame(host::ivar(self, "_glyphView"),
-        CGRectMake((bounds.size.width - kGlyphSide) / 2, (bounds.size.height - kGlyphSide) / 2, kGlyphSide, kGlyphSide));
+        CGRectMake(
+            (bounds.size.width - kGlyphSide) / 2, (bounds.size.height - kGlyphSide) / 2, kGlyphSide, kGlyphSide));
 }
 
 } // namespace

@@ -27,7 +27,8 @@ constexpr double kRoundButton = 60;
 
 id connectivityModule()
 {
-    id module = host::makeView(CCUIContentModuleContentContainerViewClass(), CGRectMake(kLeft, kFirstRow, kTile, kTile));
+    id module
+        = host::makeView(CCUIContentModuleContentContainerViewClass(), CGRectMake(kLeft, kFirstRow, kTile, kTile));
     struct Toggle {
         const char* symbol;
         double red, green, blue;
@@ -46,7 +47,8 @@ id connectivityModule()
 
 id legacyMediaTile()
 {
-    id tile = host::makeView(CCUIContentModuleContentContainerViewClass(), CGRectMake(kRight, kSecondRow, kTile, kTile));
+    id tile
+        = host::makeView(CCUIContentModuleContentContainerViewClass(), CGRectMake(kRight, kSecondRow, kTile, kTile));
     host::addSubview(tile, MediaControlsExpandableButtonMake(CGRectMake(14, 14, 44, 44), "airplayaudio"));
     host::addSubview(tile, MediaControlsVolumeSliderViewMake(CGRectMake(14, 110, kTile - 28, 24), 0.5));
     return tile;
@@ -85,8 +87,10 @@ void addHomeTiles(id screen)
     if (!tile || !smart)
         return;
     host::addSubview(screen, host::makeView(tile, CGRectMake(kRight, kThirdRow, kSmallTile, kSmallTile)));
-    host::addSubview(screen, host::makeView(tile, CGRectMake(kRight + kSmallTile + kGap, kThirdRow, kSmallTile, kSmallTile)));
-    host::addSubview(screen, host::makeView(smart, CGRectMake(kRight, kThirdRow + kSmallTile + kGap, kTile, kSmallTile)));
+    host::addSubview(
+        screen, host::makeView(tile, CGRectMake(kRight + kSmallTile + kGap, kThirdRow, kSmallTile, kSmallTile)));
+    host::addSubview(
+        screen, host::makeView(smart, CGRectMake(kRight, kThirdRow + kSmallTile + kGap, kTile, kSmallTile)));
 }
 
 // A finger drags the slider from near its top to near its foot, so the slider takes each value
@@ -110,7 +114,8 @@ id buildControlCenter()
     id screen = send<id()>(overlay, SEL_("view"));
     host::addSubview(screen, connectivityModule());
     host::addSubview(screen, MRUControlCenterViewMake(CGRectMake(kRight, kFirstRow, kTile, kTile), "Nocturne in Blue"));
-    host::addSubview(screen, CCUIContinuousSliderViewMake(CGRectMake(kLeft, kSecondRow, kSmallTile, kTile), 0.6, "sun.max.fill"));
+    host::addSubview(
+        screen, CCUIContinuousSliderViewMake(CGRectMake(kLeft, kSecondRow, kSmallTile, kTile), 0.6, "sun.max.fill"));
     id volume = CCUIContinuousSliderViewMake(
         CGRectMake(kLeft + kSmallTile + kGap, kSecondRow, kSmallTile, kTile), 0.8, "speaker.wave.2.fill");
     host::addSubview(screen, volume);

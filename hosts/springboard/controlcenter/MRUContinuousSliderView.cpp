@@ -41,7 +41,8 @@ void layoutSubviews(id self, SEL cmd)
 Class MRUContinuousSliderViewClass()
 {
     static Class cls = [] {
-        Class made = host::beginClass(UIViewClass(), "MRUContinuousSliderView", { host::kMaterialIvar, "_barView", "_value" });
+        Class made
+            = host::beginClass(UIViewClass(), "MRUContinuousSliderView", { host::kMaterialIvar, "_barView", "_value" });
         class_addMethod(made, sel("materialView"), materialView);
         class_addMethod(made, sel("initWithFrame:"), initWithFrame);
         class_addMethod(made, sel("layoutSubviews"), layoutSubviews);

@@ -49,7 +49,7 @@ Class MRUControlCenterViewClass()
 id MRUControlCenterViewMake(CGRect frame, const char* title)
 {
     id module = host::makeView(MRUControlCenterViewClass(), frame);
-    send<void(double)>(host::layerOf(module), SEL_("setCornerRadius:"), 20.0);
+    send<void(double)>(host::layerOf(host::ivar(module, host::kMaterialIvar)), SEL_("setCornerRadius:"), 20.0);
     const double width = frame.size.width - 2 * kInset;
     id label = host::makeView(UILabelClass(), CGRectMake(kInset, kInset, width, 20));
     send<void(id)>(label, SEL_("setText:"), NSStr(title));

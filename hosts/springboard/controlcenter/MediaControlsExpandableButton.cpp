@@ -26,8 +26,8 @@ void layoutSubviews(id self, SEL cmd)
 Class MediaControlsExpandableButtonClass()
 {
     static Class cls = [] {
-        Class made = host::beginClass(
-            UIViewClass(), "MediaControlsExpandableButton", { host::kBackgroundIvar, host::kGlowIvar, host::kGlyphIvar });
+        Class made = host::beginClass(UIViewClass(), "MediaControlsExpandableButton",
+            { host::kBackgroundIvar, host::kGlowIvar, host::kGlyphIvar });
         class_addMethod(made, sel("initWithFrame:"), initWithFrame);
         class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
         objc_registerClassPair(made);

@@ -1,7 +1,7 @@
 #pragma once
-// MediaControlsExpandableButton: the route button of the legacy media tile, which expands it. A UIView subclass holding its rounded background
-// (`_backgroundView`, not clipped by the host, with a glow that reaches past its rounding) and
-// a glyph.
+// MediaControlsExpandableButton: the route button of the legacy media tile,
+// which expands it. A UIView subclass holding its rounded background (`_backgroundView`,
+// not clipped by the host, with a glow that reaches past its rounding) and a glyph.
 //
 // Messages (beyond UIView's): layoutSubviews (the background fills the bounds, rounded to half
 // its height).

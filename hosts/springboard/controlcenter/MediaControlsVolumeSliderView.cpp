@@ -39,7 +39,8 @@ void layoutSubviews(id self, SEL cmd)
 Class MediaControlsVolumeSliderViewClass()
 {
     static Class cls = [] {
-        Class made = host::beginClass(UIViewClass(), "MediaControlsVolumeSliderView", { host::kMaterialIvar, "_barView", "_value" });
+        Class made = host::beginClass(
+            UIViewClass(), "MediaControlsVolumeSliderView", { host::kMaterialIvar, "_barView", "_value" });
         class_addMethod(made, sel("initWithFrame:"), initWithFrame);
         class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
         objc_registerClassPair(made);

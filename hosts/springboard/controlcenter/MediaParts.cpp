@@ -49,8 +49,8 @@ void addGlowingBackground(id view)
 
 void setGlyph(id view, const char* symbolName)
 {
-    send<void(id)>(
-        ivar(view, kGlyphIvar), SEL_("setImage:"), send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
+    send<void(id)>(ivar(view, kGlyphIvar), SEL_("setImage:"),
+        send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
 }
 
 void layoutGlowingBackground(id view)
@@ -59,7 +59,8 @@ void layoutGlowingBackground(id view)
     id background = ivar(view, kBackgroundIvar);
     setFrame(background, bounds);
     send<void(double)>(layerOf(background), SEL_("setCornerRadius:"), bounds.size.height / 2);
-    setFrame(ivar(view, kGlowIvar), insetRect(bounds, { -kGlowOverhang, -kGlowOverhang, -kGlowOverhang, -kGlowOverhang }));
+    setFrame(
+        ivar(view, kGlowIvar), insetRect(bounds, { -kGlowOverhang, -kGlowOverhang, -kGlowOverhang, -kGlowOverhang }));
     const double side = std::min(bounds.size.width, bounds.size.height) / 2;
     setFrame(ivar(view, kGlyphIvar),
         CGRectMake((bounds.size.width - side) / 2, (bounds.size.height - side) / 2, side, side));

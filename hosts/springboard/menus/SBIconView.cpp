@@ -33,7 +33,8 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(SBIconViewClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    host::addSubview(self, host::makeView(SBIconImageViewClass(), CGRectMake(0, 0, frame.size.width, frame.size.height)));
+    host::addSubview(
+        self, host::makeView(SBIconImageViewClass(), CGRectMake(0, 0, frame.size.width, frame.size.height)));
     const Ref<Object> interaction = adopt(
         send<id(id)>(send<id()>(UIContextMenuInteractionClass(), SEL_("alloc")), SEL_("initWithDelegate:"), self));
     send<void(id)>(self, SEL_("addInteraction:"), interaction.get());

@@ -8,4 +8,4 @@
 // sends it.
 #include "platform/runtime/Send.h"
 
-Class _FCUIAddActivityControlClass();
+Class FCUIAddActivityControlClass();

@@ -1,4 +1,4 @@
-#include "hosts/controlcenter/FocusUIModule/_FCUIAddActivityControl.h"
+#include "hosts/controlcenter/FocusUIModule/FCUIAddActivityControl.h"
 
 #include "hosts/controlcenter/FocusUIModule/FocusParts.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 id initWithFrame(id self, SEL cmd, CGRect frame)
 {
-    self = sendSuper<id(CGRect)>(_FCUIAddActivityControlClass(), self, cmd, frame);
+    self = sendSuper<id(CGRect)>(FCUIAddActivityControlClass(), self, cmd, frame);
     if (self)
         focus::addLabel(self, "Add Focus");
     return self;
@@ -23,14 +23,14 @@ void configureBackgroundMaterialViewIfNecessary(id self, SEL)
 
 void layoutSubviews(id self, SEL cmd)
 {
-    sendSuper<void()>(_FCUIAddActivityControlClass(), self, cmd);
+    sendSuper<void()>(FCUIAddActivityControlClass(), self, cmd);
     send<void()>(self, SEL_("_configureBackgroundMaterialViewIfNecesssary"));
     focus::layoutLabel(self);
 }
 
 } // namespace
 
-Class _FCUIAddActivityControlClass()
+Class FCUIAddActivityControlClass()
 {
     static Class cls = [] {
         Class made = host::beginClass(
