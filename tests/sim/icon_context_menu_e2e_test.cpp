@@ -13,10 +13,10 @@ namespace {
 
 using nlohmann::json;
 
-json iconContextMenu(bool menuEffects)
+json iconContextMenu(bool menuEffects, bool enabled = true)
 {
     TemporaryRoot root;
-    root.writeSetting("enabled", "-bool", "true");
+    root.writeSetting("enabled", "-bool", enabled ? "true" : "false");
     root.writeSetting("menuEffects", "-bool", menuEffects ? "true" : "false");
     const SimProcess process
         = root.sim({ "run", "com.apple.springboard", "--scene", "iconContextMenu", "--json", "-" });
@@ -71,9 +71,8 @@ TEST(IconContextMenuEndToEnd, TheLongPressedIconsMenuIsOnGlassWithTheSwitchOn)
     EXPECT_EQ(dimming.at("alpha"), 0.0) << "the container's dimming blur";
 }
 
-TEST(IconContextMenuEndToEnd, TheMenuIsTheHostsOwnWithTheSwitchOff)
+void checkHostsOwnMenu(const json& window)
 {
-    const json window = iconContextMenu(false);
     const std::vector<json> lists = viewsOfClass(window, "_UIContextMenuListView");
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_FALSE(lists[0].at("associated").contains("materialClipView"));
@@ -83,6 +82,15 @@ TEST(IconContextMenuEndToEnd, TheMenuIsTheHostsOwnWithTheSwitchOff)
     const std::vector<json> strips = viewsOfClass(window, "_UIContextMenuSubmenuTitleView");
     ASSERT_EQ(strips.size(), 1u);
     EXPECT_FALSE(strips[0].at("subviews").at(0).at("hidden").get<bool>());
+}
+
+// "menuEffects" off with the group installed, and the group not installed at all.
+TEST(IconContextMenuEndToEnd, TheMenuIsTheHostsOwnWithTheSwitchOrTheGroupOff)
+{
+    for (const bool enabled : { true, false }) {
+        SCOPED_TRACE(enabled ? "menuEffects off" : "enabled off");
+        checkHostsOwnMenu(iconContextMenu(!enabled, enabled));
+    }
 }
 
 } // namespace
