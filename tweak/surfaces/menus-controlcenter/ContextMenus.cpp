@@ -58,7 +58,7 @@ id shadedLayerOf(id list)
     return nullptr;
 }
 
-void hideTitleBackground(id title)
+void hideTitleBackgroundWhileOn(id title)
 {
     send<void(bool)>(send<id()>(title, SEL_("bgView")), SEL_("setHidden:"), tweakSettings.menuEffects);
 }
@@ -150,14 +150,14 @@ template<HookGroup group>
 void menuTitleSetGroupName(id self, SEL _cmd, id groupName)
 {
     origMenuTitleSetGroupName<group>(self, _cmd, groupName);
-    hideTitleBackground(self);
+    hideTitleBackgroundWhileOn(self);
 }
 
 template<HookGroup group>
 void submenuTitleSetGroupName(id self, SEL _cmd, id groupName)
 {
     origSubmenuTitleSetGroupName<group>(self, _cmd, groupName);
-    hideTitleBackground(self);
+    hideTitleBackgroundWhileOn(self);
 }
 
 template void menuHeaderDidMoveToWindow<HookGroup::SpringBoard>(id, SEL);
