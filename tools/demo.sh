@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# The demo: a device session. SpringBoard and the cover sheet are drawn as a new user first
-# sees them (no settings written, tweak idle); then, in the Settings app, the Lumiqa pane is
-# opened at "prefs:root=Lumiqa" and the glass is chosen by touch — the master switch (which
-# resprings SpringBoard) and every surface switch on its section page, which SpringBoard follows
-# through the change notification. Each pane page is drawn as it is shown, and then every
-# SpringBoard surface again. Writes out/index.html with the pane's pages and each surface
-# before and after.
+# The demo: a device session. SpringBoard's surfaces (the home screen, the cover sheet, Control
+# Center, an icon's context menu, ...) are drawn as a new user first sees them (no settings
+# written, tweak idle); then, in the Settings app, the Lumiqa pane is opened at
+# "prefs:root=Lumiqa" and the glass is chosen by touch — the master switch (which resprings
+# SpringBoard) and every surface switch on its section page, which SpringBoard follows through
+# the change notification. Each pane page is drawn as it is shown, and then every SpringBoard
+# surface again. Writes out/index.html with the pane's pages and each surface before and after.
 set -euo pipefail
 
 sim=${SIM:-build/bin/lumiqa-sim}
@@ -62,7 +62,7 @@ pages=("Home Screen:Icons,Widgets,Dock,App Library,Folders"
 <!doctype html>
 <html lang="en">
 <meta charset="utf-8">
-<title>Lumiqa: the pane, and the home screen and the cover sheet before and after</title>
+<title>Lumiqa: the pane, and SpringBoard's surfaces before and after</title>
 <style>
   body { font: 15px/1.4 system-ui, sans-serif; margin: 2rem; background: #f4f4f6; color: #222; }
   h2 { margin-top: 2.5rem; }
@@ -73,7 +73,7 @@ pages=("Home Screen:Icons,Widgets,Dock,App Library,Folders"
   figcaption { text-align: center; margin-top: .5rem; color: #555; }
   code, pre { background: #e6e6ea; padding: 0 .3em; border-radius: 4px; }
 </style>
-<h1>Lumiqa: the pane, and the home screen and the cover sheet before and after</h1>
+<h1>Lumiqa: the pane, and SpringBoard's surfaces before and after</h1>
 HTML
   echo "<p>Before: a fresh device, nothing written to <code>com.dravik.lumiqa</code>. Then, in a device"
   echo "session, the Settings app opens the Lumiqa pane and every choice is made by a tap in it"
