@@ -93,6 +93,39 @@ TEST_F(PaneSession, ASwitchOnASectionPageReachesSpringBoardThroughTheNotificatio
     EXPECT_EQ(run.out.find("relaunch requested"), std::string::npos) << "no respring: " << run;
 }
 
+// The corner radius of the first app icon's glass in a SpringBoard dump.
+std::optional<double> iconGlassRadius(const nlohmann::json& report)
+{
+    std::optional<double> radius;
+    forEachView(report.at("windows").at(0), [&](const nlohmann::json& view) {
+        if (radius || view.at("class") != "SBIconImageView" || !view.at("associated").contains("overlayGlassView"))
+            return;
+        for (const nlohmann::json& subview : view.at("subviews")) {
+            if (subview.at("id") == view.at("associated").at("overlayGlassView"))
+                radius = subview.at("layer").at("cornerRadius").get<double>();
+        }
+    });
+    return radius;
+}
+
+TEST_F(PaneSession, TheIconRadiusStepperReachesTheIconsGlassAtTheirNextWindowMove)
+{
+    m_root.writeSetting("enabled", "-bool", "YES");
+    m_root.writeSetting("iconEffects", "-bool", "YES");
+    const SimProcess run = session(std::string(kOpenPane) + "dump com.apple.springboard " + path("before.json")
+        + "\ntap com.apple.Preferences \"Home Screen\"\ntap com.apple.Preferences +\nwait 0.1\nlayout "
+          "com.apple.springboard\ndump com.apple.springboard "
+        + path("laidOut.json")
+        + "\nquit com.apple.springboard\nlaunch com.apple.springboard\ndump com.apple.springboard " + path("after.json")
+        + "\ndefaults read com.dravik.lumiqa iconRadius\n");
+    ASSERT_EQ(run.exitCode, 0) << run;
+    EXPECT_EQ(iconGlassRadius(dumped("before.json")), 22.0);
+    EXPECT_NE(run.out.find("\n23\n"), std::string::npos) << "the stepper stored 23: " << run;
+    // The radius shows at an icon's next move into a window, not at a layout.
+    EXPECT_EQ(iconGlassRadius(dumped("laidOut.json")), 22.0);
+    EXPECT_EQ(iconGlassRadius(dumped("after.json")), 23.0) << "the icons' glass follows at their next window move";
+}
+
 TEST_F(PaneSession, ResetAllSettingsAskedAndAnsweredYesRemovesTheDomainAndRespringsLater)
 {
     m_root.writeSetting("enabled", "-bool", "YES");
