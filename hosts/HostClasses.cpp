@@ -1,6 +1,7 @@
 #include "hosts/HostClasses.h"
 
 #include "hosts/homecontrol/HomeControlServiceClasses.h"
+#include "hosts/homecontrol/HomeControlsScene.h"
 #include "hosts/settings/SettingsClasses.h"
 #include "hosts/settings/SettingsScene.h"
 #include "hosts/springboard/SpringBoardClasses.h"
@@ -30,5 +31,7 @@ std::vector<HostScene> hostScenes(std::string_view bundleIdentifier)
         return springBoardScenes();
     if (bundleIdentifier == kSettings)
         return settingsScenes();
+    if (bundleIdentifier == kHomeControlService)
+        return homeControlServiceScenes();
     return {};
 }

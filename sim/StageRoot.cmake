@@ -1,13 +1,20 @@
-# Stages the default device root: the template files, the tweak with its filter, the
-# Control Center module bundles' executables, SafariServices and libroot. Settings written into it are left alone.
+# Stages the default device root: the template files, the tweak with its filter, the settings
+# pane's bundle and its PreferenceLoader entry under the jailbreak root, the Control Center
+# module bundles' executables, SafariServices and libroot. Settings written into it are left alone.
 set(ROOT ${LUMIQA_DEFAULT_ROOT})
 set(DYLIBS ${ROOT}/Library/MobileSubstrate/DynamicLibraries)
 set(CC_BUNDLES ${ROOT}/System/Library/ControlCenter/Bundles)
+set(PANE_BUNDLE ${ROOT}/var/jb/Library/PreferenceBundles/LumiqaPreferences.bundle)
+set(PANE_ENTRIES ${ROOT}/var/jb/Library/PreferenceLoader/Preferences)
 add_custom_target(device-root ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/root-template ${ROOT}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${DYLIBS}
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:Lumiqa> ${DYLIBS}/Lumiqa.dylib
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tweak/Lumiqa.plist ${DYLIBS}/Lumiqa.plist
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/prefs/resources ${PANE_BUNDLE}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:LumiqaPreferences> ${PANE_BUNDLE}/LumiqaPreferences
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PANE_ENTRIES}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/prefs/Lumiqa.plist ${PANE_ENTRIES}/Lumiqa.plist
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:HomeControlCenterModule>
           ${CC_BUNDLES}/HomeControlCenterModule.bundle/HomeControlCenterModule
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:FocusUIModule> ${CC_BUNDLES}/FocusUIModule.bundle/FocusUIModule
@@ -15,6 +22,6 @@ add_custom_target(device-root ALL
           ${ROOT}/System/Library/Frameworks/SafariServices.framework/SafariServices
   COMMAND ${CMAKE_COMMAND} -E make_directory ${ROOT}/var/jb/usr/lib
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:libroot> ${ROOT}/var/jb/usr/lib/libroot.dylib
-  DEPENDS Lumiqa HomeControlCenterModule FocusUIModule SafariServices libroot
+  DEPENDS Lumiqa LumiqaPreferences HomeControlCenterModule FocusUIModule SafariServices libroot
   COMMENT "Staging the device root in ${ROOT}")
 add_dependencies(lumiqa-sim device-root)

@@ -1,52 +1,91 @@
 #!/usr/bin/env bash
-# The demo: the home screen and the cover sheet as a new user first sees them (no settings
-# written, tweak idle), then after choosing the glass look in the settings pane (master switch
-# and every surface switch on) and restarting the home screen. Writes out/index.html with each
-# surface before and after.
+# The demo: a device session. SpringBoard's surfaces (the home screen, the cover sheet, Control
+# Center, an icon's context menu, ...) are drawn as a new user first sees them (no settings
+# written, tweak idle); then, in the Settings app, the Lumiqa pane is opened at
+# "prefs:root=Lumiqa" and the glass is chosen by touch — the master switch (which resprings
+# SpringBoard) and every surface switch on its section page, which SpringBoard follows through
+# the change notification. Each pane page is drawn as it is shown, and then every SpringBoard
+# surface again. Writes out/index.html with the pane's pages and each surface before and after.
 set -euo pipefail
 
 sim=${SIM:-build/bin/lumiqa-sim}
 out=${OUT:-out}
 root="$out/device-root"
+settings="com.apple.Preferences"
 
 rm -rf "$out"
-mkdir -p "$out"
+mkdir -p "$out/pane"
 "$sim" root init "$root" >/dev/null
 
 "$sim" run com.apple.springboard --root "$root" --png "$out/before" --json "$out/before.json" 2>"$out/before.log"
 
-# What a user switches on in the pane. The pane stores switches as booleans.
-settings=(enabled iconEffects widgetEffects dockEffects notificationEffects quickActionEffects
-          libraryEffects folderEffects spotlightEffects menuEffects)
-for key in "${settings[@]}"; do
-  "$sim" defaults write com.dravik.lumiqa "$key" -bool YES --root "$root"
-done
+# A person's choices, page by page: the section page's row label, then its switches.
+pages=("Home Screen:Icons,Widgets,Dock,App Library,Folders"
+       "Lock Screen:Notifications,Quick Actions"
+       "Applications:Context Menus,Spotlight")
+{
+  echo "launch com.apple.springboard"
+  echo "launch $settings prefs:root=Lumiqa"
+  echo "png $settings $out/pane/root.png"
+  # The master switch: it writes "enabled" and resprings SpringBoard 1.25 s later, which
+  # reopens the pane.
+  echo "tap $settings LMQSwitch-1"
+  echo "wait 1.5"
+  for page in "${pages[@]}"; do
+    title=${page%%:*}
+    echo "tap $settings \"$title\""
+    IFS=, read -ra switches <<<"${page#*:}"
+    for switch in "${switches[@]}"; do
+      echo "toggle $settings \"$switch\""
+      echo "wait 0.4" # the switch slides, then the pane writes and notifies
+    done
+    echo "png $settings \"$out/pane/${title// /-}.png\""
+    echo "back $settings"
+  done
+  for title in Effects About; do
+    echo "tap $settings $title"
+    echo "png $settings $out/pane/$title.png"
+    echo "back $settings"
+  done
+  echo "layout com.apple.springboard"
+  echo "png com.apple.springboard $out/pane/springboard-live.png"
+  echo "dump $settings $out/pane.json"
+} >"$out/demo-session.txt"
+"$sim" session --root "$root" --script "$out/demo-session.txt" >"$out/session.log"
 
-# "enabled" takes effect when the home screen starts again: a new host process.
+# Every surface again, as the home screen now shows them.
 "$sim" run com.apple.springboard --root "$root" --png "$out/after" --json "$out/after.json" 2>"$out/after.log"
+"$sim" defaults read com.dravik.lumiqa --root "$root" >"$out/settings.txt"
 
 {
   cat <<'HTML'
 <!doctype html>
 <html lang="en">
 <meta charset="utf-8">
-<title>Lumiqa: the home screen and the cover sheet before and after</title>
+<title>Lumiqa: the pane, and SpringBoard's surfaces before and after</title>
 <style>
   body { font: 15px/1.4 system-ui, sans-serif; margin: 2rem; background: #f4f4f6; color: #222; }
   h2 { margin-top: 2.5rem; }
-  .pair { display: flex; gap: 2rem; align-items: flex-start; }
+  .pair, .row { display: flex; gap: 2rem; align-items: flex-start; flex-wrap: wrap; }
   figure { margin: 0; }
   img { max-height: 80vh; max-width: 42vw; border-radius: 12px; box-shadow: 0 2px 12px rgba(0,0,0,.25); }
+  .row img { max-width: 22vw; }
   figcaption { text-align: center; margin-top: .5rem; color: #555; }
-  code { background: #e6e6ea; padding: 0 .3em; border-radius: 4px; }
+  code, pre { background: #e6e6ea; padding: 0 .3em; border-radius: 4px; }
 </style>
-<h1>Lumiqa: the home screen and the cover sheet before and after</h1>
+<h1>Lumiqa: the pane, and SpringBoard's surfaces before and after</h1>
 HTML
-  echo "<p>Before: a fresh device, nothing written to <code>com.dravik.lumiqa</code>. After: the settings below"
-  echo "written as the pane does, and the home screen restarted.</p><ul>"
-  for key in "${settings[@]}"; do echo "<li><code>$key</code> = YES</li>"; done
-  echo "</ul><p>Numbers keep their defaults: iconRadius 22, blurRadius 6, blurSaturation 10, shadowRadius 2,"
-  echo "shadowOpacity 5, shadowColor white at alpha 0.25.</p>"
+  echo "<p>Before: a fresh device, nothing written to <code>com.dravik.lumiqa</code>. Then, in a device"
+  echo "session, the Settings app opens the Lumiqa pane and every choice is made by a tap in it"
+  echo "(<a href=\"demo-session.txt\">the session's script</a>, <a href=\"session.log\">what each step did</a>)."
+  echo "The settings the pane wrote:</p><pre>"
+  sed 's/&/\&amp;/g; s/</\&lt;/g' "$out/settings.txt"
+  echo "</pre><h2>The pane</h2><div class=\"row\">"
+  for page in root Home-Screen Lock-Screen Applications Effects About springboard-live; do
+    [ -f "$out/pane/$page.png" ] || continue
+    echo "<figure><img src=\"pane/$page.png\" alt=\"$page\"><figcaption>${page//-/ }</figcaption></figure>"
+  done
+  echo "</div>"
   for before in "$out"/before/*.png; do
     name=$(basename "$before" .png)
     echo "<h2>$name</h2><div class=\"pair\">"
@@ -57,6 +96,6 @@ HTML
     echo "</div>"
   done
   echo "</html>"
-} > "$out/index.html"
+} >"$out/index.html"
 
-echo "Open $out/index.html to see each surface before and after (reports: $out/before.json, $out/after.json)."
+echo "Open $out/index.html to see the pane and each surface before and after (reports: $out/before.json, $out/after.json)."

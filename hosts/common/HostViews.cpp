@@ -1,6 +1,7 @@
 #include "hosts/common/HostViews.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/materials/MTMaterialView.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/UIColor.h"
@@ -90,6 +91,15 @@ void applyMaterialLook(id materialView, const MaterialLook& look)
     send<void(double)>(materialView, SEL_("setWeighting:"), look.weighting);
     send<void(id)>(materialView, SEL_("setGroupName:"), look.groupName ? NSStr(look.groupName) : nullptr);
     send<void(id)>(materialView, SEL_("setGroupNameBase:"), look.groupNameBase ? NSStr(look.groupNameBase) : nullptr);
+}
+
+void registerUnlessPresent(const char* owner, const char* name, Class (*registerClass)())
+{
+    if (!objc_getClass(name)) {
+        registerClass();
+        return;
+    }
+    device::systemLog(std::string(owner) + ": the process already has " + name + "; keeping it");
 }
 
 } // namespace host

@@ -27,6 +27,11 @@ id white(double alpha);
 // that two hosts share a class name in one process.
 Class beginClass(Class superclass, const char* name, std::initializer_list<const char*> objectIvars);
 
+// For a bundle's executable as it loads: registers a class through `registerClass` unless the
+// process already has one named `name` (a host with classes of its own), in which case it logs
+// that `owner` kept the one there.
+void registerUnlessPresent(const char* owner, const char* name, Class (*registerClass)());
+
 // The object in `object`'s ivar `name` (a plain read), and a strong store into it.
 id ivar(id object, const char* name);
 void setIvar(id object, const char* name, id value);

@@ -38,8 +38,6 @@ Class HUCCSmartContainerViewClass()
         class_addMethod(made, sel("initWithFrame:"), initWithFrame);
         class_addMethod(made, sel("animationView"), animationView);
         class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        const objc_property_attribute_t attributes[] = { { "T", "@\"MTMaterialView\"" }, { "R", "" }, { "N", "" } };
-        class_addProperty(made, "animationView", attributes, 3);
         objc_registerClassPair(made);
         return made;
     }();

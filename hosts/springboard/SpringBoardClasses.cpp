@@ -1,5 +1,6 @@
 #include "hosts/springboard/SpringBoardClasses.h"
 
+#include "hosts/springboard/MenuAndControlCenterClasses.h"
 #include "hosts/springboard/SBDockView.h"
 #include "hosts/springboard/SBDockViewVisualConfiguration.h"
 #include "hosts/springboard/SBFluidSwitcherViewController.h"
@@ -39,4 +40,5 @@ void registerSpringBoardClasses()
     SBFolderControllerBackgroundViewClass();
     SBSearchBackdropViewClass();
     registerNotificationClasses();
+    registerMenuAndControlCenterClasses();
 }

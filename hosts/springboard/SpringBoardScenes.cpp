@@ -1,6 +1,8 @@
 #include "hosts/springboard/SpringBoardScenes.h"
 
 #include "hosts/springboard/SpringBoardSurfaces.h"
+#include "hosts/springboard/controlcenter/ControlCenterScene.h"
+#include "hosts/springboard/menus/IconContextMenuScene.h"
 #include "hosts/springboard/notifications/CoverSheetScene.h"
 
 std::vector<HostScene> springBoardScenes()
@@ -15,5 +17,7 @@ std::vector<HostScene> springBoardScenes()
         { "searchBackdrop", buildSearchBackdrop },
         { "moduleMaterials", buildModuleMaterials },
         { "coverSheet", buildCoverSheet },
+        { "iconContextMenu", buildIconContextMenu },
+        { "controlCenter", buildControlCenter },
     };
 }

@@ -8,6 +8,7 @@ namespace {
 
 constexpr char kSpringBoard[] = "com.apple.springboard";
 constexpr char kSettings[] = "com.apple.Preferences";
+constexpr char kHomeControlService[] = "com.apple.Home.HomeControlService";
 
 // Builds every surface of the host `Identifier` shows, in its order.
 template<const char* Identifier>
@@ -33,5 +34,6 @@ std::vector<std::string> hostSurfaceNames()
 void sim::addHostScenes(SceneRegistry& registry)
 {
     registry.add(kSpringBoard, hostSurfaces<kSpringBoard>, hostSurfaceNames<kSpringBoard>);
+    registry.add(kHomeControlService, hostSurfaces<kHomeControlService>, hostSurfaceNames<kHomeControlService>);
     registry.add(kSettings, hostSurfaces<kSettings>, hostSurfaceNames<kSettings>);
 }

@@ -25,6 +25,12 @@ void SceneRegistry::add(const std::string& bundleIdentifier, SceneBuilder builde
     m_entries.push_back({ bundleIdentifier, builder, names });
 }
 
+void SceneRegistry::replace(const std::string& bundleIdentifier, SceneBuilder builder)
+{
+    std::erase_if(m_entries, [&](const Entry& entry) { return entry.bundleIdentifier == bundleIdentifier; });
+    add(bundleIdentifier, builder);
+}
+
 SceneBuilder SceneRegistry::find(const std::string& bundleIdentifier) const
 {
     for (const Entry& entry : m_entries) {

@@ -35,6 +35,10 @@ public:
     // error and stops the process, naming the identifier.
     void add(const std::string& bundleIdentifier, SceneBuilder builder, SurfaceNames names = nullptr);
 
+    // Registers the scene of `bundleIdentifier` in place of the one it has, if any: for a test
+    // build that shows a host its own surfaces instead of the host's.
+    void replace(const std::string& bundleIdentifier, SceneBuilder builder);
+
     // The scene's builder, or null for a host that shows no scene.
     SceneBuilder find(const std::string& bundleIdentifier) const;
 

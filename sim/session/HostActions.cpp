@@ -98,7 +98,9 @@ std::string toggleTarget(const TargetFinder& finder, const std::string& target)
     const bool wasOn = send<bool()>(switches.front(), SEL_("isOn"));
     std::string said = tapAt(finder.placeOf(switches.front()));
     const bool isOn = send<bool()>(switches.front(), SEL_("isOn"));
-    return said + (isOn == wasOn ? " (still " : " (now ") + (isOn ? "on)" : "off)");
+    // A switch that slides changes its state when the slide ends, on the clock: after a wait.
+    return said + (isOn == wasOn ? " (still " : " (now ") + (isOn ? "on" : "off")
+        + (isOn == wasOn ? " right after the tap)" : ")");
 }
 
 std::string dragTarget(const TargetFinder& finder, const std::string& target, double dx, double dy)

@@ -35,10 +35,10 @@ public:
         });
         m_process.boot();
         m_process.showScene(std::nullopt);
-        m_process.runLayoutPasses(2);
+        // The system opens the app at its URL as it launches it, before its first frames.
         if (!launch.url.empty())
             m_process.openURL(launch.url);
-        m_process.runUntilIdle();
+        m_process.runLayoutPasses(2);
     }
 
     int serve()

@@ -2,8 +2,8 @@
 // view taken out of its window and put back, so every view hears didMoveToWindow twice) and
 // one layout pass, on a freshly built surface. layout_pass_tweak_vs_plain: the pass over the
 // Home Screen with the tweak loaded and every surface switch on, against the same pass of the
-// host alone (target: at most 2.0); layout_pass_tweak_vs_plain_cover_sheet: the same over the
-// cover sheet.
+// host alone (target: at most 2.0); layout_pass_tweak_vs_plain_cover_sheet and
+// layout_pass_tweak_vs_plain_control_center: the same over the cover sheet and Control Center.
 //
 // Hooks cannot be taken out of a process, and the renderer's benchmarks boot the tweak into
 // this one (a second boot here would open a second copy of the tweak and hook every method
@@ -150,8 +150,12 @@ std::vector<double> timePasses(const HostScene& scene, long long passes)
     for (long long pass = 0; pass < passes; ++pass) {
         AutoreleasePool scenePool;
         Ref<Object> window = makeWindow();
-        Ref<Object> screen(scene.build());
-        send<void(id)>(window, SEL_("addSubview:"), screen.get());
+        Ref<Object> built(scene.build());
+        // A scene made as a controller lies in the controller's view, which it keeps.
+        id screen = send<bool(Class)>(built, SEL_("isKindOfClass:"), objc_getClass("UIViewController"))
+            ? send<id()>(built, SEL_("view"))
+            : built.get();
+        send<void(id)>(window, SEL_("addSubview:"), screen);
         for (int showing = 0; showing < kShowingPasses; ++showing)
             device::runLayoutPass(window);
         device::RunLoop::main().runUntilIdle();
@@ -289,7 +293,18 @@ BENCHMARK(BM_CoverSheetLayoutPassPlain)->UseManualTime()->Iterations(kPassesPerR
 void BM_CoverSheetLayoutPassTweak(benchmark::State& state) { layoutPasses(state, Tweak::Loaded, "coverSheet"); }
 BENCHMARK(BM_CoverSheetLayoutPassTweak)->UseManualTime()->Iterations(kPassesPerRun);
 
+void BM_ControlCenterLayoutPassPlain(benchmark::State& state)
+{
+    layoutPasses(state, Tweak::NotLoaded, "controlCenter");
+}
+BENCHMARK(BM_ControlCenterLayoutPassPlain)->UseManualTime()->Iterations(kPassesPerRun);
+
+void BM_ControlCenterLayoutPassTweak(benchmark::State& state) { layoutPasses(state, Tweak::Loaded, "controlCenter"); }
+BENCHMARK(BM_ControlCenterLayoutPassTweak)->UseManualTime()->Iterations(kPassesPerRun);
+
 } // namespace
 
 LUMIQA_RATIO(layout_pass_tweak_vs_plain, "BM_LayoutPassTweak", "BM_LayoutPassPlain");
 LUMIQA_RATIO(layout_pass_tweak_vs_plain_cover_sheet, "BM_CoverSheetLayoutPassTweak", "BM_CoverSheetLayoutPassPlain");
+LUMIQA_RATIO(
+    layout_pass_tweak_vs_plain_control_center, "BM_ControlCenterLayoutPassTweak", "BM_ControlCenterLayoutPassPlain");

@@ -31,9 +31,7 @@ struct Surface {
     const char* scene; // none: every surface of the host at once
 };
 
-// The hosts' surfaces as hosts/ lists them; OnePassLayoutTable checks the list is whole. The
-// Home control service shows none of its own (its tiles appear in the home screen's
-// moduleMaterials), so only its whole, empty scene is run.
+// The hosts' surfaces as hosts/ lists them; OnePassLayoutTable checks the list is whole.
 const Surface kSurfaces[] = {
     { "springboard", "com.apple.springboard", "homeScreen" },
     { "springboard", "com.apple.springboard", "appSwitcher" },
@@ -44,7 +42,10 @@ const Surface kSurfaces[] = {
     { "springboard", "com.apple.springboard", "searchBackdrop" },
     { "springboard", "com.apple.springboard", "moduleMaterials" },
     { "springboard", "com.apple.springboard", "coverSheet" },
+    { "springboard", "com.apple.springboard", "iconContextMenu" },
+    { "springboard", "com.apple.springboard", "controlCenter" },
     { "springboard", "com.apple.springboard", nullptr },
+    { "HomeControlService", "com.apple.Home.HomeControlService", "homeControls" },
     { "HomeControlService", "com.apple.Home.HomeControlService", nullptr },
 };
 

@@ -102,9 +102,10 @@ TEST_F(SettingsApp, ListsItsOwnRowsThenEachPaneThatCanBeShownAndLogsTheRest)
     const SimProcess run = s_root->sim({ "run", kSettings, "--json", "-" });
     ASSERT_EQ(run.exitCode, 0) << run;
     const nlohmann::json report = run.json();
+    // The staged root holds the Lumiqa pane too; panes are listed by label.
     EXPECT_EQ(rootListRows(report),
         (std::vector<std::string> {
-            "General", "Display & Brightness", "Wallpaper", "Privacy & Security", "Fixture", "Ghost" }));
+            "General", "Display & Brightness", "Wallpaper", "Privacy & Security", "Fixture", "Ghost", "Lumiqa" }));
     std::string log;
     for (const nlohmann::json& line : report.at("process").at("log"))
         log += line.get<std::string>() + "\n";

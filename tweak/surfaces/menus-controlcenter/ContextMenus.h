@@ -1,25 +1,44 @@
 #pragma once
-// Context menus: header, list, container and title views, in all three groups. Not restyled
-// yet: their rows pass through to the host, each group with a slot of its own.
+// Context menus: the list on glass with rounded corners in place of the host's background and
+// shadow, the header and title strips without their own backgrounds, the container's dimming
+// blur hidden. One body per replacement, installed in SpringBoard, the Settings app and
+// Spotlight, with a slot per group. The Settings app's copy acts whatever "menuEffects" says
+// (only the titles follow it) and shades the list's clip view; Spotlight's shades the material.
 #include "tweak/core/HookGroup.h"
 
 #include "platform/substrate/Substrate.h"
 
 namespace lumiqa {
 
-// -[_UIContextMenuHeaderView didMoveToWindow]
+// -[_UIContextMenuHeaderView didMoveToWindow]: the header's bgView hidden.
+template<HookGroup group>
+void menuHeaderDidMoveToWindow(id self, SEL _cmd);
 template<HookGroup group>
 inline SavedImp<void()> origMenuHeaderDidMoveToWindow;
-// -[_UIContextMenuListView didMoveToWindow]
+
+// -[_UIContextMenuListView didMoveToWindow]: a new clip view with the glass material in it,
+// behind the list's other subviews, over the host's hidden background.
+template<HookGroup group>
+void menuListDidMoveToWindow(id self, SEL _cmd);
 template<HookGroup group>
 inline SavedImp<void()> origMenuListDidMoveToWindow;
-// -[_UIContextMenuContainerView layoutSubviews]
+
+// -[_UIContextMenuContainerView layoutSubviews]: the container's own visual-effect views hidden.
+template<HookGroup group>
+void menuContainerLayoutSubviews(id self, SEL _cmd);
 template<HookGroup group>
 inline SavedImp<void()> origMenuContainerLayoutSubviews;
-// -[_UIContextMenuTitleView setBackgroundMaterialGroupName:]
+
+// -[_UIContextMenuTitleView setBackgroundMaterialGroupName:]: bgView hidden while "menuEffects"
+// is on, shown while it is off.
+template<HookGroup group>
+void menuTitleSetGroupName(id self, SEL _cmd, id groupName);
 template<HookGroup group>
 inline SavedImp<void(id)> origMenuTitleSetGroupName;
-// -[_UIContextMenuSubmenuTitleView setBackgroundMaterialGroupName:]
+
+// -[_UIContextMenuSubmenuTitleView setBackgroundMaterialGroupName:]: as the title view.
+template<HookGroup group>
+void submenuTitleSetGroupName(id self, SEL _cmd, id groupName);
 template<HookGroup group>
 inline SavedImp<void(id)> origSubmenuTitleSetGroupName;
 

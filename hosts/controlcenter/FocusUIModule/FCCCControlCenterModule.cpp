@@ -1,0 +1,65 @@
+#include "hosts/controlcenter/FocusUIModule/FCCCControlCenterModule.h"
+
+#include "hosts/controlcenter/FocusUIModule/FCUIActivityControl.h"
+#include "hosts/controlcenter/FocusUIModule/FCUIAddActivityControl.h"
+
+#include "hosts/common/HostViews.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIView.h"
+#include "platform/toolkit/UIViewController.h"
+
+namespace {
+
+constexpr host::MaterialLook kLook { 6, true, false, 1.0, "modules", "modules" };
+constexpr CGRect kTileFrame { { 0, 0 }, { 163, 163 } };
+constexpr double kRowHeight = 40;
+constexpr double kInset = 10;
+
+void loadView(id self, SEL)
+{
+    id tile = host::makeView(UIViewClass(), kTileFrame);
+    id material = host::makeMaterialView(kLook.recipe, kLook.weighting, kTileFrame);
+    send<void(id)>(host::layerOf(material), SEL_("setCornerCurve:"), NSStr("continuous"));
+    send<void(double)>(host::layerOf(material), SEL_("setCornerRadius:"), 20.0);
+    host::setIvar(self, "_backgroundView", material);
+    host::addSubview(tile, material);
+    const double width = kTileFrame.size.width - 2 * kInset;
+    const char* activities[] = { "Do Not Disturb", "Sleep" };
+    for (int i = 0; i < 2; ++i) {
+        host::addSubview(tile,
+            FCUIActivityControlMake(
+                CGRectMake(kInset, kInset + i * (kRowHeight + 6), width, kRowHeight), activities[i]));
+    }
+    host::addSubview(tile,
+        host::makeView(
+            FCUIAddActivityControlClass(), CGRectMake(kInset, kInset + 2 * (kRowHeight + 6), width, kRowHeight)));
+    send<void(id)>(self, SEL_("setView:"), tile);
+}
+
+void viewWillAppear(id self, SEL cmd, bool animated)
+{
+    sendSuper<void(bool)>(FCCCControlCenterModuleClass(), self, cmd, animated);
+    host::applyMaterialLook(host::ivar(self, "_backgroundView"), kLook);
+}
+
+void viewDidLayoutSubviews(id self, SEL cmd)
+{
+    sendSuper<void()>(FCCCControlCenterModuleClass(), self, cmd);
+    host::setFrame(host::ivar(self, "_backgroundView"), host::boundsOf(send<id()>(self, SEL_("view"))));
+}
+
+} // namespace
+
+Class FCCCControlCenterModuleClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(UIViewControllerClass(), "FCCCControlCenterModule", { "_backgroundView" });
+        class_addMethod(made, sel("loadView"), loadView);
+        class_addMethod(made, sel("viewWillAppear:"), viewWillAppear);
+        class_addMethod(made, sel("viewDidLayoutSubviews"), viewDidLayoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

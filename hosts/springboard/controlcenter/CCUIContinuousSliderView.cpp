@@ -1,0 +1,100 @@
+#include "hosts/springboard/controlcenter/CCUIContinuousSliderView.h"
+
+#include "hosts/common/HostViews.h"
+
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIImage.h"
+#include "platform/toolkit/UIImageView.h"
+#include "platform/toolkit/UIView.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kSliderCornerRadius = 20;
+constexpr double kGlyphSide = 24;
+
+id initWithFrame(id self, SEL cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(CCUIContinuousSliderViewClass(), self, cmd, frame);
+    if (!self)
+        return nullptr;
+    id background = host::makeView(UIViewClass(), host::boundsOf(self));
+    send<void(id)>(background, SEL_("setBackgroundColor:"), host::colour(0.2, 0.2, 0.22, 0.55));
+    send<void(double)>(host::layerOf(background), SEL_("setCornerRadius:"), kSliderCornerRadius);
+    send<void(id)>(host::layerOf(background), SEL_("setCornerCurve:"), NSStr("continuous"));
+    host::setIvar(self, "_backgroundView", background);
+    host::addSubview(self, background);
+    id fill = host::makeView(UIViewClass(), CGRectZero);
+    send<void(id)>(fill, SEL_("setBackgroundColor:"), host::white(1));
+    host::setIvar(self, "_fillView", fill);
+    host::addSubview(background, fill);
+    id glyph = host::makeView(UIImageViewClass(), CGRectZero);
+    send<void(id)>(glyph, SEL_("setTintColor:"), host::colour(0.4, 0.4, 0.42, 1));
+    host::setIvar(self, "_glyphView", glyph);
+    host::addSubview(self, glyph);
+    host::setIvar(self, "_value", NSNumberWithDouble(0));
+    return self;
+}
+
+double value(id self, SEL) { return send<double()>(host::ivar(self, "_value"), SEL_("doubleValue")); }
+
+void setValue(id self, SEL, double newValue)
+{
+    host::setIvar(self, "_value", NSNumberWithDouble(std::clamp(newValue, 0.0, 1.0)));
+    send<void()>(self, SEL_("setNeedsLayout"));
+}
+
+void layoutSubviews(id self, SEL cmd)
+{
+    sendSuper<void()>(CCUIContinuousSliderViewClass(), self, cmd);
+    const CGRect bounds = host::boundsOf(self);
+    host::setFrame(host::ivar(self, "_backgroundView"), bounds);
+    const double filled = bounds.size.height * send<double()>(self, SEL_("value"));
+    host::setFrame(
+        host::ivar(self, "_fillView"), CGRectMake(0, bounds.size.height - filled, bounds.size.width, filled));
+    host::setFrame(host::ivar(self, "_glyphView"),
+        CGRectMake((bounds.size.width - kGlyphSide) / 2, bounds.size.height - kGlyphSide - 16, kGlyphSide, kGlyphSide));
+}
+
+// The value under the finger: full at the top, empty at the bottom.
+void followTouch(id self, id touches)
+{
+    id touch = send<id()>(send<id()>(touches, SEL_("allObjects")), SEL_("firstObject"));
+    const CGPoint point = send<CGPoint(id)>(touch, SEL_("locationInView:"), self);
+    const double height = host::boundsOf(self).size.height;
+    if (height > 0)
+        send<void(double)>(self, SEL_("setValue:"), 1.0 - point.y / height);
+}
+
+void touchesBegan(id self, SEL, id touches, id) { followTouch(self, touches); }
+void touchesMoved(id self, SEL, id touches, id) { followTouch(self, touches); }
+
+} // namespace
+
+Class CCUIContinuousSliderViewClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(
+            UIViewClass(), "CCUIContinuousSliderView", { "_backgroundView", "_fillView", "_glyphView", "_value" });
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("value"), value);
+        class_addMethod(made, sel("setValue:"), setValue);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        class_addMethod(made, sel("touchesBegan:withEvent:"), touchesBegan);
+        class_addMethod(made, sel("touchesMoved:withEvent:"), touchesMoved);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+id CCUIContinuousSliderViewMake(CGRect frame, double value, const char* symbolName)
+{
+    id slider = host::makeView(CCUIContinuousSliderViewClass(), frame);
+    send<void(double)>(slider, SEL_("setValue:"), value);
+    send<void(id)>(host::ivar(slider, "_glyphView"), SEL_("setImage:"),
+        send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
+    return slider;
+}

@@ -1,0 +1,33 @@
+#include "hosts/springboard/controlcenter/CCUIModularControlCenterOverlayViewController.h"
+
+#include "hosts/common/HostViews.h"
+
+#include "platform/toolkit/UIScreen.h"
+#include "platform/toolkit/UIView.h"
+#include "platform/toolkit/UIViewController.h"
+
+namespace {
+
+void loadView(id self, SEL)
+{
+    const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
+    id view = host::makeView(UIViewClass(), screen);
+    id backdrop = host::makeNamedMaterialView("modulesBackground", 1.0, screen);
+    host::setIvar(self, "_backdropView", backdrop);
+    host::addSubview(view, backdrop);
+    send<void(id)>(self, SEL_("setView:"), view);
+}
+
+} // namespace
+
+Class CCUIModularControlCenterOverlayViewControllerClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(
+            UIViewControllerClass(), "CCUIModularControlCenterOverlayViewController", { "_backdropView" });
+        class_addMethod(made, sel("loadView"), loadView);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,77 @@
+#include "hosts/springboard/controlcenter/CCUIRoundButton.h"
+
+#include "hosts/common/HostViews.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIImage.h"
+#include "platform/toolkit/UIImageView.h"
+#include "platform/toolkit/UIView.h"
+
+namespace {
+
+// How far the glow ring reaches past the circle.
+constexpr double kRingOverhang = 4;
+constexpr double kGlyphSide = 26;
+
+id initWithFrame(id self, SEL cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(CCUIRoundButtonClass(), self, cmd, frame);
+    if (!self)
+        return nullptr;
+    id background = host::makeView(UIViewClass(), host::boundsOf(self));
+    host::setIvar(self, "_normalStateBackgroundView", background);
+    host::addSubview(self, background);
+    id ring = host::makeView(UIViewClass(), CGRectZero);
+    send<void(id)>(host::layerOf(ring), SEL_("setBorderColor:"), send<id()>(host::white(0.35), SEL_("CGColor")));
+    send<void(double)>(host::layerOf(ring), SEL_("setBorderWidth:"), 2.0);
+    host::setIvar(self, "_ringView", ring);
+    host::addSubview(background, ring);
+    id glyph = host::makeView(UIImageViewClass(), CGRectZero);
+    send<void(id)>(glyph, SEL_("setTintColor:"), host::white(1));
+    host::setIvar(self, "_glyphView", glyph);
+    host::addSubview(self, glyph);
+    return self;
+}
+
+id normalStateBackgroundView(id self, SEL) { return host::ivar(self, "_normalStateBackgroundView"); }
+
+void layoutSubviews(id self, SEL cmd)
+{
+    sendSuper<void()>(CCUIRoundButtonClass(), self, cmd);
+    const CGRect bounds = host::boundsOf(self);
+    id background = send<id()>(self, SEL_("normalStateBackgroundView"));
+    host::setFrame(background, bounds);
+    send<void(double)>(host::layerOf(background), SEL_("setCornerRadius:"), bounds.size.height / 2);
+    id ring = host::ivar(self, "_ringView");
+    host::setFrame(ring, host::insetRect(bounds, { -kRingOverhang, -kRingOverhang, -kRingOverhang, -kRingOverhang }));
+    send<void(double)>(host::layerOf(ring), SEL_("setCornerRadius:"), bounds.size.height / 2 + kRingOverhang);
+    host::setFrame(host::ivar(self, "_glyphView"),
+        CGRectMake(
+            (bounds.size.width - kGlyphSide) / 2, (bounds.size.height - kGlyphSide) / 2, kGlyphSide, kGlyphSide));
+}
+
+} // namespace
+
+Class CCUIRoundButtonClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(
+            UIViewClass(), "CCUIRoundButton", { "_normalStateBackgroundView", "_ringView", "_glyphView" });
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("normalStateBackgroundView"), normalStateBackgroundView);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+id CCUIRoundButtonMake(CGRect frame, const char* symbolName, double red, double green, double blue)
+{
+    id button = host::makeView(CCUIRoundButtonClass(), frame);
+    send<void(id)>(host::ivar(button, "_normalStateBackgroundView"), SEL_("setBackgroundColor:"),
+        host::colour(red, green, blue, 1));
+    send<void(id)>(host::ivar(button, "_glyphView"), SEL_("setImage:"),
+        send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
+    return button;
+}

@@ -1,0 +1,67 @@
+#include "hosts/springboard/controlcenter/MRUControlCenterView.h"
+
+#include "hosts/common/HostViews.h"
+#include "hosts/springboard/controlcenter/MRUContinuousSliderView.h"
+#include "hosts/springboard/controlcenter/MRUControlCenterButton.h"
+#include "hosts/springboard/controlcenter/MediaParts.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIFont.h"
+#include "platform/toolkit/UILabel.h"
+#include "platform/toolkit/UIView.h"
+
+namespace {
+
+constexpr double kInset = 16;
+constexpr double kButtonSide = 36;
+
+id initWithFrame(id self, SEL cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(MRUControlCenterViewClass(), self, cmd, frame);
+    if (self)
+        host::addMediaMaterial(self);
+    return self;
+}
+
+id materialView(id self, SEL) { return host::ivar(self, host::kMaterialIvar); }
+
+void layoutSubviews(id self, SEL cmd)
+{
+    sendSuper<void()>(MRUControlCenterViewClass(), self, cmd);
+    host::layoutMediaMaterial(self, send<id()>(self, SEL_("materialView")));
+}
+
+} // namespace
+
+Class MRUControlCenterViewClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(UIViewClass(), "MRUControlCenterView", { host::kMaterialIvar });
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("materialView"), materialView);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+id MRUControlCenterViewMake(CGRect frame, const char* title)
+{
+    id module = host::makeView(MRUControlCenterViewClass(), frame);
+    send<void(double)>(host::layerOf(host::ivar(module, host::kMaterialIvar)), SEL_("setCornerRadius:"), 20.0);
+    const double width = frame.size.width - 2 * kInset;
+    id label = host::makeView(UILabelClass(), CGRectMake(kInset, kInset, width, 20));
+    send<void(id)>(label, SEL_("setText:"), NSStr(title));
+    send<void(id)>(label, SEL_("setFont:"), send<id(double)>(UIFontClass(), SEL_("boldSystemFontOfSize:"), 15.0));
+    send<void(id)>(label, SEL_("setTextColor:"), host::white(1));
+    host::addSubview(module, label);
+    host::addSubview(module, MRUContinuousSliderViewMake(CGRectMake(kInset, 48, width, 14), 0.35));
+    const double top = frame.size.height - kInset - kButtonSide;
+    const char* symbols[] = { "backward.fill", "play.fill", "forward.fill" };
+    for (int i = 0; i < 3; ++i) {
+        const double x = kInset + (width - kButtonSide) * i / 2;
+        host::addSubview(module, MRUControlCenterButtonMake(CGRectMake(x, top, kButtonSide, kButtonSide), symbols[i]));
+    }
+    return module;
+}

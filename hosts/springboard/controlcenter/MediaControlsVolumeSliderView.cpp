@@ -1,0 +1,57 @@
+#include "hosts/springboard/controlcenter/MediaControlsVolumeSliderView.h"
+
+#include "hosts/common/HostViews.h"
+#include "hosts/springboard/controlcenter/MediaParts.h"
+
+#include "platform/foundation/NSNumber.h"
+#include "platform/toolkit/UIView.h"
+
+namespace {
+
+constexpr double kBarHeight = 6;
+
+id initWithFrame(id self, SEL cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(MediaControlsVolumeSliderViewClass(), self, cmd, frame);
+    if (!self)
+        return nullptr;
+    host::addMediaMaterial(self);
+    id bar = host::makeView(UIViewClass(), CGRectZero);
+    send<void(id)>(bar, SEL_("setBackgroundColor:"), host::white(0.9));
+    host::setIvar(self, "_barView", bar);
+    host::addSubview(self, bar);
+    host::setIvar(self, "_value", NSNumberWithDouble(0));
+    return self;
+}
+
+void layoutSubviews(id self, SEL cmd)
+{
+    sendSuper<void()>(MediaControlsVolumeSliderViewClass(), self, cmd);
+    host::layoutMediaMaterial(self, host::ivar(self, host::kMaterialIvar));
+    const CGRect bounds = host::boundsOf(self);
+    const double value = send<double()>(host::ivar(self, "_value"), SEL_("doubleValue"));
+    host::setFrame(host::ivar(self, "_barView"),
+        CGRectMake(0, (bounds.size.height - kBarHeight) / 2, bounds.size.width * value, kBarHeight));
+}
+
+} // namespace
+
+Class MediaControlsVolumeSliderViewClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(
+            UIViewClass(), "MediaControlsVolumeSliderView", { host::kMaterialIvar, "_barView", "_value" });
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+id MediaControlsVolumeSliderViewMake(CGRect frame, double value)
+{
+    id slider = host::makeView(MediaControlsVolumeSliderViewClass(), frame);
+    host::setIvar(slider, "_value", NSNumberWithDouble(value));
+    return slider;
+}

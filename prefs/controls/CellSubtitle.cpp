@@ -1,0 +1,30 @@
+#include "prefs/controls/CellSubtitle.h"
+
+#include "platform/foundation/NSString.h"
+
+namespace lumiqa {
+
+id specifierProperty(id specifier, const char* key)
+{
+    return send<id(id)>(send<id()>(specifier, SEL_("properties")), SEL_("objectForKey:"), NSStr(key));
+}
+
+void showSubtitle(id cell, id specifier, const char* linesKey, long absentLines, ZeroLines zero)
+{
+    id label = send<id()>(cell, SEL_("detailTextLabel"));
+    id subtitle = specifierProperty(specifier, "subtitle");
+    send<void(id)>(label, SEL_("setText:"), subtitle ? subtitle : NSStr(""));
+    id lines = specifierProperty(specifier, linesKey);
+    long count = lines ? send<long()>(lines, SEL_("integerValue")) : absentLines;
+    if (count == 0 && zero == ZeroLines::MeansAbsent)
+        count = absentLines;
+    send<void(long)>(label, SEL_("setNumberOfLines:"), count);
+}
+
+void showSubtitleColour(id cell)
+{
+    send<void(id)>(send<id()>(cell, SEL_("detailTextLabel")), SEL_("setTextColor:"),
+        send<id()>(objc_getClass("UIColor"), SEL_("secondaryLabelColor")));
+}
+
+} // namespace lumiqa

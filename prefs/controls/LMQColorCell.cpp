@@ -1,0 +1,154 @@
+#include "prefs/controls/LMQColorCell.h"
+
+#include "prefs/controls/CellSubtitle.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSDictionary.h"
+#include "platform/foundation/NSLog.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIControl.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using namespace lumiqa;
+
+constexpr const char* kDomain = "com.dravik.lumiqa";
+constexpr double kSwatchSide = 30;
+constexpr long kPageSheet = 1;
+constexpr std::array<const char*, 4> kComponents { "red", "green", "blue", "alpha" };
+
+id swatch(id self) { return send<id()>(self, SEL_("control")); }
+id colourClass() { return objc_getClass("UIColor"); }
+id secondaryLabelColour() { return send<id()>(colourClass(), SEL_("secondaryLabelColor")); }
+id defaults() { return send<id()>(objc_getClass("NSUserDefaults"), SEL_("standardUserDefaults")); }
+id rowKey(id self) { return specifierProperty(send<id()>(self, SEL_("specifier")), "key"); }
+
+void showSwatch(id self, bool enabled)
+{
+    send<void(id)>(swatch(self), SEL_("setBackgroundColor:"),
+        enabled ? send<id()>(self, SEL_("selectedColor")) : secondaryLabelColour());
+}
+
+id initWithStyle(id self, SEL cmd, long, id reuseIdentifier, id specifier)
+{
+    self = sendSuper<id(long, id, id)>(LMQColorCellClass(), self, cmd, kSubtitleCellStyle, reuseIdentifier, specifier);
+    if (!self)
+        return nullptr;
+    send<void(id)>(self, SEL_("setAccessoryView:"), swatch(self));
+    showSubtitle(self, specifier, "subtitleLines", 2, ZeroLines::MeansNoLimit);
+    return self;
+}
+
+void tintColorDidChange(id self, SEL cmd)
+{
+    sendSuper<void()>(LMQColorCellClass(), self, cmd);
+    showSubtitleColour(self);
+}
+
+void setCellEnabled(id self, SEL cmd, bool enabled)
+{
+    sendSuper<void(bool)>(LMQColorCellClass(), self, cmd, enabled);
+    showSwatch(self, enabled);
+}
+
+void refreshCellContents(id self, SEL cmd, id specifier)
+{
+    sendSuper<void(id)>(LMQColorCellClass(), self, cmd, specifier);
+    showSubtitle(self, specifier, "subtitleLines", 2, ZeroLines::MeansNoLimit);
+    showSwatch(self, send<bool()>(self, SEL_("cellEnabled")));
+    showSubtitleColour(self);
+}
+
+id newControl(id self, SEL)
+{
+    id button = send<id(long)>(objc_getClass("UIButton"), SEL_("buttonWithType:"), 0);
+    button->retain(); // newControl hands its control to the caller
+    send<void(CGRect)>(button, SEL_("setFrame:"), CGRectMake(0, 0, kSwatchSide, kSwatchSide));
+    send<void(id)>(button, SEL_("setBackgroundColor:"), send<id()>(self, SEL_("selectedColor")));
+    id layer = send<id()>(button, SEL_("layer"));
+    send<void(bool)>(layer, SEL_("setMasksToBounds:"), false);
+    send<void(double)>(layer, SEL_("setCornerRadius:"), kSwatchSide / 2);
+    send<void(id, SEL, unsigned long)>(
+        button, SEL_("addTarget:action:forControlEvents:"), self, SEL_("selectColor"), UIControlEventTouchUpInside);
+    return button;
+}
+
+void selectColor(id self, SEL)
+{
+    Ref<Object> picker
+        = adopt(send<id()>(send<id()>(objc_getClass("UIColorPickerViewController"), SEL_("alloc")), SEL_("init")));
+    send<void(id)>(picker, SEL_("setDelegate:"), self);
+    send<void(bool)>(picker, SEL_("setSupportsAlpha:"), true);
+    send<void(long)>(picker, SEL_("setModalPresentationStyle:"), kPageSheet);
+    send<void(bool)>(picker, SEL_("setModalInPresentation:"), true);
+    send<void(id)>(picker, SEL_("setSelectedColor:"), send<id()>(self, SEL_("selectedColor")));
+    send<void(id, bool, id)>(send<id()>(self, SEL_("_viewControllerForAncestor")),
+        SEL_("presentViewController:animated:completion:"), picker.get(), true, nullptr);
+}
+
+// The stored colour dictionary's components, used as they are; a missing entry reads 0.
+// Anything but a dictionary reads as no stored colour.
+id selectedColor(id self, SEL)
+{
+    id stored = send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), rowKey(self), NSStr(kDomain));
+    if (!isNSDictionary(stored))
+        return send<id(double, double)>(colourClass(), SEL_("colorWithWhite:alpha:"), 1.0, 0.25);
+    std::array<double, 4> rgba {};
+    for (size_t i = 0; i < kComponents.size(); ++i)
+        rgba[i] = send<float()>(send<id(id)>(stored, SEL_("objectForKey:"), NSStr(kComponents[i])), SEL_("floatValue"));
+    return send<id(double, double, double, double)>(
+        colourClass(), SEL_("colorWithRed:green:blue:alpha:"), rgba[0], rgba[1], rgba[2], rgba[3]);
+}
+
+void didSelectColor(id self, SEL, id picker)
+{
+    id colour = send<id(id)>(self, SEL_("dictionaryForColor:"), send<id()>(picker, SEL_("selectedColor")));
+    if (!colour)
+        return;
+    send<void(id, id, id)>(defaults(), SEL_("setObject:forKey:inDomain:"), colour, rowKey(self), NSStr(kDomain));
+    if (!send<bool()>(defaults(), SEL_("synchronize")))
+        NSLog("LumiqaPreferences: the picked colour could not be saved");
+    showSwatch(self, true);
+}
+
+// The colour's red, green, blue and alpha, each clamped to 0...1 (a wide-gamut or out-of-range
+// colour stores the nearest in-range value); a colour without components stores none.
+id dictionaryForColor(id, SEL, id colour)
+{
+    std::array<double, 4> rgba {};
+    if (!send<bool(double*, double*, double*, double*)>(
+            colour, SEL_("getRed:green:blue:alpha:"), &rgba[0], &rgba[1], &rgba[2], &rgba[3]))
+        return nullptr;
+    id dictionary = NSMutableDictionaryNew();
+    for (size_t i = 0; i < kComponents.size(); ++i)
+        send<void(id, id)>(dictionary, SEL_("setObject:forKey:"),
+            send<id(float)>(
+                objc_getClass("NSNumber"), SEL_("numberWithFloat:"), static_cast<float>(std::clamp(rgba[i], 0.0, 1.0))),
+            NSStr(kComponents[i]));
+    return dictionary;
+}
+
+} // namespace
+
+Class LMQColorCellClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(objc_getClass("PSControlTableCell"), "LMQColorCell");
+        class_addMethod(made, sel("initWithStyle:reuseIdentifier:specifier:"), initWithStyle);
+        class_addMethod(made, sel("tintColorDidChange"), tintColorDidChange);
+        class_addMethod(made, sel("setCellEnabled:"), setCellEnabled);
+        class_addMethod(made, sel("refreshCellContentsWithSpecifier:"), refreshCellContents);
+        class_addMethod(made, sel("newControl"), newControl);
+        class_addMethod(made, sel("selectColor"), selectColor);
+        class_addMethod(made, sel("selectedColor"), selectedColor);
+        class_addMethod(made, sel("colorPickerViewControllerDidSelectColor:"), didSelectColor);
+        class_addMethod(made, sel("dictionaryForColor:"), dictionaryForColor);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

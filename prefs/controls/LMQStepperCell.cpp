@@ -1,0 +1,126 @@
+#include "prefs/controls/LMQStepperCell.h"
+
+#include "prefs/controls/CellSubtitle.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+#include "platform/preferences/PSSpecifier.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace lumiqa;
+
+id stepper(id self) { return send<id()>(self, SEL_("control")); }
+
+id initWithStyle(id self, SEL cmd, long, id reuseIdentifier, id specifier)
+{
+    self
+        = sendSuper<id(long, id, id)>(LMQStepperCellClass(), self, cmd, kSubtitleCellStyle, reuseIdentifier, specifier);
+    if (!self)
+        return nullptr;
+    send<void(id)>(self, SEL_("setAccessoryView:"), stepper(self));
+    showSubtitle(self, specifier, "subtitleLines", 0, ZeroLines::MeansNoLimit);
+    showSubtitleColour(self);
+    return self;
+}
+
+id newControl(id, SEL)
+{
+    id control
+        = send<id(CGRect)>(send<id()>(objc_getClass("UIStepper"), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero);
+    send<void(bool)>(control, SEL_("setContinuous:"), false);
+    // Made with a zero frame, the stepper takes its own fixed size, as a device stepper does
+    // whatever frame it is given; the cell shows its accessory at that size.
+    send<void()>(control, SEL_("sizeToFit"));
+    return control;
+}
+
+double propertyDouble(id specifier, const char* key)
+{
+    return send<double()>(specifierProperty(specifier, key), SEL_("doubleValue"));
+}
+
+// The row's range. The stepper refuses a minimum that is not below its maximum, so when the
+// new minimum reaches the old maximum the maximum goes first.
+void applyRange(id control, id specifier)
+{
+    const double minimum = propertyDouble(specifier, PSControlMinimumKey);
+    const double maximum = propertyDouble(specifier, PSControlMaximumKey);
+    if (minimum >= send<double()>(control, SEL_("maximumValue"))) {
+        send<void(double)>(control, SEL_("setMaximumValue:"), maximum);
+        send<void(double)>(control, SEL_("setMinimumValue:"), minimum);
+    } else {
+        send<void(double)>(control, SEL_("setMinimumValue:"), minimum);
+        send<void(double)>(control, SEL_("setMaximumValue:"), maximum);
+    }
+}
+
+void refreshCellContents(id self, SEL cmd, id specifier)
+{
+    applyRange(stepper(self), specifier);
+    sendSuper<void(id)>(LMQStepperCellClass(), self, cmd, specifier);
+    send<void(id)>(self, SEL_("setBackgroundColor:"), send<id()>(objc_getClass("UIColor"), SEL_("clearColor")));
+    showSubtitle(self, specifier, "subtitleLines", 0, ZeroLines::MeansNoLimit);
+    send<void()>(self, SEL_("_updateLabel"));
+}
+
+void setCellEnabled(id self, SEL cmd, bool enabled)
+{
+    sendSuper<void(bool)>(LMQStepperCellClass(), self, cmd, enabled);
+    send<void(bool)>(stepper(self), SEL_("setEnabled:"), enabled);
+}
+
+id controlValue(id self, SEL) { return NSNumberWithDouble(send<double()>(stepper(self), SEL_("value"))); }
+
+void setValue(id self, SEL cmd, id value)
+{
+    sendSuper<void(id)>(LMQStepperCellClass(), self, cmd, value);
+    send<void(double)>(stepper(self), SEL_("setValue:"), send<double()>(value, SEL_("doubleValue")));
+}
+
+void controlChanged(id self, SEL cmd, id sender)
+{
+    sendSuper<void(id)>(LMQStepperCellClass(), self, cmd, sender);
+    send<void()>(self, SEL_("_updateLabel"));
+    send<void(id)>(self, SEL_("refreshCellContentsWithSpecifier:"), send<id()>(self, SEL_("specifier")));
+}
+
+void updateLabel(id self, SEL)
+{
+    id specifier = send<id()>(self, SEL_("specifier"));
+    const std::string_view identifier = NSStringView(specifierProperty(specifier, "id"));
+    id value = send<id()>(self, SEL_("value"));
+    char number[64];
+    if (identifier == "blurSaturation" || identifier == "shadowOpacity")
+        std::snprintf(number, sizeof number, "%.1f", send<float()>(value, SEL_("floatValue")) / 10);
+    else
+        std::snprintf(number, sizeof number, "%ld", send<long()>(value, SEL_("integerValue")));
+    const std::string title = std::string(NSStringView(send<id()>(specifier, SEL_("name")))) + ": " + number;
+    send<void(id)>(send<id()>(self, SEL_("textLabel")), SEL_("setText:"), NSStr(title));
+    send<void()>(self, SEL_("setNeedsLayout"));
+}
+
+} // namespace
+
+Class LMQStepperCellClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(objc_getClass("PSControlTableCell"), "LMQStepperCell");
+        class_addMethod(made, sel("initWithStyle:reuseIdentifier:specifier:"), initWithStyle);
+        class_addMethod(made, sel("newControl"), newControl);
+        class_addMethod(made, sel("refreshCellContentsWithSpecifier:"), refreshCellContents);
+        class_addMethod(made, sel("setCellEnabled:"), setCellEnabled);
+        class_addMethod(made, sel("controlValue"), controlValue);
+        class_addMethod(made, sel("setValue:"), setValue);
+        class_addMethod(made, sel("controlChanged:"), controlChanged);
+        class_addMethod(made, sel("_updateLabel"), updateLabel);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,468 @@
+#include "prefs/controls/LMQSwitch.h"
+
+#include "prefs/controls/LMQWeakReference.h"
+
+#include "platform/foundation/Block.h"
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIControl.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+namespace {
+
+constexpr double kOvershoot = 3;
+constexpr double kSlideDelay = 0.05;
+constexpr double kSlideDuration = 0.15;
+constexpr double kSettleDuration = 0.15;
+constexpr double kEnableDuration = 0.1;
+constexpr const char* kGradientName = "gradientLayer";
+
+struct Geometry {
+    double width, height, trackThickness, thumbSize;
+};
+
+Geometry geometryFor(int size)
+{
+    switch (size) {
+    case 0: return { 50, 40, 23, 31 };
+    case 1: return { 40, 30, 17, 24 };
+    case 2: return { 30, 25, 13, 18 };
+    default: return { 40, 30, 13, 20 };
+    }
+}
+
+// The six colours in the order they are set: thumb on, thumb off, track on, track off, thumb
+// disabled, track disabled.
+constexpr std::array<const char*, 6> kColourSetters { "setThumbOnTintColor:", "setThumbOffTintColor:",
+    "setTrackOnTintColor:", "setTrackOffTintColor:", "setThumbDisabledTintColor:", "setTrackDisabledTintColor:" };
+
+Class toolkitClass(const char* name) { return objc_getClass(name); }
+id rgba(double red, double green, double blue, double alpha)
+{
+    return send<id(double, double, double, double)>(
+        toolkitClass("UIColor"), SEL_("colorWithRed:green:blue:alpha:"), red, green, blue, alpha);
+}
+id named(const char* selector) { return send<id()>(toolkitClass("UIColor"), sel(selector)); }
+id alloc(const char* className) { return send<id()>(toolkitClass(className), SEL_("alloc")); }
+
+void setBasePalette(id self)
+{
+    const std::array<id, 6> colours { rgba(52 / 255.0, 109 / 255.0, 241 / 255.0, 1),
+        rgba(249 / 255.0, 249 / 255.0, 249 / 255.0, 1), rgba(143 / 255.0, 179 / 255.0, 247 / 255.0, 1),
+        rgba(193 / 255.0, 193 / 255.0, 193 / 255.0, 1), rgba(174 / 255.0, 174 / 255.0, 174 / 255.0, 1),
+        rgba(203 / 255.0, 203 / 255.0, 203 / 255.0, 1) };
+    for (size_t i = 0; i < colours.size(); ++i)
+        send<void(id)>(self, sel(kColourSetters[i]), colours[i]);
+}
+
+void setStyledPalette(id self)
+{
+    const std::array<id, 6> colours { rgba(0.2, 0.6, 0.86, 1), named("systemGray3Color"), rgba(0.36, 0.68, 0.89, 1),
+        named("systemGrayColor"), named("systemGray2Color"), named("systemGray2Color") };
+    for (size_t i = 0; i < colours.size(); ++i)
+        send<void(id)>(self, sel(kColourSetters[i]), colours[i]);
+}
+
+// ---- Fields and their accessors ----------------------------------------------------------
+
+Ivar ivarNamed(const char* name) { return class_getInstanceVariable(LMQSwitchClass(), name); }
+float& thumbOnPosition(id self)
+{
+    static Ivar ivar = ivarNamed("thumbOnPosition");
+    return object_ivarStorage<float>(self, ivar);
+}
+float& thumbOffPosition(id self)
+{
+    static Ivar ivar = ivarNamed("thumbOffPosition");
+    return object_ivarStorage<float>(self, ivar);
+}
+
+// The ivar behind each property accessor, by the accessor's selector.
+std::unordered_map<SEL, Ivar>& accessorIvars()
+{
+    static std::unordered_map<SEL, Ivar> ivars;
+    return ivars;
+}
+Ivar ivarFor(SEL accessor) { return accessorIvars().at(accessor); }
+
+id getObject(id self, SEL cmd) { return object_getIvar(self, ivarFor(cmd)); }
+void setObject(id self, SEL cmd, id value) { object_setIvar(self, ivarFor(cmd), value); }
+bool getBool(id self, SEL cmd) { return object_ivarStorage<bool>(self, ivarFor(cmd)); }
+void setBool(id self, SEL cmd, bool value) { object_ivarStorage<bool>(self, ivarFor(cmd)) = value; }
+double getDouble(id self, SEL cmd) { return object_ivarStorage<double>(self, ivarFor(cmd)); }
+void setDouble(id self, SEL cmd, double value) { object_ivarStorage<double>(self, ivarFor(cmd)) = value; }
+
+id delegate(id self, SEL) { return lumiqa::weakReferenceTarget(object_getIvar(self, ivarNamed("_delegate"))); }
+void setDelegate(id self, SEL, id delegate)
+{
+    object_setIvar(self, ivarNamed("_delegate"), lumiqa::makeWeakReference(delegate).get());
+}
+
+id thumb(id self) { return send<id()>(self, SEL_("switchThumb")); }
+id track(id self) { return send<id()>(self, SEL_("track")); }
+bool isOn(id self) { return send<bool()>(self, SEL_("isOn")); }
+bool isEnabledFlag(id self) { return send<bool()>(self, SEL_("isEnabled")); }
+
+// ---- Drawing -------------------------------------------------------------------------------
+
+void showColours(id self, const char* thumbColour, const char* trackColour)
+{
+    send<void(id)>(thumb(self), SEL_("setBackgroundColor:"), send<id()>(self, sel(thumbColour)));
+    send<void(id)>(track(self), SEL_("setBackgroundColor:"), send<id()>(self, sel(trackColour)));
+}
+void showStateColours(id self, bool on)
+{
+    if (on)
+        showColours(self, "thumbOnTintColor", "trackOnTintColor");
+    else
+        showColours(self, "thumbOffTintColor", "trackOffTintColor");
+}
+void showDisabledColours(id self) { showColours(self, "thumbDisabledTintColor", "trackDisabledTintColor"); }
+
+// The colours of the target state (with the gradient shown only when on), or the disabled ones.
+void showTargetColours(id self, bool on)
+{
+    if (isEnabledFlag(self)) {
+        showStateColours(self, on);
+        send<void(bool)>(self, SEL_("setGradientHidden:"), !on);
+    } else {
+        showDisabledColours(self);
+    }
+}
+
+void placeThumb(id self, double x)
+{
+    id button = thumb(self);
+    CGRect frame = send<CGRect()>(button, SEL_("frame"));
+    frame.origin.x = x;
+    send<void(CGRect)>(button, SEL_("setFrame:"), frame);
+}
+
+// Sets the state, sending the value-changed event when it really flips.
+void settleState(id self, bool on)
+{
+    if (isOn(self) != on) {
+        send<void(bool)>(self, SEL_("setIsOn:"), on);
+        send<void(unsigned long)>(self, SEL_("sendActionsForControlEvents:"), UIControlEventValueChanged);
+    }
+    send<void(bool)>(self, SEL_("setIsOn:"), on);
+}
+
+void setGradientHidden(id self, SEL, bool hidden)
+{
+    id layers = send<id()>(send<id()>(thumb(self), SEL_("layer")), SEL_("sublayers"));
+    const long long count = send<long long()>(layers, SEL_("count"));
+    for (long long i = 0; i < count; ++i) {
+        id layer = send<id(long long)>(layers, SEL_("objectAtIndex:"), i);
+        if (NSStringView(send<id()>(layer, SEL_("name"))) == kGradientName)
+            send<void(bool)>(layer, SEL_("setHidden:"), hidden);
+    }
+}
+
+// ---- Initialisation ------------------------------------------------------------------------
+
+id makeGradient(id thumbButton)
+{
+    id thumbLayer = send<id()>(thumbButton, SEL_("layer"));
+    id gradient = send<id()>(toolkitClass("CAGradientLayer"), SEL_("layer"));
+    send<void(id)>(gradient, SEL_("setName:"), NSStr(kGradientName));
+    send<void(id)>(gradient, SEL_("setColors:"),
+        NSArrayOf({ send<id()>(rgba(0, 0.81, 1, 1), SEL_("CGColor")),
+            send<id()>(rgba(0.27, 0.59, 0.99, 1), SEL_("CGColor")) }));
+    send<void(id)>(gradient, SEL_("setLocations:"),
+        NSArrayOf({ NSNumberWithDouble(0), NSNumberWithDouble(0.5), NSNumberWithDouble(1) }));
+    send<void(CGPoint)>(gradient, SEL_("setStartPoint:"), CGPointMake(0, 0));
+    send<void(CGPoint)>(gradient, SEL_("setEndPoint:"), CGPointMake(1, 1));
+    send<void(double)>(gradient, SEL_("setContentsScale:"),
+        send<double()>(send<id()>(toolkitClass("UIScreen"), SEL_("mainScreen")), SEL_("scale")));
+    send<void(CGRect)>(gradient, SEL_("setFrame:"), send<CGRect()>(thumbButton, SEL_("bounds")));
+    send<void(bool)>(gradient, SEL_("setMasksToBounds:"), true);
+    send<void(double)>(gradient, SEL_("setCornerRadius:"), send<double()>(thumbLayer, SEL_("cornerRadius")));
+    return gradient;
+}
+
+void addThumbEvents(id self, id thumbButton)
+{
+    const std::array<std::pair<const char*, unsigned long>, 5> wiring { {
+        { "onTouchDown:withEvent:", UIControlEventTouchDown },
+        { "onTouchUpOutsideOrCanceled:withEvent:", UIControlEventTouchUpOutside },
+        { "switchThumbTapped:", UIControlEventTouchUpInside },
+        { "onTouchDragInside:withEvent:", UIControlEventTouchDragInside },
+        { "onTouchUpOutsideOrCanceled:withEvent:", UIControlEventTouchCancel },
+    } };
+    for (auto [action, event] : wiring)
+        send<void(id, SEL, unsigned long)>(
+            thumbButton, SEL_("addTarget:action:forControlEvents:"), self, sel(action), event);
+}
+
+id initWithSizeState(id self, SEL, int size, int state)
+{
+    setBasePalette(self);
+    send<void(bool)>(self, SEL_("setIsEnabled:"), true);
+    const Geometry geometry = geometryFor(size);
+    send<void(double)>(self, SEL_("setTrackThickness:"), geometry.trackThickness);
+    send<void(double)>(self, SEL_("setThumbSize:"), geometry.thumbSize);
+    const double trackThickness = send<double()>(self, SEL_("trackThickness"));
+    const double thumbSize = send<double()>(self, SEL_("thumbSize"));
+
+    self = sendSuper<id(CGRect)>(
+        LMQSwitchClass(), self, SEL_("initWithFrame:"), CGRectMake(0, 0, geometry.width, geometry.height));
+    if (!self)
+        return nullptr;
+
+    const CGRect trackFrame = CGRectMake(0, (geometry.height - trackThickness) / 2, geometry.width, trackThickness);
+    Ref<Object> trackView = adopt(send<id(CGRect)>(alloc("UIView"), SEL_("initWithFrame:"), trackFrame));
+    send<void(id)>(self, SEL_("setTrack:"), trackView.get());
+    send<void(id)>(trackView, SEL_("setBackgroundColor:"), named("grayColor"));
+    send<void(double)>(send<id()>(trackView, SEL_("layer")), SEL_("setCornerRadius:"),
+        std::min(trackFrame.size.height, trackFrame.size.width) / 2);
+    send<void(id)>(self, SEL_("addSubview:"), trackView.get());
+
+    const CGRect thumbFrame = CGRectMake(0, (geometry.height - thumbSize) / 2, thumbSize, thumbSize);
+    Ref<Object> thumbButton = adopt(send<id(CGRect)>(alloc("UIButton"), SEL_("initWithFrame:"), thumbFrame));
+    send<void(id)>(self, SEL_("setSwitchThumb:"), thumbButton.get());
+    send<void(id)>(thumbButton, SEL_("setBackgroundColor:"), named("whiteColor"));
+    id thumbLayer = send<id()>(thumbButton, SEL_("layer"));
+    send<void(double)>(thumbLayer, SEL_("setCornerRadius:"), thumbFrame.size.height / 2);
+    send<void(float)>(thumbLayer, SEL_("setShadowOpacity:"), 0.5F);
+    send<void(CGSize)>(thumbLayer, SEL_("setShadowOffset:"), CGSizeMake(0, 1));
+    send<void(id)>(thumbLayer, SEL_("setShadowColor:"), send<id()>(named("blackColor"), SEL_("CGColor")));
+    send<void(double)>(thumbLayer, SEL_("setShadowRadius:"), 2.0);
+    addThumbEvents(self, thumbButton);
+    send<void(id)>(self, SEL_("addSubview:"), thumbButton.get());
+
+    send<void(id)>(thumbLayer, SEL_("addSublayer:"), makeGradient(thumbButton));
+
+    const CGRect switchFrame = send<CGRect()>(self, SEL_("frame"));
+    const CGRect placed = send<CGRect()>(thumbButton, SEL_("frame"));
+    thumbOnPosition(self) = static_cast<float>(switchFrame.size.width - placed.size.width);
+    thumbOffPosition(self) = static_cast<float>(placed.origin.x);
+
+    if (state == 0) {
+        send<void(bool)>(self, SEL_("setIsOn:"), true);
+        send<void(id)>(thumbButton, SEL_("setBackgroundColor:"), send<id()>(self, SEL_("thumbOnTintColor")));
+        placeThumb(self, thumbOnPosition(self));
+    } else {
+        send<void(bool)>(self, SEL_("setIsOn:"), false);
+        send<void(id)>(thumbButton, SEL_("setBackgroundColor:"), send<id()>(self, SEL_("thumbOffTintColor")));
+    }
+
+    Ref<Object> tap = adopt(send<id(id, SEL)>(
+        alloc("UITapGestureRecognizer"), SEL_("initWithTarget:action:"), self, SEL_("switchAreaTapped:")));
+    send<void(id)>(self, SEL_("addGestureRecognizer:"), tap.get());
+    return self;
+}
+
+id initWithSizeStyleState(id self, SEL, int size, int, int state)
+{
+    self = send<id(int, int)>(self, SEL_("initWithSize:state:"), size, state);
+    if (self)
+        setStyledPalette(self);
+    return self;
+}
+
+id init(id self, SEL) { return send<id(int, int, int)>(self, SEL_("initWithSize:style:state:"), 1, 2, 1); }
+
+// ---- State ---------------------------------------------------------------------------------
+
+void setThumbStateAnimated(id self, SEL, bool on, bool animated)
+{
+    const double end = on ? thumbOnPosition(self) : thumbOffPosition(self);
+    if (!animated) {
+        placeThumb(self, end);
+        showTargetColours(self, on);
+        settleState(self, on);
+        return;
+    }
+    const Ref<Object> keep(self);
+    id slide = makeBlock([keep, on, end] {
+        placeThumb(keep, end + (on ? kOvershoot : -kOvershoot));
+        showTargetColours(keep, on);
+        send<void(bool)>(keep, SEL_("setUserInteractionEnabled:"), false);
+    });
+    id settle = makeBlock([keep, on, end](bool) {
+        settleState(keep, on);
+        send<void(double, id, id)>(objc_getClass("UIView"), SEL_("animateWithDuration:animations:completion:"),
+            kSettleDuration, makeBlock([keep, end] { placeThumb(keep, end); }),
+            makeBlock([keep](bool) { send<void(bool)>(keep, SEL_("setUserInteractionEnabled:"), true); }));
+    });
+    send<void(double, double, unsigned long, id, id)>(objc_getClass("UIView"),
+        SEL_("animateWithDuration:delay:options:animations:completion:"), kSlideDuration, kSlideDelay, 0UL, slide,
+        settle);
+}
+
+void setOnAnimated(id self, SEL, bool on, bool animated)
+{
+    send<void(bool, bool)>(self, SEL_("setThumbState:animated:"), on, animated);
+}
+void setOn(id self, SEL, bool on) { send<void(bool, bool)>(self, SEL_("setOn:animated:"), on, false); }
+bool getSwitchState(id self, SEL) { return isOn(self); }
+void changeThumbState(id self, SEL)
+{
+    send<void(bool, bool)>(self, SEL_("setThumbState:animated:"), !isOn(self), true);
+}
+
+void setEnabled(id self, SEL cmd, bool enabled)
+{
+    sendSuper<void(bool)>(LMQSwitchClass(), self, cmd, enabled);
+    const Ref<Object> keep(self);
+    send<void(double, id)>(
+        objc_getClass("UIView"), SEL_("animateWithDuration:animations:"), kEnableDuration, makeBlock([keep, enabled] {
+            if (enabled)
+                showStateColours(keep, isOn(keep));
+            else
+                showDisabledColours(keep);
+        }));
+    send<void(bool)>(self, SEL_("setIsEnabled:"), enabled);
+}
+
+void willMoveToSuperview(id self, SEL cmd, id superview)
+{
+    sendSuper<void(id)>(LMQSwitchClass(), self, cmd, superview);
+    if (isOn(self)) {
+        showStateColours(self, true);
+    } else {
+        showStateColours(self, false);
+        send<void(bool, bool)>(self, SEL_("setThumbState:animated:"), false, false);
+    }
+    if (!isEnabledFlag(self))
+        showDisabledColours(self);
+}
+
+// ---- The user's touches --------------------------------------------------------------------
+
+// Tells the delegate that the user flips the switch from its current state.
+void tellDelegate(id self)
+{
+    id listener = send<id()>(self, SEL_("delegate"));
+    if (listener && class_respondsToSelector(object_getClass(listener), SEL_("switchStateChanged:")))
+        send<void(int)>(listener, SEL_("switchStateChanged:"), isOn(self) ? 1 : 0);
+}
+
+void tapped(id self, SEL, id)
+{
+    if (!isEnabledFlag(self))
+        return;
+    tellDelegate(self);
+    send<void()>(self, SEL_("changeThumbState"));
+}
+
+// The finger's move since its previous position, along x in the sender's coordinates.
+float dragDelta(id sender, id event)
+{
+    id touches = send<id(id)>(event, SEL_("touchesForView:"), sender);
+    id touch = send<id()>(send<id()>(touches, SEL_("allObjects")), SEL_("firstObject"));
+    const CGPoint now = send<CGPoint(id)>(touch, SEL_("locationInView:"), sender);
+    const CGPoint before = send<CGPoint(id)>(touch, SEL_("previousLocationInView:"), sender);
+    return static_cast<float>(now.x - before.x);
+}
+
+void onTouchDragInside(id self, SEL, id sender, id event)
+{
+    if (!isEnabledFlag(self))
+        return;
+    const CGRect frame = send<CGRect()>(sender, SEL_("frame"));
+    const double x = std::max<double>(
+        std::min<double>(frame.origin.x + dragDelta(sender, event), thumbOnPosition(self)), thumbOffPosition(self));
+    if (x != frame.origin.x)
+        send<void(CGRect)>(
+            sender, SEL_("setFrame:"), CGRectMake(x, frame.origin.y, frame.size.width, frame.size.height));
+}
+
+void onTouchUpOutsideOrCanceled(id self, SEL, id sender, id event)
+{
+    if (!isEnabledFlag(self))
+        return;
+    const double x = send<CGRect()>(sender, SEL_("frame")).origin.x + dragDelta(sender, event);
+    const double middle
+        = (send<CGRect()>(self, SEL_("frame")).size.width - send<CGRect()>(sender, SEL_("frame")).size.width) / 2;
+    const bool on = middle < x;
+    // A release that flips the switch is the user's flip as much as a tap is.
+    if (on != isOn(self))
+        tellDelegate(self);
+    send<void(bool, bool)>(self, SEL_("setThumbState:animated:"), on, true);
+}
+
+void onTouchDown(id, SEL, id, id) { }
+
+// ---- The class -----------------------------------------------------------------------------
+
+void addObjectProperty(Class cls, const char* name, const char* setter, const char* type)
+{
+    const std::string ivarName = std::string("_") + name;
+    class_addIvar(cls, ivarName.c_str(), sizeof(id), 3, "@");
+    const objc_property_attribute_t attributes[] { { "T", type }, { "&", "" }, { "N", "" }, { "V", ivarName.c_str() } };
+    class_addProperty(cls, name, attributes, 4);
+    class_addMethod(cls, sel(name), getObject);
+    class_addMethod(cls, sel(setter), setObject);
+    accessorIvars()[sel(name)] = class_getInstanceVariable(cls, ivarName.c_str());
+    accessorIvars()[sel(setter)] = accessorIvars()[sel(name)];
+}
+
+template<typename T>
+void addScalarProperty(
+    Class cls, const char* name, const char* setter, const char* type, T (*getter)(id, SEL), void (*assign)(id, SEL, T))
+{
+    const std::string ivarName = std::string("_") + name;
+    class_addIvar(cls, ivarName.c_str(), sizeof(T), alignof(T) == 8 ? 3 : 0, type);
+    const objc_property_attribute_t attributes[] { { "T", type }, { "N", "" }, { "V", ivarName.c_str() } };
+    class_addProperty(cls, name, attributes, 3);
+    class_addMethod(cls, sel(name), getter);
+    class_addMethod(cls, sel(setter), assign);
+    accessorIvars()[sel(name)] = class_getInstanceVariable(cls, ivarName.c_str());
+    accessorIvars()[sel(setter)] = accessorIvars()[sel(name)];
+}
+
+} // namespace
+
+Class LMQSwitchClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(objc_getClass("UIControl"), "LMQSwitch");
+        class_addIvar(made, "thumbOnPosition", sizeof(float), 2, "f");
+        class_addIvar(made, "thumbOffPosition", sizeof(float), 2, "f");
+        addScalarProperty<bool>(made, "isOn", "setIsOn:", "B", getBool, setBool);
+        addScalarProperty<bool>(made, "isEnabled", "setIsEnabled:", "B", getBool, setBool);
+        class_addIvar(made, "_delegate", sizeof(id), 3, "@");
+        const objc_property_attribute_t weakDelegate[] { { "T", "@\"<LMQSwitchDelegate>\"" }, { "W", "" },
+            { "N", "" } };
+        class_addProperty(made, "delegate", weakDelegate, 3);
+        class_addMethod(made, sel("delegate"), delegate);
+        class_addMethod(made, sel("setDelegate:"), setDelegate);
+        for (const char* colour : { "thumbOnTintColor", "thumbOffTintColor", "trackOnTintColor", "trackOffTintColor",
+                 "thumbDisabledTintColor", "trackDisabledTintColor" }) {
+            std::string setter = std::string("set") + colour;
+            setter[3] = static_cast<char>(setter[3] - 'a' + 'A');
+            addObjectProperty(made, colour, (setter + ":").c_str(), "@\"UIColor\"");
+        }
+        addObjectProperty(made, "switchThumb", "setSwitchThumb:", "@\"UIButton\"");
+        addObjectProperty(made, "track", "setTrack:", "@\"UIView\"");
+        addScalarProperty<double>(made, "trackThickness", "setTrackThickness:", "d", getDouble, setDouble);
+        addScalarProperty<double>(made, "thumbSize", "setThumbSize:", "d", getDouble, setDouble);
+
+        class_addMethod(made, sel("init"), init);
+        class_addMethod(made, sel("initWithSize:state:"), initWithSizeState);
+        class_addMethod(made, sel("initWithSize:style:state:"), initWithSizeStyleState);
+        class_addMethod(made, sel("setOn:"), setOn);
+        class_addMethod(made, sel("setOn:animated:"), setOnAnimated);
+        class_addMethod(made, sel("getSwitchState"), getSwitchState);
+        class_addMethod(made, sel("setThumbState:animated:"), setThumbStateAnimated);
+        class_addMethod(made, sel("changeThumbState"), changeThumbState);
+        class_addMethod(made, sel("setGradientHidden:"), setGradientHidden);
+        class_addMethod(made, sel("setEnabled:"), setEnabled);
+        class_addMethod(made, sel("willMoveToSuperview:"), willMoveToSuperview);
+        class_addMethod(made, sel("switchAreaTapped:"), tapped);
+        class_addMethod(made, sel("switchThumbTapped:"), tapped);
+        class_addMethod(made, sel("onTouchDragInside:withEvent:"), onTouchDragInside);
+        class_addMethod(made, sel("onTouchUpOutsideOrCanceled:withEvent:"), onTouchUpOutsideOrCanceled);
+        class_addMethod(made, sel("onTouchDown:withEvent:"), onTouchDown);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

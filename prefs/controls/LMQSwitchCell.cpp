@@ -1,0 +1,70 @@
+#include "prefs/controls/LMQSwitchCell.h"
+
+#include "prefs/controls/CellSubtitle.h"
+#include "prefs/controls/LMQSwitch.h"
+
+#include "platform/services/AudioServices.h"
+
+namespace {
+
+constexpr SystemSoundID kSwitchSound = 1519;
+constexpr long kSubtitleLines = 2;
+
+using namespace lumiqa;
+
+void showRowSubtitle(id self, id specifier)
+{
+    showSubtitle(self, specifier, "subtitleLines", kSubtitleLines, ZeroLines::MeansAbsent);
+}
+
+id initWithStyle(id self, SEL cmd, long, id reuseIdentifier, id specifier)
+{
+    self = sendSuper<id(long, id, id)>(LMQSwitchCellClass(), self, cmd, kSubtitleCellStyle, reuseIdentifier, specifier);
+    if (!self)
+        return nullptr;
+    send<void(id)>(self, SEL_("setAccessoryView:"), send<id()>(self, SEL_("control")));
+    showRowSubtitle(self, specifier);
+    return self;
+}
+
+void refreshCellContents(id self, SEL cmd, id specifier)
+{
+    sendSuper<void(id)>(LMQSwitchCellClass(), self, cmd, specifier);
+    showRowSubtitle(self, specifier);
+}
+
+id colour(double red, double green, double blue)
+{
+    return send<id(double, double, double, double)>(
+        objc_getClass("UIColor"), SEL_("colorWithRed:green:blue:alpha:"), red, green, blue, 1.0);
+}
+id named(const char* selector) { return send<id()>(objc_getClass("UIColor"), sel(selector)); }
+
+id newControl(id self, SEL)
+{
+    id control = send<id(int, int)>(send<id()>(LMQSwitchClass(), SEL_("alloc")), SEL_("initWithSize:state:"), 1, 1);
+    send<void(id)>(control, SEL_("setDelegate:"), self);
+    send<void(id)>(control, SEL_("setThumbOnTintColor:"), colour(0, 0.66, 1));
+    send<void(id)>(control, SEL_("setThumbOffTintColor:"), named("labelColor"));
+    send<void(id)>(control, SEL_("setTrackOnTintColor:"), named("secondaryLabelColor"));
+    send<void(id)>(control, SEL_("setTrackOffTintColor:"), named("secondaryLabelColor"));
+    return control;
+}
+
+void switchStateChanged(id, SEL, int) { AudioServicesPlaySystemSound(kSwitchSound); }
+
+} // namespace
+
+Class LMQSwitchCellClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(objc_getClass("PSSwitchTableCell"), "LMQSwitchCell");
+        class_addMethod(made, sel("initWithStyle:reuseIdentifier:specifier:"), initWithStyle);
+        class_addMethod(made, sel("refreshCellContentsWithSpecifier:"), refreshCellContents);
+        class_addMethod(made, sel("newControl"), newControl);
+        class_addMethod(made, sel("switchStateChanged:"), switchStateChanged);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

@@ -1,0 +1,83 @@
+#include "prefs/controls/RowGlass.h"
+
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSString.h"
+
+#include <string_view>
+
+namespace lumiqa {
+
+namespace {
+
+constexpr const char* kRecipeBundlePath = "/System/Library/PrivateFrameworks/SpringBoardFoundation.framework";
+constexpr std::string_view kPrismBorderName = "iOS26PrismBorder";
+constexpr unsigned long kAllCorners = 15;
+constexpr unsigned long kTopCorners = 3;
+constexpr unsigned long kBottomCorners = 12;
+
+// The key of the glass a cell keeps, as an associated object.
+const char kRowGlassKey = 0;
+
+id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
+
+void removePrismBorders(id layer)
+{
+    Ref<Object> sublayers(send<id()>(send<id()>(layer, SEL_("sublayers")), SEL_("copy")));
+    const long long count = send<long long()>(sublayers, SEL_("count"));
+    for (long long i = 0; i < count; ++i) {
+        id sublayer = send<id(long long)>(sublayers, SEL_("objectAtIndex:"), i);
+        if (NSStringView(send<id()>(sublayer, SEL_("name"))) == kPrismBorderName)
+            send<void()>(sublayer, SEL_("removeFromSuperlayer"));
+    }
+}
+
+id pinned(id view, id cell, const char* anchor)
+{
+    return send<id(id)>(send<id()>(view, sel(anchor)), SEL_("constraintEqualToAnchor:"), send<id()>(cell, sel(anchor)));
+}
+
+id makeRowGlass(id cell, PrismBorders borders)
+{
+    id glass = makePaneMaterialView("modules");
+    send<void(bool)>(layerOf(glass), SEL_("setMasksToBounds:"), true);
+    send<void(bool)>(layerOf(glass), SEL_("setContinuousCorners:"), true);
+    if (borders == PrismBorders::Removed)
+        removePrismBorders(layerOf(glass));
+    send<void(id, long)>(cell, SEL_("insertSubview:atIndex:"), glass, 0);
+    send<void(id)>(objc_getClass("NSLayoutConstraint"), SEL_("activateConstraints:"),
+        NSArrayOf({ pinned(glass, cell, "topAnchor"), pinned(glass, cell, "bottomAnchor"),
+            pinned(glass, cell, "leadingAnchor"), pinned(glass, cell, "trailingAnchor") }));
+    objc_setAssociatedObject(cell, &kRowGlassKey, glass, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
+    return glass;
+}
+
+} // namespace
+
+id makePaneMaterialView(const char* recipe)
+{
+    id bundle = send<id(id)>(objc_getClass("NSBundle"), SEL_("bundleWithPath:"), NSStr(kRecipeBundlePath));
+    id material = send<id(id, id, unsigned long, double, id)>(objc_getClass("MTMaterialView"),
+        SEL_("materialViewWithRecipeNamed:inBundle:options:initialWeighting:scaleAdjustment:"), NSStr(recipe), bundle,
+        0UL, 0.5, nullptr);
+    send<void(bool)>(material, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
+    return material;
+}
+
+void giveRowGlass(id cell, long row, long rows, PrismBorders borders)
+{
+    id glass = objc_getAssociatedObject(cell, &kRowGlassKey);
+    if (!glass || send<id()>(glass, SEL_("superview")) != cell)
+        glass = makeRowGlass(cell, borders);
+    id layer = layerOf(glass);
+    if (rows == 1 || row == 0 || row == rows - 1) {
+        send<void(double)>(layer, SEL_("setCornerRadius:"), kRowCornerRadius);
+        send<void(unsigned long)>(layer, SEL_("setMaskedCorners:"),
+            rows == 1      ? kAllCorners
+                : row == 0 ? kTopCorners
+                           : kBottomCorners);
+    } else {
+        send<void(double)>(layer, SEL_("setCornerRadius:"), 0.0);
+    }
+}
+
+} // namespace lumiqa

@@ -1,0 +1,249 @@
+#include "prefs/pages/LMQAboutController.h"
+
+#include "prefs/bundle/JailbreakRoot.h"
+#include "prefs/controls/CellSubtitle.h"
+#include "prefs/pages/IssueReport.h"
+#include "prefs/pages/LMQController.h"
+#include "prefs/pages/PageSpecifiers.h"
+#include "prefs/pages/PaneGlass.h"
+#include "prefs/pages/PaneSettings.h"
+#include "prefs/pages/RelaunchRequest.h"
+#include "prefs/pages/ResetAlert.h"
+#include "prefs/pages/SectionPages.h"
+
+#include "platform/foundation/Block.h"
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSAttributedString.h"
+#include "platform/foundation/NSDictionary.h"
+#include "platform/foundation/NSLog.h"
+#include "platform/foundation/NSRange.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/NSURL.h"
+#include "platform/toolkit/UIFont.h"
+
+#include <cctype>
+#include <string>
+
+namespace lumiqa {
+
+namespace {
+
+constexpr const char* kCodeHostingProfile = "https://github.com/dravik";
+constexpr const char* kSocialProfile = "https://twitter.com/dravik";
+constexpr const char* kDonationPage = "https://ko-fi.com/dravik";
+constexpr const char* kSafariServicesPath = "/System/Library/Frameworks/SafariServices.framework";
+constexpr const char* kAppeal
+    = "Don't let jailbreaking fade into the past, consider supporting developers to keep this freedom alive";
+constexpr double kResetRelaunchDelay = 0.75;
+constexpr long kAlertStyle = 1;
+constexpr long kDefaultActionStyle = 0;
+constexpr long kCancelActionStyle = 1;
+
+// The links button of a cell, held as an associated object.
+constexpr char kLinksButtonKey = 0;
+
+Class cls() { return aboutControllerClass(); }
+Class named(const char* name) { return objc_getClass(name); }
+id color(const char* name) { return send<id()>(named("UIColor"), sel(name)); }
+id application() { return send<id()>(named("UIApplication"), SEL_("sharedApplication")); }
+
+bool isWebLink(id url)
+{
+    std::string scheme(NSStringView(send<id()>(url, SEL_("scheme"))));
+    for (char& character : scheme)
+        character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    return scheme == "http" || scheme == "https";
+}
+
+id specifiers(id self, SEL) { return loadSpecifiersOnce(self, "About"); }
+
+id linkAction(id page, const char* title, const char* link)
+{
+    const Weak<Object> target(page);
+    const std::string url(link);
+    return send<id(id, id, id, id)>(named("UIAction"), SEL_("actionWithTitle:image:identifier:handler:"), NSStr(title),
+        nullptr, nullptr, makeObjectBlock([target, url](id) {
+            send<void(id)>(target.get(), SEL_("openLinkSafari:"), NSURLWithString(url));
+        }));
+}
+
+// The links menu sits on the first row alone: a cell reused for another row loses its button.
+void placeLinksButton(id self, id cell, id indexPath)
+{
+    id button = objc_getAssociatedObject(cell, &kLinksButtonKey);
+    const bool firstRow = send<long()>(indexPath, SEL_("section")) == 0 && send<long()>(indexPath, SEL_("row")) == 0;
+    if (!firstRow) {
+        send<void()>(button, SEL_("removeFromSuperview"));
+        objc_setAssociatedObject(cell, &kLinksButtonKey, nullptr, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
+        return;
+    }
+    if (button)
+        return;
+    id content = send<id()>(cell, SEL_("contentView"));
+    button = send<id(long)>(named("UIButton"), SEL_("buttonWithType:"), 0L);
+    send<void(CGRect)>(button, SEL_("setFrame:"), send<CGRect()>(content, SEL_("bounds")));
+    send<void(bool)>(button, SEL_("setShowsMenuAsPrimaryAction:"), true);
+    send<void(id)>(button, SEL_("setMenu:"),
+        send<id(id, id)>(named("UIMenu"), SEL_("menuWithTitle:children:"), NSStr(""),
+            NSArrayOf(
+                { linkAction(self, "GitHub", kCodeHostingProfile), linkAction(self, "Twitter", kSocialProfile) })));
+    send<void(id)>(content, SEL_("addSubview:"), button);
+    objc_setAssociatedObject(cell, &kLinksButtonKey, button, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
+}
+
+id cellForRow(id self, SEL cmd, id table, id indexPath)
+{
+    id cell = sectionPageCell(cls(), self, cmd, table, indexPath);
+    if (cell)
+        placeLinksButton(self, cell, indexPath);
+    return cell;
+}
+
+void didSelectRow(id self, SEL, id table, id indexPath)
+{
+    send<void(id, bool)>(table, SEL_("deselectRowAtIndexPath:animated:"), indexPath, false);
+    id specifier = send<id(id)>(self, SEL_("specifierAtIndexPath:"), indexPath);
+    const std::string_view identifier = NSStringView(specifierProperty(specifier, "id"));
+    for (const char* operation : { "twitter", "report", "request", "reset" }) {
+        if (identifier == operation) {
+            send<void()>(self, sel(operation));
+            return;
+        }
+    }
+}
+
+// Opens a web link outside the Settings app.
+void openOutside(id url)
+{
+    send<void(id, id, id)>(application(), SEL_("openURL:options:completionHandler:"), url, nullptr, nullptr);
+}
+
+void twitter(id, SEL) { openOutside(NSURLWithString(kSocialProfile)); }
+
+void openLinkSafari(id self, SEL, id url)
+{
+    if (!isWebLink(url)) {
+        NSLog("LumiqaPreferences: not opening %@, which is no web link", url);
+        return;
+    }
+    id safari = send<id(id)>(named("NSBundle"), SEL_("bundleWithPath:"), jailbreakRootPath(kSafariServicesPath));
+    send<bool()>(safari, SEL_("load"));
+    Class controllerClass = named("SFSafariViewController");
+    if (!controllerClass) {
+        static const bool logged
+            = (NSLog("LumiqaPreferences: no SFSafariViewController; links open outside the Settings app"), true);
+        (void)logged;
+        openOutside(url);
+        return;
+    }
+    Ref<Object> controller = adopt(send<id(id)>(send<id()>(controllerClass, SEL_("alloc")), SEL_("initWithURL:"), url));
+    if (send<bool(SEL)>(controller, SEL_("respondsToSelector:"), SEL_("setPreferredControlTintColor:")))
+        send<void(id)>(controller, SEL_("setPreferredControlTintColor:"), paneAccentColor());
+    send<void(id, bool, id)>(send<id()>(self, SEL_("navigationController")),
+        SEL_("presentViewController:animated:completion:"), controller.get(), true, nullptr);
+}
+
+struct ReportTexts {
+    const char* message;
+    const char* placeholder;
+};
+
+void askForReport(id self, IssueKind kind)
+{
+    const ReportTexts texts = kind == IssueKind::BugReport
+        ? ReportTexts { "Please enter a title for new bug report", "Enter bug report title" }
+        : ReportTexts { "Please enter a title for new feature request", "Enter feature request title" };
+    id alert = send<id(id, id, long)>(named("UIAlertController"),
+        SEL_("alertControllerWithTitle:message:preferredStyle:"), NSStr(""), NSStr(texts.message), kAlertStyle);
+    const std::string placeholder(texts.placeholder);
+    send<void(id)>(alert, SEL_("addTextFieldWithConfigurationHandler:"), makeObjectBlock([placeholder](id field) {
+        send<void(id)>(field, SEL_("setPlaceholder:"), NSStr(placeholder));
+        send<void(bool)>(field, SEL_("setSecureTextEntry:"), false);
+    }));
+    send<void(id)>(alert, SEL_("addAction:"),
+        send<id(id, long, id)>(named("UIAlertAction"), SEL_("actionWithTitle:style:handler:"), NSStr("Cancel"),
+            kCancelActionStyle, nullptr));
+    const Weak<Object> page(self);
+    // The alert is gone by the time its action runs; its field is kept for the action.
+    const Ref<Object> field(send<id()>(send<id()>(alert, SEL_("textFields")), SEL_("firstObject")));
+    send<void(id)>(alert, SEL_("addAction:"),
+        send<id(id, long, id)>(named("UIAlertAction"), SEL_("actionWithTitle:style:handler:"), NSStr("Continue"),
+            kDefaultActionStyle, makeObjectBlock([page, field, kind](id) {
+                id link
+                    = NSStr(issueReportLink(kind, NSStringView(send<id()>(field, SEL_("text"))), currentDeviceFacts()));
+                send<void(id)>(send<id()>(named("UIPasteboard"), SEL_("generalPasteboard")), SEL_("setString:"), link);
+                send<void(id)>(
+                    page.get(), SEL_("openLinkSafari:"), send<id(id)>(named("NSURL"), SEL_("URLWithString:"), link));
+            })));
+    send<void(id, bool, id)>(self, SEL_("presentViewController:animated:completion:"), alert, true, nullptr);
+}
+
+void report(id self, SEL) { askForReport(self, IssueKind::BugReport); }
+void request(id self, SEL) { askForReport(self, IssueKind::FeatureRequest); }
+void support(id self, SEL) { send<void(id)>(self, SEL_("openLinkSafari:"), NSURLWithString(kDonationPage)); }
+
+void reset(id self, SEL)
+{
+    const Weak<Object> page(self);
+    presentResetAlert(self, [page] {
+        removeAllSettings();
+        scheduleRelaunch(page.get(), kResetRelaunchDelay);
+    });
+}
+
+bool isLastSection(id self, long section) { return section == send<long()>(self, SEL_("numberOfGroups")) - 1; }
+
+id viewForFooter(id self, SEL, id, long section)
+{
+    if (!isLastSection(self, section))
+        return nullptr;
+    const double width = send<CGRect()>(send<id()>(named("UIScreen"), SEL_("mainScreen")), SEL_("bounds")).size.width;
+    id button = send<id(long)>(named("UIButton"), SEL_("buttonWithType:"), 0L);
+    send<void(CGRect)>(button, SEL_("setFrame:"), CGRectMake(width * 0.5 - 100, 0, 200, 100));
+    id label = send<id()>(button, SEL_("titleLabel"));
+    send<void(long)>(label, SEL_("setTextAlignment:"), 1L);
+    send<void(long)>(label, SEL_("setNumberOfLines:"), 2L);
+    send<void(id, SEL, unsigned long)>(
+        button, SEL_("addTarget:action:forControlEvents:"), self, SEL_("support"), 1UL << 6);
+
+    id text = NSStr(kAppeal);
+    id attributes = NSMutableDictionaryNew();
+    send<void(id, id)>(
+        attributes, SEL_("setObject:forKey:"), color("secondaryLabelColor"), NSForegroundColorAttributeName());
+    send<void(id, id)>(attributes, SEL_("setObject:forKey:"),
+        send<id(double, double)>(named("UIFont"), SEL_("systemFontOfSize:weight:"), 12.0, UIFontWeightRegular),
+        NSFontAttributeName());
+    Ref<Object> title = adopt(send<id()>(NSAttributedStringMake(text, attributes), SEL_("mutableCopy")));
+    send<void(id, id, NSRange)>(title, SEL_("addAttribute:value:range:"), NSForegroundColorAttributeName(),
+        paneAccentColor(), send<NSRange(id)>(text, SEL_("rangeOfString:"), NSStr("supporting")));
+    send<void(id, unsigned long)>(button, SEL_("setAttributedTitle:forState:"), title.get(), 0UL);
+    return button;
+}
+
+double heightForFooter(id self, SEL, id, long section) { return isLastSection(self, section) ? 90 : 0; }
+
+} // namespace
+
+Class aboutControllerClass()
+{
+    static Class made = [] {
+        Class page = objc_allocateClassPair(paneControllerClass(), "LMQAboutController");
+        class_addMethod(page, sel("specifiers"), specifiers);
+        class_addMethod(page, sel("tableView:cellForRowAtIndexPath:"), cellForRow);
+        class_addMethod(page, sel("tableView:didSelectRowAtIndexPath:"), didSelectRow);
+        class_addMethod(page, sel("twitter"), twitter);
+        class_addMethod(page, sel("report"), report);
+        class_addMethod(page, sel("request"), request);
+        class_addMethod(page, sel("support"), support);
+        class_addMethod(page, sel("reset"), reset);
+        class_addMethod(page, sel("openLinkSafari:"), openLinkSafari);
+        class_addMethod(page, sel("tableView:viewForFooterInSection:"), viewForFooter);
+        class_addMethod(page, sel("tableView:heightForFooterInSection:"), heightForFooter);
+        objc_registerClassPair(page);
+        return page;
+    }();
+    return made;
+}
+
+} // namespace lumiqa

@@ -1,0 +1,306 @@
+#include "prefs/pages/LMQRootListController.h"
+
+#include "prefs/bundle/JailbreakRoot.h"
+#include "prefs/pages/PageProperties.h"
+#include "prefs/pages/PageSpecifiers.h"
+#include "prefs/pages/PaneGlass.h"
+#include "prefs/pages/PaneSettings.h"
+#include "prefs/pages/RelaunchRequest.h"
+#include "prefs/pages/ResetAlert.h"
+
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSAttributedString.h"
+#include "platform/foundation/NSLog.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSRange.h"
+#include "platform/foundation/NSString.h"
+#include "platform/services/AudioServices.h"
+#include "platform/toolkit/UIFont.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace lumiqa {
+
+namespace {
+
+constexpr const char* kBundlePath = "/Library/PreferenceBundles/LumiqaPreferences.bundle";
+constexpr const char* kMakerLabel = "by dravik";
+constexpr SystemSoundID kSwitchSound = 1519;
+constexpr long kLargeTitleAlways = 1;
+constexpr double kSwitchRelaunchDelay = 0.5;
+constexpr double kRespringDelay = 0.75;
+constexpr double kResetRelaunchDelay = 1.0;
+
+Class cls() { return rootListControllerClass(); }
+Class named(const char* name) { return objc_getClass(name); }
+id color(const char* name) { return send<id()>(named("UIColor"), sel(name)); }
+id newView(const char* className, CGRect frame)
+{
+    return send<id(CGRect)>(send<id()>(named(className), SEL_("alloc")), SEL_("initWithFrame:"), frame)->autorelease();
+}
+id anchor(id view, const char* name) { return send<id()>(view, sel(name)); }
+id equal(id view, const char* name, id other, const char* otherName, double constant = 0)
+{
+    return send<id(id, double)>(
+        anchor(view, name), SEL_("constraintEqualToAnchor:constant:"), anchor(other, otherName), constant);
+}
+id sized(id view, const char* name, double constant)
+{
+    return send<id(double)>(anchor(view, name), SEL_("constraintEqualToConstant:"), constant);
+}
+void activate(const std::vector<id>& constraints)
+{
+    id list = NSMutableArrayNew();
+    for (id constraint : constraints)
+        send<void(id)>(list, SEL_("addObject:"), constraint);
+    send<void(id)>(named("NSLayoutConstraint"), SEL_("activateConstraints:"), list);
+}
+void noAutoresizing(id view) { send<void(bool)>(view, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false); }
+void setLargeTitleAlways(id self)
+{
+    send<void(long)>(send<id()>(self, SEL_("navigationItem")), SEL_("setLargeTitleDisplayMode:"), kLargeTitleAlways);
+}
+id paneBundle() { return send<id(id)>(named("NSBundle"), SEL_("bundleWithPath:"), jailbreakRootPath(kBundlePath)); }
+double screenWidth()
+{
+    return send<CGRect()>(send<id()>(named("UIScreen"), SEL_("mainScreen")), SEL_("bounds")).size.width;
+}
+id enableSwitch(id self) { return send<id()>(self, SEL_("enableSwitch")); }
+
+id init(id self, SEL cmd)
+{
+    self = sendSuper<id()>(cls(), self, cmd);
+    if (!self)
+        return nullptr;
+    Ref<Object> master = adopt(send<id(int, int, int)>(
+        send<id()>(named("LMQSwitch"), SEL_("alloc")), SEL_("initWithSize:style:state:"), 0, 2, 1));
+    send<void(id)>(master, SEL_("setDelegate:"), self);
+    send<void(id)>(master, SEL_("setThumbOnTintColor:"), paneAccentColor());
+    send<void(id)>(master, SEL_("setThumbOffTintColor:"), color("labelColor"));
+    send<void(id)>(master, SEL_("setTrackOnTintColor:"), color("secondaryLabelColor"));
+    send<void(id)>(master, SEL_("setTrackOffTintColor:"), color("secondaryLabelColor"));
+    send<void(id)>(self, SEL_("setEnableSwitch:"), master.get());
+    send<void()>(self, SEL_("setupButtonMenu"));
+    setLargeTitleAlways(self);
+    return self;
+}
+
+void setupButtonMenu(id self, SEL)
+{
+    id button = send<id(long)>(named("UIButton"), SEL_("buttonWithType:"), 0L);
+    send<void(CGRect)>(button, SEL_("setFrame:"), CGRectMake(0, 0, 44, 44));
+    send<void(bool)>(send<id()>(button, SEL_("layer")), SEL_("setMasksToBounds:"), true);
+    send<void(id)>(button, SEL_("setBackgroundColor:"), color("clearColor"));
+    id checkmark = send<id(id)>(named("UIImage"), SEL_("systemImageNamed:"), NSStr("checkmark"));
+    send<void(id, unsigned long)>(
+        button, SEL_("setImage:forState:"), send<id(long)>(checkmark, SEL_("imageWithRenderingMode:"), 2L), 0UL);
+    send<void(id)>(button, SEL_("setTintColor:"), color("labelColor"));
+    send<void(id, SEL, unsigned long)>(
+        button, SEL_("addTarget:action:forControlEvents:"), self, SEL_("respring"), 1UL << 6);
+
+    if (id glass = makePaneMaterialView("modules")) {
+        id layer = send<id()>(glass, SEL_("layer"));
+        send<void(bool)>(layer, SEL_("setMasksToBounds:"), true);
+        send<void(bool)>(layer, SEL_("setContinuousCorners:"), true);
+        send<void(double)>(layer, SEL_("setCornerRadius:"), 22.0);
+        send<void(id)>(button, SEL_("addSubview:"), glass);
+        pinToEdges(glass, button);
+    }
+
+    // The platform's bar button item takes no width of its own; the constraints below size it.
+    Ref<Object> item
+        = adopt(send<id(id)>(send<id()>(named("UIBarButtonItem"), SEL_("alloc")), SEL_("initWithCustomView:"), button));
+    send<void(id)>(
+        send<id()>(self, SEL_("navigationItem")), SEL_("setRightBarButtonItems:"), NSArrayOf({ item.get() }));
+    id custom = send<id()>(item, SEL_("customView"));
+    send<void(bool)>(sized(custom, "widthAnchor", 44), SEL_("setActive:"), true);
+    send<void(bool)>(sized(custom, "heightAnchor", 44), SEL_("setActive:"), true);
+}
+
+id specifiers(id self, SEL) { return loadSpecifiersOnce(self, "Root"); }
+
+void viewDidLoad(id self, SEL cmd)
+{
+    sendSuper<void()>(cls(), self, cmd);
+    id bundle = paneBundle();
+
+    id header = newView("UIView", CGRectMake(0, 0, 200, 280));
+    send<void(id)>(self, SEL_("setHeaderView:"), header);
+    id master = enableSwitch(self);
+    noAutoresizing(master);
+
+    id image = newView("UIImageView", CGRectZero);
+    send<void(long)>(image, SEL_("setContentMode:"), 1L);
+    noAutoresizing(image);
+    id imagePath = send<id(id, id)>(bundle, SEL_("pathForResource:ofType:"), NSStr("header"), NSStr("png"));
+    send<void(id)>(
+        image, SEL_("setImage:"), send<id(id)>(named("UIImage"), SEL_("imageWithContentsOfFile:"), imagePath));
+    id imageLayer = send<id()>(image, SEL_("layer"));
+    send<void(double)>(imageLayer, SEL_("setCornerRadius:"), 24.0);
+    send<void(bool)>(imageLayer, SEL_("setContinuousCorners:"), true);
+    send<void(id)>(imageLayer, SEL_("setBorderColor:"),
+        send<id()>(
+            send<id(double, double)>(named("UIColor"), SEL_("colorWithWhite:alpha:"), 1.0, 0.25), SEL_("CGColor")));
+    send<void(double)>(imageLayer, SEL_("setBorderWidth:"), 1.0);
+    send<void(id)>(self, SEL_("setHeaderImageView:"), image);
+    setLargeTitleAlways(self);
+
+    send<void(id)>(header, SEL_("addSubview:"), master);
+    send<void(id)>(header, SEL_("addSubview:"), image);
+    activate({ sized(image, "widthAnchor", 100), sized(image, "heightAnchor", 100),
+        equal(image, "centerXAnchor", header, "centerXAnchor"), equal(image, "topAnchor", header, "topAnchor", 32),
+        equal(master, "topAnchor", image, "bottomAnchor", 12), equal(master, "centerXAnchor", header, "centerXAnchor"),
+        sized(master, "widthAnchor", 50), sized(master, "heightAnchor", 40) });
+    addHeaderLabel(header, NSStr("Lumiqa"), 200);
+}
+
+void viewWillAppear(id self, SEL cmd, bool animated)
+{
+    sendSuper<void(bool)>(cls(), self, cmd, animated);
+    send<void()>(self, SEL_("setEnableSwitchState"));
+    send<void()>(self, SEL_("reloadSpecifiers"));
+    send<void(id)>(send<id()>(self, SEL_("view")), SEL_("setTintColor:"), paneAccentColor());
+    id keyWindow = send<id()>(send<id()>(named("UIApplication"), SEL_("sharedApplication")), SEL_("keyWindow"));
+    send<void(id)>(keyWindow, SEL_("setTintColor:"), paneAccentColor());
+    addTopBlurBand(self);
+}
+
+void viewWillDisappear(id self, SEL cmd, bool animated)
+{
+    id keyWindow = send<id()>(send<id()>(named("UIApplication"), SEL_("sharedApplication")), SEL_("keyWindow"));
+    send<void(id)>(keyWindow, SEL_("setTintColor:"), nullptr);
+    sendSuper<void(bool)>(cls(), self, cmd, animated);
+}
+
+id cellForRow(id self, SEL cmd, id table, id indexPath)
+{
+    send<void(id)>(table, SEL_("setTableHeaderView:"), send<id()>(self, SEL_("headerView")));
+    id cell = sendSuper<id(id, id)>(cls(), self, cmd, table, indexPath);
+    id layer = send<id()>(cell, SEL_("layer"));
+    send<void(bool)>(layer, SEL_("setMasksToBounds:"), true);
+    send<void(bool)>(layer, SEL_("setContinuousCorners:"), true);
+    send<void(id)>(cell, SEL_("setBackgroundColor:"), color("clearColor"));
+    giveRowGlassAt(self, table, cell, indexPath, PrismBorders::Removed);
+    return cell;
+}
+
+id sectionTitle(id self, id table, long section)
+{
+    id title = send<id(id, long)>(self, SEL_("tableView:titleForHeaderInSection:"), table, section);
+    return NSStringView(title).empty() ? nullptr : title;
+}
+
+id viewForHeader(id self, SEL, id table, long section)
+{
+    id title = sectionTitle(self, table, section);
+    if (!title)
+        return newView("UIView", CGRectZero);
+    id container = newView("UIView", CGRectMake(0, 0, 200, 30));
+    id image = newView("UIImageView", CGRectZero);
+    noAutoresizing(image);
+    send<void(long)>(image, SEL_("setContentMode:"), 1L);
+    send<void(id)>(image, SEL_("setImage:"), send<id(id)>(named("UIImage"), SEL_("systemImageNamed:"), title));
+    send<void(id)>(image, SEL_("setTintColor:"), paneAccentColor());
+    send<void(id)>(container, SEL_("addSubview:"), image);
+    activate({ equal(image, "leadingAnchor", container, "leadingAnchor", 8),
+        equal(image, "centerYAnchor", container, "centerYAnchor"), sized(image, "widthAnchor", 24),
+        sized(image, "heightAnchor", 24) });
+    return container;
+}
+
+double heightForHeader(id self, SEL, id table, long section) { return sectionTitle(self, table, section) ? 40 : 1; }
+
+bool isLastSection(id self, long section) { return section == send<long()>(self, SEL_("numberOfGroups")) - 1; }
+
+id viewForFooter(id self, SEL, id, long section)
+{
+    if (!isLastSection(self, section))
+        return nullptr;
+    id label = newView("UILabel", CGRectMake(screenWidth() * 0.5 - 100, 0, 200, 100));
+    send<void(long)>(label, SEL_("setNumberOfLines:"), 2L);
+    send<void(id)>(label, SEL_("setTextColor:"), color("secondaryLabelColor"));
+    send<void(long)>(label, SEL_("setTextAlignment:"), 1L);
+
+    id info = send<id()>(
+        send<id(Class)>(named("NSBundle"), SEL_("bundleForClass:"), object_getClass(self)), SEL_("infoDictionary"));
+    id version = NSStringWithFormat(
+        "v%@ %s", send<id(id)>(info, SEL_("objectForKey:"), NSStr("CFBundleVersion")), kMakerLabel);
+    id name = NSStr("Lumiqa");
+    id text = NSStringWithFormat("%@\n%@", name, version);
+    Ref<Object> styled = adopt(send<id()>(NSAttributedStringMake(text), SEL_("mutableCopy")));
+    id font = NSFontAttributeName();
+    send<void(id, id, NSRange)>(styled, SEL_("addAttribute:value:range:"), font,
+        send<id(double, double)>(named("UIFont"), SEL_("systemFontOfSize:weight:"), 18.0, UIFontWeightSemibold),
+        send<NSRange(id)>(text, SEL_("rangeOfString:"), name));
+    send<void(id, id, NSRange)>(styled, SEL_("addAttribute:value:range:"), font,
+        send<id(double, double)>(named("UIFont"), SEL_("systemFontOfSize:weight:"), 12.0, UIFontWeightRegular),
+        send<NSRange(id)>(text, SEL_("rangeOfString:"), version));
+    send<void(id)>(label, SEL_("setAttributedText:"), styled.get());
+    return label;
+}
+
+double heightForFooter(id self, SEL, id, long section) { return isLastSection(self, section) ? 50 : 0; }
+
+void setEnableSwitchState(id self, SEL)
+{
+    send<void(bool, bool)>(enableSwitch(self), SEL_("setOn:animated:"), storedSwitchIsOn("enabled"), false);
+}
+
+void switchStateChanged(id self, SEL, int)
+{
+    AudioServicesPlaySystemSound(kSwitchSound);
+    const bool on = send<bool()>(enableSwitch(self), SEL_("isOn"));
+    storeSetting(NSStr("enabled"), NSNumberWithBool(!on));
+    send<void(bool, bool)>(enableSwitch(self), SEL_("setOn:animated:"), !on, true);
+    const Weak<Object> page(self);
+    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<std::int64_t>(kSwitchRelaunchDelay * NSEC_PER_SEC)),
+        dispatch_get_main_queue(), [page] { send<void()>(page.get(), SEL_("respring")); });
+}
+
+void respring(id self, SEL) { scheduleRelaunch(self, kRespringDelay); }
+
+void reset(id self, SEL)
+{
+    const Weak<Object> page(self);
+    presentResetAlert(self, [page] {
+        removeAllSettings();
+        send<void()>(page.get(), SEL_("reloadSpecifiers"));
+        dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<std::int64_t>(kResetRelaunchDelay * NSEC_PER_SEC)),
+            dispatch_get_main_queue(), [page] { send<void()>(page.get(), SEL_("respring")); });
+    });
+}
+
+} // namespace
+
+Class rootListControllerClass()
+{
+    static Class made = [] {
+        Class page = objc_allocateClassPair(objc_getClass("PSListController"), "LMQRootListController");
+        addObjectProperty(page, "headerView", "UIView");
+        addObjectProperty(page, "headerImageView", "UIImageView");
+        addObjectProperty(page, "enableSwitch", "LMQSwitch");
+        class_addMethod(page, sel("init"), init);
+        class_addMethod(page, sel("setupButtonMenu"), setupButtonMenu);
+        class_addMethod(page, sel("specifiers"), specifiers);
+        class_addMethod(page, sel("viewDidLoad"), viewDidLoad);
+        class_addMethod(page, sel("viewWillAppear:"), viewWillAppear);
+        class_addMethod(page, sel("viewWillDisappear:"), viewWillDisappear);
+        class_addMethod(page, sel("tableView:cellForRowAtIndexPath:"), cellForRow);
+        class_addMethod(page, sel("tableView:viewForHeaderInSection:"), viewForHeader);
+        class_addMethod(page, sel("tableView:heightForHeaderInSection:"), heightForHeader);
+        class_addMethod(page, sel("tableView:viewForFooterInSection:"), viewForFooter);
+        class_addMethod(page, sel("tableView:heightForFooterInSection:"), heightForFooter);
+        class_addMethod(page, sel("setEnableSwitchState"), setEnableSwitchState);
+        class_addMethod(page, sel("switchStateChanged:"), switchStateChanged);
+        class_addMethod(page, sel("respring"), respring);
+        class_addMethod(page, sel("reset"), reset);
+        objc_registerClassPair(page);
+        return page;
+    }();
+    return made;
+}
+
+} // namespace lumiqa

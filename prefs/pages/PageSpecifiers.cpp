@@ -1,0 +1,16 @@
+#include "prefs/pages/PageSpecifiers.h"
+
+#include "platform/foundation/NSString.h"
+
+namespace lumiqa {
+
+id loadSpecifiersOnce(id page, const char* name)
+{
+    Ivar storage = class_getInstanceVariable(object_getClass(page), "_specifiers");
+    if (!object_getIvar(page, storage))
+        object_setIvar(
+            page, storage, send<id(id, id)>(page, SEL_("loadSpecifiersFromPlistName:target:"), NSStr(name), page));
+    return object_getIvar(page, storage);
+}
+
+} // namespace lumiqa

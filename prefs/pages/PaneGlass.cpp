@@ -1,0 +1,84 @@
+#include "prefs/pages/PaneGlass.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIColor.h"
+#include "platform/toolkit/UIFont.h"
+
+#include <vector>
+
+namespace lumiqa {
+
+namespace {
+
+constexpr double kTopBlurBandHeight = 140;
+
+// The key of the band a page was given, held as an associated object.
+constexpr char kTopBlurBandKey = 0;
+
+id anchor(id view, const char* name) { return send<id()>(view, sel(name)); }
+id equal(id first, id second, double constant = 0)
+{
+    return send<id(id, double)>(first, SEL_("constraintEqualToAnchor:constant:"), second, constant);
+}
+void activate(const std::vector<id>& constraints)
+{
+    id list = NSMutableArrayNew();
+    for (id constraint : constraints)
+        send<void(id)>(list, SEL_("addObject:"), constraint);
+    send<void(id)>(objc_getClass("NSLayoutConstraint"), SEL_("activateConstraints:"), list);
+}
+
+} // namespace
+
+id paneAccentColor() { return UIColorWithRGBA(0.0, 0.66, 1.0, 1.0); }
+
+void pinToEdges(id view, id container)
+{
+    activate({ equal(anchor(view, "topAnchor"), anchor(container, "topAnchor")),
+        equal(anchor(view, "bottomAnchor"), anchor(container, "bottomAnchor")),
+        equal(anchor(view, "leadingAnchor"), anchor(container, "leadingAnchor")),
+        equal(anchor(view, "trailingAnchor"), anchor(container, "trailingAnchor")) });
+}
+
+void giveRowGlassAt(id page, id table, id cell, id indexPath, PrismBorders borders)
+{
+    const long rows = send<long(id, long)>(
+        page, SEL_("tableView:numberOfRowsInSection:"), table, send<long()>(indexPath, SEL_("section")));
+    giveRowGlass(cell, send<long()>(indexPath, SEL_("row")), rows, borders);
+}
+
+void addTopBlurBand(id page)
+{
+    if (objc_getAssociatedObject(page, &kTopBlurBandKey))
+        return;
+    id view = send<id()>(page, SEL_("view"));
+    id band = makePaneMaterialView("overlayFeatherBlur");
+    if (!band || !view)
+        return;
+    send<void(id)>(view, SEL_("addSubview:"), band);
+    activate({ equal(anchor(band, "topAnchor"), anchor(view, "topAnchor")),
+        equal(anchor(band, "leadingAnchor"), anchor(view, "leadingAnchor")),
+        equal(anchor(band, "trailingAnchor"), anchor(view, "trailingAnchor")),
+        send<id(double)>(anchor(band, "heightAnchor"), SEL_("constraintEqualToConstant:"), kTopBlurBandHeight) });
+    objc_setAssociatedObject(page, &kTopBlurBandKey, band, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
+}
+
+void addHeaderLabel(id header, id text, double width)
+{
+    Ref<Object> label = adopt(
+        send<id(CGRect)>(send<id()>(objc_getClass("UILabel"), SEL_("alloc")), SEL_("initWithFrame:"), CGRect {}));
+    send<void(bool)>(label, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
+    send<void(id)>(label, SEL_("setTextColor:"), send<id()>(objc_getClass("UIColor"), SEL_("labelColor")));
+    send<void(id)>(label, SEL_("setText:"), text);
+    send<void(id)>(label, SEL_("setFont:"),
+        send<id(double, double)>(objc_getClass("UIFont"), SEL_("systemFontOfSize:weight:"), 36.0, UIFontWeightBold));
+    send<void(id)>(header, SEL_("addSubview:"), label.get());
+    activate({ equal(anchor(label, "bottomAnchor"), anchor(header, "topAnchor"), 16),
+        equal(anchor(label, "leadingAnchor"), anchor(header, "leadingAnchor"), 16),
+        send<id(double)>(anchor(label, "widthAnchor"), SEL_("constraintEqualToConstant:"), width),
+        send<id(double)>(anchor(label, "heightAnchor"), SEL_("constraintEqualToConstant:"), 44.0) });
+}
+
+} // namespace lumiqa

@@ -1,0 +1,67 @@
+#include "prefs/pages/SectionPages.h"
+
+#include "prefs/pages/LMQController.h"
+#include "prefs/pages/PageSpecifiers.h"
+
+#include <array>
+
+namespace lumiqa {
+
+namespace {
+
+struct SectionPage {
+    const char* className;
+    const char* list;
+};
+
+constexpr std::array<SectionPage, 4> kSectionPages { {
+    { "LMQHomescreenController", "Homescreen" },
+    { "LMQLockscreenController", "Lockscreen" },
+    { "LMQApplicationsController", "Applications" },
+    { "LMQEffectsController", "Effects" },
+} };
+
+const SectionPage& pageOf(id self)
+{
+    for (const SectionPage& page : kSectionPages)
+        if (object_isKindOfClass(self, objc_getClass(page.className)))
+            return page;
+    return kSectionPages.front(); // only the four classes answer these messages
+}
+
+id specifiers(id self, SEL) { return loadSpecifiersOnce(self, pageOf(self).list); }
+
+id cellForRow(id self, SEL cmd, id table, id indexPath)
+{
+    return sectionPageCell(objc_getClass(pageOf(self).className), self, cmd, table, indexPath);
+}
+
+} // namespace
+
+id sectionPageCell(Class cls, id self, SEL cmd, id table, id indexPath)
+{
+    send<void(id)>(table, SEL_("setBackgroundColor:"), send<id()>(objc_getClass("UIColor"), SEL_("clearColor")));
+    return sendSuper<id(id, id)>(cls, self, cmd, table, indexPath);
+}
+
+void registerSectionPages()
+{
+    static const bool registered = [] {
+        for (const SectionPage& page : kSectionPages) {
+            Class made = objc_allocateClassPair(paneControllerClass(), page.className);
+            class_addMethod(made, sel("specifiers"), specifiers);
+            class_addMethod(made, sel("tableView:cellForRowAtIndexPath:"), cellForRow);
+            objc_registerClassPair(made);
+        }
+        Class effects = objc_getClass("LMQEffectsController");
+        class_addMethod(effects, sel("title"), paneControllerTitle);
+        class_addMethod(
+            effects, sel("tableView:leadingSwipeActionsConfigurationForRowAtIndexPath:"), paneControllerSwipeActions);
+        class_addMethod(
+            effects, sel("tableView:trailingSwipeActionsConfigurationForRowAtIndexPath:"), paneControllerSwipeActions);
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace lumiqa

@@ -1,0 +1,86 @@
+// The glass behind a settings row: one material view per cell however often the table hands
+// the cell out, re-shaped for each row's place in its section.
+#include "tests/support/LumiqaPaneTest.h"
+
+#include "prefs/controls/RowGlass.h"
+
+#include "platform/foundation/Geometry.h"
+
+namespace {
+
+using RowGlass = LumiqaPaneTest;
+
+// The material views among the cell's subviews, and the index of the first.
+struct Glasses {
+    long count = 0;
+    long firstIndex = -1;
+    id first = nullptr;
+};
+Glasses glassesOf(id cell)
+{
+    Glasses found;
+    id subviews = send<id()>(cell, SEL_("subviews"));
+    const long long count = send<long long()>(subviews, SEL_("count"));
+    for (long long i = 0; i < count; ++i) {
+        id view = send<id(long long)>(subviews, SEL_("objectAtIndex:"), i);
+        if (!object_isKindOfClass(view, objc_getClass("MTMaterialView")))
+            continue;
+        if (found.count++ == 0) {
+            found.firstIndex = static_cast<long>(i);
+            found.first = view;
+        }
+    }
+    return found;
+}
+
+TEST_F(RowGlass, AReusedCellKeepsOneGlassReshapedForEachRow)
+{
+    struct Case {
+        const char* name;
+        long row, rows;
+        double radius;
+        unsigned long corners;
+    };
+    const Case cases[] = {
+        { "first of three", 0, 3, 12, 3 },
+        { "middle of three", 1, 3, 0, 3 }, // radius 0: the corner mask no longer shows
+        { "last of three", 2, 3, 12, 12 },
+        { "alone", 0, 1, 12, 15 },
+    };
+    Ref<Object> cell = adopt(send<id(long, id)>(send<id()>(objc_getClass("UITableViewCell"), SEL_("alloc")),
+        SEL_("initWithStyle:reuseIdentifier:"), 3, NSStr("row")));
+    id glass = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lumiqa::giveRowGlass(cell, c.row, c.rows, lumiqa::PrismBorders::Kept);
+        const Glasses found = glassesOf(cell);
+        EXPECT_EQ(found.count, 1);
+        EXPECT_EQ(found.firstIndex, 0);
+        if (!glass)
+            glass = found.first;
+        EXPECT_EQ(found.first, glass);
+        id layer = send<id()>(found.first, SEL_("layer"));
+        EXPECT_EQ(send<double()>(layer, SEL_("cornerRadius")), c.radius);
+        EXPECT_EQ(send<unsigned long()>(layer, SEL_("maskedCorners")), c.corners);
+        EXPECT_TRUE(send<bool()>(layer, SEL_("masksToBounds")));
+    }
+    EXPECT_EQ(NSStringView(send<id()>(glass, SEL_("recipeName"))), "modules");
+    EXPECT_FALSE(send<bool()>(glass, SEL_("translatesAutoresizingMaskIntoConstraints")));
+
+    // Pinned to the cell's four edges.
+    send<void(CGRect)>(cell, SEL_("setFrame:"), CGRectMake(0, 0, 358, 60));
+    send<void()>(cell, SEL_("layoutIfNeeded"));
+    EXPECT_EQ(send<CGRect()>(glass, SEL_("frame")), CGRectMake(0, 0, 358, 60));
+}
+
+TEST_F(RowGlass, AGlassTakenOutOfItsCellIsReplaced)
+{
+    Ref<Object> cell = adopt(send<id(long, id)>(send<id()>(objc_getClass("UITableViewCell"), SEL_("alloc")),
+        SEL_("initWithStyle:reuseIdentifier:"), 0, NSStr("row")));
+    lumiqa::giveRowGlass(cell, 0, 1, lumiqa::PrismBorders::Removed);
+    send<void()>(glassesOf(cell).first, SEL_("removeFromSuperview"));
+    lumiqa::giveRowGlass(cell, 0, 1, lumiqa::PrismBorders::Removed);
+    EXPECT_EQ(glassesOf(cell).count, 1);
+}
+
+} // namespace

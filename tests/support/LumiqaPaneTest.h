@@ -1,0 +1,76 @@
+#pragma once
+// The LumiqaPreferences bundle as the Settings app finds it: a scratch copy of the device root
+// the build staged (without its settings), set as the device root for the whole test binary,
+// and the pane bundle under the jailbreak root loaded from it.
+//
+// The defaults store binds to the device root at its first use, so the whole test binary shares
+// one root; each test starts with the pane's domain empty and the system log clear.
+#include "platform/foundation/DeviceRoot.h"
+#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/SystemLog.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+inline constexpr const char* kPaneBundlePath = "/var/jb/Library/PreferenceBundles/LumiqaPreferences.bundle";
+inline constexpr const char* kPaneDomain = "com.dravik.lumiqa";
+
+class LumiqaPaneTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        stagedRoot();
+        ASSERT_TRUE(send<bool()>(paneBundle(), SEL_("load")));
+        clearDomain();
+        device::clearSystemLogForTesting();
+    }
+    void TearDown() override { clearDomain(); }
+
+    static id paneBundle() { return send<id(id)>(NSBundleClass(), SEL_("bundleWithPath:"), NSStr(kPaneBundlePath)); }
+
+    static id defaults() { return send<id()>(NSUserDefaultsClass(), SEL_("standardUserDefaults")); }
+    static void clearDomain()
+    {
+        send<void(id)>(defaults(), SEL_("removePersistentDomainForName:"), NSStr(kPaneDomain));
+    }
+    static id stored(const char* key)
+    {
+        return send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), NSStr(key), NSStr(kPaneDomain));
+    }
+    static void store(const char* key, id value)
+    {
+        send<void(id, id, id)>(defaults(), SEL_("setObject:forKey:inDomain:"), value, NSStr(key), NSStr(kPaneDomain));
+        ASSERT_TRUE(send<bool()>(defaults(), SEL_("synchronize")));
+    }
+
+    static bool logHas(const std::string& fragment)
+    {
+        for (const std::string& line : device::systemLogLines())
+            if (line.find(fragment) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    AutoreleasePool m_pool;
+
+private:
+    static const std::filesystem::path& stagedRoot()
+    {
+        static ScratchFolder root { "lumiqa-pane" }; // made before the shared store, so removed after it
+        static bool staged = [] {
+            namespace fs = std::filesystem;
+            fs::copy(LUMIQA_DEFAULT_ROOT, root.path(), fs::copy_options::recursive);
+            fs::remove_all(root / "var/mobile/Library/Preferences");
+            fs::create_directories(root / "var/mobile/Library/Preferences");
+            device::setRoot(root.path());
+            return true;
+        }();
+        (void)staged;
+        return root.path();
+    }
+};

@@ -1,0 +1,176 @@
+#include "tweak/surfaces/menus-controlcenter/ContextMenus.h"
+
+#include "tweak/core/HostToolkit.h"
+#include "tweak/core/KeptClass.h"
+#include "tweak/core/Settings.h"
+#include "tweak/effects/GlassViews.h"
+#include "tweak/effects/InnerShadow.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/runtime/Ref.h"
+
+namespace lumiqa {
+
+namespace {
+
+constexpr double kMenuCornerRadius = 24.0;
+// The material reaches this far below the clip view, so its lower edge never shows.
+constexpr double kMaterialOverhang = 40.0;
+
+// Every group but the Settings app's acts only while "menuEffects" is on.
+template<HookGroup group>
+bool restyles()
+{
+    return group == HookGroup::SettingsApp || tweakSettings.menuEffects;
+}
+
+void setAlpha(id view, double alpha) { send<void(double)>(view, SEL_("setAlpha:"), alpha); }
+
+void roundBackground(id layer)
+{
+    send<void(double)>(layer, SEL_("setCornerRadius:"), kMenuCornerRadius);
+    send<void(bool)>(layer, SEL_("setContinuousCorners:"), true);
+    send<void(bool)>(layer, SEL_("setMasksToBounds:"), true);
+}
+
+void roundClip(id layer)
+{
+    send<void(bool)>(layer, SEL_("setContinuousCorners:"), true);
+    send<void(double)>(layer, SEL_("setCornerRadius:"), kMenuCornerRadius);
+    send<void(bool)>(layer, SEL_("setMasksToBounds:"), true);
+}
+
+id constrain(id view, SEL anchor, id target, double constant = 0)
+{
+    return send<id(id, double)>(
+        send<id()>(view, anchor), SEL_("constraintEqualToAnchor:constant:"), send<id()>(target, anchor), constant);
+}
+
+// The layer a group shades: the Settings app's clip view, Spotlight's material, none in
+// SpringBoard.
+template<HookGroup group>
+id shadedLayerOf(id list)
+{
+    if (group == HookGroup::SettingsApp)
+        return layerOf(send<id()>(list, SEL_("materialClipView")));
+    if (group == HookGroup::Spotlight)
+        return layerOf(send<id()>(list, SEL_("materialView")));
+    return nullptr;
+}
+
+void hideTitleBackgroundWhileOn(id title)
+{
+    send<void(bool)>(send<id()>(title, SEL_("bgView")), SEL_("setHidden:"), tweakSettings.menuEffects);
+}
+
+} // namespace
+
+template<HookGroup group>
+void menuHeaderDidMoveToWindow(id self, SEL _cmd)
+{
+    origMenuHeaderDidMoveToWindow<group>(self, _cmd);
+    if (restyles<group>())
+        setAlpha(send<id()>(self, SEL_("bgView")), 0.0);
+}
+
+// Every call makes a new pair, also as the list leaves its window: the newest goes behind the
+// earlier ones and the properties point at it. Without the host's background to pin to, or
+// without a material, the host's look stays as it is.
+template<HookGroup group>
+void menuListDidMoveToWindow(id self, SEL _cmd)
+{
+    origMenuListDidMoveToWindow<group>(self, _cmd);
+    if (!restyles<group>())
+        return;
+    AutoreleasePool pool;
+    id background = send<id()>(self, SEL_("backgroundView"));
+    id material = background ? makeGlassMaterialView() : nullptr;
+    if (!material)
+        return;
+
+    setAlpha(send<id()>(self, SEL_("shadowView")), 0.0);
+    setAlpha(background, 0.0);
+    roundBackground(layerOf(background));
+
+    const Ref<Object> made = adopt(
+        send<id(CGRect)>(send<id()>(objc_getClass("UIView"), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
+    id clip = made.get();
+    send<void(id)>(self, SEL_("setMaterialClipView:"), clip);
+    send<void(bool)>(clip, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
+    roundClip(layerOf(clip));
+    send<void(id)>(clip, SEL_("setBackgroundColor:"), send<id()>(objc_getClass("UIColor"), SEL_("clearColor")));
+
+    send<void(id)>(self, SEL_("setMaterialView:"), material);
+    send<void(bool)>(material, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
+    if (group == HookGroup::Spotlight) {
+        send<void(bool)>(material, SEL_("setClipsToBounds:"), true);
+        applyInnerShadowToLayer(layerOf(material));
+        send<void(id)>(clip, SEL_("addSubview:"), material);
+    } else {
+        send<void(id)>(clip, SEL_("addSubview:"), material);
+        send<void(bool)>(material, SEL_("setClipsToBounds:"), true);
+        if (group == HookGroup::SettingsApp)
+            applyInnerShadowToLayer(layerOf(clip));
+    }
+    send<void(id, long)>(self, SEL_("insertSubview:atIndex:"), clip, 0L);
+
+    activateConstraints({
+        constrain(clip, SEL_("topAnchor"), background),
+        constrain(clip, SEL_("bottomAnchor"), background),
+        constrain(clip, SEL_("leadingAnchor"), background),
+        constrain(clip, SEL_("trailingAnchor"), background),
+        constrain(material, SEL_("topAnchor"), clip),
+        constrain(material, SEL_("bottomAnchor"), clip, kMaterialOverhang),
+        constrain(material, SEL_("leadingAnchor"), clip),
+        constrain(material, SEL_("trailingAnchor"), clip),
+    });
+}
+
+// Only direct subviews: an effect view nested deeper belongs to someone else and stays.
+template<HookGroup group>
+void menuContainerLayoutSubviews(id self, SEL _cmd)
+{
+    origMenuContainerLayoutSubviews<group>(self, _cmd);
+    if (!restyles<group>())
+        return;
+    AutoreleasePool pool;
+    Class effectView = visualEffectViewClass();
+    id subviews = send<id()>(self, SEL_("subviews"));
+    const long long count = send<long long()>(subviews, SEL_("count"));
+    for (long long i = 0; effectView && i < count; ++i) {
+        id subview = send<id(long long)>(subviews, SEL_("objectAtIndex:"), i);
+        if (send<bool(Class)>(subview, SEL_("isKindOfClass:"), effectView))
+            setAlpha(subview, 0.0);
+    }
+    // The list was shaded at its window move, before its constraints gave the glass a size.
+    renewInnerShadowIfResized(shadedLayerOf<group>(send<id()>(self, SEL_("listView"))));
+}
+
+template<HookGroup group>
+void menuTitleSetGroupName(id self, SEL _cmd, id groupName)
+{
+    origMenuTitleSetGroupName<group>(self, _cmd, groupName);
+    hideTitleBackgroundWhileOn(self);
+}
+
+template<HookGroup group>
+void submenuTitleSetGroupName(id self, SEL _cmd, id groupName)
+{
+    origSubmenuTitleSetGroupName<group>(self, _cmd, groupName);
+    hideTitleBackgroundWhileOn(self);
+}
+
+template void menuHeaderDidMoveToWindow<HookGroup::SpringBoard>(id, SEL);
+template void menuHeaderDidMoveToWindow<HookGroup::SettingsApp>(id, SEL);
+template void menuListDidMoveToWindow<HookGroup::SpringBoard>(id, SEL);
+template void menuListDidMoveToWindow<HookGroup::SettingsApp>(id, SEL);
+template void menuListDidMoveToWindow<HookGroup::Spotlight>(id, SEL);
+template void menuContainerLayoutSubviews<HookGroup::SpringBoard>(id, SEL);
+template void menuContainerLayoutSubviews<HookGroup::SettingsApp>(id, SEL);
+template void menuContainerLayoutSubviews<HookGroup::Spotlight>(id, SEL);
+template void menuTitleSetGroupName<HookGroup::SpringBoard>(id, SEL, id);
+template void menuTitleSetGroupName<HookGroup::SettingsApp>(id, SEL, id);
+template void submenuTitleSetGroupName<HookGroup::SpringBoard>(id, SEL, id);
+template void submenuTitleSetGroupName<HookGroup::SettingsApp>(id, SEL, id);
+
+} // namespace lumiqa

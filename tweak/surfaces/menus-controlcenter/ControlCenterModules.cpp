@@ -1,0 +1,32 @@
+#include "tweak/surfaces/menus-controlcenter/ControlCenterModules.h"
+
+#include "tweak/core/HostToolkit.h"
+#include "tweak/core/ReadField.h"
+#include "tweak/effects/PrismBorder.h"
+#include "tweak/surfaces/menus-controlcenter/ModuleMaterialSettings.h"
+
+namespace lumiqa {
+
+void roundButtonLayoutSubviews(id self, SEL _cmd)
+{
+    origRoundButtonLayoutSubviews(self, _cmd);
+    send<void(bool)>(layerOf(send<id()>(self, SEL_("normalStateBackgroundView"))), SEL_("setMasksToBounds:"), true);
+}
+
+// The prism border goes on once however often the host configures; later calls refresh it.
+void moduleContainerConfigureMaterialView(id self, SEL _cmd)
+{
+    origModuleContainerConfigureMaterialView(self, _cmd);
+    send<void(bool)>(self, SEL_("setClipsToBounds:"), true);
+    id material = readField(self, "_moduleMaterialView");
+    retuneMaterialView(material, kModuleMaterial);
+    applyPrismToLayer(layerOf(material));
+}
+
+void continuousSliderLayoutSubviews(id self, SEL _cmd)
+{
+    origContinuousSliderLayoutSubviews(self, _cmd);
+    send<void(bool)>(readField(self, "_backgroundView"), SEL_("setClipsToBounds:"), true);
+}
+
+} // namespace lumiqa

@@ -1,0 +1,44 @@
+#include "tweak/surfaces/menus-controlcenter/MediaControls.h"
+
+#include "tweak/core/ReadField.h"
+#include "tweak/surfaces/menus-controlcenter/ModuleMaterialSettings.h"
+
+namespace lumiqa {
+
+namespace {
+
+void clipBackground(id view) { send<void(bool)>(readField(view, "_backgroundView"), SEL_("setClipsToBounds:"), true); }
+
+} // namespace
+
+void mediaModuleLayoutSubviews(id self, SEL _cmd)
+{
+    origMediaModuleLayoutSubviews(self, _cmd);
+    retuneMaterialView([self] { return send<id()>(self, SEL_("materialView")); }, kModuleMaterial);
+}
+
+void mediaSliderLayoutSubviews(id self, SEL _cmd)
+{
+    origMediaSliderLayoutSubviews(self, _cmd);
+    retuneMaterialView([self] { return send<id()>(self, SEL_("materialView")); }, kModuleMaterial);
+}
+
+void volumeSliderLayoutSubviews(id self, SEL _cmd)
+{
+    origVolumeSliderLayoutSubviews(self, _cmd);
+    retuneMaterialView(readField(self, "_materialView"), kModuleMaterial);
+}
+
+void expandableButtonLayoutSubviews(id self, SEL _cmd)
+{
+    origExpandableButtonLayoutSubviews(self, _cmd);
+    clipBackground(self);
+}
+
+void mediaButtonLayoutSubviews(id self, SEL _cmd)
+{
+    origMediaButtonLayoutSubviews(self, _cmd);
+    clipBackground(self);
+}
+
+} // namespace lumiqa
