@@ -308,7 +308,8 @@ std::optional<std::pair<double, double>> switchOfRow(const nlohmann::json& repor
               const double top = y + frame[1].get<double>();
               const std::string kind = view.at("class");
               inRow = inRow || (kind.find("Cell") != std::string::npos && hasTitle(view));
-              if (!found && inRow && kind.find("Switch") != std::string::npos)
+              const bool isCell = kind.find("Cell") != std::string::npos;
+              if (!found && inRow && !isCell && kind.find("Switch") != std::string::npos)
                   found = std::pair { left + frame[2].get<double>() / 2, top + frame[3].get<double>() / 2 };
               const auto& bounds = view.at("bounds");
               for (const nlohmann::json& subview : view.at("subviews"))
@@ -407,12 +408,17 @@ TEST(ServeInABrowser, AClickOnTheDockSwitchRedrawsTheHomeScreenAndTheSettingsTab
     const std::string homeBefore = browser.evaluate(imageOf(kSpringBoard) + ".src");
     Clock::time_point dockClicked;
     if (paneStaged) {
-        // The pane's own switch: its row on the Settings list opens it.
+        // The pane's own switch, on its Home Screen page; the pane writes its change a moment
+        // later, which the page's "Wait 1 s" lets pass.
         clickOn(kSettings, labelled(kSettings, "Lumiqa"));
+        clickOn(kSettings, labelled(kSettings, "Home Screen"));
         const auto dockSwitch = switchOfRow(report(kSettings), "Dock");
-        ASSERT_TRUE(dockSwitch) << "no Dock switch on the pane";
+        ASSERT_TRUE(dockSwitch) << "no Dock switch on the pane's Home Screen page";
         dockClicked = Clock::now();
         clickOn(kSettings, *dockSwitch);
+        const nlohmann::json wait = browser.evaluate("(() => { const r = document.getElementById('wait')"
+                                                     ".getBoundingClientRect(); return [r.left + 4, r.top + 4]; })()");
+        browser.click(wait[0].get<double>(), wait[1].get<double>());
     } else {
         // No pane in this build: the test host's "Dock on" button writes the switch's setting as
         // the pane does.
@@ -425,7 +431,7 @@ TEST(ServeInABrowser, AClickOnTheDockSwitchRedrawsTheHomeScreenAndTheSettingsTab
     EXPECT_TRUE(browser.waitFor(
         imageOf(kSpringBoard) + ".src != '" + homeBefore + "' && " + imageOf(kSpringBoard) + ".complete"))
         << "the home screen was not redrawn";
-    std::cout << "click to redrawn home screen: "
+    std::cout << "Dock clicked to home screen redrawn (with the pane's wait, where it has one): "
               << std::chrono::duration<double, std::milli>(Clock::now() - dockClicked).count() << " ms\n";
     EXPECT_TRUE(browser.waitFor(
         "document.querySelector('#settings tr[data-key=dockEffects] td:last-child')?.textContent === 'on'"))
