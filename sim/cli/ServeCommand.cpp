@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -136,19 +137,29 @@ int runServeCommand(const CommandLine& line)
     guard(server, bound);
 
     std::atomic<bool> signalled { false };
+    std::atomic<bool> listened { false };
     std::thread waiter([&] {
         int signal = 0;
         sigwait(&stopping, &signal);
         signalled = true;
-        server.stop();
+        // A signal may come before the server listens, when stopping it would do nothing: it
+        // is stopped once it listens, unless its listening has ended meanwhile.
+        while (!listened) {
+            if (server.is_running()) {
+                server.stop();
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     });
     std::printf("serving the device at http://%s:%d/ (Ctrl-C stops)\n", kLoopback, bound);
     std::fflush(stdout);
-    const bool listened = server.listen_after_bind();
+    const bool answered = server.listen_after_bind();
+    listened = true;
     if (!signalled)
         ::kill(::getpid(), SIGTERM); // the waiter takes it, as every thread blocks it
     waiter.join();
-    return listened ? 0 : 1;
+    return answered ? 0 : 1;
 }
 
 } // namespace sim
