@@ -42,11 +42,21 @@ pages=("Home Screen:Icons,Widgets,Dock,App Library,Folders"
     echo "png $settings \"$out/pane/${title// /-}.png\""
     echo "back $settings"
   done
-  for title in Effects About; do
-    echo "tap $settings $title"
-    echo "png $settings $out/pane/$title.png"
-    echo "back $settings"
-  done
+  # The Effects page, and its shadow colour's picker (the row's round button).
+  echo "tap $settings Effects"
+  echo "png $settings $out/pane/Effects.png"
+  echo "tap $settings \"@343,442\""
+  echo "tap $settings \"@286,149\"" # a blue swatch: the inner shadows' colour, no notification
+  echo "png $settings $out/pane/colour-picker.png"
+  echo "tap $settings \"@352,38\"" # the picker's close button
+  echo "back $settings"
+  echo "tap $settings About"
+  echo "png $settings $out/pane/About.png"
+  echo "back $settings"
+  # The reset question, answered No.
+  echo "tap $settings \"Reset All Settings\""
+  echo "png $settings $out/pane/reset-alert.png"
+  echo "alert $settings No"
   echo "layout com.apple.springboard"
   echo "png com.apple.springboard $out/pane/springboard-live.png"
   echo "dump $settings $out/pane.json"
@@ -81,7 +91,7 @@ HTML
   echo "The settings the pane wrote:</p><pre>"
   sed 's/&/\&amp;/g; s/</\&lt;/g' "$out/settings.txt"
   echo "</pre><h2>The pane</h2><div class=\"row\">"
-  for page in root Home-Screen Lock-Screen Applications Effects About springboard-live; do
+  for page in root Home-Screen Lock-Screen Applications Effects colour-picker About reset-alert springboard-live; do
     [ -f "$out/pane/$page.png" ] || continue
     echo "<figure><img src=\"pane/$page.png\" alt=\"$page\"><figcaption>${page//-/ }</figcaption></figure>"
   done
