@@ -27,6 +27,7 @@ pages=("Home Screen:Icons,Widgets,Dock,App Library,Folders"
   echo "launch com.apple.springboard"
   echo "launch $settings prefs:root=Lumiqa"
   echo "png $settings $out/pane/root.png"
+  echo "dump $settings $out/pane/root.json"
   # The master switch: it writes "enabled" and resprings SpringBoard 1.25 s later, which
   # reopens the pane.
   echo "tap $settings LMQSwitch-1"
@@ -40,16 +41,30 @@ pages=("Home Screen:Icons,Widgets,Dock,App Library,Folders"
       echo "wait 0.4" # the switch slides, then the pane writes and notifies
     done
     echo "png $settings \"$out/pane/${title// /-}.png\""
+    echo "dump $settings \"$out/pane/${title// /-}.json\""
     echo "back $settings"
   done
-  for title in Effects About; do
-    echo "tap $settings $title"
-    echo "png $settings $out/pane/$title.png"
-    echo "back $settings"
-  done
+  # The Effects page, and its shadow colour's picker (the row's round button).
+  echo "tap $settings Effects"
+  echo "png $settings $out/pane/Effects.png"
+  echo "dump $settings $out/pane/Effects.json"
+  echo "tap $settings \"@343,442\""
+  echo "tap $settings \"@286,149\"" # a blue swatch: the inner shadows' colour, no notification
+  echo "png $settings $out/pane/colour-picker.png"
+  echo "dump $settings $out/pane/colour-picker.json"
+  echo "tap $settings \"@352,38\"" # the picker's close button
+  echo "back $settings"
+  echo "tap $settings About"
+  echo "png $settings $out/pane/About.png"
+  echo "dump $settings $out/pane/About.json"
+  echo "back $settings"
+  # The reset question, answered No.
+  echo "tap $settings \"Reset All Settings\""
+  echo "png $settings $out/pane/reset-alert.png"
+  echo "dump $settings $out/pane/reset-alert.json"
+  echo "alert $settings No"
   echo "layout com.apple.springboard"
   echo "png com.apple.springboard $out/pane/springboard-live.png"
-  echo "dump $settings $out/pane.json"
 } >"$out/demo-session.txt"
 "$sim" session --root "$root" --script "$out/demo-session.txt" >"$out/session.log"
 
@@ -81,9 +96,11 @@ HTML
   echo "The settings the pane wrote:</p><pre>"
   sed 's/&/\&amp;/g; s/</\&lt;/g' "$out/settings.txt"
   echo "</pre><h2>The pane</h2><div class=\"row\">"
-  for page in root Home-Screen Lock-Screen Applications Effects About springboard-live; do
+  for page in root Home-Screen Lock-Screen Applications Effects colour-picker About reset-alert springboard-live; do
     [ -f "$out/pane/$page.png" ] || continue
-    echo "<figure><img src=\"pane/$page.png\" alt=\"$page\"><figcaption>${page//-/ }</figcaption></figure>"
+    caption=${page//-/ }
+    [ -f "$out/pane/$page.json" ] && caption="$caption (<a href=\"pane/$page.json\">dump</a>)"
+    echo "<figure><img src=\"pane/$page.png\" alt=\"$page\"><figcaption>$caption</figcaption></figure>"
   done
   echo "</div>"
   for before in "$out"/before/*.png; do
