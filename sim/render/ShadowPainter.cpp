@@ -5,13 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sim {
 
-ShadowPainter::ShadowPainter(cairo_t* cr, double scale, DeviceBox limits)
+ShadowPainter::ShadowPainter(cairo_t* cr, double scale, DeviceBox limits, BlurredMaskCache& masks)
     : m_cr(cr)
     , m_scale(scale)
     , m_limits(limits)
+    , m_masks(masks)
 {
 }
 
@@ -37,13 +39,14 @@ cairo_t* ShadowPainter::maskContext(cairo_surface_t* mask, const DeviceBox& box,
     return cr;
 }
 
-void ShadowPainter::paintThrough(cairo_surface_t* mask, const DeviceBox& box, const ShadowStyle& shadow) const
+void ShadowPainter::paintThrough(CairoImage mask, const DeviceBox& box, const ShadowStyle& shadow) const
 {
+    const CairoImage& blurred = m_masks.blurred(std::move(mask), sigmaInPixels(shadow));
     cairo_save(m_cr);
     cairo_identity_matrix(m_cr);
     cairo_set_source_rgba(m_cr, shadow.colour[0], shadow.colour[1], shadow.colour[2],
         std::clamp(shadow.colour[3] * shadow.opacity, 0.0, 1.0));
-    cairo_mask_surface(m_cr, mask, box.x, box.y);
+    cairo_mask_surface(m_cr, blurred.surface(), box.x, box.y);
     cairo_restore(m_cr);
 }
 
@@ -66,9 +69,7 @@ void ShadowPainter::paintOuter(const ShadowStyle& shadow, const OutlineBuilder& 
     cairo_set_source_rgba(cr.get(), 0, 0, 0, 1);
     cairo_fill(cr.get());
     cr.reset();
-    gaussianBlur(mask.pixels(), sigmaInPixels(shadow));
-    mask.markDirty();
-    paintThrough(mask.surface(), box, shadow);
+    paintThrough(std::move(mask), box, shadow);
 }
 
 void ShadowPainter::paintOuterOfContent(const ShadowStyle& shadow, cairo_pattern_t* content, CGRect extent) const
@@ -95,9 +96,7 @@ void ShadowPainter::paintOuterOfContent(const ShadowStyle& shadow, cairo_pattern
     cairo_paint(cr.get());
     cr.reset();
     cairo_pattern_set_matrix(content, &kept);
-    gaussianBlur(mask.pixels(), sigmaInPixels(shadow));
-    mask.markDirty();
-    paintThrough(mask.surface(), box, shadow);
+    paintThrough(std::move(mask), box, shadow);
 }
 
 void ShadowPainter::paintInner(const ShadowStyle& shadow, const OutlineBuilder& outline) const
@@ -121,13 +120,11 @@ void ShadowPainter::paintInner(const ShadowStyle& shadow, const OutlineBuilder& 
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_CLEAR);
     cairo_fill(cr.get());
     cr.reset();
-    gaussianBlur(mask.pixels(), sigmaInPixels(shadow));
-    mask.markDirty();
 
     cairo_save(m_cr);
     outline(m_cr);
     cairo_clip(m_cr);
-    paintThrough(mask.surface(), box, shadow);
+    paintThrough(std::move(mask), box, shadow);
     cairo_restore(m_cr);
 }
 
