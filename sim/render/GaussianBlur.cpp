@@ -19,10 +19,7 @@ void blurAtFullResolution(PixelView image, double sigma)
     if (passes == BoxPasses {})
         return;
     boxBlurRows(image, passes);
-    PixelBuffer transposed(image.height, image.width);
-    transposePixels(image, transposed.view());
-    boxBlurRows(transposed.view(), passes);
-    transposePixels(transposed.view(), image);
+    boxBlurColumns(image, passes);
 }
 
 } // namespace
