@@ -49,7 +49,7 @@ const CairoImage& BlurredMaskCache::blurred(CairoImage mask, double sigma)
     entry->unblurred.resize(static_cast<size_t>(pixels.width) * static_cast<size_t>(pixels.height));
     for (int y = 0; y < pixels.height; ++y)
         std::copy_n(pixels.row(y), pixels.width, entry->unblurred.data() + static_cast<size_t>(y) * static_cast<size_t>(pixels.width));
-    gaussianBlur(pixels, sigma);
+    gaussianBlurSparse(pixels, sigma);
     mask.markDirty();
     entry->image = std::move(mask);
     m_entries.push_back(std::move(entry));

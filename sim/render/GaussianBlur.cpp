@@ -6,12 +6,47 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace sim {
 
 namespace {
 
 constexpr double kSmallestReducedSigma = 6;
+// The columns blurred together where only part of an image is worth blurring.
+constexpr int kColumnGroup = 32;
+
+// How far the passes spread a pixel either way.
+int reachOf(const BoxPasses& passes)
+{
+    int left = 0, right = 0;
+    for (const BoxPass& pass : passes) {
+        left += pass.left;
+        right += pass.right;
+    }
+    return std::max(left, right);
+}
+
+// The stretches [begin, end) of 0..count that a blur reaching `reach` either way may leave
+// other than transparent: each place that is not clear, widened by the reach, overlapping
+// ones merged. Everything else is clear and stays so, and within a stretch every place the
+// blur reads from outside it is clear, so blurring the stretch alone gives the same values.
+template<class IsClear>
+std::vector<std::pair<int, int>> stretchesToBlur(int count, int reach, IsClear isClear)
+{
+    std::vector<std::pair<int, int>> stretches;
+    for (int i = 0; i < count; ++i) {
+        if (isClear(i))
+            continue;
+        const int begin = std::max(0, i - reach), end = std::min(count, i + reach + 1);
+        if (!stretches.empty() && begin <= stretches.back().second)
+            stretches.back().second = end;
+        else
+            stretches.emplace_back(begin, end);
+    }
+    return stretches;
+}
 
 void blurAtFullResolution(PixelView image, double sigma)
 {
@@ -20,6 +55,28 @@ void blurAtFullResolution(PixelView image, double sigma)
         return;
     boxBlurRows(image, passes);
     boxBlurColumns(image, passes);
+}
+
+void blurSparselyAtFullResolution(PixelView image, double sigma)
+{
+    const BoxPasses passes = boxPassesForSigma(sigma);
+    if (passes == BoxPasses {})
+        return;
+    const int reach = reachOf(passes);
+    for (int y = 0; y < image.height; ++y) {
+        const uint32_t* row = image.row(y);
+        for (auto [begin, end] : stretchesToBlur(image.width, reach, [row](int x) { return row[x] == 0; }))
+            boxBlurRows(PixelView { image.row(y) + begin, end - begin, 1, image.stride }, passes);
+    }
+    for (int x0 = 0; x0 < image.width; x0 += kColumnGroup) {
+        const int width = std::min(kColumnGroup, image.width - x0);
+        auto isClear = [&](int y) {
+            const uint32_t* row = image.row(y) + x0;
+            return std::all_of(row, row + width, [](uint32_t pixel) { return pixel == 0; });
+        };
+        for (auto [begin, end] : stretchesToBlur(image.height, reach, isClear))
+            boxBlurColumns(PixelView { image.row(begin) + x0, width, end - begin, image.stride }, passes);
+    }
 }
 
 } // namespace
@@ -62,6 +119,19 @@ void gaussianBlur(PixelView image, double sigma)
     PixelBuffer reduced = reducePixels(image, factor);
     blurAtFullResolution(reduced.view(), std::sqrt(reducedVariance) / factor);
     enlargePixels(reduced.view(), factor, image);
+}
+
+void gaussianBlurSparse(PixelView image, double sigma)
+{
+    if (image.empty() || !(sigma > 0))
+        return;
+    sigma = std::min(sigma, kMaxBlurSigma);
+    // Reduced blurs average and enlarge whole blocks, which stretches would not line up with.
+    if (blurReductionFor(sigma) != 1) {
+        gaussianBlur(image, sigma);
+        return;
+    }
+    blurSparselyAtFullResolution(image, sigma);
 }
 
 } // namespace sim

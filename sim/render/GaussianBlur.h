@@ -24,6 +24,11 @@ int blurReductionFor(double sigma);
 // kMaxBlurSigma.
 void gaussianBlur(PixelView image, double sigma);
 
+// The same blur, the same pixels, for images that are mostly transparent (an inward shadow's
+// mask is clear but for a band around its outline): only the stretches of each row and of
+// each few columns within the blur's reach of a pixel that is not transparent are computed.
+void gaussianBlurSparse(PixelView image, double sigma);
+
 inline constexpr double kMaxBlurSigma = 1000;
 
 } // namespace sim
