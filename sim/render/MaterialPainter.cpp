@@ -82,9 +82,8 @@ void MaterialPainter::paint(
         cairo_pattern_destroy(pattern);
     }
     const PixelView pixels = result.pixels();
-    saturatePixels(pixels, std::isfinite(settings.saturation) ? settings.saturation : 1);
-    brightenPixels(pixels, std::isfinite(settings.brightness) ? 1 + settings.brightness : 1);
-    tintPixels(pixels, settings.tint);
+    adjustPixels(pixels, std::isfinite(settings.saturation) ? settings.saturation : 1,
+        std::isfinite(settings.brightness) ? 1 + settings.brightness : 1, settings.tint);
     result.markDirty();
 
     cairo_save(m_cr);
