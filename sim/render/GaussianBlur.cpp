@@ -4,8 +4,8 @@
 #include "sim/render/PixelScaling.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -14,6 +14,33 @@ namespace sim {
 namespace {
 
 constexpr double kSmallestReducedSigma = 6;
+// How far from the ideal width the three box widths are looked for, and how far apart they
+// may be.
+constexpr int kWidthSearch = 3;
+constexpr int kWidthSpread = 4;
+// A Gaussian fitted (least squares) to three equal boxes is this much wider than their
+// standard deviation: their profile is flatter at the top and thinner in the tails. The
+// flatter the profile (the more negative its excess kurtosis, -0.4 for equal boxes), the
+// wider the fit, by about kWideningPerFlatness for each unit.
+constexpr double kEqualBoxesWidening = 1.0575;
+constexpr double kEqualBoxesKurtosis = -0.4;
+constexpr double kWideningPerFlatness = 0.257;
+
+// How much wider the reduced boxes are chosen than the sigma left for them (see gaussianBlur).
+constexpr double kReducedWidening = 1.03;
+
+// The sigma a Gaussian fitted to boxes of these widths has.
+double fittedSigmaOfBoxes(const std::array<int, 3>& widths)
+{
+    double variance = 0, fourthCumulant = 0;
+    for (int width : widths) {
+        const double v = (static_cast<double>(width) * width - 1) / 12;
+        variance += v;
+        fourthCumulant -= 1.2 * v * v; // a uniform spread's
+    }
+    const double kurtosis = fourthCumulant / (variance * variance);
+    return std::sqrt(variance) * (kEqualBoxesWidening + kWideningPerFlatness * (kEqualBoxesKurtosis - kurtosis));
+}
 // The columns blurred together where only part of an image is worth blurring.
 constexpr int kColumnGroup = 32;
 
@@ -85,15 +112,39 @@ BoxPasses boxPassesForSigma(double sigma)
 {
     if (!(sigma > 0))
         return {};
-    const int d
-        = static_cast<int>(std::floor(std::min(sigma, kMaxBlurSigma) * 3 * std::sqrt(2 * std::numbers::pi) / 4 + 0.5));
-    if (d <= 1)
-        return {};
-    if (d % 2 == 1) {
-        const BoxPass centred { (d - 1) / 2, (d - 1) / 2 };
-        return { centred, centred, centred };
+    sigma = std::min(sigma, kMaxBlurSigma);
+    // Near widths w for which a Gaussian fitted to the three boxes' profile has the sigma
+    // asked for; even widths lean half a pixel, so they come in pairs leaning opposite ways.
+    const int ideal = static_cast<int>(std::lround(std::sqrt(4 * sigma * sigma / (kEqualBoxesWidening * kEqualBoxesWidening) + 1)));
+    std::array<int, 3> best { 1, 1, 1 };
+    double bestError = sigma;
+    for (int a = std::max(1, ideal - kWidthSearch); a <= ideal + kWidthSearch; ++a) {
+        for (int b = a; b <= ideal + kWidthSearch; ++b) {
+            for (int c = b; c <= std::min({ ideal + kWidthSearch, a + kWidthSpread, kMaxBoxSize }); ++c) {
+                if (((a % 2 == 0) + (b % 2 == 0) + (c % 2 == 0)) % 2 == 1)
+                    continue;
+                const double error = std::abs(fittedSigmaOfBoxes({ a, b, c }) - sigma);
+                if (error < bestError) {
+                    best = { a, b, c };
+                    bestError = error;
+                }
+            }
+        }
     }
-    return { BoxPass { d / 2, d / 2 - 1 }, BoxPass { d / 2 - 1, d / 2 }, BoxPass { d / 2, d / 2 } };
+    if (best == std::array<int, 3> { 1, 1, 1 })
+        return {};
+    BoxPasses passes;
+    bool leanLeft = true;
+    for (size_t i = 0; i < 3; ++i) {
+        const int width = best[i];
+        if (width % 2 == 1)
+            passes[i] = { (width - 1) / 2, (width - 1) / 2 };
+        else {
+            passes[i] = leanLeft ? BoxPass { width / 2, width / 2 - 1 } : BoxPass { width / 2 - 1, width / 2 };
+            leanLeft = !leanLeft;
+        }
+    }
+    return passes;
 }
 
 int blurReductionFor(double sigma)
@@ -117,7 +168,9 @@ void gaussianBlur(PixelView image, double sigma)
     // factor^2 / 4 pixels); the reduced blur leaves that much out.
     const double reducedVariance = std::max(sigma * sigma - factor * factor / 4.0, 1.0);
     PixelBuffer reduced = reducePixels(image, factor);
-    blurAtFullResolution(reduced.view(), std::sqrt(reducedVariance) / factor);
+    // The blocks and the enlarging round the boxes' flat-topped profile towards a Gaussian, so
+    // a fit of the whole is less wide than the reduced boxes' own fit: they are chosen wider.
+    blurAtFullResolution(reduced.view(), std::sqrt(reducedVariance) / factor * kReducedWidening);
     enlargePixels(reduced.view(), factor, image);
 }
 

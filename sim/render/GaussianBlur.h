@@ -8,10 +8,10 @@
 
 namespace sim {
 
-// The three box passes for a Gaussian of standard deviation `sigma` pixels: with
-// d = floor(sigma * 3 * sqrt(2 * pi) / 4 + 0.5), three centred boxes of d pixels when d is odd;
-// when d is even, a box of d pixels leaning left, one leaning right and a centred one of
-// d + 1. Passes of one pixel (which change nothing) for d of 1 or less.
+// The three box passes for a Gaussian of standard deviation `sigma` pixels: the box widths
+// near sqrt(4 sigma^2 + 1) whose variances, (w^2 - 1) / 12 each, add up closest to sigma^2,
+// odd ones centred and even ones in pairs leaning opposite ways. Passes of one pixel (which
+// change nothing) when no wider box comes closer.
 BoxPasses boxPassesForSigma(double sigma);
 
 // How much a blur of `sigma` pixels is reduced before it is computed: 1 (full resolution)
