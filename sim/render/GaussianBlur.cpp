@@ -156,7 +156,13 @@ int blurReductionFor(double sigma)
 
 void gaussianBlur(PixelView image, double sigma)
 {
-    if (image.empty() || !(sigma > 0))
+    gaussianBlurWithin(image, sigma, DeviceBox { 0, 0, image.width, image.height });
+}
+
+void gaussianBlurWithin(PixelView image, double sigma, DeviceBox wanted)
+{
+    wanted = wanted.intersected(DeviceBox { 0, 0, image.width, image.height });
+    if (image.empty() || !(sigma > 0) || wanted.empty())
         return;
     sigma = std::min(sigma, kMaxBlurSigma);
     const int factor = blurReductionFor(sigma);
@@ -171,7 +177,8 @@ void gaussianBlur(PixelView image, double sigma)
     // The blocks and the enlarging round the boxes' flat-topped profile towards a Gaussian, so
     // a fit of the whole is less wide than the reduced boxes' own fit: they are chosen wider.
     blurAtFullResolution(reduced.view(), std::sqrt(reducedVariance) / factor * kReducedWidening);
-    enlargePixels(reduced.view(), factor, image);
+    enlargePixels(reduced.view(), factor,
+        PixelView { image.row(wanted.y) + wanted.x, wanted.width, wanted.height, image.stride }, wanted.x, wanted.y);
 }
 
 void gaussianBlurSparse(PixelView image, double sigma)

@@ -4,6 +4,7 @@
 // compositors do; the reduction is small enough that the blurred profile still follows the
 // Gaussian closely.
 #include "sim/render/BoxBlur.h"
+#include "sim/render/DeviceBox.h"
 #include "sim/render/PixelView.h"
 
 namespace sim {
@@ -23,6 +24,10 @@ int blurReductionFor(double sigma);
 // A sigma that is not a positive number leaves the image as it is; sigmas are capped at
 // kMaxBlurSigma.
 void gaussianBlur(PixelView image, double sigma);
+
+// The same blur where only the pixels within `wanted` (a box of the image's own pixels) will
+// be read: others may be left unblurred. A blur at reduced resolution enlarges only that part.
+void gaussianBlurWithin(PixelView image, double sigma, DeviceBox wanted);
 
 // The same blur, the same pixels, for images that are mostly transparent (an inward shadow's
 // mask is clear but for a band around its outline): only the stretches of each row and of

@@ -62,7 +62,9 @@ void MaterialPainter::paint(
                      cairo_image_surface_get_width(backdrop), cairo_image_surface_get_height(backdrop),
                      cairo_image_surface_get_stride(backdrop) / 4 },
         source.x, source.y, taken.pixels());
-    gaussianBlur(taken.pixels(), sigma);
+    // Only the pixels inside the margin reach the output (one more either way for the filter).
+    gaussianBlurWithin(taken.pixels(), sigma,
+        DeviceBox { margin - 1, margin - 1, source.width - 2 * margin + 2, source.height - 2 * margin + 2 });
     taken.markDirty();
 
     CairoImage result(out.width, out.height);
