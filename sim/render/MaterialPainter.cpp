@@ -56,7 +56,7 @@ void MaterialPainter::paint(
         static_cast<int>(std::ceil(fromBottom) - std::floor(fromTop)) }
                                  .expanded(margin);
 
-    CairoImage taken(source.width, source.height);
+    CairoImage taken = CairoImage::uncleared(source.width, source.height); // copied into whole
     cairo_surface_flush(backdrop);
     copyMirrored(PixelView { reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(backdrop)),
                      cairo_image_surface_get_width(backdrop), cairo_image_surface_get_height(backdrop),
@@ -67,7 +67,7 @@ void MaterialPainter::paint(
         DeviceBox { margin - 1, margin - 1, source.width - 2 * margin + 2, source.height - 2 * margin + 2 });
     taken.markDirty();
 
-    CairoImage result(out.width, out.height);
+    CairoImage result = CairoImage::uncleared(out.width, out.height); // painted whole
     {
         CairoContext cr = makeContext(result.surface());
         cairo_pattern_t* pattern = cairo_pattern_create_for_surface(taken.surface());

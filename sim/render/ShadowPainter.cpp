@@ -112,9 +112,10 @@ void ShadowPainter::paintInner(const ShadowStyle& shadow, const OutlineBuilder& 
     const DeviceBox box = inside.expanded(marginFor(shadow) + std::max(dx, dy));
 
     // Everything but the moved outline casts the shadow.
-    CairoImage mask(box.width, box.height);
+    CairoImage mask = CairoImage::uncleared(box.width, box.height);
     CairoContext cr(maskContext(mask.surface(), box, shadow));
     cairo_set_source_rgba(cr.get(), 0, 0, 0, 1);
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr.get());
     outline(cr.get());
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_CLEAR);
