@@ -9,17 +9,6 @@ namespace sim {
 
 namespace {
 
-uint64_t hashOf(PixelView pixels)
-{
-    uint64_t hash = 0x9e3779b97f4a7c15ULL ^ (static_cast<uint64_t>(pixels.width) << 32 | static_cast<uint32_t>(pixels.height));
-    for (int y = 0; y < pixels.height; ++y) {
-        const uint32_t* row = pixels.row(y);
-        for (int x = 0; x < pixels.width; ++x)
-            hash = (hash ^ row[x]) * 0x100000001b3ULL;
-    }
-    return hash;
-}
-
 bool samePixels(PixelView pixels, const std::vector<uint32_t>& kept)
 {
     const size_t rowBytes = static_cast<size_t>(pixels.width) * sizeof(uint32_t);
@@ -35,14 +24,12 @@ bool samePixels(PixelView pixels, const std::vector<uint32_t>& kept)
 const CairoImage& BlurredMaskCache::blurred(CairoImage mask, double sigma)
 {
     const PixelView pixels = mask.pixels();
-    const uint64_t hash = hashOf(pixels);
     for (const std::unique_ptr<Entry>& entry : m_entries) {
-        if (entry->hash == hash && entry->sigma == sigma && entry->width == pixels.width
+        if (entry->sigma == sigma && entry->width == pixels.width
             && entry->height == pixels.height && samePixels(pixels, entry->unblurred))
             return entry->image;
     }
     auto entry = std::make_unique<Entry>();
-    entry->hash = hash;
     entry->sigma = sigma;
     entry->width = pixels.width;
     entry->height = pixels.height;

@@ -20,7 +20,6 @@ public:
 
 private:
     struct Entry {
-        uint64_t hash { 0 };
         double sigma { 0 };
         int width { 0 };
         int height { 0 };
