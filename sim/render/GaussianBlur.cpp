@@ -115,7 +115,8 @@ BoxPasses boxPassesForSigma(double sigma)
     sigma = std::min(sigma, kMaxBlurSigma);
     // Near widths w for which a Gaussian fitted to the three boxes' profile has the sigma
     // asked for; even widths lean half a pixel, so they come in pairs leaning opposite ways.
-    const int ideal = static_cast<int>(std::lround(std::sqrt(4 * sigma * sigma / (kEqualBoxesWidening * kEqualBoxesWidening) + 1)));
+    const int ideal
+        = static_cast<int>(std::lround(std::sqrt(4 * sigma * sigma / (kEqualBoxesWidening * kEqualBoxesWidening) + 1)));
     std::array<int, 3> best { 1, 1, 1 };
     double bestError = sigma;
     for (int a = std::max(1, ideal - kWidthSearch); a <= ideal + kWidthSearch; ++a) {

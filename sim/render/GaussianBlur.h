@@ -1,8 +1,8 @@
 #pragma once
 // The renderer's Gaussian blur, its hot path: three box passes that approximate a Gaussian
-// the way browsers blur, run along whole rows and then down whole columns. Large sigmas are blurred at reduced resolution and enlarged again, as
-// compositors do; the reduction is small enough that the blurred profile still follows the
-// Gaussian closely.
+// the way browsers blur, run along whole rows and then down whole columns. Large sigmas are blurred at reduced
+// resolution and enlarged again, as compositors do; the reduction is small enough that the blurred profile still
+// follows the Gaussian closely.
 #include "sim/render/BoxBlur.h"
 #include "sim/render/DeviceBox.h"
 #include "sim/render/PixelView.h"

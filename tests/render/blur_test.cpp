@@ -130,15 +130,17 @@ TEST_P(BlurredLine, IsAsWideAsItsSigma)
     for (int x = 0; x < width; ++x)
         values[static_cast<size_t>(x)] = alphaOf(image.at(x, height / 2));
     const double fitted = fittedSigma(values, side, lineWidth, sigma);
-    EXPECT_NEAR(fitted / sigma, 1.0, 0.02) << "fitted sigma " << fitted << " (reduced by " << blurReductionFor(sigma)
-                                            << ")";
+    EXPECT_NEAR(fitted / sigma, 1.0, 0.02)
+        << "fitted sigma " << fitted << " (reduced by " << blurReductionFor(sigma) << ")";
 }
 
 // 2 to 11 are blurred at full resolution (6 is the inward shadows' sigma at scale 3), the rest
 // reduced: 18, 36 and 60 are the materials' at scale 3, 144 the widest the home screen asks.
-INSTANTIATE_TEST_SUITE_P(Sigmas, BlurredLine, testing::Values(2.0, 3.0, 4.5, 6.0, 8.0, 11.0, 12.0, 18.0, 20.0, 36.0, 60.0, 144.0),
+INSTANTIATE_TEST_SUITE_P(Sigmas, BlurredLine,
+    testing::Values(2.0, 3.0, 4.5, 6.0, 8.0, 11.0, 12.0, 18.0, 20.0, 36.0, 60.0, 144.0),
     [](const testing::TestParamInfo<double>& info) {
-        return "Sigma" + std::to_string(static_cast<int>(info.param)) + "_" + std::to_string(static_cast<int>(info.param * 10) % 10);
+        return "Sigma" + std::to_string(static_cast<int>(info.param)) + "_"
+            + std::to_string(static_cast<int>(info.param * 10) % 10);
     });
 
 TEST(GaussianBlur, ZeroSigmaAndEmptyImagesChangeNothing)
