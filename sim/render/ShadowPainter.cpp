@@ -9,6 +9,37 @@
 
 namespace sim {
 
+namespace {
+
+// A box of clear pixels around the middle of `mask`, worth leaving out when it is at least a
+// quarter of it (else empty): the clear run through the middle row, grown up and down while
+// the rows stay clear across it.
+DeviceBox clearCoreOf(PixelView mask)
+{
+    const int middleX = mask.width / 2, middleY = mask.height / 2;
+    if (mask.empty() || mask.at(middleX, middleY) != 0)
+        return {};
+    const uint32_t* middle = mask.row(middleY);
+    int left = middleX, right = middleX + 1;
+    while (left > 0 && middle[left - 1] == 0)
+        --left;
+    while (right < mask.width && middle[right] == 0)
+        ++right;
+    auto clearAcross = [&](int y) {
+        const uint32_t* row = mask.row(y);
+        return std::all_of(row + left, row + right, [](uint32_t pixel) { return pixel == 0; });
+    };
+    int top = middleY, bottom = middleY + 1;
+    while (top > 0 && clearAcross(top - 1))
+        --top;
+    while (bottom < mask.height && clearAcross(bottom))
+        ++bottom;
+    const DeviceBox core { left, top, right - left, bottom - top };
+    return 4L * core.width * core.height >= static_cast<long>(mask.width) * mask.height ? core : DeviceBox {};
+}
+
+} // namespace
+
 ShadowPainter::ShadowPainter(cairo_t* cr, double scale, DeviceBox limits, BlurredMaskCache& masks)
     : m_cr(cr)
     , m_scale(scale)
@@ -46,7 +77,28 @@ void ShadowPainter::paintThrough(CairoImage mask, const DeviceBox& box, const Sh
     cairo_identity_matrix(m_cr);
     cairo_set_source_rgba(m_cr, shadow.colour[0], shadow.colour[1], shadow.colour[2],
         std::clamp(shadow.colour[3] * shadow.opacity, 0.0, 1.0));
-    cairo_mask_surface(m_cr, blurred.surface(), box.x, box.y);
+    // Painting through clear pixels changes nothing, so a clear core (the inside of an inward
+    // shadow) is left out: the colour goes through the four strips around it.
+    const DeviceBox core = clearCoreOf(blurred.pixels());
+    if (core.empty()) {
+        cairo_mask_surface(m_cr, blurred.surface(), box.x, box.y);
+    } else {
+        const DeviceBox strips[] = {
+            { 0, 0, box.width, core.y },
+            { 0, core.y + core.height, box.width, box.height - core.y - core.height },
+            { 0, core.y, core.x, core.height },
+            { core.x + core.width, core.y, box.width - core.x - core.width, core.height },
+        };
+        for (const DeviceBox& strip : strips) {
+            if (strip.empty())
+                continue;
+            cairo_save(m_cr);
+            cairo_rectangle(m_cr, box.x + strip.x, box.y + strip.y, strip.width, strip.height);
+            cairo_clip(m_cr);
+            cairo_mask_surface(m_cr, blurred.surface(), box.x, box.y);
+            cairo_restore(m_cr);
+        }
+    }
     cairo_restore(m_cr);
 }
 
