@@ -69,11 +69,11 @@ void boxPass(const uint32_t* const* in, uint32_t* const* out, int count, BoxPass
 template<int Rows>
 void blurRows(PixelView image, int y, const BoxPasses& passes, std::vector<uint32_t>& scratch, int pad)
 {
-    const auto rowSize = static_cast<size_t>(image.width + 2 * pad);
+    const size_t rowSize = static_cast<size_t>(image.width) + 2 * static_cast<size_t>(pad);
     const uint32_t* source[Rows];
     uint32_t *first[Rows], *second[Rows], *target[Rows];
     for (int r = 0; r < Rows; ++r) {
-        first[r] = scratch.data() + static_cast<size_t>(2 * r) * rowSize + static_cast<size_t>(pad);
+        first[r] = scratch.data() + 2 * static_cast<size_t>(r) * rowSize + static_cast<size_t>(pad);
         second[r] = first[r] + rowSize;
         target[r] = image.row(y + r);
         std::copy_n(target[r], image.width, first[r]);
