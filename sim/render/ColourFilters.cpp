@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace sim {
 
@@ -45,40 +46,50 @@ struct Saturate {
     int m[3][3];
 };
 
+// The level (0..255) each channel value gives under value -> round(offset + value x factor),
+// in fixed point; a channel's result is that clamped to its pixel's alpha.
+std::array<uint8_t, 256> levels(int64_t offset, int64_t factor)
+{
+    std::array<uint8_t, 256> table {};
+    for (uint32_t value = 0; value < table.size(); ++value)
+        table[value] = static_cast<uint8_t>(clampedChannel(offset + value * factor, 255));
+    return table;
+}
+
 // brightness(amount) of one pixel.
 struct Brighten {
     explicit Brighten(double amount)
-        : factor(fixed(std::max(amount, 0.0)))
+        : level(levels(0, fixed(std::max(amount, 0.0))))
     {
     }
     uint32_t operator()(uint32_t p) const
     {
         const uint32_t a = alphaOf(p);
-        return packPixel(a, clampedChannel(redOf(p) * factor, a), clampedChannel(greenOf(p) * factor, a),
-            clampedChannel(blueOf(p) * factor, a));
+        return packPixel(a, std::min<uint32_t>(level[redOf(p)], a), std::min<uint32_t>(level[greenOf(p)], a),
+            std::min<uint32_t>(level[blueOf(p)], a));
     }
-    int64_t factor;
+    std::array<uint8_t, 256> level;
 };
 
 // out = tint (premultiplied) + pixel x (1 - tint alpha), in fixed point.
 struct Tint {
     explicit Tint(const std::array<double, 4>& rgba)
         : alpha(unit(rgba[3]))
-        , keep(fixed(1 - alpha))
-        , tintAlpha(fixed(alpha * 255))
-        , red(fixed(unit(rgba[0]) * alpha * 255))
-        , green(fixed(unit(rgba[1]) * alpha * 255))
-        , blue(fixed(unit(rgba[2]) * alpha * 255))
     {
+        const int64_t keep = fixed(1 - alpha);
+        alphaLevel = levels(fixed(alpha * 255), keep);
+        redLevel = levels(fixed(unit(rgba[0]) * alpha * 255), keep);
+        greenLevel = levels(fixed(unit(rgba[1]) * alpha * 255), keep);
+        blueLevel = levels(fixed(unit(rgba[2]) * alpha * 255), keep);
     }
     uint32_t operator()(uint32_t p) const
     {
-        const uint32_t a = clampedChannel(tintAlpha + alphaOf(p) * keep, 255);
-        return packPixel(a, clampedChannel(red + redOf(p) * keep, a), clampedChannel(green + greenOf(p) * keep, a),
-            clampedChannel(blue + blueOf(p) * keep, a));
+        const uint32_t a = alphaLevel[alphaOf(p)];
+        return packPixel(a, std::min<uint32_t>(redLevel[redOf(p)], a), std::min<uint32_t>(greenLevel[greenOf(p)], a),
+            std::min<uint32_t>(blueLevel[blueOf(p)], a));
     }
     double alpha;
-    int64_t keep, tintAlpha, red, green, blue;
+    std::array<uint8_t, 256> alphaLevel {}, redLevel {}, greenLevel {}, blueLevel {};
 };
 
 template<class Step>
