@@ -1,5 +1,7 @@
 #include "sim/render/BoxBlur.h"
 
+#include "sim/render/PixelBuffer.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -35,63 +37,126 @@ struct BoxMean {
     uint64_t multiplier;
 };
 
-void boxPass(const uint32_t* in, uint32_t* out, int count, BoxPass box)
+// Rows blurred side by side: each running sum along a row depends on the one before it, so
+// several rows in one loop keep that many chains in flight.
+constexpr int kRowsInFlight = 4;
+
+// One box pass along `Rows` rows of `count` pixels. Each row read has `box.left` transparent
+// pixels before it and `box.right` + 1 after it, so the loop needs no tests at the ends.
+template<int Rows>
+void boxPass(const uint32_t* const* in, uint32_t* const* out, int count, BoxPass box)
 {
     const BoxMean mean(static_cast<uint32_t>(box.left + box.right + 1));
-    uint64_t low = 0, high = 0;
-    for (int i = 0, last = std::min(box.right, count - 1); i <= last; ++i) {
-        low += lowPair(in[i]);
-        high += highPair(in[i]);
+    uint64_t low[Rows] = {}, high[Rows] = {};
+    for (int r = 0; r < Rows; ++r) {
+        for (int i = -box.left; i <= box.right; ++i) {
+            low[r] += lowPair(in[r][i]);
+            high[r] += highPair(in[r][i]);
+        }
     }
     for (int x = 0; x < count; ++x) {
-        out[x] = mean(low, high);
-        if (const int entering = x + box.right + 1; entering < count) {
-            low += lowPair(in[entering]);
-            high += highPair(in[entering]);
-        }
-        if (const int leaving = x - box.left; leaving >= 0) {
-            low -= lowPair(in[leaving]);
-            high -= highPair(in[leaving]);
+        for (int r = 0; r < Rows; ++r) {
+            out[r][x] = mean(low[r], high[r]);
+            const uint32_t entering = in[r][x + box.right + 1], leaving = in[r][x - box.left];
+            low[r] += lowPair(entering) - lowPair(leaving);
+            high[r] += highPair(entering) - highPair(leaving);
         }
     }
 }
 
-constexpr int kTransposeTile = 16;
+// The three passes along `Rows` rows of `image` from row `y`, through two padded scratch rows
+// for each: `pad` transparent pixels either side of `image.width` pixels.
+template<int Rows>
+void blurRows(PixelView image, int y, const BoxPasses& passes, std::vector<uint32_t>& scratch, int pad)
+{
+    const size_t rowSize = static_cast<size_t>(image.width) + 2 * static_cast<size_t>(pad);
+    const uint32_t* source[Rows];
+    uint32_t *first[Rows], *second[Rows], *target[Rows];
+    for (int r = 0; r < Rows; ++r) {
+        first[r] = scratch.data() + 2 * static_cast<size_t>(r) * rowSize + static_cast<size_t>(pad);
+        second[r] = first[r] + rowSize;
+        target[r] = image.row(y + r);
+        std::copy_n(target[r], image.width, first[r]);
+        source[r] = first[r];
+    }
+    boxPass<Rows>(source, second, image.width, passes[0]);
+    for (int r = 0; r < Rows; ++r)
+        source[r] = second[r];
+    boxPass<Rows>(source, first, image.width, passes[1]);
+    for (int r = 0; r < Rows; ++r)
+        source[r] = first[r];
+    boxPass<Rows>(source, target, image.width, passes[2]);
+}
+
+// One box pass down every column at once: a whole row of running sums moves down together, so
+// the loop along a row is independent work the compiler vectorises. Rows past either end are
+// read as a row of transparent pixels; the sums are exact, so each word may wrap in between.
+void columnPass(PixelView in, PixelView out, BoxPass box, std::vector<uint64_t>& low, std::vector<uint64_t>& high,
+    const std::vector<uint32_t>& transparent)
+{
+    const BoxMean mean(static_cast<uint32_t>(box.left + box.right + 1));
+    const auto width = static_cast<size_t>(in.width);
+    std::fill(low.begin(), low.end(), 0);
+    std::fill(high.begin(), high.end(), 0);
+    for (int i = 0, last = std::min(box.right, in.height - 1); i <= last; ++i) {
+        const uint32_t* row = in.row(i);
+        for (size_t x = 0; x < width; ++x) {
+            low[x] += lowPair(row[x]);
+            high[x] += highPair(row[x]);
+        }
+    }
+    for (int y = 0; y < in.height; ++y) {
+        const int entering = y + box.right + 1;
+        const int leaving = y - box.left;
+        const uint32_t* enter = entering < in.height ? in.row(entering) : transparent.data();
+        const uint32_t* leave = leaving >= 0 ? in.row(leaving) : transparent.data();
+        uint32_t* target = out.row(y);
+        for (size_t x = 0; x < width; ++x) {
+            target[x] = mean(low[x], high[x]);
+            low[x] += lowPair(enter[x]) - lowPair(leave[x]);
+            high[x] += highPair(enter[x]) - highPair(leave[x]);
+        }
+    }
+}
+
+bool passesFit(const BoxPasses& passes)
+{
+    return std::all_of(passes.begin(), passes.end(), [](const BoxPass& pass) {
+        return pass.left >= 0 && pass.right >= 0 && pass.left + pass.right + 1 <= kMaxBoxSize;
+    });
+}
 
 } // namespace
 
 void boxBlurRows(PixelView image, const BoxPasses& passes)
 {
-    if (image.empty())
+    if (image.empty() || !passesFit(passes))
         return;
-    for (const BoxPass& pass : passes) {
-        if (pass.left < 0 || pass.right < 0 || pass.left + pass.right + 1 > kMaxBoxSize)
-            return;
-    }
-    std::vector<uint32_t> first(static_cast<size_t>(image.width));
-    std::vector<uint32_t> second(static_cast<size_t>(image.width));
-    for (int y = 0; y < image.height; ++y) {
-        uint32_t* row = image.row(y);
-        boxPass(row, first.data(), image.width, passes[0]);
-        boxPass(first.data(), second.data(), image.width, passes[1]);
-        boxPass(second.data(), row, image.width, passes[2]);
-    }
+    int pad = 0;
+    for (const BoxPass& pass : passes)
+        pad = std::max({ pad, pass.left, pass.right + 1 });
+    std::vector<uint32_t> scratch(static_cast<size_t>(2 * kRowsInFlight) * static_cast<size_t>(image.width + 2 * pad));
+    int y = 0;
+    for (; y + kRowsInFlight <= image.height; y += kRowsInFlight)
+        blurRows<kRowsInFlight>(image, y, passes, scratch, pad);
+    for (; y < image.height; ++y)
+        blurRows<1>(image, y, passes, scratch, pad);
 }
 
-void transposePixels(PixelView from, PixelView to)
+void boxBlurColumns(PixelView image, const BoxPasses& passes)
 {
-    // In square tiles, so both the rows read and the rows written stay in cache.
-    for (int y0 = 0; y0 < from.height; y0 += kTransposeTile) {
-        const int y1 = std::min(from.height, y0 + kTransposeTile);
-        for (int x0 = 0; x0 < from.width; x0 += kTransposeTile) {
-            const int x1 = std::min(from.width, x0 + kTransposeTile);
-            for (int y = y0; y < y1; ++y) {
-                const uint32_t* source = from.row(y);
-                for (int x = x0; x < x1; ++x)
-                    to.at(y, x) = source[x];
-            }
-        }
-    }
+    if (image.empty() || !passesFit(passes))
+        return;
+    const auto width = static_cast<size_t>(image.width);
+    std::vector<uint64_t> low(width), high(width);
+    const std::vector<uint32_t> transparent(width);
+    // In and out of one scratch image: the first and last pass write it, the middle one the image.
+    PixelBuffer scratch(image.width, image.height);
+    columnPass(image, scratch.view(), passes[0], low, high, transparent);
+    columnPass(scratch.view(), image, passes[1], low, high, transparent);
+    columnPass(image, scratch.view(), passes[2], low, high, transparent);
+    for (int y = 0; y < image.height; ++y)
+        std::copy_n(scratch.view().row(y), image.width, image.row(y));
 }
 
 } // namespace sim

@@ -1,7 +1,6 @@
 #pragma once
-// The row pieces of the Gaussian blur: three running-sum box passes along each row of an
-// image, and the transpose that turns columns into rows so the vertical passes also walk
-// memory in order.
+// The pieces of the Gaussian blur: three running-sum box passes along each row of an image,
+// and the same down each column, done a row of columns at a time so memory is walked in order.
 #include "sim/render/PixelView.h"
 
 #include <array>
@@ -25,8 +24,7 @@ inline constexpr int kMaxBoxSize = 256;
 // side or wider than kMaxBoxSize leave the image as it is.
 void boxBlurRows(PixelView image, const BoxPasses& passes);
 
-// Writes the transpose of `from` into `to`, which must be from.height wide and from.width
-// high; the two must not overlap.
-void transposePixels(PixelView from, PixelView to);
+// The same three passes down every column of `image`, in place.
+void boxBlurColumns(PixelView image, const BoxPasses& passes);
 
 } // namespace sim

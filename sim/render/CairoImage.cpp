@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
@@ -20,6 +21,35 @@ CairoImage::CairoImage(int width, int height)
         throw std::runtime_error(
             "cannot make a " + std::to_string(width) + " x " + std::to_string(height) + " image: " + reason);
     }
+}
+
+CairoImage::CairoImage(cairo_surface_t* surface)
+    : m_surface(surface)
+{
+}
+
+CairoImage CairoImage::uncleared(int width, int height)
+{
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    void* pixels = stride > 0 ? std::malloc(static_cast<size_t>(stride) * static_cast<size_t>(height)) : nullptr;
+    if (!pixels)
+        throw std::runtime_error(
+            "cannot make a " + std::to_string(width) + " x " + std::to_string(height) + " image: out of memory");
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, stride);
+    // The surface frees its pixels when it goes, however many references it had.
+    static cairo_user_data_key_t ownedPixels;
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS
+        || cairo_surface_set_user_data(surface, &ownedPixels, pixels, std::free) != CAIRO_STATUS_SUCCESS) {
+        const std::string reason = cairo_status_to_string(cairo_surface_status(surface));
+        cairo_surface_destroy(surface);
+        std::free(pixels);
+        throw std::runtime_error(
+            "cannot make a " + std::to_string(width) + " x " + std::to_string(height) + " image: " + reason);
+    }
+    return CairoImage(surface);
 }
 
 CairoImage::CairoImage(CairoImage&& other) noexcept

@@ -17,6 +17,9 @@ public:
     CairoImage() = default;
     // A transparent width x height image (at least 1 x 1).
     CairoImage(int width, int height);
+    // A width x height image (at least 1 x 1) whose pixels are not cleared first, for one the
+    // caller overwrites whole before reading it.
+    static CairoImage uncleared(int width, int height);
     CairoImage(CairoImage&& other) noexcept;
     CairoImage& operator=(CairoImage&& other) noexcept;
     CairoImage(const CairoImage&) = delete;
@@ -37,6 +40,8 @@ public:
     void writePng(const std::filesystem::path& file) const;
 
 private:
+    explicit CairoImage(cairo_surface_t* surface);
+
     cairo_surface_t* m_surface { nullptr };
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace sim {
 
@@ -23,66 +24,123 @@ inline uint32_t clampedChannel(int64_t value, uint32_t alpha)
 
 inline double unit(double value) { return std::clamp(value, 0.0, 1.0); }
 
+// saturate(amount) of one pixel. Rows give red, green and blue from the red, green and blue
+// taken in.
+struct Saturate {
+    explicit Saturate(double s)
+        : m {
+            { fixed(0.2126 + 0.7874 * s), fixed(0.7152 - 0.7152 * s), fixed(0.0722 - 0.0722 * s) },
+            { fixed(0.2126 - 0.2126 * s), fixed(0.7152 + 0.2848 * s), fixed(0.0722 - 0.0722 * s) },
+            { fixed(0.2126 - 0.2126 * s), fixed(0.7152 - 0.7152 * s), fixed(0.0722 + 0.9278 * s) },
+        }
+    {
+    }
+    uint32_t operator()(uint32_t p) const
+    {
+        const uint32_t a = alphaOf(p);
+        const int64_t r = redOf(p), g = greenOf(p), b = blueOf(p);
+        return packPixel(a, clampedChannel(m[0][0] * r + m[0][1] * g + m[0][2] * b, a),
+            clampedChannel(m[1][0] * r + m[1][1] * g + m[1][2] * b, a),
+            clampedChannel(m[2][0] * r + m[2][1] * g + m[2][2] * b, a));
+    }
+    int m[3][3];
+};
+
+// The level (0..255) each channel value gives under value -> round(offset + value x factor),
+// in fixed point; a channel's result is that clamped to its pixel's alpha.
+std::array<uint8_t, 256> levels(int64_t offset, int64_t factor)
+{
+    std::array<uint8_t, 256> table {};
+    for (uint32_t value = 0; value < table.size(); ++value)
+        table[value] = static_cast<uint8_t>(clampedChannel(offset + value * factor, 255));
+    return table;
+}
+
+// brightness(amount) of one pixel.
+struct Brighten {
+    explicit Brighten(double amount)
+        : level(levels(0, fixed(std::max(amount, 0.0))))
+    {
+    }
+    uint32_t operator()(uint32_t p) const
+    {
+        const uint32_t a = alphaOf(p);
+        return packPixel(a, std::min<uint32_t>(level[redOf(p)], a), std::min<uint32_t>(level[greenOf(p)], a),
+            std::min<uint32_t>(level[blueOf(p)], a));
+    }
+    std::array<uint8_t, 256> level;
+};
+
+// out = tint (premultiplied) + pixel x (1 - tint alpha), in fixed point.
+struct Tint {
+    explicit Tint(const std::array<double, 4>& rgba)
+        : alpha(unit(rgba[3]))
+    {
+        const int64_t keep = fixed(1 - alpha);
+        alphaLevel = levels(fixed(alpha * 255), keep);
+        redLevel = levels(fixed(unit(rgba[0]) * alpha * 255), keep);
+        greenLevel = levels(fixed(unit(rgba[1]) * alpha * 255), keep);
+        blueLevel = levels(fixed(unit(rgba[2]) * alpha * 255), keep);
+    }
+    uint32_t operator()(uint32_t p) const
+    {
+        const uint32_t a = alphaLevel[alphaOf(p)];
+        return packPixel(a, std::min<uint32_t>(redLevel[redOf(p)], a), std::min<uint32_t>(greenLevel[greenOf(p)], a),
+            std::min<uint32_t>(blueLevel[blueOf(p)], a));
+    }
+    double alpha;
+    std::array<uint8_t, 256> alphaLevel {}, redLevel {}, greenLevel {}, blueLevel {};
+};
+
+template<class Step>
+void applyToPixels(PixelView image, const Step& step)
+{
+    for (int y = 0; y < image.height; ++y) {
+        uint32_t* row = image.row(y);
+        for (int x = 0; x < image.width; ++x)
+            row[x] = step(row[x]);
+    }
+}
+
 } // namespace
 
 void saturatePixels(PixelView image, double amount)
 {
     if (image.empty() || amount == 1)
         return;
-    const double s = amount;
-    // Rows give red, green and blue from the red, green and blue taken in.
-    const int m[3][3] = {
-        { fixed(0.2126 + 0.7874 * s), fixed(0.7152 - 0.7152 * s), fixed(0.0722 - 0.0722 * s) },
-        { fixed(0.2126 - 0.2126 * s), fixed(0.7152 + 0.2848 * s), fixed(0.0722 - 0.0722 * s) },
-        { fixed(0.2126 - 0.2126 * s), fixed(0.7152 - 0.7152 * s), fixed(0.0722 + 0.9278 * s) },
-    };
-    for (int y = 0; y < image.height; ++y) {
-        uint32_t* row = image.row(y);
-        for (int x = 0; x < image.width; ++x) {
-            const uint32_t p = row[x];
-            const uint32_t a = alphaOf(p);
-            const int64_t r = redOf(p), g = greenOf(p), b = blueOf(p);
-            row[x] = packPixel(a, clampedChannel(m[0][0] * r + m[0][1] * g + m[0][2] * b, a),
-                clampedChannel(m[1][0] * r + m[1][1] * g + m[1][2] * b, a),
-                clampedChannel(m[2][0] * r + m[2][1] * g + m[2][2] * b, a));
-        }
-    }
+    applyToPixels(image, Saturate(amount));
 }
 
 void brightenPixels(PixelView image, double amount)
 {
     if (image.empty() || amount == 1)
         return;
-    const int64_t factor = fixed(std::max(amount, 0.0));
-    for (int y = 0; y < image.height; ++y) {
-        uint32_t* row = image.row(y);
-        for (int x = 0; x < image.width; ++x) {
-            const uint32_t p = row[x];
-            const uint32_t a = alphaOf(p);
-            row[x] = packPixel(a, clampedChannel(redOf(p) * factor, a), clampedChannel(greenOf(p) * factor, a),
-                clampedChannel(blueOf(p) * factor, a));
-        }
-    }
+    applyToPixels(image, Brighten(amount));
 }
 
 void tintPixels(PixelView image, const std::array<double, 4>& rgba)
 {
-    const double alpha = unit(rgba[3]);
-    if (image.empty() || alpha == 0)
+    const Tint tint(rgba);
+    if (image.empty() || tint.alpha == 0)
         return;
-    // out = tint (premultiplied) + pixel x (1 - tint alpha), in fixed point.
-    const int64_t keep = fixed(1 - alpha);
-    const int64_t tintAlpha = fixed(alpha * 255), red = fixed(unit(rgba[0]) * alpha * 255),
-                  green = fixed(unit(rgba[1]) * alpha * 255), blue = fixed(unit(rgba[2]) * alpha * 255);
-    for (int y = 0; y < image.height; ++y) {
-        uint32_t* row = image.row(y);
-        for (int x = 0; x < image.width; ++x) {
-            const uint32_t p = row[x];
-            const uint32_t a = clampedChannel(tintAlpha + alphaOf(p) * keep, 255);
-            row[x] = packPixel(a, clampedChannel(red + redOf(p) * keep, a),
-                clampedChannel(green + greenOf(p) * keep, a), clampedChannel(blue + blueOf(p) * keep, a));
-        }
-    }
+    applyToPixels(image, tint);
+}
+
+void adjustPixels(PixelView image, double saturation, double brightness, const std::array<double, 4>& rgba)
+{
+    const Tint tint(rgba);
+    const bool saturates = saturation != 1, brightens = brightness != 1, tints = tint.alpha != 0;
+    if (image.empty() || !(saturates || brightens || tints))
+        return;
+    const Saturate saturate(saturation);
+    const Brighten brighten(brightness);
+    applyToPixels(image, [&](uint32_t p) {
+        if (saturates)
+            p = saturate(p);
+        if (brightens)
+            p = brighten(p);
+        return tints ? tint(p) : p;
+    });
 }
 
 } // namespace sim

@@ -21,4 +21,7 @@ void brightenPixels(PixelView image, double amount);
 // Lays the colour rgba (straight, 0..1, clamped) over every pixel, source over.
 void tintPixels(PixelView image, const std::array<double, 4>& rgba);
 
+// saturatePixels, brightenPixels and tintPixels in that order, the same values, in one pass.
+void adjustPixels(PixelView image, double saturation, double brightness, const std::array<double, 4>& rgba);
+
 } // namespace sim

@@ -4,14 +4,76 @@
 #include "sim/render/PixelScaling.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <numbers>
+#include <utility>
+#include <vector>
 
 namespace sim {
 
 namespace {
 
 constexpr double kSmallestReducedSigma = 6;
+// How far from the ideal width the three box widths are looked for, and how far apart they
+// may be.
+constexpr int kWidthSearch = 3;
+constexpr int kWidthSpread = 4;
+// A Gaussian fitted (least squares) to three equal boxes is this much wider than their
+// standard deviation: their profile is flatter at the top and thinner in the tails. The
+// flatter the profile (the more negative its excess kurtosis, -0.4 for equal boxes), the
+// wider the fit, by about kWideningPerFlatness for each unit.
+constexpr double kEqualBoxesWidening = 1.0575;
+constexpr double kEqualBoxesKurtosis = -0.4;
+constexpr double kWideningPerFlatness = 0.257;
+
+// How much wider the reduced boxes are chosen than the sigma left for them (see gaussianBlur).
+constexpr double kReducedWidening = 1.03;
+
+// The sigma a Gaussian fitted to boxes of these widths has.
+double fittedSigmaOfBoxes(const std::array<int, 3>& widths)
+{
+    double variance = 0, fourthCumulant = 0;
+    for (int width : widths) {
+        const double v = (static_cast<double>(width) * width - 1) / 12;
+        variance += v;
+        fourthCumulant -= 1.2 * v * v; // a uniform spread's
+    }
+    const double kurtosis = fourthCumulant / (variance * variance);
+    return std::sqrt(variance) * (kEqualBoxesWidening + kWideningPerFlatness * (kEqualBoxesKurtosis - kurtosis));
+}
+// The columns blurred together where only part of an image is worth blurring.
+constexpr int kColumnGroup = 32;
+
+// How far the passes spread a pixel either way.
+int reachOf(const BoxPasses& passes)
+{
+    int left = 0, right = 0;
+    for (const BoxPass& pass : passes) {
+        left += pass.left;
+        right += pass.right;
+    }
+    return std::max(left, right);
+}
+
+// The stretches [begin, end) of 0..count that a blur reaching `reach` either way may leave
+// other than transparent: each place that is not clear, widened by the reach, overlapping
+// ones merged. Everything else is clear and stays so, and within a stretch every place the
+// blur reads from outside it is clear, so blurring the stretch alone gives the same values.
+template<class IsClear>
+std::vector<std::pair<int, int>> stretchesToBlur(int count, int reach, IsClear isClear)
+{
+    std::vector<std::pair<int, int>> stretches;
+    for (int i = 0; i < count; ++i) {
+        if (isClear(i))
+            continue;
+        const int begin = std::max(0, i - reach), end = std::min(count, i + reach + 1);
+        if (!stretches.empty() && begin <= stretches.back().second)
+            stretches.back().second = end;
+        else
+            stretches.emplace_back(begin, end);
+    }
+    return stretches;
+}
 
 void blurAtFullResolution(PixelView image, double sigma)
 {
@@ -19,10 +81,29 @@ void blurAtFullResolution(PixelView image, double sigma)
     if (passes == BoxPasses {})
         return;
     boxBlurRows(image, passes);
-    PixelBuffer transposed(image.height, image.width);
-    transposePixels(image, transposed.view());
-    boxBlurRows(transposed.view(), passes);
-    transposePixels(transposed.view(), image);
+    boxBlurColumns(image, passes);
+}
+
+void blurSparselyAtFullResolution(PixelView image, double sigma)
+{
+    const BoxPasses passes = boxPassesForSigma(sigma);
+    if (passes == BoxPasses {})
+        return;
+    const int reach = reachOf(passes);
+    for (int y = 0; y < image.height; ++y) {
+        const uint32_t* row = image.row(y);
+        for (auto [begin, end] : stretchesToBlur(image.width, reach, [row](int x) { return row[x] == 0; }))
+            boxBlurRows(PixelView { image.row(y) + begin, end - begin, 1, image.stride }, passes);
+    }
+    for (int x0 = 0; x0 < image.width; x0 += kColumnGroup) {
+        const int width = std::min(kColumnGroup, image.width - x0);
+        auto isClear = [&](int y) {
+            const uint32_t* row = image.row(y) + x0;
+            return std::all_of(row, row + width, [](uint32_t pixel) { return pixel == 0; });
+        };
+        for (auto [begin, end] : stretchesToBlur(image.height, reach, isClear))
+            boxBlurColumns(PixelView { image.row(begin) + x0, width, end - begin, image.stride }, passes);
+    }
 }
 
 } // namespace
@@ -31,15 +112,40 @@ BoxPasses boxPassesForSigma(double sigma)
 {
     if (!(sigma > 0))
         return {};
-    const int d
-        = static_cast<int>(std::floor(std::min(sigma, kMaxBlurSigma) * 3 * std::sqrt(2 * std::numbers::pi) / 4 + 0.5));
-    if (d <= 1)
-        return {};
-    if (d % 2 == 1) {
-        const BoxPass centred { (d - 1) / 2, (d - 1) / 2 };
-        return { centred, centred, centred };
+    sigma = std::min(sigma, kMaxBlurSigma);
+    // Near widths w for which a Gaussian fitted to the three boxes' profile has the sigma
+    // asked for; even widths lean half a pixel, so they come in pairs leaning opposite ways.
+    const int ideal
+        = static_cast<int>(std::lround(std::sqrt(4 * sigma * sigma / (kEqualBoxesWidening * kEqualBoxesWidening) + 1)));
+    std::array<int, 3> best { 1, 1, 1 };
+    double bestError = sigma;
+    for (int a = std::max(1, ideal - kWidthSearch); a <= ideal + kWidthSearch; ++a) {
+        for (int b = a; b <= ideal + kWidthSearch; ++b) {
+            for (int c = b; c <= std::min({ ideal + kWidthSearch, a + kWidthSpread, kMaxBoxSize }); ++c) {
+                if (((a % 2 == 0) + (b % 2 == 0) + (c % 2 == 0)) % 2 == 1)
+                    continue;
+                const double error = std::abs(fittedSigmaOfBoxes({ a, b, c }) - sigma);
+                if (error < bestError) {
+                    best = { a, b, c };
+                    bestError = error;
+                }
+            }
+        }
     }
-    return { BoxPass { d / 2, d / 2 - 1 }, BoxPass { d / 2 - 1, d / 2 }, BoxPass { d / 2, d / 2 } };
+    if (best == std::array<int, 3> { 1, 1, 1 })
+        return {};
+    BoxPasses passes;
+    bool leanLeft = true;
+    for (size_t i = 0; i < 3; ++i) {
+        const int width = best[i];
+        if (width % 2 == 1)
+            passes[i] = { (width - 1) / 2, (width - 1) / 2 };
+        else {
+            passes[i] = leanLeft ? BoxPass { width / 2, width / 2 - 1 } : BoxPass { width / 2 - 1, width / 2 };
+            leanLeft = !leanLeft;
+        }
+    }
+    return passes;
 }
 
 int blurReductionFor(double sigma)
@@ -51,7 +157,13 @@ int blurReductionFor(double sigma)
 
 void gaussianBlur(PixelView image, double sigma)
 {
-    if (image.empty() || !(sigma > 0))
+    gaussianBlurWithin(image, sigma, DeviceBox { 0, 0, image.width, image.height });
+}
+
+void gaussianBlurWithin(PixelView image, double sigma, DeviceBox wanted)
+{
+    wanted = wanted.intersected(DeviceBox { 0, 0, image.width, image.height });
+    if (image.empty() || !(sigma > 0) || wanted.empty())
         return;
     sigma = std::min(sigma, kMaxBlurSigma);
     const int factor = blurReductionFor(sigma);
@@ -63,8 +175,24 @@ void gaussianBlur(PixelView image, double sigma)
     // factor^2 / 4 pixels); the reduced blur leaves that much out.
     const double reducedVariance = std::max(sigma * sigma - factor * factor / 4.0, 1.0);
     PixelBuffer reduced = reducePixels(image, factor);
-    blurAtFullResolution(reduced.view(), std::sqrt(reducedVariance) / factor);
-    enlargePixels(reduced.view(), factor, image);
+    // The blocks and the enlarging round the boxes' flat-topped profile towards a Gaussian, so
+    // a fit of the whole is less wide than the reduced boxes' own fit: they are chosen wider.
+    blurAtFullResolution(reduced.view(), std::sqrt(reducedVariance) / factor * kReducedWidening);
+    enlargePixels(reduced.view(), factor,
+        PixelView { image.row(wanted.y) + wanted.x, wanted.width, wanted.height, image.stride }, wanted.x, wanted.y);
+}
+
+void gaussianBlurSparse(PixelView image, double sigma)
+{
+    if (image.empty() || !(sigma > 0))
+        return;
+    sigma = std::min(sigma, kMaxBlurSigma);
+    // Reduced blurs average and enlarge whole blocks, which stretches would not line up with.
+    if (blurReductionFor(sigma) != 1) {
+        gaussianBlur(image, sigma);
+        return;
+    }
+    blurSparselyAtFullResolution(image, sigma);
 }
 
 } // namespace sim

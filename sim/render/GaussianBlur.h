@@ -1,18 +1,18 @@
 #pragma once
 // The renderer's Gaussian blur, its hot path: three box passes that approximate a Gaussian
-// the way browsers blur, run along whole rows, with a transpose so the vertical passes are row
-// passes too. Large sigmas are blurred at reduced resolution and enlarged again, as
-// compositors do; the reduction is small enough that the blurred profile still follows the
-// Gaussian closely.
+// the way browsers blur, run along whole rows and then down whole columns. Large sigmas are blurred at reduced
+// resolution and enlarged again, as compositors do; the reduction is small enough that the blurred profile still
+// follows the Gaussian closely.
 #include "sim/render/BoxBlur.h"
+#include "sim/render/DeviceBox.h"
 #include "sim/render/PixelView.h"
 
 namespace sim {
 
-// The three box passes for a Gaussian of standard deviation `sigma` pixels: with
-// d = floor(sigma * 3 * sqrt(2 * pi) / 4 + 0.5), three centred boxes of d pixels when d is odd;
-// when d is even, a box of d pixels leaning left, one leaning right and a centred one of
-// d + 1. Passes of one pixel (which change nothing) for d of 1 or less.
+// The three box passes for a Gaussian of standard deviation `sigma` pixels: the box widths
+// near sqrt(4 sigma^2 + 1) whose variances, (w^2 - 1) / 12 each, add up closest to sigma^2,
+// odd ones centred and even ones in pairs leaning opposite ways. Passes of one pixel (which
+// change nothing) when no wider box comes closer.
 BoxPasses boxPassesForSigma(double sigma);
 
 // How much a blur of `sigma` pixels is reduced before it is computed: 1 (full resolution)
@@ -24,6 +24,15 @@ int blurReductionFor(double sigma);
 // A sigma that is not a positive number leaves the image as it is; sigmas are capped at
 // kMaxBlurSigma.
 void gaussianBlur(PixelView image, double sigma);
+
+// The same blur where only the pixels within `wanted` (a box of the image's own pixels) will
+// be read: others may be left unblurred. A blur at reduced resolution enlarges only that part.
+void gaussianBlurWithin(PixelView image, double sigma, DeviceBox wanted);
+
+// The same blur, the same pixels, for images that are mostly transparent (an inward shadow's
+// mask is clear but for a band around its outline): only the stretches of each row and of
+// each few columns within the blur's reach of a pixel that is not transparent are computed.
+void gaussianBlurSparse(PixelView image, double sigma);
 
 inline constexpr double kMaxBlurSigma = 1000;
 

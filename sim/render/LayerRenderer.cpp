@@ -123,7 +123,7 @@ void LayerRenderer::drawComposited(const LayerStyle& style)
     const double opacity = std::min(style.opacity, 1.0);
     if (opacity < 1)
         pushGroup(opacity);
-    const ShadowPainter shadows(cr, m_scale, m_limits);
+    const ShadowPainter shadows(cr, m_scale, m_limits, m_masks);
     if (style.hasShadow() && !style.shadow.inverted && !style.shadow.path) {
         // Without a path the shadow follows whatever the layer and its tree draw.
         pushGroup(1);
@@ -214,7 +214,7 @@ void LayerRenderer::drawBody(const LayerStyle& style)
     }
     drawOwnContent(style);
     if (style.hasShadow() && style.shadow.inverted)
-        ShadowPainter(cr, m_scale, m_limits).paintInner(style.shadow, shadowOutline(style));
+        ShadowPainter(cr, m_scale, m_limits, m_masks).paintInner(style.shadow, shadowOutline(style));
     for (id sublayer : arrayItems(send<id()>(style.layer, SEL_("sublayers"))))
         drawLayer(sublayer);
     cairo_restore(cr);

@@ -11,6 +11,7 @@
 //
 // The renderer borrows the canvas for its own lifetime, draws into it in points at `scale`
 // pixels per point, and owns only its scratch images.
+#include "sim/render/BlurredMaskCache.h"
 #include "sim/render/CairoImage.h"
 #include "sim/render/DeviceBox.h"
 #include "sim/render/LayerFilters.h"
@@ -59,6 +60,7 @@ private:
     DeviceBox m_limits {};
     std::vector<OpenGroup> m_groups;
     CairoImage m_flattened;
+    BlurredMaskCache m_masks; // for this renderer's frame
 };
 
 } // namespace sim

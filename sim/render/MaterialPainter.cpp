@@ -56,16 +56,18 @@ void MaterialPainter::paint(
         static_cast<int>(std::ceil(fromBottom) - std::floor(fromTop)) }
                                  .expanded(margin);
 
-    CairoImage taken(source.width, source.height);
+    CairoImage taken = CairoImage::uncleared(source.width, source.height); // copied into whole
     cairo_surface_flush(backdrop);
     copyMirrored(PixelView { reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(backdrop)),
                      cairo_image_surface_get_width(backdrop), cairo_image_surface_get_height(backdrop),
                      cairo_image_surface_get_stride(backdrop) / 4 },
         source.x, source.y, taken.pixels());
-    gaussianBlur(taken.pixels(), sigma);
+    // Only the pixels inside the margin reach the output (one more either way for the filter).
+    gaussianBlurWithin(taken.pixels(), sigma,
+        DeviceBox { margin - 1, margin - 1, source.width - 2 * margin + 2, source.height - 2 * margin + 2 });
     taken.markDirty();
 
-    CairoImage result(out.width, out.height);
+    CairoImage result = CairoImage::uncleared(out.width, out.height); // painted whole
     {
         CairoContext cr = makeContext(result.surface());
         cairo_pattern_t* pattern = cairo_pattern_create_for_surface(taken.surface());
@@ -82,9 +84,8 @@ void MaterialPainter::paint(
         cairo_pattern_destroy(pattern);
     }
     const PixelView pixels = result.pixels();
-    saturatePixels(pixels, std::isfinite(settings.saturation) ? settings.saturation : 1);
-    brightenPixels(pixels, std::isfinite(settings.brightness) ? 1 + settings.brightness : 1);
-    tintPixels(pixels, settings.tint);
+    adjustPixels(pixels, std::isfinite(settings.saturation) ? settings.saturation : 1,
+        std::isfinite(settings.brightness) ? 1 + settings.brightness : 1, settings.tint);
     result.markDirty();
 
     cairo_save(m_cr);

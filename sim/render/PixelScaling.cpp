@@ -32,18 +32,18 @@ inline uint32_t mixPixels(uint32_t a, uint32_t b, uint32_t weight)
     return redBlue | alphaGreen << 8;
 }
 
-// For each position along an enlarged axis: the reduced pixel before it and the weight
-// (0..256) of the one after.
+// For `count` positions along an enlarged axis from `first` on: the reduced pixel before each
+// and the weight (0..256) of the one after.
 struct Sample {
     int index { 0 };
     uint32_t weight { 0 };
 };
 
-std::vector<Sample> samplesAlong(int enlarged, int reduced, int factor)
+std::vector<Sample> samplesAlong(int first, int count, int reduced, int factor)
 {
-    std::vector<Sample> samples(static_cast<size_t>(enlarged));
-    for (int i = 0; i < enlarged; ++i) {
-        const double at = std::clamp((i + 0.5) / factor - 0.5, 0.0, static_cast<double>(reduced - 1));
+    std::vector<Sample> samples(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const double at = std::clamp((first + i + 0.5) / factor - 0.5, 0.0, static_cast<double>(reduced - 1));
         const int index = std::min(static_cast<int>(at), std::max(reduced - 2, 0));
         const double fraction = reduced > 1 ? at - index : 0.0;
         samples[static_cast<size_t>(i)] = { index, static_cast<uint32_t>(std::lround(fraction * 256)) };
@@ -97,13 +97,13 @@ PixelBuffer reducePixels(PixelView from, int factor)
     return reduced;
 }
 
-void enlargePixels(PixelView from, int factor, PixelView to)
+void enlargePixels(PixelView from, int factor, PixelView to, int left, int top)
 {
     if (from.empty() || to.empty())
         return;
     factor = std::clamp(factor, 1, kMaxReductionFactor);
-    const std::vector<Sample> across = samplesAlong(to.width, from.width, factor);
-    const std::vector<Sample> down = samplesAlong(to.height, from.height, factor);
+    const std::vector<Sample> across = samplesAlong(left, to.width, from.width, factor);
+    const std::vector<Sample> down = samplesAlong(top, to.height, from.height, factor);
     // Each reduced row is enlarged across once, into one of two rows kept for the rows
     // between it and the next.
     std::vector<uint32_t> upper(static_cast<size_t>(to.width));

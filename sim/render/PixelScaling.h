@@ -15,8 +15,9 @@ inline constexpr int kMaxReductionFactor = 16;
 // ceil(height / factor). `factor` is clamped to 1..kMaxReductionFactor.
 PixelBuffer reducePixels(PixelView from, int factor);
 
-// Fills `to` (the size of the image `from` was reduced from) by bilinear interpolation of
-// `from`, the pixel at the centre of each block getting that block's value.
-void enlargePixels(PixelView from, int factor, PixelView to);
+// Fills `to` by bilinear interpolation of `from`, the pixel at the centre of each block getting
+// that block's value: `to` shows the enlarged image from its pixel (left, top) on, all of it
+// (the size of the image `from` was reduced from) or the part of it wanted.
+void enlargePixels(PixelView from, int factor, PixelView to, int left = 0, int top = 0);
 
 } // namespace sim

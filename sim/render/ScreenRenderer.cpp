@@ -42,9 +42,11 @@ CairoImage ScreenRenderer::render(id window) { return render(std::vector<id> { w
 
 CairoImage ScreenRenderer::render(const std::vector<id>& windows)
 {
-    CairoImage canvas(m_pixelWidth, m_pixelHeight);
+    // The backdrop is copied over the whole canvas, so the canvas is not cleared first.
+    CairoImage canvas = CairoImage::uncleared(m_pixelWidth, m_pixelHeight);
     {
         CairoContext cr = makeContext(canvas.surface());
+        cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
         if (m_backdrop == Backdrop::Wallpaper) {
             if (!m_wallpaper)
                 m_wallpaper = makeWallpaper(m_pixelWidth, m_pixelHeight);

@@ -5,13 +5,46 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sim {
 
-ShadowPainter::ShadowPainter(cairo_t* cr, double scale, DeviceBox limits)
+namespace {
+
+// A box of clear pixels around the middle of `mask`, worth leaving out when it is at least a
+// quarter of it (else empty): the clear run through the middle row, grown up and down while
+// the rows stay clear across it.
+DeviceBox clearCoreOf(PixelView mask)
+{
+    const int middleX = mask.width / 2, middleY = mask.height / 2;
+    if (mask.empty() || mask.at(middleX, middleY) != 0)
+        return {};
+    const uint32_t* middle = mask.row(middleY);
+    int left = middleX, right = middleX + 1;
+    while (left > 0 && middle[left - 1] == 0)
+        --left;
+    while (right < mask.width && middle[right] == 0)
+        ++right;
+    auto clearAcross = [&](int y) {
+        const uint32_t* row = mask.row(y);
+        return std::all_of(row + left, row + right, [](uint32_t pixel) { return pixel == 0; });
+    };
+    int top = middleY, bottom = middleY + 1;
+    while (top > 0 && clearAcross(top - 1))
+        --top;
+    while (bottom < mask.height && clearAcross(bottom))
+        ++bottom;
+    const DeviceBox core { left, top, right - left, bottom - top };
+    return 4L * core.width * core.height >= static_cast<long>(mask.width) * mask.height ? core : DeviceBox {};
+}
+
+} // namespace
+
+ShadowPainter::ShadowPainter(cairo_t* cr, double scale, DeviceBox limits, BlurredMaskCache& masks)
     : m_cr(cr)
     , m_scale(scale)
     , m_limits(limits)
+    , m_masks(masks)
 {
 }
 
@@ -37,13 +70,35 @@ cairo_t* ShadowPainter::maskContext(cairo_surface_t* mask, const DeviceBox& box,
     return cr;
 }
 
-void ShadowPainter::paintThrough(cairo_surface_t* mask, const DeviceBox& box, const ShadowStyle& shadow) const
+void ShadowPainter::paintThrough(CairoImage mask, const DeviceBox& box, const ShadowStyle& shadow) const
 {
+    const CairoImage& blurred = m_masks.blurred(std::move(mask), sigmaInPixels(shadow));
     cairo_save(m_cr);
     cairo_identity_matrix(m_cr);
     cairo_set_source_rgba(m_cr, shadow.colour[0], shadow.colour[1], shadow.colour[2],
         std::clamp(shadow.colour[3] * shadow.opacity, 0.0, 1.0));
-    cairo_mask_surface(m_cr, mask, box.x, box.y);
+    // Painting through clear pixels changes nothing, so a clear core (the inside of an inward
+    // shadow) is left out: the colour goes through the four strips around it.
+    const DeviceBox core = clearCoreOf(blurred.pixels());
+    if (core.empty()) {
+        cairo_mask_surface(m_cr, blurred.surface(), box.x, box.y);
+    } else {
+        const DeviceBox strips[] = {
+            { 0, 0, box.width, core.y },
+            { 0, core.y + core.height, box.width, box.height - core.y - core.height },
+            { 0, core.y, core.x, core.height },
+            { core.x + core.width, core.y, box.width - core.x - core.width, core.height },
+        };
+        for (const DeviceBox& strip : strips) {
+            if (strip.empty())
+                continue;
+            cairo_save(m_cr);
+            cairo_rectangle(m_cr, box.x + strip.x, box.y + strip.y, strip.width, strip.height);
+            cairo_clip(m_cr);
+            cairo_mask_surface(m_cr, blurred.surface(), box.x, box.y);
+            cairo_restore(m_cr);
+        }
+    }
     cairo_restore(m_cr);
 }
 
@@ -66,9 +121,7 @@ void ShadowPainter::paintOuter(const ShadowStyle& shadow, const OutlineBuilder& 
     cairo_set_source_rgba(cr.get(), 0, 0, 0, 1);
     cairo_fill(cr.get());
     cr.reset();
-    gaussianBlur(mask.pixels(), sigmaInPixels(shadow));
-    mask.markDirty();
-    paintThrough(mask.surface(), box, shadow);
+    paintThrough(std::move(mask), box, shadow);
 }
 
 void ShadowPainter::paintOuterOfContent(const ShadowStyle& shadow, cairo_pattern_t* content, CGRect extent) const
@@ -95,9 +148,7 @@ void ShadowPainter::paintOuterOfContent(const ShadowStyle& shadow, cairo_pattern
     cairo_paint(cr.get());
     cr.reset();
     cairo_pattern_set_matrix(content, &kept);
-    gaussianBlur(mask.pixels(), sigmaInPixels(shadow));
-    mask.markDirty();
-    paintThrough(mask.surface(), box, shadow);
+    paintThrough(std::move(mask), box, shadow);
 }
 
 void ShadowPainter::paintInner(const ShadowStyle& shadow, const OutlineBuilder& outline) const
@@ -113,21 +164,20 @@ void ShadowPainter::paintInner(const ShadowStyle& shadow, const OutlineBuilder& 
     const DeviceBox box = inside.expanded(marginFor(shadow) + std::max(dx, dy));
 
     // Everything but the moved outline casts the shadow.
-    CairoImage mask(box.width, box.height);
+    CairoImage mask = CairoImage::uncleared(box.width, box.height);
     CairoContext cr(maskContext(mask.surface(), box, shadow));
     cairo_set_source_rgba(cr.get(), 0, 0, 0, 1);
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr.get());
     outline(cr.get());
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_CLEAR);
     cairo_fill(cr.get());
     cr.reset();
-    gaussianBlur(mask.pixels(), sigmaInPixels(shadow));
-    mask.markDirty();
 
     cairo_save(m_cr);
     outline(m_cr);
     cairo_clip(m_cr);
-    paintThrough(mask.surface(), box, shadow);
+    paintThrough(std::move(mask), box, shadow);
     cairo_restore(m_cr);
 }
 

@@ -5,7 +5,10 @@
 // in points (times the scale), and the shadow colour is painted through it.
 //
 // A painter is made for one draw and borrows the context; `limits` is the device area worth
-// painting (the screen), beyond which nothing is computed but a blur margin.
+// painting (the screen), beyond which nothing is computed but a blur margin; `masks` keeps the
+// frame's blurred masks, so a shadow drawn before at the same shape and sigma is not blurred
+// again.
+#include "sim/render/BlurredMaskCache.h"
 #include "sim/render/DeviceBox.h"
 #include "sim/render/LayerStyle.h"
 
@@ -20,7 +23,7 @@ using OutlineBuilder = std::function<void(cairo_t*)>;
 
 class ShadowPainter {
 public:
-    ShadowPainter(cairo_t* cr, double scale, DeviceBox limits);
+    ShadowPainter(cairo_t* cr, double scale, DeviceBox limits, BlurredMaskCache& masks);
 
     // Behind the outline, moved by the shadow's offset.
     void paintOuter(const ShadowStyle& shadow, const OutlineBuilder& outline) const;
@@ -36,11 +39,13 @@ private:
     int marginFor(const ShadowStyle& shadow) const;
     // A context drawing into `mask` whose user space is the painter's, moved by the offset.
     cairo_t* maskContext(cairo_surface_t* mask, const DeviceBox& box, const ShadowStyle& shadow) const;
-    void paintThrough(cairo_surface_t* mask, const DeviceBox& box, const ShadowStyle& shadow) const;
+    // Blurs `mask` (or finds it blurred before) and paints the shadow's colour through it.
+    void paintThrough(CairoImage mask, const DeviceBox& box, const ShadowStyle& shadow) const;
 
     cairo_t* m_cr { nullptr };
     double m_scale { 1 };
     DeviceBox m_limits {};
+    BlurredMaskCache& m_masks;
 };
 
 } // namespace sim

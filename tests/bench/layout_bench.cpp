@@ -4,6 +4,8 @@
 // Home Screen with the tweak loaded and every surface switch on, against the same pass of the
 // host alone (target: at most 2.0); layout_pass_tweak_vs_plain_cover_sheet and
 // layout_pass_tweak_vs_plain_control_center: the same over the cover sheet and Control Center.
+// steady_layout_tweak_vs_plain (and _cover_sheet): a layout pass with no window move, the
+// common case while the host animates or scrolls (target: at most 1.5).
 //
 // Hooks cannot be taken out of a process, and the renderer's benchmarks boot the tweak into
 // this one (a second boot here would open a second copy of the tweak and hook every method
@@ -57,6 +59,8 @@ constexpr int kPassesPerRun = 100;
 constexpr int kShowingPasses = 2;
 
 enum class Tweak { NotLoaded, Loaded };
+// What each sample times: a window move and a layout pass, or a layout pass alone.
+enum class Pass { AfterWindowMove, Steady };
 
 // The device root both children boot on: staged once per bench process, when first asked
 // for, and removed with the process's static objects at exit (children leave without that).
@@ -139,10 +143,17 @@ Ref<Object> makeWindow()
     device::runLayoutPass(window);
 }
 
-// Seconds of each of `passes` window moves and layout passes, each on a scene of its own that
-// has been shown and laid out as the simulator shows it (its first window move, then
-// kShowingPasses layout passes and the main queue until idle).
-std::vector<double> timePasses(const HostScene& scene, long long passes)
+// A layout pass alone, the window left as it is.
+[[gnu::noinline]] void layOut(id window)
+{
+    AutoreleasePool pool;
+    device::runLayoutPass(window);
+}
+
+// Seconds of each of `passes` window moves and layout passes (or layout passes alone), each on
+// a scene of its own that has been shown and laid out as the simulator shows it (its first
+// window move, then kShowingPasses layout passes and the main queue until idle).
+std::vector<double> timePasses(const HostScene& scene, long long passes, Pass what)
 {
     using Clock = std::chrono::steady_clock;
     std::vector<double> seconds;
@@ -161,7 +172,10 @@ std::vector<double> timePasses(const HostScene& scene, long long passes)
         device::RunLoop::main().runUntilIdle();
 
         const Clock::time_point start = Clock::now();
-        moveAndLayOut(window, screen);
+        if (what == Pass::Steady)
+            layOut(window);
+        else
+            moveAndLayOut(window, screen);
         seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
         device::RunLoop::main().runUntilIdle();
     }
@@ -184,14 +198,14 @@ bool writeAll(int fd, const void* data, size_t size)
 }
 
 // The child's whole life: a status byte, then the times or the reason it has none.
-[[noreturn]] void runChild(int fd, Tweak tweak, long long passes, const std::string& surface)
+[[noreturn]] void runChild(int fd, Tweak tweak, long long passes, const std::string& surface, Pass what)
 {
     char status = 0;
     std::string message;
     std::vector<double> seconds;
     try {
         bootHost(tweak);
-        seconds = timePasses(sceneNamed(surface), passes);
+        seconds = timePasses(sceneNamed(surface), passes, what);
     } catch (const std::exception& error) {
         status = 1;
         message = error.what();
@@ -214,7 +228,7 @@ struct Measured {
     std::string error; // empty on success
 };
 
-Measured measureInChild(Tweak tweak, long long passes, const std::string& surface)
+Measured measureInChild(Tweak tweak, long long passes, const std::string& surface, Pass what)
 {
     try {
         BenchRoot::path(); // staged here, so each child boots on the same files
@@ -235,7 +249,7 @@ Measured measureInChild(Tweak tweak, long long passes, const std::string& surfac
             ::dup2(fileno(quiet), STDOUT_FILENO);
             ::dup2(fileno(quiet), STDERR_FILENO);
         }
-        runChild(fds[1], tweak, passes, surface);
+        runChild(fds[1], tweak, passes, surface, what);
     }
     ::close(fds[1]);
     std::string bytes;
@@ -269,9 +283,9 @@ Measured measureInChild(Tweak tweak, long long passes, const std::string& surfac
     return measured;
 }
 
-void layoutPasses(benchmark::State& state, Tweak tweak, const std::string& surface)
+void layoutPasses(benchmark::State& state, Tweak tweak, const std::string& surface, Pass what = Pass::AfterWindowMove)
 {
-    const Measured measured = measureInChild(tweak, static_cast<long long>(state.max_iterations), surface);
+    const Measured measured = measureInChild(tweak, static_cast<long long>(state.max_iterations), surface, what);
     if (!measured.error.empty()) {
         state.SkipWithError(measured.error.c_str());
         return;
@@ -302,9 +316,33 @@ BENCHMARK(BM_ControlCenterLayoutPassPlain)->UseManualTime()->Iterations(kPassesP
 void BM_ControlCenterLayoutPassTweak(benchmark::State& state) { layoutPasses(state, Tweak::Loaded, "controlCenter"); }
 BENCHMARK(BM_ControlCenterLayoutPassTweak)->UseManualTime()->Iterations(kPassesPerRun);
 
+void BM_SteadyLayoutPlain(benchmark::State& state)
+{
+    layoutPasses(state, Tweak::NotLoaded, "homeScreen", Pass::Steady);
+}
+BENCHMARK(BM_SteadyLayoutPlain)->UseManualTime()->Iterations(kPassesPerRun);
+
+void BM_SteadyLayoutTweak(benchmark::State& state) { layoutPasses(state, Tweak::Loaded, "homeScreen", Pass::Steady); }
+BENCHMARK(BM_SteadyLayoutTweak)->UseManualTime()->Iterations(kPassesPerRun);
+
+void BM_CoverSheetSteadyLayoutPlain(benchmark::State& state)
+{
+    layoutPasses(state, Tweak::NotLoaded, "coverSheet", Pass::Steady);
+}
+BENCHMARK(BM_CoverSheetSteadyLayoutPlain)->UseManualTime()->Iterations(kPassesPerRun);
+
+void BM_CoverSheetSteadyLayoutTweak(benchmark::State& state)
+{
+    layoutPasses(state, Tweak::Loaded, "coverSheet", Pass::Steady);
+}
+BENCHMARK(BM_CoverSheetSteadyLayoutTweak)->UseManualTime()->Iterations(kPassesPerRun);
+
 } // namespace
 
 LUMIQA_RATIO(layout_pass_tweak_vs_plain, "BM_LayoutPassTweak", "BM_LayoutPassPlain");
 LUMIQA_RATIO(layout_pass_tweak_vs_plain_cover_sheet, "BM_CoverSheetLayoutPassTweak", "BM_CoverSheetLayoutPassPlain");
 LUMIQA_RATIO(
     layout_pass_tweak_vs_plain_control_center, "BM_ControlCenterLayoutPassTweak", "BM_ControlCenterLayoutPassPlain");
+LUMIQA_RATIO(steady_layout_tweak_vs_plain, "BM_SteadyLayoutTweak", "BM_SteadyLayoutPlain");
+LUMIQA_RATIO(
+    steady_layout_tweak_vs_plain_cover_sheet, "BM_CoverSheetSteadyLayoutTweak", "BM_CoverSheetSteadyLayoutPlain");

@@ -1,14 +1,17 @@
 // The Gaussian blur: a black-to-white edge blurred with sigma s must follow the Gaussian's
 // cumulative profile, Phi(distance / s), within a few per cent at every pixel of a row that
 // lies more than 3 sigma inside the image (the outside counts as transparent), both at full
-// resolution and where the blur is computed reduced.
+// resolution and where the blur is computed reduced; and the blur is as wide as its sigma.
 #include "sim/render/GaussianBlur.h"
 #include "sim/render/PixelBuffer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,6 +58,90 @@ TEST_P(BlurredEdge, FollowsTheGaussianProfile)
 // are reduced first.
 INSTANTIATE_TEST_SUITE_P(Sigmas, BlurredEdge, testing::Values(3.0, 8.0, 20.0, 60.0),
     [](const testing::TestParamInfo<double>& info) { return "Sigma" + std::to_string(static_cast<int>(info.param)); });
+
+// The width of a blur: a thin opaque line across a clear image, blurred, and the row through
+// its middle fitted by least squares to the line convolved with an exact Gaussian; the fitted
+// sigma must be within 2% of the one asked for, at full resolution and reduced.
+double gaussianDensity(double x, double sigma)
+{
+    return std::exp(-x * x / (2 * sigma * sigma)) / (sigma * std::sqrt(2 * std::numbers::pi));
+}
+
+// The sigma whose line response fits `values` (the blurred row) best, the line's pixels
+// being first..first + width - 1; the scale is fitted for each sigma tried.
+double fittedSigma(const std::vector<double>& values, int first, int width, double guess)
+{
+    auto misfit = [&](double sigma) {
+        std::vector<double> model(values.size());
+        double across = 0, modelled = 0;
+        for (size_t x = 0; x < values.size(); ++x) {
+            for (int j = first; j < first + width; ++j)
+                model[x] += gaussianDensity(static_cast<double>(x) - j, sigma);
+            across += values[x] * model[x];
+            modelled += model[x] * model[x];
+        }
+        const double scale = across / modelled;
+        double squares = 0;
+        for (size_t x = 0; x < values.size(); ++x)
+            squares += (values[x] - scale * model[x]) * (values[x] - scale * model[x]);
+        return squares;
+    };
+    // Golden-section search between half and one and a half times the guess.
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    double low = guess / 2, high = guess * 1.5;
+    double a = high - ratio * (high - low), b = low + ratio * (high - low);
+    double fa = misfit(a), fb = misfit(b);
+    while (high - low > guess * 1e-4) {
+        if (fa < fb) {
+            high = b;
+            b = a;
+            fb = fa;
+            a = high - ratio * (high - low);
+            fa = misfit(a);
+        } else {
+            low = a;
+            a = b;
+            fa = fb;
+            b = low + ratio * (high - low);
+            fb = misfit(b);
+        }
+    }
+    return (low + high) / 2;
+}
+
+class BlurredLine : public testing::TestWithParam<double> { };
+
+TEST_P(BlurredLine, IsAsWideAsItsSigma)
+{
+    const double sigma = GetParam();
+    const int lineWidth = std::max(1, static_cast<int>(sigma / 4));
+    const int side = static_cast<int>(std::ceil(5 * sigma)) + 8;
+    const int width = 2 * side + lineWidth;
+    const int height = 2 * static_cast<int>(std::ceil(4 * sigma)) + 1;
+    PixelBuffer buffer(width, height);
+    PixelView image = buffer.view();
+    for (int y = 0; y < height; ++y)
+        for (int x = side; x < side + lineWidth; ++x)
+            image.at(x, y) = packPixel(255, 255, 255, 255);
+
+    gaussianBlur(image, sigma);
+
+    std::vector<double> values(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        values[static_cast<size_t>(x)] = alphaOf(image.at(x, height / 2));
+    const double fitted = fittedSigma(values, side, lineWidth, sigma);
+    EXPECT_NEAR(fitted / sigma, 1.0, 0.02)
+        << "fitted sigma " << fitted << " (reduced by " << blurReductionFor(sigma) << ")";
+}
+
+// 2 to 11 are blurred at full resolution (6 is the inward shadows' sigma at scale 3), the rest
+// reduced: 18, 36 and 60 are the materials' at scale 3, 144 the widest the home screen asks.
+INSTANTIATE_TEST_SUITE_P(Sigmas, BlurredLine,
+    testing::Values(2.0, 3.0, 4.5, 6.0, 8.0, 11.0, 12.0, 18.0, 20.0, 36.0, 60.0, 144.0),
+    [](const testing::TestParamInfo<double>& info) {
+        return "Sigma" + std::to_string(static_cast<int>(info.param)) + "_"
+            + std::to_string(static_cast<int>(info.param * 10) % 10);
+    });
 
 TEST(GaussianBlur, ZeroSigmaAndEmptyImagesChangeNothing)
 {
