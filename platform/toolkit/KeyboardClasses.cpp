@@ -1,0 +1,9 @@
+// Registers the keyboard's classes as the platform library loads: every process has them, as
+// every process can show the keyboard.
+#include "platform/toolkit/UIKBVisualEffectView.h"
+
+namespace {
+
+[[gnu::constructor]] void registerKeyboardClasses() { UIKBVisualEffectViewClass(); }
+
+} // namespace
