@@ -1,6 +1,6 @@
 #pragma once
-// The keyboard that the search field brings up: a window of its own along the bottom of the
-// screen, in front of the app's windows, with the keyboard's backdrop (a UIKBVisualEffectView
+// The keyboard that the search field brings up: a window of its own (UIRemoteKeyboardWindow)
+// along the bottom of the screen, in front of the app's windows, with the keyboard's backdrop (a UIKBVisualEffectView
 // filling it) and on that the keys, rounded and lettered, in three rows and a space bar.
 #include "platform/runtime/Send.h"
 
