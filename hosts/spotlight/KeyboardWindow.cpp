@@ -60,7 +60,8 @@ id makeKeyboardWindow(id backdrop)
 {
     const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
     const CGRect frame = CGRectMake(0, screen.size.height - kKeyboardHeight, screen.size.width, kKeyboardHeight);
-    id window = objc_autorelease(send<id(CGRect)>(send<id()>(UIRemoteKeyboardWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), frame));
+    id window = objc_autorelease(
+        send<id(CGRect)>(send<id()>(UIRemoteKeyboardWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), frame));
     send<void(id)>(host::layerOf(window), SEL_("setName:"), NSStr("keyboard"));
     send<void(double)>(window, SEL_("setWindowLevel:"), kKeyboardWindowLevel);
     send<void(bool)>(window, SEL_("setHidden:"), true);

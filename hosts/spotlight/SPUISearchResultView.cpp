@@ -38,7 +38,8 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     id icon = host::makeView(SBIconImageViewClass(), CGRectMake(0, 0, kSearchResultIconSide, kSearchResultIconSide));
     host::setIvar(self, "_iconImageView", icon);
     host::addSubview(self, icon);
-    id name = host::makeView(UILabelClass(), CGRectMake(-10, kSearchResultIconSide + 4, frame.size.width + 20, kNameHeight));
+    id name = host::makeView(
+        UILabelClass(), CGRectMake(-10, kSearchResultIconSide + 4, frame.size.width + 20, kNameHeight));
     send<void(long)>(name, SEL_("setTextAlignment:"), NSTextAlignmentCenter);
     send<void(id)>(name, SEL_("setFont:"), send<id(double)>(UIFontClass(), SEL_("systemFontOfSize:"), 12.0));
     send<void(id)>(name, SEL_("setTextColor:"), host::white(1.0));

@@ -52,8 +52,8 @@ id buildResultContextMenu()
     send<void(id)>(screen, SEL_("setBackgroundColor:"), host::colour(0.1, 0.12, 0.2, 1));
     host::addSubview(
         screen, SPUISearchResultViewMake(CGPointMake(27, 260), "Mail", "envelope", host::colour(0.2, 0.5, 1, 1)));
-    id messages = SPUISearchResultViewMake(
-        CGPointMake(116, 260), "Messages", "message.fill", host::colour(0.3, 0.85, 0.4, 1));
+    id messages
+        = SPUISearchResultViewMake(CGPointMake(116, 260), "Messages", "message.fill", host::colour(0.3, 0.85, 0.4, 1));
     host::addSubview(screen, messages);
     pressAndOpenSubmenu(messages);
     return screen;

@@ -57,8 +57,8 @@ size_t materialViewsIn(id view)
 {
     const std::vector<id> subviews = subviewsOf(view);
     Class material = objc_getClass("MTMaterialView");
-    return static_cast<size_t>(std::count_if(subviews.begin(), subviews.end(),
-        [material](id subview) { return object_isKindOfClass(subview, material); }));
+    return static_cast<size_t>(std::count_if(
+        subviews.begin(), subviews.end(), [material](id subview) { return object_isKindOfClass(subview, material); }));
 }
 
 void checkBackdrop(const Case& c, id screen)
@@ -137,8 +137,8 @@ void checkSearchScreen(const Case& c)
     checkBackdrop(c, screen);
 
     // A field without a blur keeps its host look.
-    id bare = send<id(CGRect)>(send<id()>(objc_getClass("SPUITextField"), sel("alloc")), sel("initWithFrame:"),
-        CGRectMake(16, 300, 358, 38))
+    id bare = send<id(CGRect)>(
+        send<id()>(objc_getClass("SPUITextField"), sel("alloc")), sel("initWithFrame:"), CGRectMake(16, 300, 358, 38))
                   ->autorelease();
     const Ref<Object> blur(send<id()>(bare, sel("blurView")));
     send<void()>(blur.get(), sel("removeFromSuperview"));
