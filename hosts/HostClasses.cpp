@@ -4,6 +4,8 @@
 #include "hosts/homecontrol/HomeControlsScene.h"
 #include "hosts/settings/SettingsClasses.h"
 #include "hosts/settings/SettingsScene.h"
+#include "hosts/spotlight/SpotlightClasses.h"
+#include "hosts/spotlight/SpotlightScenes.h"
 #include "hosts/springboard/SpringBoardClasses.h"
 #include "hosts/springboard/SpringBoardScenes.h"
 
@@ -12,6 +14,7 @@ namespace {
 constexpr std::string_view kSpringBoard = "com.apple.springboard";
 constexpr std::string_view kHomeControlService = "com.apple.Home.HomeControlService";
 constexpr std::string_view kSettings = "com.apple.Preferences";
+constexpr std::string_view kSpotlight = "com.apple.Spotlight";
 
 } // namespace
 
@@ -23,6 +26,8 @@ void registerHostClasses(std::string_view bundleIdentifier)
         registerHomeControlServiceClasses();
     else if (bundleIdentifier == kSettings)
         registerSettingsClasses();
+    else if (bundleIdentifier == kSpotlight)
+        registerSpotlightClasses();
 }
 
 std::vector<HostScene> hostScenes(std::string_view bundleIdentifier)
@@ -33,5 +38,7 @@ std::vector<HostScene> hostScenes(std::string_view bundleIdentifier)
         return settingsScenes();
     if (bundleIdentifier == kHomeControlService)
         return homeControlServiceScenes();
+    if (bundleIdentifier == kSpotlight)
+        return spotlightScenes();
     return {};
 }

@@ -5,7 +5,9 @@
 # "prefs:root=Lumiqa" and the glass is chosen by touch — the master switch (which resprings
 # SpringBoard) and every surface switch on its section page, which SpringBoard follows through
 # the change notification. Each pane page is drawn as it is shown, and then every SpringBoard
-# surface again. Writes out/index.html with the pane's pages and each surface before and after.
+# surface again. Spotlight (its search screen, the keyboard and a result's menu) is drawn at
+# both ends too, as it starts with the settings of that moment. Writes out/index.html with the
+# pane's pages and each surface before and after.
 set -euo pipefail
 
 sim=${SIM:-build/bin/lumiqa-sim}
@@ -18,6 +20,8 @@ mkdir -p "$out/pane"
 "$sim" root init "$root" >/dev/null
 
 "$sim" run com.apple.springboard --root "$root" --png "$out/before" --json "$out/before.json" 2>"$out/before.log"
+"$sim" run com.apple.Spotlight --root "$root" --png "$out/before-spotlight" --json "$out/before-spotlight.json" \
+  2>"$out/before-spotlight.log"
 
 # A person's choices, page by page: the section page's row label, then its switches.
 pages=("Home Screen:Icons,Widgets,Dock,App Library,Folders"
@@ -70,6 +74,8 @@ pages=("Home Screen:Icons,Widgets,Dock,App Library,Folders"
 
 # Every surface again, as the home screen now shows them.
 "$sim" run com.apple.springboard --root "$root" --png "$out/after" --json "$out/after.json" 2>"$out/after.log"
+"$sim" run com.apple.Spotlight --root "$root" --png "$out/after-spotlight" --json "$out/after-spotlight.json" \
+  2>"$out/after-spotlight.log"
 "$sim" defaults read com.dravik.lumiqa --root "$root" >"$out/settings.txt"
 
 {
@@ -77,7 +83,7 @@ pages=("Home Screen:Icons,Widgets,Dock,App Library,Folders"
 <!doctype html>
 <html lang="en">
 <meta charset="utf-8">
-<title>Lumiqa: the pane, and SpringBoard's surfaces before and after</title>
+<title>Lumiqa: the pane, and SpringBoard's and Spotlight's surfaces before and after</title>
 <style>
   body { font: 15px/1.4 system-ui, sans-serif; margin: 2rem; background: #f4f4f6; color: #222; }
   h2 { margin-top: 2.5rem; }
@@ -88,7 +94,7 @@ pages=("Home Screen:Icons,Widgets,Dock,App Library,Folders"
   figcaption { text-align: center; margin-top: .5rem; color: #555; }
   code, pre { background: #e6e6ea; padding: 0 .3em; border-radius: 4px; }
 </style>
-<h1>Lumiqa: the pane, and SpringBoard's surfaces before and after</h1>
+<h1>Lumiqa: the pane, and SpringBoard's and Spotlight's surfaces before and after</h1>
 HTML
   echo "<p>Before: a fresh device, nothing written to <code>com.dravik.lumiqa</code>. Then, in a device"
   echo "session, the Settings app opens the Lumiqa pane and every choice is made by a tap in it"
@@ -103,16 +109,20 @@ HTML
     echo "<figure><img src=\"pane/$page.png\" alt=\"$page\"><figcaption>$caption</figcaption></figure>"
   done
   echo "</div>"
-  for before in "$out"/before/*.png; do
+  # SpringBoard's surfaces, then Spotlight's (its own folders: its windows are named apart).
+  for before in "$out"/before/*.png "$out"/before-spotlight/*.png; do
     name=$(basename "$before" .png)
+    folder=$(basename "$(dirname "$before")")
+    after=${folder/before/after}
     echo "<h2>$name</h2><div class=\"pair\">"
-    echo "<figure><img src=\"before/$name.png\" alt=\"$name before\"><figcaption>before</figcaption></figure>"
-    if [ -f "$out/after/$name.png" ]; then
-      echo "<figure><img src=\"after/$name.png\" alt=\"$name after\"><figcaption>after</figcaption></figure>"
+    echo "<figure><img src=\"$folder/$name.png\" alt=\"$name before\"><figcaption>before</figcaption></figure>"
+    if [ -f "$out/$after/$name.png" ]; then
+      echo "<figure><img src=\"$after/$name.png\" alt=\"$name after\"><figcaption>after</figcaption></figure>"
     fi
     echo "</div>"
   done
   echo "</html>"
 } >"$out/index.html"
 
-echo "Open $out/index.html to see the pane and each surface before and after (reports: $out/before.json, $out/after.json)."
+echo "Open $out/index.html to see the pane and each surface before and after (reports: $out/before.json, $out/after.json," \
+  "$out/before-spotlight.json, $out/after-spotlight.json)."

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Object.h"
+#include "platform/toolkit/LayoutPass.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -42,6 +43,13 @@ std::vector<id> windowsShownWith(id window)
             break;
         shown.insert(shown.begin(), below);
         presented = presenter;
+    }
+    // The keyboard, while it is up, stays in front of whatever the app shows.
+    Class keyboardWindow = objc_getClass("UIRemoteKeyboardWindow");
+    for (id other : device::allWindows()) {
+        if (object_isKindOfClass(other, keyboardWindow) && !send<bool()>(other, SEL_("isHidden"))
+            && std::find(shown.begin(), shown.end(), other) == shown.end())
+            shown.push_back(other);
     }
     return shown;
 }

@@ -22,7 +22,8 @@ Backdrop backdropFor(const std::string& bundleIdentifier);
 std::string pngNameFor(const std::string& surfaceName, size_t place, std::vector<std::string>& used);
 
 // The windows the screen shows when `window` is on top: the windows of the controllers that
-// present its root controller, lowest first, then the window itself.
+// present its root controller, lowest first, then the window itself, then the keyboard's
+// window (UIRemoteKeyboardWindow) while it is visible.
 std::vector<id> windowsShownWith(id window);
 
 // Renders each window and writes it into `folder` (made when missing). Answers the files

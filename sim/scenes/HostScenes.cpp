@@ -9,6 +9,7 @@ namespace {
 constexpr char kSpringBoard[] = "com.apple.springboard";
 constexpr char kSettings[] = "com.apple.Preferences";
 constexpr char kHomeControlService[] = "com.apple.Home.HomeControlService";
+constexpr char kSpotlight[] = "com.apple.Spotlight";
 
 // Builds every surface of the host `Identifier` shows, in its order.
 template<const char* Identifier>
@@ -36,4 +37,5 @@ void sim::addHostScenes(SceneRegistry& registry)
     registry.add(kSpringBoard, hostSurfaces<kSpringBoard>, hostSurfaceNames<kSpringBoard>);
     registry.add(kHomeControlService, hostSurfaces<kHomeControlService>, hostSurfaceNames<kHomeControlService>);
     registry.add(kSettings, hostSurfaces<kSettings>, hostSurfaceNames<kSettings>);
+    registry.add(kSpotlight, hostSurfaces<kSpotlight>, hostSurfaceNames<kSpotlight>);
 }

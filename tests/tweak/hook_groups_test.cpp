@@ -275,10 +275,11 @@ TEST(HookGroups, SettingsAppGroupCallsTheHookingPlatformForEveryRowInTableOrder)
 
 TEST(HookGroups, SpotlightGroupAddsItsPropertiesAndCallsTheHookingPlatformForEveryRowInTableOrder)
 {
-    fakeHost("UIKBVisualEffectView", [](Class cls) {
-        class_addMethod(cls, sel("hidden"), hostAnswersFlag);
-        class_addMethod(cls, sel("setHidden:"), hostTakesFlag);
-    });
+    // The keyboard backdrop is the toolkit's; its own hidden state is stood in for here.
+    Class backdrop = objc_getClass("UIKBVisualEffectView");
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_TRUE(class_addMethod(backdrop, sel("hidden"), hostAnswersFlag));
+    ASSERT_TRUE(class_addMethod(backdrop, sel("setHidden:"), hostTakesFlag));
     fakeHost("SPUITextField", [](Class cls) { addVoid(cls, "didMoveToWindow"); });
 
     const std::vector<HookCall> calls = install(installSpotlightGroup);

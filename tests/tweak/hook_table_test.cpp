@@ -29,7 +29,6 @@ SavedImp<std::string()> origSecond;
 std::string replacementSecond(id self, SEL _cmd) { return "two:" + origSecond(self, _cmd); }
 SavedImp<std::string()> origMissing;
 std::string replacementMissing(id self, SEL _cmd) { return "missing:" + origMissing(self, _cmd); }
-SavedImp<std::string()> origPassed;
 
 PropertyKey firstGlassKey;
 PropertyKey missingGlassKey;
@@ -85,20 +84,6 @@ TEST(HookTable, WalksTheRowsInOrderAndGivesEachMethodRowItsOwnSlot)
     send<void(id)>(firstObject.get(), sel("setOverlayGlassView:"), secondObject.get());
     EXPECT_EQ(objc_getAssociatedObject(firstObject, &firstGlassKey), secondObject.get())
         << "the property row stores under its own key";
-}
-
-TEST(HookTable, APassThroughRowInstallsAReplacementThatOnlyCallsTheHost)
-{
-    const std::string name = uniqueName("TablePassThrough");
-    Class cls = hostClass(name, hostFirst);
-    const HookRow rows[] = { { name.c_str(), "describe", passThrough<&origPassed> } };
-    installHookTable(rows);
-
-    ASSERT_TRUE(origPassed.isInstalled());
-    EXPECT_NE(class_getMethodImplementation(cls, sel("describe")), reinterpret_cast<IMP>(&hostFirst))
-        << "the row replaced the host's method";
-    auto object = adopt(class_createInstance(cls));
-    EXPECT_EQ(send<std::string()>(object, sel("describe")), "first");
 }
 
 } // namespace

@@ -151,11 +151,11 @@ void installSettingsAppGroup()
 void installSpotlightGroup()
 {
     static const HookRow kRows[] = {
-        { "SPUIUnifiedFieldViewController", "viewWillAppear:", passThrough<&origUnifiedFieldViewWillAppear> },
-        { "UIKBVisualEffectView", "setHidden:", passThrough<&origKeyboardBackdropSetHidden> },
-        { "UIKBVisualEffectView", "hidden", passThrough<&origKeyboardBackdropHidden> },
+        { "SPUIUnifiedFieldViewController", "viewWillAppear:", unifiedFieldViewWillAppear, &origUnifiedFieldViewWillAppear },
+        { "UIKBVisualEffectView", "setHidden:", keyboardBackdropSetHidden, &origKeyboardBackdropSetHidden },
+        { "UIKBVisualEffectView", "hidden", keyboardBackdropHidden, &origKeyboardBackdropHidden },
         { "SPUITextField", adds<&spotlightFieldOverlay>, "overlayGlassView", "UIView" },
-        { "SPUITextField", "didMoveToWindow", passThrough<&origSearchFieldDidMoveToWindow> },
+        { "SPUITextField", "didMoveToWindow", searchFieldDidMoveToWindow, &origSearchFieldDidMoveToWindow },
         { "SBIconImageView", adds<&spotlightIconOverlay>, "overlayGlassView", "UIView" },
         { "SBIconImageView", "didMoveToWindow", iconImageViewDidMoveToWindow<SL>, &origIconImageViewDidMoveToWindow<SL> },
         { "_UIContextMenuListView", adds<&spotlightMenuListClip>, "materialClipView", "UIView" },

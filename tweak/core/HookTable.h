@@ -6,39 +6,16 @@
 //
 //     { "SBDockView", adds<&dockOverlay>, "overlayGlassView", "UIView" },           // property
 //     { "SBDockView", "didMoveToWindow", dockDidMoveToWindow, &origDockDidMoveToWindow }, // method
-//     { "CCUIRoundButton", "layoutSubviews", passThrough<&origRoundButtonLayoutSubviews> },
 //
 // A method row names its replacement and the slot that receives the host's implementation;
-// the two must share one shape, or the row does not compile. A pass-through row's replacement
-// only calls its slot: the surface behind it does nothing of its own yet. Every row has a
-// slot (and every property row a key) of its own; the tables and their slots live for the
-// life of the process.
+// the two must share one shape, or the row does not compile. Every row has a slot (and every
+// property row a key) of its own; the tables and their slots live for the life of the process.
 #include "platform/substrate/Substrate.h"
 #include "tweak/core/AddedProperties.h"
 
 #include <span>
 
 namespace lumiqa {
-
-namespace hook_table_detail {
-
-// The replacement of a pass-through row: the host's implementation, called through `slot`.
-template<typename Slot, Slot* slot>
-struct PassThrough;
-
-template<typename R, typename... Args, SavedImp<R(Args...)>* slot>
-struct PassThrough<SavedImp<R(Args...)>, slot> {
-    static R call(id self, SEL _cmd, Args... args) { return (*slot)(self, _cmd, args...); }
-};
-
-} // namespace hook_table_detail
-
-// The third column of a pass-through row.
-template<auto* slot>
-struct PassThroughOf {
-};
-template<auto* slot>
-inline constexpr PassThroughOf<slot> passThrough {};
 
 // The second column of a property row: adds<&key> stores the property under `key`.
 template<PropertyKey* key>
@@ -63,13 +40,6 @@ public:
         , m_replacement(reinterpret_cast<IMP>(replacement))
         , m_slot(slot)
         , m_install(&installAs<R, Args...>)
-    {
-    }
-
-    template<auto* slot>
-    HookRow(const char* className, const char* selector, PassThroughOf<slot>)
-        : HookRow(className, selector,
-            &hook_table_detail::PassThrough<std::remove_pointer_t<decltype(slot)>, slot>::call, slot)
     {
     }
 

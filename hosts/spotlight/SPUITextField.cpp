@@ -1,0 +1,62 @@
+#include "hosts/spotlight/SPUITextField.h"
+
+#include "hosts/common/HostViews.h"
+
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIBlurEffect.h"
+#include "platform/toolkit/UITextField.h"
+#include "platform/toolkit/UIVisualEffectView.h"
+
+namespace {
+
+constexpr double kCornerRadius = 10;
+
+id initWithFrame(id self, SEL cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(SPUITextFieldClass(), self, cmd, frame);
+    if (!self)
+        return nullptr;
+    id blur = host::makeView(UIVisualEffectViewClass(), host::boundsOf(self));
+    host::setIvar(self, "_blurView", blur);
+    send<void(id, long)>(self, SEL_("insertSubview:atIndex:"), blur, 0L);
+    send<void(id)>(self, SEL_("setPlaceholder:"), NSStr("Search"));
+    return self;
+}
+
+id blurView(id self, SEL) { return host::ivar(self, "_blurView"); }
+
+void didMoveToWindow(id self, SEL cmd)
+{
+    sendSuper<void()>(SPUITextFieldClass(), self, cmd);
+    if (!send<id()>(self, SEL_("window")))
+        return;
+    id blur = host::ivar(self, "_blurView");
+    send<void(id)>(blur, SEL_("setEffect:"),
+        send<id(long)>(UIBlurEffectClass(), SEL_("effectWithStyle:"), UIBlurEffectStyleSystemThinMaterial));
+    id layer = host::layerOf(blur);
+    send<void(id)>(layer, SEL_("setCornerCurve:"), NSStr("continuous"));
+    send<void(double)>(layer, SEL_("setCornerRadius:"), kCornerRadius);
+    send<void(bool)>(blur, SEL_("setClipsToBounds:"), true);
+}
+
+void layoutSubviews(id self, SEL cmd)
+{
+    sendSuper<void()>(SPUITextFieldClass(), self, cmd);
+    host::setFrame(host::ivar(self, "_blurView"), host::boundsOf(self));
+}
+
+} // namespace
+
+Class SPUITextFieldClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(UITextFieldClass(), "SPUITextField", { "_blurView" });
+        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
+        class_addMethod(made, sel("blurView"), blurView);
+        class_addMethod(made, sel("didMoveToWindow"), didMoveToWindow);
+        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}

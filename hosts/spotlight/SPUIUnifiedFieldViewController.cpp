@@ -1,0 +1,79 @@
+#include "hosts/spotlight/SPUIUnifiedFieldViewController.h"
+
+#include "hosts/common/HostViews.h"
+#include "hosts/spotlight/KeyboardWindow.h"
+#include "hosts/spotlight/SPUISearchResultView.h"
+#include "hosts/spotlight/SPUITextField.h"
+
+#include "platform/toolkit/UIKBVisualEffectView.h"
+#include "platform/toolkit/UIViewController.h"
+
+namespace {
+
+constexpr double kMargin = 16;
+constexpr double kFieldTop = 60;
+constexpr double kFieldHeight = 38;
+constexpr double kResultsTop = 130;
+
+struct ResultApp {
+    const char* name;
+    const char* symbol;
+    double red, green, blue;
+};
+constexpr ResultApp kResults[] = {
+    { "Messages", "message.fill", 0.3, 0.85, 0.4 },
+    { "Mail", "envelope", 0.2, 0.5, 1 },
+    { "Photos", "photo", 1, 0.8, 0.3 },
+    { "Settings", "gearshape.fill", 0.55, 0.55, 0.6 },
+};
+
+void viewDidLoad(id self, SEL cmd)
+{
+    sendSuper<void()>(SPUIUnifiedFieldViewControllerClass(), self, cmd);
+    id view = send<id()>(self, SEL_("view"));
+    send<void(id)>(view, SEL_("setBackgroundColor:"), host::colour(0.1, 0.12, 0.2, 1));
+    const double width = host::boundsOf(view).size.width;
+    id field = host::makeView(SPUITextFieldClass(), CGRectMake(kMargin, kFieldTop, width - 2 * kMargin, kFieldHeight));
+    host::setIvar(self, "_searchField", field);
+    host::addSubview(view, field);
+
+    const double step = (width - 2 * kMargin - kSearchResultIconSide) / 3;
+    double x = kMargin;
+    for (const ResultApp& app : kResults) {
+        host::addSubview(view,
+            SPUISearchResultViewMake(
+                CGPointMake(x, kResultsTop), app.name, app.symbol, host::colour(app.red, app.green, app.blue, 1)));
+        x += step;
+    }
+}
+
+id keyboardVisualEffectView(id self, SEL) { return host::ivar(self, "_keyboardVisualEffectView"); }
+
+void viewWillAppear(id self, SEL cmd, bool animated)
+{
+    sendSuper<void(bool)>(SPUIUnifiedFieldViewControllerClass(), self, cmd, animated);
+    send<id()>(self, SEL_("view"));
+    if (!host::ivar(self, "_keyboardWindow")) {
+        id backdrop = host::makeView(UIKBVisualEffectViewClass(), CGRectZero);
+        host::setIvar(self, "_keyboardVisualEffectView", backdrop);
+        host::setIvar(self, "_keyboardWindow", makeKeyboardWindow(backdrop));
+    }
+    send<void(bool)>(host::ivar(self, "_keyboardWindow"), SEL_("setHidden:"), false);
+    send<void(bool)>(send<id()>(self, SEL_("keyboardVisualEffectView")), SEL_("setHidden:"), false);
+}
+
+} // namespace
+
+Class SPUIUnifiedFieldViewControllerClass()
+{
+    static Class cls = [] {
+        Class made = host::beginClass(UIViewControllerClass(), "SPUIUnifiedFieldViewController",
+            { "_searchField", "_keyboardVisualEffectView", "_keyboardWindow" });
+        class_addMethod(made, sel("viewDidLoad"), viewDidLoad);
+        class_addMethod(made, sel("keyboardVisualEffectView"), keyboardVisualEffectView);
+        class_addMethod(made, sel("viewWillAppear:"), viewWillAppear);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
