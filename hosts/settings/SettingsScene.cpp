@@ -33,6 +33,10 @@ id buildSettings()
         SEL_("initWithRootViewController:"), rootList));
     id split = make("PSUIPrefsSplitViewController");
     send<void(id)>(split, SEL_("setViewControllers:"), NSArrayOf({ pages }));
+    // The app's grouped-list grey behind every page, where a page leaves its own table clear.
+    send<void(id)>(send<id()>(split, SEL_("view")), SEL_("setBackgroundColor:"),
+        send<id(double, double, double, double)>(
+            objc_getClass("UIColor"), SEL_("colorWithRed:green:blue:alpha:"), 0.949, 0.949, 0.969, 1.0));
     return split;
 }
 
