@@ -8,9 +8,7 @@
 
 namespace sim {
 
-namespace {
-
-nlohmann::json nodeJson(plist_t node)
+nlohmann::json propertyListJson(plist_t node)
 {
     switch (plist_get_node_type(node)) {
     case PLIST_BOOLEAN: {
@@ -36,7 +34,7 @@ nlohmann::json nodeJson(plist_t node)
     case PLIST_ARRAY: {
         nlohmann::json items = nlohmann::json::array();
         for (uint32_t index = 0; index < plist_array_get_size(node); ++index)
-            items.push_back(nodeJson(plist_array_get_item(node, index)));
+            items.push_back(propertyListJson(plist_array_get_item(node, index)));
         return items;
     }
     case PLIST_DICT: {
@@ -49,7 +47,7 @@ nlohmann::json nodeJson(plist_t node)
             plist_dict_next_item(node, iterator, &key, &value);
             if (!key)
                 break;
-            entries[key] = nodeJson(value);
+            entries[key] = propertyListJson(value);
             std::free(key);
         }
         std::free(iterator);
@@ -70,13 +68,15 @@ nlohmann::json nodeJson(plist_t node)
     }
 }
 
+namespace {
+
 } // namespace
 
 nlohmann::json effectsJson()
 {
     nlohmann::json out = nlohmann::json::array();
     for (const device::Effect& effect : device::recordedEffects()) {
-        nlohmann::json entry = nodeJson(effect.fields.get());
+        nlohmann::json entry = propertyListJson(effect.fields.get());
         entry["kind"] = effect.kind;
         out.push_back(std::move(entry));
     }

@@ -4,9 +4,13 @@
 // Field values keep their property-list kind: text, booleans, integers, reals, arrays and
 // dictionaries as themselves, dates as seconds since 2001, data as its byte count.
 #include <nlohmann/json.hpp>
+#include <plist/plist.h>
 
 namespace sim {
 
 nlohmann::json effectsJson();
+
+// One property-list value in the same form as the effects' field values.
+nlohmann::json propertyListJson(plist_t node);
 
 } // namespace sim

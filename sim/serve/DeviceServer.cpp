@@ -1,5 +1,6 @@
 #include "sim/serve/DeviceServer.h"
 
+#include "sim/dump/EffectsDump.h"
 #include "sim/root/DeviceRootStaging.h"
 
 #include "platform/foundation/PropertyList.h"
@@ -47,28 +48,10 @@ std::string text(const nlohmann::json& request, const char* field)
 nlohmann::json tableValue(plist_t node)
 {
     switch (plist_get_node_type(node)) {
-    case PLIST_BOOLEAN: {
-        uint8_t value = 0;
-        plist_get_bool_val(node, &value);
-        return value != 0;
-    }
-    case PLIST_UINT: {
-        uint64_t value = 0;
-        plist_get_uint_val(node, &value);
-        return static_cast<int64_t>(value);
-    }
-    case PLIST_REAL: {
-        double value = 0;
-        plist_get_real_val(node, &value);
-        return value;
-    }
-    case PLIST_STRING: {
-        char* value = nullptr;
-        plist_get_string_val(node, &value);
-        nlohmann::json result = value ? value : "";
-        std::free(value);
-        return result;
-    }
+    case PLIST_BOOLEAN:
+    case PLIST_UINT:
+    case PLIST_REAL:
+    case PLIST_STRING: return propertyListJson(node);
     case PLIST_DICT: return "(dictionary)";
     case PLIST_ARRAY: return "(array)";
     default: return "(data)";
