@@ -9,9 +9,9 @@ namespace sim {
 
 namespace {
 
-bool samePixels(PixelView pixels, const std::vector<uint32_t>& kept)
+bool samePixels(AlphaView pixels, const std::vector<uint8_t>& kept)
 {
-    const size_t rowBytes = static_cast<size_t>(pixels.width) * sizeof(uint32_t);
+    const auto rowBytes = static_cast<size_t>(pixels.width);
     for (int y = 0; y < pixels.height; ++y) {
         if (std::memcmp(
                 pixels.row(y), kept.data() + static_cast<size_t>(y) * static_cast<size_t>(pixels.width), rowBytes)
@@ -25,7 +25,7 @@ bool samePixels(PixelView pixels, const std::vector<uint32_t>& kept)
 
 const CairoImage& BlurredMaskCache::blurred(CairoImage mask, double sigma)
 {
-    const PixelView pixels = mask.pixels();
+    const AlphaView pixels = mask.alphas();
     for (const std::unique_ptr<Entry>& entry : m_entries) {
         if (entry->sigma == sigma && entry->width == pixels.width && entry->height == pixels.height
             && samePixels(pixels, entry->unblurred))

@@ -14,7 +14,7 @@ namespace sim {
 
 class BlurredMaskCache {
 public:
-    // `mask` blurred with a Gaussian of `sigma` pixels: the image kept for an identical mask
+    // `mask` (an alpha mask) blurred with a Gaussian of `sigma` pixels: the image kept for an identical mask
     // and sigma, else `mask` itself, blurred now and kept. Valid as long as the cache is.
     const CairoImage& blurred(CairoImage mask, double sigma);
 
@@ -23,7 +23,7 @@ private:
         double sigma { 0 };
         int width { 0 };
         int height { 0 };
-        std::vector<uint32_t> unblurred;
+        std::vector<uint8_t> unblurred;
         CairoImage image;
     };
 

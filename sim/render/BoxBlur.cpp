@@ -34,7 +34,79 @@ struct BoxMean {
         return static_cast<uint32_t>((l >> 16) & 0xff) | static_cast<uint32_t>((l >> 48) & 0xff) << 16
             | static_cast<uint32_t>((h >> 16) & 0xff) << 8 | static_cast<uint32_t>((h >> 48) & 0xff) << 24;
     }
+    // The same for one sum alone.
+    uint8_t operator()(uint32_t sum) const
+    {
+        return static_cast<uint8_t>((sum * static_cast<uint32_t>(multiplier) + (1u << 15)) >> 16);
+    }
     uint64_t multiplier;
+};
+
+// How a pass sums its pixels. Colour pixels are summed as two words of two 32-bit lanes each;
+// alpha values one to a 32-bit sum. A row pass keeps one sum per row; a column pass a row of
+// sums, lane by lane in separate arrays so the loop along the row vectorises.
+struct ColourLanes {
+    using Pixel = uint32_t;
+    struct Sum {
+        uint64_t low { 0 };
+        uint64_t high { 0 };
+    };
+    static void add(Sum& sum, Pixel pixel)
+    {
+        sum.low += lowPair(pixel);
+        sum.high += highPair(pixel);
+    }
+    static void move(Sum& sum, Pixel entering, Pixel leaving)
+    {
+        sum.low += lowPair(entering) - lowPair(leaving);
+        sum.high += highPair(entering) - highPair(leaving);
+    }
+    static Pixel mean(const Sum& sum, const BoxMean& box) { return box(sum.low, sum.high); }
+
+    struct Sums {
+        std::vector<uint64_t> low, high;
+        explicit Sums(size_t count)
+            : low(count)
+            , high(count)
+        {
+        }
+        void clear()
+        {
+            std::fill(low.begin(), low.end(), 0);
+            std::fill(high.begin(), high.end(), 0);
+        }
+        void add(size_t x, Pixel pixel)
+        {
+            low[x] += lowPair(pixel);
+            high[x] += highPair(pixel);
+        }
+        void move(size_t x, Pixel entering, Pixel leaving)
+        {
+            low[x] += lowPair(entering) - lowPair(leaving);
+            high[x] += highPair(entering) - highPair(leaving);
+        }
+        Pixel mean(size_t x, const BoxMean& box) const { return box(low[x], high[x]); }
+    };
+};
+
+struct AlphaLanes {
+    using Pixel = uint8_t;
+    using Sum = uint32_t;
+    static void add(Sum& sum, Pixel alpha) { sum += alpha; }
+    static void move(Sum& sum, Pixel entering, Pixel leaving) { sum += static_cast<Sum>(entering) - leaving; }
+    static Pixel mean(Sum sum, const BoxMean& box) { return box(sum); }
+
+    struct Sums {
+        std::vector<uint32_t> sum;
+        explicit Sums(size_t count)
+            : sum(count)
+        {
+        }
+        void clear() { std::fill(sum.begin(), sum.end(), 0); }
+        void add(size_t x, Pixel alpha) { sum[x] += alpha; }
+        void move(size_t x, Pixel entering, Pixel leaving) { sum[x] += static_cast<uint32_t>(entering) - leaving; }
+        Pixel mean(size_t x, const BoxMean& box) const { return box(sum[x]); }
+    };
 };
 
 // Rows blurred side by side: each running sum along a row depends on the one before it, so
@@ -43,35 +115,33 @@ constexpr int kRowsInFlight = 4;
 
 // One box pass along `Rows` rows of `count` pixels. Each row read has `box.left` transparent
 // pixels before it and `box.right` + 1 after it, so the loop needs no tests at the ends.
-template<int Rows>
-void boxPass(const uint32_t* const* in, uint32_t* const* out, int count, BoxPass box)
+template<class Lanes, int Rows>
+void boxPass(const typename Lanes::Pixel* const* in, typename Lanes::Pixel* const* out, int count, BoxPass box)
 {
     const BoxMean mean(static_cast<uint32_t>(box.left + box.right + 1));
-    uint64_t low[Rows] = {}, high[Rows] = {};
+    typename Lanes::Sum sums[Rows] {};
     for (int r = 0; r < Rows; ++r) {
-        for (int i = -box.left; i <= box.right; ++i) {
-            low[r] += lowPair(in[r][i]);
-            high[r] += highPair(in[r][i]);
-        }
+        for (int i = -box.left; i <= box.right; ++i)
+            Lanes::add(sums[r], in[r][i]);
     }
     for (int x = 0; x < count; ++x) {
         for (int r = 0; r < Rows; ++r) {
-            out[r][x] = mean(low[r], high[r]);
-            const uint32_t entering = in[r][x + box.right + 1], leaving = in[r][x - box.left];
-            low[r] += lowPair(entering) - lowPair(leaving);
-            high[r] += highPair(entering) - highPair(leaving);
+            out[r][x] = Lanes::mean(sums[r], mean);
+            Lanes::move(sums[r], in[r][x + box.right + 1], in[r][x - box.left]);
         }
     }
 }
 
 // The three passes along `Rows` rows of `image` from row `y`, through two padded scratch rows
 // for each: `pad` transparent pixels either side of `image.width` pixels.
-template<int Rows>
-void blurRows(PixelView image, int y, const BoxPasses& passes, std::vector<uint32_t>& scratch, int pad)
+template<class Lanes, int Rows>
+void blurRows(BasicPixelView<typename Lanes::Pixel> image, int y, const BoxPasses& passes,
+    std::vector<typename Lanes::Pixel>& scratch, int pad)
 {
+    using Pixel = typename Lanes::Pixel;
     const size_t rowSize = static_cast<size_t>(image.width) + 2 * static_cast<size_t>(pad);
-    const uint32_t* source[Rows];
-    uint32_t *first[Rows], *second[Rows], *target[Rows];
+    const Pixel* source[Rows];
+    Pixel *first[Rows], *second[Rows], *target[Rows];
     for (int r = 0; r < Rows; ++r) {
         first[r] = scratch.data() + 2 * static_cast<size_t>(r) * rowSize + static_cast<size_t>(pad);
         second[r] = first[r] + rowSize;
@@ -79,42 +149,40 @@ void blurRows(PixelView image, int y, const BoxPasses& passes, std::vector<uint3
         std::copy_n(target[r], image.width, first[r]);
         source[r] = first[r];
     }
-    boxPass<Rows>(source, second, image.width, passes[0]);
+    boxPass<Lanes, Rows>(source, second, image.width, passes[0]);
     for (int r = 0; r < Rows; ++r)
         source[r] = second[r];
-    boxPass<Rows>(source, first, image.width, passes[1]);
+    boxPass<Lanes, Rows>(source, first, image.width, passes[1]);
     for (int r = 0; r < Rows; ++r)
         source[r] = first[r];
-    boxPass<Rows>(source, target, image.width, passes[2]);
+    boxPass<Lanes, Rows>(source, target, image.width, passes[2]);
 }
 
 // One box pass down every column at once: a whole row of running sums moves down together, so
 // the loop along a row is independent work the compiler vectorises. Rows past either end are
 // read as a row of transparent pixels; the sums are exact, so each word may wrap in between.
-void columnPass(PixelView in, PixelView out, BoxPass box, std::vector<uint64_t>& low, std::vector<uint64_t>& high,
-    const std::vector<uint32_t>& transparent)
+template<class Lanes>
+void columnPass(BasicPixelView<typename Lanes::Pixel> in, BasicPixelView<typename Lanes::Pixel> out, BoxPass box,
+    typename Lanes::Sums& sums, const std::vector<typename Lanes::Pixel>& transparent)
 {
+    using Pixel = typename Lanes::Pixel;
     const BoxMean mean(static_cast<uint32_t>(box.left + box.right + 1));
     const auto width = static_cast<size_t>(in.width);
-    std::fill(low.begin(), low.end(), 0);
-    std::fill(high.begin(), high.end(), 0);
+    sums.clear();
     for (int i = 0, last = std::min(box.right, in.height - 1); i <= last; ++i) {
-        const uint32_t* row = in.row(i);
-        for (size_t x = 0; x < width; ++x) {
-            low[x] += lowPair(row[x]);
-            high[x] += highPair(row[x]);
-        }
+        const Pixel* row = in.row(i);
+        for (size_t x = 0; x < width; ++x)
+            sums.add(x, row[x]);
     }
     for (int y = 0; y < in.height; ++y) {
         const int entering = y + box.right + 1;
         const int leaving = y - box.left;
-        const uint32_t* enter = entering < in.height ? in.row(entering) : transparent.data();
-        const uint32_t* leave = leaving >= 0 ? in.row(leaving) : transparent.data();
-        uint32_t* target = out.row(y);
+        const Pixel* enter = entering < in.height ? in.row(entering) : transparent.data();
+        const Pixel* leave = leaving >= 0 ? in.row(leaving) : transparent.data();
+        Pixel* target = out.row(y);
         for (size_t x = 0; x < width; ++x) {
-            target[x] = mean(low[x], high[x]);
-            low[x] += lowPair(enter[x]) - lowPair(leave[x]);
-            high[x] += highPair(enter[x]) - highPair(leave[x]);
+            target[x] = sums.mean(x, mean);
+            sums.move(x, enter[x], leave[x]);
         }
     }
 }
@@ -126,37 +194,45 @@ bool passesFit(const BoxPasses& passes)
     });
 }
 
-} // namespace
-
-void boxBlurRows(PixelView image, const BoxPasses& passes)
+template<class Lanes>
+void blurAllRows(BasicPixelView<typename Lanes::Pixel> image, const BoxPasses& passes)
 {
     if (image.empty() || !passesFit(passes))
         return;
     int pad = 0;
     for (const BoxPass& pass : passes)
         pad = std::max({ pad, pass.left, pass.right + 1 });
-    std::vector<uint32_t> scratch(static_cast<size_t>(2 * kRowsInFlight) * static_cast<size_t>(image.width + 2 * pad));
+    std::vector<typename Lanes::Pixel> scratch(
+        static_cast<size_t>(2 * kRowsInFlight) * static_cast<size_t>(image.width + 2 * pad));
     int y = 0;
     for (; y + kRowsInFlight <= image.height; y += kRowsInFlight)
-        blurRows<kRowsInFlight>(image, y, passes, scratch, pad);
+        blurRows<Lanes, kRowsInFlight>(image, y, passes, scratch, pad);
     for (; y < image.height; ++y)
-        blurRows<1>(image, y, passes, scratch, pad);
+        blurRows<Lanes, 1>(image, y, passes, scratch, pad);
 }
 
-void boxBlurColumns(PixelView image, const BoxPasses& passes)
+template<class Lanes>
+void blurAllColumns(BasicPixelView<typename Lanes::Pixel> image, const BoxPasses& passes)
 {
     if (image.empty() || !passesFit(passes))
         return;
     const auto width = static_cast<size_t>(image.width);
-    std::vector<uint64_t> low(width), high(width);
-    const std::vector<uint32_t> transparent(width);
+    typename Lanes::Sums sums(width);
+    const std::vector<typename Lanes::Pixel> transparent(width);
     // In and out of one scratch image: the first and last pass write it, the middle one the image.
-    PixelBuffer scratch(image.width, image.height);
-    columnPass(image, scratch.view(), passes[0], low, high, transparent);
-    columnPass(scratch.view(), image, passes[1], low, high, transparent);
-    columnPass(image, scratch.view(), passes[2], low, high, transparent);
+    BasicPixelBuffer<typename Lanes::Pixel> scratch(image.width, image.height);
+    columnPass<Lanes>(image, scratch.view(), passes[0], sums, transparent);
+    columnPass<Lanes>(scratch.view(), image, passes[1], sums, transparent);
+    columnPass<Lanes>(image, scratch.view(), passes[2], sums, transparent);
     for (int y = 0; y < image.height; ++y)
         std::copy_n(scratch.view().row(y), image.width, image.row(y));
 }
+
+} // namespace
+
+void boxBlurRows(PixelView image, const BoxPasses& passes) { blurAllRows<ColourLanes>(image, passes); }
+void boxBlurRows(AlphaView image, const BoxPasses& passes) { blurAllRows<AlphaLanes>(image, passes); }
+void boxBlurColumns(PixelView image, const BoxPasses& passes) { blurAllColumns<ColourLanes>(image, passes); }
+void boxBlurColumns(AlphaView image, const BoxPasses& passes) { blurAllColumns<AlphaLanes>(image, passes); }
 
 } // namespace sim

@@ -21,10 +21,13 @@ using BoxPasses = std::array<BoxPass, 3>;
 inline constexpr int kMaxBoxSize = 256;
 
 // Runs the three passes, in order, along every row of `image`, in place. Passes with a negative
-// side or wider than kMaxBoxSize leave the image as it is.
+// side or wider than kMaxBoxSize leave the image as it is. Alpha masks blur as the alpha of
+// colour pixels does, value for value.
 void boxBlurRows(PixelView image, const BoxPasses& passes);
+void boxBlurRows(AlphaView image, const BoxPasses& passes);
 
 // The same three passes down every column of `image`, in place.
 void boxBlurColumns(PixelView image, const BoxPasses& passes);
+void boxBlurColumns(AlphaView image, const BoxPasses& passes);
 
 } // namespace sim

@@ -12,7 +12,14 @@
 namespace sim {
 
 CairoImage::CairoImage(int width, int height)
-    : m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 1), std::max(height, 1)))
+    : CairoImage(width, height, CAIRO_FORMAT_ARGB32)
+{
+}
+
+CairoImage CairoImage::alphaMask(int width, int height) { return CairoImage(width, height, CAIRO_FORMAT_A8); }
+
+CairoImage::CairoImage(int width, int height, cairo_format_t format)
+    : m_surface(cairo_image_surface_create(format, std::max(width, 1), std::max(height, 1)))
 {
     if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS) {
         const std::string reason = cairo_status_to_string(cairo_surface_status(m_surface));
@@ -76,13 +83,27 @@ CairoImage::~CairoImage()
 int CairoImage::width() const { return m_surface ? cairo_image_surface_get_width(m_surface) : 0; }
 int CairoImage::height() const { return m_surface ? cairo_image_surface_get_height(m_surface) : 0; }
 
+bool CairoImage::hasFormat(cairo_format_t format) const
+{
+    return m_surface && cairo_image_surface_get_format(m_surface) == format;
+}
+
 PixelView CairoImage::pixels() const
 {
-    if (!m_surface)
+    if (!hasFormat(CAIRO_FORMAT_ARGB32))
         return {};
     cairo_surface_flush(m_surface);
     return PixelView { reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(m_surface)), width(), height(),
         cairo_image_surface_get_stride(m_surface) / 4 };
+}
+
+AlphaView CairoImage::alphas() const
+{
+    if (!hasFormat(CAIRO_FORMAT_A8))
+        return {};
+    cairo_surface_flush(m_surface);
+    return AlphaView { cairo_image_surface_get_data(m_surface), width(), height(),
+        cairo_image_surface_get_stride(m_surface) };
 }
 
 void CairoImage::markDirty() const

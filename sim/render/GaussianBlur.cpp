@@ -84,26 +84,41 @@ void blurAtFullResolution(PixelView image, double sigma)
     boxBlurColumns(image, passes);
 }
 
-void blurSparselyAtFullResolution(PixelView image, double sigma)
+template<class Pixel>
+void blurSparselyAtFullResolution(BasicPixelView<Pixel> image, double sigma)
 {
     const BoxPasses passes = boxPassesForSigma(sigma);
     if (passes == BoxPasses {})
         return;
     const int reach = reachOf(passes);
     for (int y = 0; y < image.height; ++y) {
-        const uint32_t* row = image.row(y);
+        const Pixel* row = image.row(y);
         for (auto [begin, end] : stretchesToBlur(image.width, reach, [row](int x) { return row[x] == 0; }))
-            boxBlurRows(PixelView { image.row(y) + begin, end - begin, 1, image.stride }, passes);
+            boxBlurRows(BasicPixelView<Pixel> { image.row(y) + begin, end - begin, 1, image.stride }, passes);
     }
     for (int x0 = 0; x0 < image.width; x0 += kColumnGroup) {
         const int width = std::min(kColumnGroup, image.width - x0);
         auto isClear = [&](int y) {
-            const uint32_t* row = image.row(y) + x0;
-            return std::all_of(row, row + width, [](uint32_t pixel) { return pixel == 0; });
+            const Pixel* row = image.row(y) + x0;
+            return std::all_of(row, row + width, [](Pixel pixel) { return pixel == 0; });
         };
         for (auto [begin, end] : stretchesToBlur(image.height, reach, isClear))
-            boxBlurColumns(PixelView { image.row(begin) + x0, width, end - begin, image.stride }, passes);
+            boxBlurColumns(BasicPixelView<Pixel> { image.row(begin) + x0, width, end - begin, image.stride }, passes);
     }
+}
+
+// An alpha mask blurred at reduced resolution, as the alpha of black pixels.
+void blurAlphaAsColour(AlphaView mask, double sigma)
+{
+    PixelBuffer colour(mask.width, mask.height);
+    const PixelView pixels = colour.view();
+    for (int y = 0; y < mask.height; ++y)
+        std::transform(mask.row(y), mask.row(y) + mask.width, pixels.row(y),
+            [](uint8_t alpha) { return packPixel(alpha, 0, 0, 0); });
+    gaussianBlur(pixels, sigma);
+    for (int y = 0; y < mask.height; ++y)
+        std::transform(pixels.row(y), pixels.row(y) + mask.width, mask.row(y),
+            [](uint32_t pixel) { return static_cast<uint8_t>(alphaOf(pixel)); });
 }
 
 } // namespace
@@ -193,6 +208,18 @@ void gaussianBlurSparse(PixelView image, double sigma)
         return;
     }
     blurSparselyAtFullResolution(image, sigma);
+}
+
+void gaussianBlurSparse(AlphaView mask, double sigma)
+{
+    if (mask.empty() || !(sigma > 0))
+        return;
+    sigma = std::min(sigma, kMaxBlurSigma);
+    if (blurReductionFor(sigma) != 1) {
+        blurAlphaAsColour(mask, sigma);
+        return;
+    }
+    blurSparselyAtFullResolution(mask, sigma);
 }
 
 } // namespace sim

@@ -33,6 +33,8 @@ void gaussianBlurWithin(PixelView image, double sigma, DeviceBox wanted);
 // mask is clear but for a band around its outline): only the stretches of each row and of
 // each few columns within the blur's reach of a pixel that is not transparent are computed.
 void gaussianBlurSparse(PixelView image, double sigma);
+// The same for an alpha mask: each value as the alpha of a colour pixel would blur.
+void gaussianBlurSparse(AlphaView mask, double sigma);
 
 inline constexpr double kMaxBlurSigma = 1000;
 

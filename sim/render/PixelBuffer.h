@@ -1,5 +1,5 @@
 #pragma once
-// An owned block of renderer pixels (see PixelView.h for their layout), for the scratch images
+// An owned block of renderer pixels or alpha values (see PixelView.h for their layout), for the scratch images
 // of blurs and materials. It owns its memory and is moved, never copied by accident.
 #include "sim/render/PixelView.h"
 
@@ -8,24 +8,28 @@
 namespace sim {
 
 // A width x height block of pixels, rows packed with no gap, all transparent at first.
-class PixelBuffer {
+template<class Pixel>
+class BasicPixelBuffer {
 public:
-    PixelBuffer() = default;
-    PixelBuffer(int width, int height)
+    BasicPixelBuffer() = default;
+    BasicPixelBuffer(int width, int height)
         : m_pixels(static_cast<size_t>(width > 0 ? width : 0) * static_cast<size_t>(height > 0 ? height : 0))
         , m_width(width > 0 ? width : 0)
         , m_height(height > 0 ? height : 0)
     {
     }
 
-    PixelView view() { return PixelView { m_pixels.data(), m_width, m_height, m_width }; }
+    BasicPixelView<Pixel> view() { return { m_pixels.data(), m_width, m_height, m_width }; }
     int width() const { return m_width; }
     int height() const { return m_height; }
 
 private:
-    std::vector<uint32_t> m_pixels;
+    std::vector<Pixel> m_pixels;
     int m_width { 0 };
     int m_height { 0 };
 };
+
+using PixelBuffer = BasicPixelBuffer<uint32_t>;
+using AlphaBuffer = BasicPixelBuffer<uint8_t>;
 
 } // namespace sim

@@ -14,20 +14,20 @@ namespace {
 // A box of clear pixels around the middle of `mask`, worth leaving out when it is at least a
 // quarter of it (else empty): the clear run through the middle row, grown up and down while
 // the rows stay clear across it.
-DeviceBox clearCoreOf(PixelView mask)
+DeviceBox clearCoreOf(AlphaView mask)
 {
     const int middleX = mask.width / 2, middleY = mask.height / 2;
     if (mask.empty() || mask.at(middleX, middleY) != 0)
         return {};
-    const uint32_t* middle = mask.row(middleY);
+    const uint8_t* middle = mask.row(middleY);
     int left = middleX, right = middleX + 1;
     while (left > 0 && middle[left - 1] == 0)
         --left;
     while (right < mask.width && middle[right] == 0)
         ++right;
     auto clearAcross = [&](int y) {
-        const uint32_t* row = mask.row(y);
-        return std::all_of(row + left, row + right, [](uint32_t pixel) { return pixel == 0; });
+        const uint8_t* row = mask.row(y);
+        return std::all_of(row + left, row + right, [](uint8_t alpha) { return alpha == 0; });
     };
     int top = middleY, bottom = middleY + 1;
     while (top > 0 && clearAcross(top - 1))
@@ -79,7 +79,7 @@ void ShadowPainter::paintThrough(CairoImage mask, const DeviceBox& box, const Sh
         std::clamp(shadow.colour[3] * shadow.opacity, 0.0, 1.0));
     // Painting through clear pixels changes nothing, so a clear core (the inside of an inward
     // shadow) is left out: the colour goes through the four strips around it.
-    const DeviceBox core = clearCoreOf(blurred.pixels());
+    const DeviceBox core = clearCoreOf(blurred.alphas());
     if (core.empty()) {
         cairo_mask_surface(m_cr, blurred.surface(), box.x, box.y);
     } else {
@@ -115,7 +115,7 @@ void ShadowPainter::paintOuter(const ShadowStyle& shadow, const OutlineBuilder& 
     if (box.empty())
         return;
 
-    CairoImage mask(box.width, box.height);
+    CairoImage mask = CairoImage::alphaMask(box.width, box.height);
     CairoContext cr(maskContext(mask.surface(), box, shadow));
     outline(cr.get());
     cairo_set_source_rgba(cr.get(), 0, 0, 0, 1);
@@ -135,7 +135,7 @@ void ShadowPainter::paintOuterOfContent(const ShadowStyle& shadow, cairo_pattern
     if (box.empty())
         return;
 
-    CairoImage mask(box.width, box.height);
+    CairoImage mask = CairoImage::alphaMask(box.width, box.height);
     CairoContext cr(cairo_create(mask.surface()));
     // The mask's pixel (0, 0) shows the content's device pixel at the box's corner, less the
     // offset; the pattern's own matrix is put back afterwards.
@@ -164,10 +164,9 @@ void ShadowPainter::paintInner(const ShadowStyle& shadow, const OutlineBuilder& 
     const DeviceBox box = inside.expanded(marginFor(shadow) + std::max(dx, dy));
 
     // Everything but the moved outline casts the shadow.
-    CairoImage mask = CairoImage::uncleared(box.width, box.height);
+    CairoImage mask = CairoImage::alphaMask(box.width, box.height);
     CairoContext cr(maskContext(mask.surface(), box, shadow));
     cairo_set_source_rgba(cr.get(), 0, 0, 0, 1);
-    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr.get());
     outline(cr.get());
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_CLEAR);

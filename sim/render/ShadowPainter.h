@@ -1,7 +1,7 @@
 #pragma once
 // ShadowPainter paints layer shadows into a Cairo context: outer shadows of an outline or of
 // drawn content, and inward shadows that fall inside an outline. The shadow's shape is drawn
-// into a scratch mask in device pixels, blurred with a Gaussian of sigma = the shadow radius
+// into a scratch alpha mask in device pixels, blurred with a Gaussian of sigma = the shadow radius
 // in points (times the scale), and the shadow colour is painted through it.
 //
 // A painter is made for one draw and borrows the context; `limits` is the device area worth

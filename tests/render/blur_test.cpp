@@ -143,6 +143,40 @@ INSTANTIATE_TEST_SUITE_P(Sigmas, BlurredLine,
             + std::to_string(static_cast<int>(info.param * 10) % 10);
     });
 
+// A shadow's mask: clear but for a frame around a clear middle and a lone dot, so the sparse
+// blur leaves rows, columns and stretches out. Blurred sparsely as an alpha mask it must give
+// the alpha a full blur of the same shape in colour pixels gives, value for value.
+class SparseAlphaBlur : public testing::TestWithParam<double> { };
+
+TEST_P(SparseAlphaBlur, GivesTheAlphaOfTheFullColourBlur)
+{
+    const double sigma = GetParam();
+    constexpr int kWidth = 230, kHeight = 190;
+    PixelBuffer colour(kWidth, kHeight);
+    AlphaBuffer mask(kWidth, kHeight);
+    auto set = [&](int x, int y, uint8_t alpha) {
+        colour.view().at(x, y) = packPixel(alpha, 0, 0, 0);
+        mask.view().at(x, y) = alpha;
+    };
+    for (int y = 40; y < 150; ++y) {
+        for (int x = 50; x < 180; ++x) {
+            const bool frame = x < 62 || x >= 168 || y < 52 || y >= 138;
+            if (frame)
+                set(x, y, static_cast<uint8_t>(128 + (x * 7 + y * 3) % 128));
+        }
+    }
+    set(12, 170, 255);
+    gaussianBlur(colour.view(), sigma);
+    gaussianBlurSparse(mask.view(), sigma);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x)
+            ASSERT_EQ(mask.view().at(x, y), alphaOf(colour.view().at(x, y))) << "at " << x << ", " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sigmas, SparseAlphaBlur, testing::Values(2.0, 6.0, 11.0, 20.0),
+    [](const testing::TestParamInfo<double>& info) { return "Sigma" + std::to_string(static_cast<int>(info.param)); });
+
 TEST(GaussianBlur, ZeroSigmaAndEmptyImagesChangeNothing)
 {
     PixelBuffer buffer(3, 1);
