@@ -59,7 +59,8 @@ std::array<uint8_t, 256> levels(int64_t offset, int64_t factor)
 // brightness(amount) of one pixel.
 struct Brighten {
     explicit Brighten(double amount)
-        : level(levels(0, fixed(std::max(amount, 0.0))))
+        : factor(fixed(std::max(amount, 0.0)))
+        , level(levels(0, factor))
     {
     }
     uint32_t operator()(uint32_t p) const
@@ -68,6 +69,7 @@ struct Brighten {
         return packPixel(a, std::min<uint32_t>(level[redOf(p)], a), std::min<uint32_t>(level[greenOf(p)], a),
             std::min<uint32_t>(level[blueOf(p)], a));
     }
+    int factor;
     std::array<uint8_t, 256> level;
 };
 
@@ -75,12 +77,14 @@ struct Brighten {
 struct Tint {
     explicit Tint(const std::array<double, 4>& rgba)
         : alpha(unit(rgba[3]))
+        , keep(fixed(1 - alpha))
+        , offset { fixed(alpha * 255), fixed(unit(rgba[0]) * alpha * 255), fixed(unit(rgba[1]) * alpha * 255),
+            fixed(unit(rgba[2]) * alpha * 255) }
+        , alphaLevel(levels(offset[0], keep))
+        , redLevel(levels(offset[1], keep))
+        , greenLevel(levels(offset[2], keep))
+        , blueLevel(levels(offset[3], keep))
     {
-        const int64_t keep = fixed(1 - alpha);
-        alphaLevel = levels(fixed(alpha * 255), keep);
-        redLevel = levels(fixed(unit(rgba[0]) * alpha * 255), keep);
-        greenLevel = levels(fixed(unit(rgba[1]) * alpha * 255), keep);
-        blueLevel = levels(fixed(unit(rgba[2]) * alpha * 255), keep);
     }
     uint32_t operator()(uint32_t p) const
     {
@@ -89,17 +93,71 @@ struct Tint {
             std::min<uint32_t>(blueLevel[blueOf(p)], a));
     }
     double alpha;
-    std::array<uint8_t, 256> alphaLevel {}, redLevel {}, greenLevel {}, blueLevel {};
+    int keep;
+    std::array<int, 4> offset; // alpha, red, green, blue
+    std::array<uint8_t, 256> alphaLevel, redLevel, greenLevel, blueLevel;
+};
+
+// The three steps at once in 32-bit arithmetic, for factors small enough that no sum leaves
+// 32 bits (all but extreme amounts): the same rounding and clamping as the steps one by one,
+// without branches or tables, so the loop vectorises.
+struct FusedSteps {
+    // Saturation factors up to this (in fixed point) keep three products of a channel below
+    // 2^31, and so do brightness factors up to the second.
+    static constexpr int kLargestSaturation = 40 * kOne;
+    static constexpr int kLargestBrightness = 100 * kOne;
+
+    static bool fits(const Saturate& saturate, const Brighten& brighten)
+    {
+        for (const auto& row : saturate.m) {
+            for (int factor : row) {
+                if (std::abs(factor) > kLargestSaturation)
+                    return false;
+            }
+        }
+        return brighten.factor <= kLargestBrightness;
+    }
+
+    static int32_t rounded(int32_t value) { return (value + kHalf) >> 16; }
+    static int32_t clamped(int32_t value, int32_t high) { return std::clamp(value, 0, high); }
+
+    uint32_t operator()(uint32_t p) const
+    {
+        const auto a = static_cast<int32_t>(alphaOf(p));
+        const int32_t in[3]
+            = { static_cast<int32_t>(redOf(p)), static_cast<int32_t>(greenOf(p)), static_cast<int32_t>(blueOf(p)) };
+        const int32_t tintedAlpha = clamped(rounded(tint.offset[0] + a * tint.keep), 255);
+        uint32_t out[3];
+        for (int i = 0; i < 3; ++i) {
+            const int32_t saturated
+                = clamped(rounded(saturate.m[i][0] * in[0] + saturate.m[i][1] * in[1] + saturate.m[i][2] * in[2]), a);
+            const int32_t brightened = std::min(clamped(rounded(saturated * brighten.factor), 255), a);
+            out[i] = static_cast<uint32_t>(
+                std::min(clamped(rounded(tint.offset[i + 1] + brightened * tint.keep), 255), tintedAlpha));
+        }
+        return packPixel(static_cast<uint32_t>(tintedAlpha), out[0], out[1], out[2]);
+    }
+
+    const Saturate& saturate;
+    const Brighten& brighten;
+    const Tint& tint;
 };
 
 template<class Step>
-void applyToPixels(PixelView image, const Step& step)
+inline void applyToPixels(PixelView image, const Step& step)
 {
     for (int y = 0; y < image.height; ++y) {
         uint32_t* row = image.row(y);
         for (int x = 0; x < image.width; ++x)
             row[x] = step(row[x]);
     }
+}
+
+// Compiled for the wider vector units too, chosen when the processor has them: integer work, so
+// every version gives the same pixels.
+__attribute__((target_clones("avx2", "default"))) void applyFused(PixelView image, const FusedSteps& steps)
+{
+    applyToPixels(image, steps);
 }
 
 } // namespace
@@ -134,6 +192,10 @@ void adjustPixels(PixelView image, double saturation, double brightness, const s
         return;
     const Saturate saturate(saturation);
     const Brighten brighten(brightness);
+    if (FusedSteps::fits(saturate, brighten)) {
+        applyFused(image, FusedSteps { saturate, brighten, tint });
+        return;
+    }
     applyToPixels(image, [&](uint32_t p) {
         if (saturates)
             p = saturate(p);

@@ -74,4 +74,46 @@ INSTANTIATE_TEST_SUITE_P(Steps, FlatColour,
             { 64, 0, 0, 64 } }),
     CaseName());
 
+// The materials' one pass must give, pixel for pixel, what the three steps give one after the
+// other: over every alpha with channels across their range, for ordinary amounts and for
+// extreme ones past what 32-bit sums hold.
+TEST(AdjustPixels, GivesWhatTheThreeStepsGiveInTurn)
+{
+    struct Amounts {
+        double saturation;
+        double brightness;
+        std::array<double, 4> tint;
+    };
+    const Amounts table[] = {
+        { 1.8, 0.86, { 1, 1, 1, 0.12 } },
+        { 2.4, 1.3, { 0.1, 0.2, 0.3, 0.5 } },
+        { 0, 1, { 0, 0, 0, 0 } },
+        { -3, 2, { 1, 0, 0, 1 } },
+        { 1, 1, { 0.5, 0.5, 0.5, 0.25 } },
+        { 120, 300, { 0, 0, 1, 0.3 } },
+    };
+    constexpr int kWidth = 256, kHeight = 64;
+    for (const Amounts& amounts : table) {
+        PixelBuffer oneByOne(kWidth, kHeight), together(kWidth, kHeight);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const uint32_t alpha = static_cast<uint32_t>(x);
+                auto channel = [&](int salt) { return alpha * static_cast<uint32_t>((y * 37 + salt * 11) % 64) / 63; };
+                oneByOne.view().at(x, y) = together.view().at(x, y)
+                    = packPixel(alpha, channel(1), channel(2), channel(3));
+            }
+        }
+        saturatePixels(oneByOne.view(), amounts.saturation);
+        brightenPixels(oneByOne.view(), amounts.brightness);
+        tintPixels(oneByOne.view(), amounts.tint);
+        adjustPixels(together.view(), amounts.saturation, amounts.brightness, amounts.tint);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x)
+                ASSERT_EQ(together.view().at(x, y), oneByOne.view().at(x, y))
+                    << "saturation " << amounts.saturation << ", brightness " << amounts.brightness << " at " << x
+                    << ", " << y;
+        }
+    }
+}
+
 } // namespace
