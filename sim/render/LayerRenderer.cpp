@@ -1,6 +1,7 @@
 #include "sim/render/LayerRenderer.h"
 
 #include "sim/dump/DumpValues.h"
+#include "sim/render/BorderPainter.h"
 #include "sim/render/GradientPainter.h"
 #include "sim/render/ImagePainter.h"
 #include "sim/render/MaterialPainter.h"
@@ -258,18 +259,8 @@ void LayerRenderer::drawOwnContent(const LayerStyle& style)
 
 void LayerRenderer::drawBorder(const LayerStyle& style)
 {
-    if (!(style.borderWidth > 0) || !style.borderColour || !((*style.borderColour)[3] > 0) || isEmptyShape(style.shape))
-        return;
-    // A stroke twice as wide, clipped to the outline, lies wholly inside it.
-    cairo_t* cr = m_cr.get();
-    cairo_save(cr);
-    cairo_new_path(cr);
-    appendLayerShape(cr, style.shape);
-    cairo_clip_preserve(cr);
-    cairo_set_line_width(cr, 2 * style.borderWidth);
-    setSource(cr, *style.borderColour);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    if (style.borderColour)
+        paintBorder(m_cr.get(), style.shape, style.borderWidth, *style.borderColour);
 }
 
 void LayerRenderer::pushGroup(double alpha)

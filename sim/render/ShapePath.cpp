@@ -124,6 +124,16 @@ void appendLayerShape(cairo_t* cr, const LayerShape& shape)
     cairo_close_path(cr);
 }
 
+LayerShape insetShape(const LayerShape& shape, double inset)
+{
+    const CGRect rect = standardizedRect(shape.rect);
+    LayerShape inner = shape;
+    inner.rect = CGRectMake(rect.origin.x + inset, rect.origin.y + inset, std::max(rect.size.width - 2 * inset, 0.0),
+        std::max(rect.size.height - 2 * inset, 0.0));
+    inner.cornerRadius = std::max(drawnCornerRadius(shape) - inset, 0.0);
+    return inner;
+}
+
 void appendPathShape(cairo_t* cr, const CGPathShape& shape)
 {
     const CGRect rect = standardizedRect(shape.rect);

@@ -37,6 +37,10 @@ bool isEmptyShape(const LayerShape& shape);
 
 void appendLayerShape(cairo_t* cr, const LayerShape& shape);
 
+// The shape moved `inset` inwards on every side, its corners following the outline: the
+// radius less the inset, at least 0. Empty when the inset reaches the middle.
+LayerShape insetShape(const LayerShape& shape, double inset);
+
 // A rectangle, a rounded rectangle with circular corners (radius limited as above) or an
 // ellipse.
 void appendPathShape(cairo_t* cr, const CGPathShape& shape);

@@ -1,0 +1,75 @@
+#include "sim/render/BorderPainter.h"
+
+#include "sim/render/DeviceBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sim {
+
+namespace {
+
+void appendRing(cairo_t* cr, const LayerShape& shape, double width)
+{
+    cairo_new_path(cr);
+    appendLayerShape(cr, shape);
+    if (const LayerShape inner = insetShape(shape, width); !isEmptyShape(inner))
+        appendLayerShape(cr, inner);
+}
+
+void fillRingWithin(cairo_t* cr, const LayerShape& shape, double width, const DeviceBox& piece)
+{
+    if (piece.empty())
+        return;
+    cairo_save(cr);
+    cairo_matrix_t user;
+    cairo_get_matrix(cr, &user);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, piece.x, piece.y, piece.width, piece.height);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &user);
+    appendRing(cr, shape, width);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+} // namespace
+
+void paintBorder(cairo_t* cr, const LayerShape& shape, double width, const Rgba& colour)
+{
+    if (!(width > 0) || !(colour[3] > 0) || isEmptyShape(shape))
+        return;
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_source_rgba(cr, colour[0], colour[1], colour[2], colour[3]);
+    const CGRect rect = standardizedRect(shape.rect);
+    const DeviceBox whole = deviceBoxOf(cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+    // The ring keeps within `reach` of the edges but at the corners, which reach the radius's
+    // span along each side, inner corner included.
+    const double span = shape.continuous ? kContinuousCornerSpan : 1;
+    double reach = width + drawnCornerRadius(shape) * span, unused = 0;
+    cairo_user_to_device_distance(cr, &reach, &unused);
+    const int side = static_cast<int>(std::ceil(std::abs(reach))) + 1;
+    const int middleWidth = whole.width - 2 * side, middleHeight = whole.height - 2 * side;
+    if (middleWidth <= 0 || middleHeight <= 0) {
+        appendRing(cr, shape, width);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        return;
+    }
+    const int columns[] = { whole.x, whole.x + side, whole.x + side + middleWidth, whole.x + whole.width };
+    const int rows[] = { whole.y, whole.y + side, whole.y + side + middleHeight, whole.y + whole.height };
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1)
+                continue;
+            fillRingWithin(cr, shape, width,
+                DeviceBox {
+                    columns[column], rows[row], columns[column + 1] - columns[column], rows[row + 1] - rows[row] });
+        }
+    }
+    cairo_restore(cr);
+}
+
+} // namespace sim
