@@ -5,13 +5,15 @@
 #include "platform/toolkit/UIImage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sim {
 
 namespace {
 
-// The image's straight RGBA pixels as a Cairo image (premultiplied).
-CairoImage surfaceOf(const UIImagePixels& pixels)
+// The image's straight RGBA pixels as a Cairo image (premultiplied); a template image as its
+// alpha in `tint`.
+CairoImage surfaceOf(const UIImagePixels& pixels, const std::optional<Rgba>& tint)
 {
     CairoImage image(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     PixelView out = image.pixels();
@@ -19,6 +21,13 @@ CairoImage surfaceOf(const UIImagePixels& pixels)
         const uint8_t* in = pixels.rgba + static_cast<size_t>(y) * static_cast<size_t>(pixels.width) * 4;
         uint32_t* row = out.row(static_cast<int>(y));
         for (long x = 0; x < pixels.width; ++x, in += 4) {
+            if (tint) {
+                const double a = in[3] / 255.0 * std::clamp((*tint)[3], 0.0, 1.0);
+                auto level
+                    = [a](double c) { return static_cast<uint32_t>(std::lround(std::clamp(c, 0.0, 1.0) * a * 255)); };
+                row[x] = packPixel(level(1), level((*tint)[0]), level((*tint)[1]), level((*tint)[2]));
+                continue;
+            }
             const uint32_t a = in[3];
             auto premultiplied = [a](uint32_t c) { return (c * a + 127) / 255; };
             row[x] = packPixel(a, premultiplied(in[0]), premultiplied(in[1]), premultiplied(in[2]));
@@ -37,21 +46,19 @@ void paintImage(cairo_t* cr, id image, CGRect target, const std::optional<Rgba>&
         return;
     if (!(target.size.width > 0) || !(target.size.height > 0))
         return;
-    const CairoImage surface = surfaceOf(pixels);
+    // A template image is its alpha in the tint colour: painted as a colour image, so a scaled
+    // one takes Cairo's fast bilinear path rather than a scaled mask.
+    const std::optional<Rgba> templateColour
+        = UIImageDrawsAsTemplate(image) ? std::optional<Rgba>(tint.value_or(Rgba { 0, 0, 0, 1 })) : std::nullopt;
+    const CairoImage surface = surfaceOf(pixels, templateColour);
     cairo_save(cr);
     cairo_translate(cr, target.origin.x, target.origin.y);
     cairo_scale(cr, target.size.width / static_cast<double>(pixels.width),
         target.size.height / static_cast<double>(pixels.height));
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface.surface());
     cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
-    if (UIImageDrawsAsTemplate(image)) {
-        const Rgba colour = tint.value_or(Rgba { 0, 0, 0, 1 });
-        cairo_set_source_rgba(cr, colour[0], colour[1], colour[2], colour[3]);
-        cairo_mask(cr, pattern);
-    } else {
-        cairo_set_source(cr, pattern);
-        cairo_paint(cr);
-    }
+    cairo_set_source(cr, pattern);
+    cairo_paint(cr);
     cairo_pattern_destroy(pattern);
     cairo_restore(cr);
 }
