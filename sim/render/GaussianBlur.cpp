@@ -1,6 +1,7 @@
 #include "sim/render/GaussianBlur.h"
 
 #include "sim/render/PixelBuffer.h"
+#include "sim/render/PixelCopy.h"
 #include "sim/render/PixelScaling.h"
 
 #include <algorithm>
@@ -107,6 +108,21 @@ void blurSparselyAtFullResolution(BasicPixelView<Pixel> image, double sigma)
     }
 }
 
+// The blur of sigma `sigma` of an image from its `reduced` copy (reduced by
+// blurReductionFor(sigma)): blurred small and enlarged into `to`, which shows the image from
+// its pixel (left, top) on.
+void blurReduced(PixelBuffer reduced, double sigma, PixelView to, int left, int top)
+{
+    const int factor = blurReductionFor(sigma);
+    // Averaging blocks and enlarging bilinearly blur a little on their own (a variance of about
+    // factor^2 / 4 pixels); the reduced blur leaves that much out.
+    const double reducedVariance = std::max(sigma * sigma - factor * factor / 4.0, 1.0);
+    // The blocks and the enlarging round the boxes' flat-topped profile towards a Gaussian, so
+    // a fit of the whole is less wide than the reduced boxes' own fit: they are chosen wider.
+    blurAtFullResolution(reduced.view(), std::sqrt(reducedVariance) / factor * kReducedWidening);
+    enlargePixels(reduced.view(), factor, to, left, top);
+}
+
 // An alpha mask blurred at reduced resolution, as the alpha of black pixels.
 void blurAlphaAsColour(AlphaView mask, double sigma)
 {
@@ -172,29 +188,32 @@ int blurReductionFor(double sigma)
 
 void gaussianBlur(PixelView image, double sigma)
 {
-    gaussianBlurWithin(image, sigma, DeviceBox { 0, 0, image.width, image.height });
-}
-
-void gaussianBlurWithin(PixelView image, double sigma, DeviceBox wanted)
-{
-    wanted = wanted.intersected(DeviceBox { 0, 0, image.width, image.height });
-    if (image.empty() || !(sigma > 0) || wanted.empty())
+    if (image.empty() || !(sigma > 0))
         return;
     sigma = std::min(sigma, kMaxBlurSigma);
-    const int factor = blurReductionFor(sigma);
-    if (factor == 1) {
+    if (blurReductionFor(sigma) == 1)
         blurAtFullResolution(image, sigma);
+    else
+        blurReduced(reducePixels(image, blurReductionFor(sigma)), sigma, image, 0, 0);
+}
+
+void gaussianBlurOf(PixelView from, DeviceBox source, double sigma, DeviceBox wanted, PixelView to)
+{
+    wanted = wanted.intersected(DeviceBox { 0, 0, source.width, source.height });
+    if (from.empty() || source.empty() || wanted.empty() || to.width < wanted.width || to.height < wanted.height)
+        return;
+    sigma = std::clamp(sigma, 0.0, kMaxBlurSigma);
+    const int factor = blurReductionFor(sigma);
+    if (factor > 1) {
+        blurReduced(reducePixels(from, factor, source), sigma, to, wanted.x, wanted.y);
         return;
     }
-    // Averaging blocks and enlarging bilinearly blur a little on their own (a variance of about
-    // factor^2 / 4 pixels); the reduced blur leaves that much out.
-    const double reducedVariance = std::max(sigma * sigma - factor * factor / 4.0, 1.0);
-    PixelBuffer reduced = reducePixels(image, factor);
-    // The blocks and the enlarging round the boxes' flat-topped profile towards a Gaussian, so
-    // a fit of the whole is less wide than the reduced boxes' own fit: they are chosen wider.
-    blurAtFullResolution(reduced.view(), std::sqrt(reducedVariance) / factor * kReducedWidening);
-    enlargePixels(reduced.view(), factor,
-        PixelView { image.row(wanted.y) + wanted.x, wanted.width, wanted.height, image.stride }, wanted.x, wanted.y);
+    PixelBuffer taken(source.width, source.height);
+    copyMirrored(from, source.x, source.y, taken.view());
+    if (sigma > 0)
+        blurAtFullResolution(taken.view(), sigma);
+    for (int y = 0; y < wanted.height; ++y)
+        std::copy_n(taken.view().row(wanted.y + y) + wanted.x, wanted.width, to.row(y));
 }
 
 void gaussianBlurSparse(PixelView image, double sigma)

@@ -25,9 +25,11 @@ int blurReductionFor(double sigma);
 // kMaxBlurSigma.
 void gaussianBlur(PixelView image, double sigma);
 
-// The same blur where only the pixels within `wanted` (a box of the image's own pixels) will
-// be read: others may be left unblurred. A blur at reduced resolution enlarges only that part.
-void gaussianBlurWithin(PixelView image, double sigma, DeviceBox wanted);
+// The same blur of the pixels of `from` in `source`, a box that may reach past `from`'s edges,
+// where `from` is read mirrored (see copyMirrored): the part `wanted` of the result (a box of
+// source's own pixels) is written to `to`, of wanted's size. A blur at reduced resolution
+// shrinks straight from `from` and enlarges only the part wanted.
+void gaussianBlurOf(PixelView from, DeviceBox source, double sigma, DeviceBox wanted, PixelView to);
 
 // The same blur, the same pixels, for images that are mostly transparent (an inward shadow's
 // mask is clear but for a band around its outline): only the stretches of each row and of

@@ -3,7 +3,6 @@
 #include "sim/render/CairoImage.h"
 #include "sim/render/ColourFilters.h"
 #include "sim/render/GaussianBlur.h"
-#include "sim/render/PixelCopy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,16 +55,16 @@ void MaterialPainter::paint(
         static_cast<int>(std::ceil(fromBottom) - std::floor(fromTop)) }
                                  .expanded(margin);
 
-    CairoImage taken = CairoImage::uncleared(source.width, source.height); // copied into whole
-    cairo_surface_flush(backdrop);
-    copyMirrored(PixelView { reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(backdrop)),
-                     cairo_image_surface_get_width(backdrop), cairo_image_surface_get_height(backdrop),
-                     cairo_image_surface_get_stride(backdrop) / 4 },
-        source.x, source.y, taken.pixels());
     // Only the pixels inside the margin reach the output (one more either way for the filter).
-    gaussianBlurWithin(taken.pixels(), sigma,
-        DeviceBox { margin - 1, margin - 1, source.width - 2 * margin + 2, source.height - 2 * margin + 2 });
+    const DeviceBox wanted { margin - 1, margin - 1, source.width - 2 * margin + 2, source.height - 2 * margin + 2 };
+    CairoImage taken = CairoImage::uncleared(wanted.width, wanted.height); // blurred into whole
+    cairo_surface_flush(backdrop);
+    gaussianBlurOf(PixelView { reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(backdrop)),
+                       cairo_image_surface_get_width(backdrop), cairo_image_surface_get_height(backdrop),
+                       cairo_image_surface_get_stride(backdrop) / 4 },
+        source, sigma, wanted, taken.pixels());
     taken.markDirty();
+    const int takenX = source.x + wanted.x, takenY = source.y + wanted.y;
 
     CairoImage result = CairoImage::uncleared(out.width, out.height); // painted whole
     {
@@ -75,8 +74,8 @@ void MaterialPainter::paint(
         cairo_pattern_set_filter(pattern, zoom == 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
         // Output pixel q shows the backdrop at centre + (q + out - centre) / zoom.
         cairo_matrix_t matrix;
-        cairo_matrix_init(&matrix, 1 / zoom, 0, 0, 1 / zoom, (out.x - centreX) / zoom + centreX - source.x,
-            (out.y - centreY) / zoom + centreY - source.y);
+        cairo_matrix_init(&matrix, 1 / zoom, 0, 0, 1 / zoom, (out.x - centreX) / zoom + centreX - takenX,
+            (out.y - centreY) / zoom + centreY - takenY);
         cairo_pattern_set_matrix(pattern, &matrix);
         cairo_set_source(cr.get(), pattern);
         cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);

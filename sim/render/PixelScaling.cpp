@@ -1,5 +1,7 @@
 #include "sim/render/PixelScaling.h"
 
+#include "sim/render/PixelCopy.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -65,27 +67,43 @@ void enlargeRow(const uint32_t* reduced, int reducedWidth, const std::vector<Sam
 
 PixelBuffer reducePixels(PixelView from, int factor)
 {
+    return reducePixels(from, factor, DeviceBox { 0, 0, from.width, from.height });
+}
+
+PixelBuffer reducePixels(PixelView from, int factor, DeviceBox region)
+{
     factor = std::clamp(factor, 1, kMaxReductionFactor);
-    if (from.empty())
+    if (from.empty() || region.empty())
         return PixelBuffer();
-    const int width = (from.width + factor - 1) / factor;
-    const int height = (from.height + factor - 1) / factor;
+    const int width = (region.width + factor - 1) / factor;
+    const int height = (region.height + factor - 1) / factor;
     PixelBuffer reduced(width, height);
     PixelView out = reduced.view();
-    std::vector<uint64_t> columnSums(static_cast<size_t>(from.width));
+    // The region's columns inside `from` are read straight; those past its edges mirrored.
+    const int insideBegin = std::clamp(-region.x, 0, region.width);
+    const int insideEnd = std::clamp(from.width - region.x, insideBegin, region.width);
+    std::vector<int> mirroredColumns(static_cast<size_t>(region.width));
+    for (int x = 0; x < region.width; ++x)
+        mirroredColumns[static_cast<size_t>(x)] = mirroredIndex(static_cast<long>(region.x) + x, from.width);
+    std::vector<uint64_t> columnSums(static_cast<size_t>(region.width));
     for (int y = 0; y < height; ++y) {
         const int rowsBegin = y * factor;
-        const int rowsEnd = std::min(from.height, rowsBegin + factor);
+        const int rowsEnd = std::min(region.height, rowsBegin + factor);
         std::fill(columnSums.begin(), columnSums.end(), 0);
         for (int row = rowsBegin; row < rowsEnd; ++row) {
-            const uint32_t* source = from.row(row);
-            for (int x = 0; x < from.width; ++x)
-                columnSums[static_cast<size_t>(x)] += spreadChannels(source[x]);
+            const uint32_t* source = from.row(mirroredIndex(static_cast<long>(region.y) + row, from.height));
+            for (int x = 0; x < insideBegin; ++x)
+                columnSums[static_cast<size_t>(x)] += spreadChannels(source[mirroredColumns[static_cast<size_t>(x)]]);
+            const uint32_t* inside = source + region.x;
+            for (int x = insideBegin; x < insideEnd; ++x)
+                columnSums[static_cast<size_t>(x)] += spreadChannels(inside[x]);
+            for (int x = insideEnd; x < region.width; ++x)
+                columnSums[static_cast<size_t>(x)] += spreadChannels(source[mirroredColumns[static_cast<size_t>(x)]]);
         }
         uint32_t* target = out.row(y);
         for (int x = 0; x < width; ++x) {
             const int columnsBegin = x * factor;
-            const int columnsEnd = std::min(from.width, columnsBegin + factor);
+            const int columnsEnd = std::min(region.width, columnsBegin + factor);
             uint64_t sums = 0;
             for (int column = columnsBegin; column < columnsEnd; ++column)
                 sums += columnSums[static_cast<size_t>(column)];

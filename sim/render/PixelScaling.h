@@ -2,6 +2,7 @@
 // Scaling for blurs computed at reduced resolution: a box average down by a whole factor, and
 // a bilinear enlargement back by the same factor. Both keep pixel centres where they were, so
 // a blur done small and enlarged is not shifted.
+#include "sim/render/DeviceBox.h"
 #include "sim/render/PixelBuffer.h"
 #include "sim/render/PixelView.h"
 
@@ -14,6 +15,9 @@ inline constexpr int kMaxReductionFactor = 16;
 // right and bottom edges may be smaller); the result is ceil(width / factor) by
 // ceil(height / factor). `factor` is clamped to 1..kMaxReductionFactor.
 PixelBuffer reducePixels(PixelView from, int factor);
+// The same over the pixels of `region`, which may reach past `from`'s edges: there `from` is
+// read mirrored (see copyMirrored), as if the region had been copied out first.
+PixelBuffer reducePixels(PixelView from, int factor, DeviceBox region);
 
 // Fills `to` by bilinear interpolation of `from`, the pixel at the centre of each block getting
 // that block's value: `to` shows the enlarged image from its pixel (left, top) on, all of it

@@ -4,6 +4,7 @@
 // resolution and where the blur is computed reduced; and the blur is as wide as its sigma.
 #include "sim/render/GaussianBlur.h"
 #include "sim/render/PixelBuffer.h"
+#include "sim/render/PixelCopy.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,35 @@ TEST_P(SparseAlphaBlur, GivesTheAlphaOfTheFullColourBlur)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sigmas, SparseAlphaBlur, testing::Values(2.0, 6.0, 11.0, 20.0),
+    [](const testing::TestParamInfo<double>& info) { return "Sigma" + std::to_string(static_cast<int>(info.param)); });
+
+// A material blurs a box of the screen reaching past its edges, read mirrored there, and keeps
+// the middle: blurring straight from the screen (shrinking from it at reduced resolution) must
+// give what copying the box out mirrored and blurring the copy gives, value for value.
+class BlurOfABox : public testing::TestWithParam<double> { };
+
+TEST_P(BlurOfABox, GivesTheBlurOfTheBoxCopiedOutMirrored)
+{
+    const double sigma = GetParam();
+    PixelBuffer screen(150, 110);
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            screen.view().at(x, y) = packPixel(255, (x * 5) % 256, (y * 9) % 256, (x * y) % 256);
+    const DeviceBox source { -37, -23, 260, 190 }; // past every edge
+    const DeviceBox wanted { 30, 20, 190, 140 };
+
+    PixelBuffer copy(source.width, source.height);
+    copyMirrored(screen.view(), source.x, source.y, copy.view());
+    gaussianBlur(copy.view(), sigma);
+    PixelBuffer straight(wanted.width, wanted.height);
+    gaussianBlurOf(screen.view(), source, sigma, wanted, straight.view());
+    for (int y = 0; y < wanted.height; ++y) {
+        for (int x = 0; x < wanted.width; ++x)
+            ASSERT_EQ(straight.view().at(x, y), copy.view().at(wanted.x + x, wanted.y + y)) << "at " << x << ", " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sigmas, BlurOfABox, testing::Values(0.0, 6.0, 20.0, 36.0),
     [](const testing::TestParamInfo<double>& info) { return "Sigma" + std::to_string(static_cast<int>(info.param)); });
 
 TEST(GaussianBlur, ZeroSigmaAndEmptyImagesChangeNothing)
