@@ -17,6 +17,16 @@ void appendRing(cairo_t* cr, const LayerShape& shape, double width)
         appendLayerShape(cr, inner);
 }
 
+// Inside a clip of curves Cairo intersects each fill with the clip's outline, which costs the
+// same for a piece as for the whole: there the ring is filled whole.
+bool clipIsRectangular(cairo_t* cr)
+{
+    cairo_rectangle_list_t* rectangles = cairo_copy_clip_rectangle_list(cr);
+    const bool rectangular = rectangles->status == CAIRO_STATUS_SUCCESS;
+    cairo_rectangle_list_destroy(rectangles);
+    return rectangular;
+}
+
 void fillRingWithin(cairo_t* cr, const LayerShape& shape, double width, const DeviceBox& piece)
 {
     if (piece.empty())
@@ -52,7 +62,7 @@ void paintBorder(cairo_t* cr, const LayerShape& shape, double width, const Rgba&
     cairo_user_to_device_distance(cr, &reach, &unused);
     const int side = static_cast<int>(std::ceil(std::abs(reach))) + 1;
     const int middleWidth = whole.width - 2 * side, middleHeight = whole.height - 2 * side;
-    if (middleWidth <= 0 || middleHeight <= 0) {
+    if (middleWidth <= 0 || middleHeight <= 0 || !clipIsRectangular(cr)) {
         appendRing(cr, shape, width);
         cairo_fill(cr);
         cairo_restore(cr);

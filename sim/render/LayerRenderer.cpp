@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sim {
 
@@ -66,6 +67,28 @@ CGRect extentOf(const LayerStyle& style, int depth = 0)
 void setSource(cairo_t* cr, const Rgba& colour)
 {
     cairo_set_source_rgba(cr, colour[0], colour[1], colour[2], colour[3]);
+}
+
+// The pixels of a width x height canvas that reading `box` touches, where positions past the
+// canvas's edges mirror back into it: the box's part inside, widened by the mirror image of
+// the parts outside (a box in one axis at a time, as copyMirrored reads).
+DeviceBox mirroredReach(const DeviceBox& box, int width, int height)
+{
+    auto along = [](int begin, int end, int count) {
+        int low = std::max(begin, 0), high = std::min(end, count);
+        if (begin < 0) // positions -1, -2, ... mirror to 0, 1, ...
+            high = std::max(high, std::min(count, -begin));
+        if (end > count) // positions count, count + 1, ... mirror to count - 1, count - 2, ...
+            low = std::min(low, std::max(0, 2 * count - end));
+        if (end - begin >= 2 * count) { // the box reaches past a whole mirrored copy
+            low = 0;
+            high = count;
+        }
+        return std::pair { low, high };
+    };
+    const auto [left, right] = along(box.x, box.x + box.width, width);
+    const auto [top, bottom] = along(box.y, box.y + box.height, height);
+    return DeviceBox { left, top, right - left, bottom - top };
 }
 
 // The pixels of an ARGB32 image surface that Cairo has finished drawing into.
@@ -198,7 +221,7 @@ void LayerRenderer::drawBody(const LayerStyle& style)
 {
     cairo_t* cr = m_cr.get();
     if (auto material = device::materialSettingsOf(style.layer))
-        MaterialPainter(cr, m_scale, m_limits).paint(*material, style.shape, backdrop());
+        MaterialPainter(cr, m_scale, m_limits).paint(*material, style.shape, backdropSource());
     drawChrome(style);
     if (style.background && (*style.background)[3] > 0 && !isEmptyShape(style.shape)) {
         cairo_new_path(cr);
@@ -208,7 +231,16 @@ void LayerRenderer::drawBody(const LayerStyle& style)
     }
 
     cairo_save(cr);
-    if (style.masksToBounds) {
+    const bool clipsToCurves = style.masksToBounds && !isEmptyShape(style.shape) && drawnCornerRadius(style.shape) > 0
+        && (style.shape.maskedCorners & kAllCorners) != 0;
+    if (clipsToCurves) {
+        // Drawn unclipped within the outline's box, then put through the outline in one fill.
+        const CGRect box = standardizedRect(style.shape.rect);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, box.origin.x, box.origin.y, box.size.width, box.size.height);
+        cairo_clip(cr);
+        pushGroup(1);
+    } else if (style.masksToBounds) {
         cairo_new_path(cr);
         appendLayerShape(cr, style.shape);
         cairo_clip(cr);
@@ -218,6 +250,14 @@ void LayerRenderer::drawBody(const LayerStyle& style)
         ShadowPainter(cr, m_scale, m_limits, m_masks).paintInner(style.shadow, shadowOutline(style));
     for (id sublayer : arrayItems(send<id()>(style.layer, SEL_("sublayers"))))
         drawLayer(sublayer);
+    if (clipsToCurves) {
+        cairo_pattern_t* clipped = popGroup();
+        cairo_new_path(cr);
+        appendLayerShape(cr, style.shape);
+        cairo_set_source(cr, clipped);
+        cairo_fill(cr);
+        cairo_pattern_destroy(clipped);
+    }
     cairo_restore(cr);
 
     drawBorder(style);
@@ -235,7 +275,7 @@ void LayerRenderer::drawChrome(const LayerStyle& style)
         setSource(cr, *chrome->dimming);
         cairo_fill(cr);
     }
-    MaterialPainter(cr, m_scale, m_limits).paint(chrome->material, chrome->shape, backdrop());
+    MaterialPainter(cr, m_scale, m_limits).paint(chrome->material, chrome->shape, backdropSource());
 }
 
 void LayerRenderer::drawOwnContent(const LayerStyle& style)
@@ -276,15 +316,27 @@ cairo_pattern_t* LayerRenderer::popGroup()
     return cairo_pop_group(m_cr.get());
 }
 
-cairo_surface_t* LayerRenderer::backdrop()
+BackdropSource LayerRenderer::backdropSource()
+{
+    return [this](const DeviceBox& read) { return backdrop(read); };
+}
+
+cairo_surface_t* LayerRenderer::backdrop(const DeviceBox& read)
 {
     cairo_surface_flush(m_canvas.surface());
     if (m_groups.empty())
         return m_canvas.surface();
-    // Open groups are composited at the alpha they will have once closed.
+    // Open groups are composited at the alpha they will have once closed, over the canvas's
+    // pixels that the blur reads: those inside the canvas and those its mirrored positions
+    // reach.
+    const DeviceBox region = mirroredReach(read, m_canvas.width(), m_canvas.height());
+    if (region.empty())
+        return m_canvas.surface();
     if (m_flattened.width() != m_canvas.width() || m_flattened.height() != m_canvas.height())
-        m_flattened = CairoImage(m_canvas.width(), m_canvas.height());
+        m_flattened = CairoImage::uncleared(m_canvas.width(), m_canvas.height()); // written where read
     CairoContext cr = makeContext(m_flattened.surface());
+    cairo_rectangle(cr.get(), region.x, region.y, region.width, region.height);
+    cairo_clip(cr.get());
     cairo_set_source_surface(cr.get(), m_canvas.surface(), 0, 0);
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr.get());

@@ -5,7 +5,9 @@
 // ToolkitChrome.h), its background, then (clipped to its outline when it masks to bounds) its
 // gradient, image or text, its inward shadow and its sublayers, and last its border, inside
 // the outline. A hidden layer is skipped with everything below it; a layer whose opacity is
-// below 1 is drawn as a group and composited at that opacity. A layer with filters or a
+// below 1 is drawn as a group and composited at that opacity; a layer that masks to a rounded
+// outline draws what it clips as a group too, composited through the outline once (Cairo would
+// otherwise cut each drawing inside by the curved outline on its own). A layer with filters or a
 // compositing filter (LayerFilters.h) is drawn as a group, filtered, and composited with its
 // blend mode.
 //
@@ -16,6 +18,7 @@
 #include "sim/render/DeviceBox.h"
 #include "sim/render/LayerFilters.h"
 #include "sim/render/LayerStyle.h"
+#include "sim/render/MaterialPainter.h"
 
 #include "platform/runtime/Send.h"
 
@@ -51,8 +54,10 @@ private:
     void pushGroup(double alpha);
     // The popped group as a pattern that the caller destroys.
     cairo_pattern_t* popGroup();
-    // Everything drawn so far, as one image of the canvas's size in device space.
-    cairo_surface_t* backdrop();
+    // Everything drawn so far, as one image of the canvas's size in device space, up to date
+    // where a blur reading the device box `read` (mirrored at the canvas's edges) looks.
+    cairo_surface_t* backdrop(const DeviceBox& read);
+    BackdropSource backdropSource();
 
     const CairoImage& m_canvas;
     CairoContext m_cr;

@@ -24,12 +24,10 @@ MaterialPainter::MaterialPainter(cairo_t* cr, double scale, DeviceBox limits)
 }
 
 void MaterialPainter::paint(
-    const device::MaterialSettings& settings, const LayerShape& shape, cairo_surface_t* backdrop) const
+    const device::MaterialSettings& settings, const LayerShape& shape, const BackdropSource& backdropSource) const
 {
     const double weighting = std::clamp(settings.weighting, 0.0, 1.0);
-    if (isEmptyShape(shape) || !(weighting > 0) || !backdrop
-        || cairo_surface_get_type(backdrop) != CAIRO_SURFACE_TYPE_IMAGE
-        || cairo_image_surface_get_format(backdrop) != CAIRO_FORMAT_ARGB32)
+    if (isEmptyShape(shape) || !(weighting > 0))
         return;
     const CGRect rect = standardizedRect(shape.rect);
     const DeviceBox out = deviceBoxOf(m_cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height)
@@ -57,6 +55,10 @@ void MaterialPainter::paint(
 
     // Only the pixels inside the margin reach the output (one more either way for the filter).
     const DeviceBox wanted { margin - 1, margin - 1, source.width - 2 * margin + 2, source.height - 2 * margin + 2 };
+    cairo_surface_t* backdrop = backdropSource(source);
+    if (!backdrop || cairo_surface_get_type(backdrop) != CAIRO_SURFACE_TYPE_IMAGE
+        || cairo_image_surface_get_format(backdrop) != CAIRO_FORMAT_ARGB32)
+        return;
     CairoImage taken = CairoImage::uncleared(wanted.width, wanted.height); // blurred into whole
     cairo_surface_flush(backdrop);
     gaussianBlurOf(PixelView { reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(backdrop)),

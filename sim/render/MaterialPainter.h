@@ -6,9 +6,10 @@
 // painted with the layer's weighting as its alpha. Beyond the edges of the screen the backdrop
 // is mirrored, so edges do not darken.
 //
-// The painter borrows the context and the backdrop for one paint. The backdrop is an ARGB32
-// image surface in the context's device space (the whole screen), holding everything drawn so
-// far; anything else paints nothing.
+// The painter borrows the context for one paint and asks `backdrop` for the pixels behind it:
+// given the device box it will read (mirrored positions included), it answers an ARGB32 image
+// surface in the context's device space (the whole screen) holding everything drawn so far
+// there; anything else paints nothing.
 #include "sim/render/DeviceBox.h"
 #include "sim/render/ShapePath.h"
 
@@ -16,13 +17,17 @@
 
 #include <cairo.h>
 
+#include <functional>
+
 namespace sim {
+
+using BackdropSource = std::function<cairo_surface_t*(const DeviceBox& read)>;
 
 class MaterialPainter {
 public:
     MaterialPainter(cairo_t* cr, double scale, DeviceBox limits);
 
-    void paint(const device::MaterialSettings& settings, const LayerShape& shape, cairo_surface_t* backdrop) const;
+    void paint(const device::MaterialSettings& settings, const LayerShape& shape, const BackdropSource& backdrop) const;
 
 private:
     cairo_t* m_cr { nullptr };

@@ -73,6 +73,33 @@ TEST_F(Material, MirrorsTheBackdropAtTheScreensEdges)
         EXPECT_EQ(pixelAt(image, x, y), (Channels { 255, 255, 255, 255 })) << "at " << x << ", " << y;
 }
 
+// Inside a layer that masks to a rounded outline the material is drawn into that layer's
+// group, so its backdrop is flattened from the canvas and the open groups where the blur
+// reads, mirrored positions at the screen's edges included: it must see what it sees unclipped.
+TEST_F(Material, InsideARoundedClipSeesTheBackdropItSeesUnclipped)
+{
+    auto drawInCard = [&](bool clipped) {
+        id root = makeLayer(CGRectMake(0, 0, 90, 70), cgColour(0, 0, 0));
+        for (int i = 0; i < 9; ++i)
+            addSublayer(root, makeLayer(CGRectMake(i * 10, (i * 17) % 60, 5, 12), cgColour(1, 0.5, i / 9.0)));
+        id card = makeLayer(CGRectMake(0, 0, 90, 70), cgColour(0, 0, 1, 0.5));
+        send<void(double)>(card, SEL_("setCornerRadius:"), 12.0);
+        send<void(bool)>(card, SEL_("setMasksToBounds:"), clipped);
+        id material = makeMaterial(CGRectMake(0, 0, 90, 70));
+        setNumber(material, "blurRadius", 9);
+        setNumber(material, "zoom", -0.25); // reads past every edge
+        addSublayer(card, material);
+        addSublayer(root, card);
+        return draw(root, 90, 70, 2);
+    };
+    const sim::CairoImage clipped = drawInCard(true), unclipped = drawInCard(false);
+    // Away from the rounded corners the two agree.
+    for (int y = 0; y < 140; y += 3)
+        for (int x = 30; x < 150; x += 3)
+            ASSERT_EQ(pixelAt(clipped, x, y), pixelAt(unclipped, x, y)) << "at " << x << ", " << y;
+    EXPECT_NE(pixelAt(clipped, 0, 0), pixelAt(unclipped, 0, 0)); // cut off at the corner
+}
+
 TEST_F(Material, ZoomsAboutItsCentre)
 {
     // A white bar 10 points wide across the middle of a black screen, doubled by zoom 1.
