@@ -1,5 +1,6 @@
 #include "sim/render/BoxBlur.h"
 
+#include "sim/render/DrawingThreads.h"
 #include "sim/render/PixelBuffer.h"
 
 #include <algorithm>
@@ -202,20 +203,20 @@ void blurAllRows(BasicPixelView<typename Lanes::Pixel> image, const BoxPasses& p
     int pad = 0;
     for (const BoxPass& pass : passes)
         pad = std::max({ pad, pass.left, pass.right + 1 });
-    std::vector<typename Lanes::Pixel> scratch(
-        static_cast<size_t>(2 * kRowsInFlight) * static_cast<size_t>(image.width + 2 * pad));
-    int y = 0;
-    for (; y + kRowsInFlight <= image.height; y += kRowsInFlight)
-        blurRows<Lanes, kRowsInFlight>(image, y, passes, scratch, pad);
-    for (; y < image.height; ++y)
-        blurRows<Lanes, 1>(image, y, passes, scratch, pad);
+    splitWork(image.height, static_cast<long>(image.width) * image.height, kRowsInFlight, [&](int begin, int end) {
+        std::vector<typename Lanes::Pixel> scratch(
+            static_cast<size_t>(2 * kRowsInFlight) * static_cast<size_t>(image.width + 2 * pad));
+        int y = begin;
+        for (; y + kRowsInFlight <= end; y += kRowsInFlight)
+            blurRows<Lanes, kRowsInFlight>(image, y, passes, scratch, pad);
+        for (; y < end; ++y)
+            blurRows<Lanes, 1>(image, y, passes, scratch, pad);
+    });
 }
 
 template<class Lanes>
-void blurAllColumns(BasicPixelView<typename Lanes::Pixel> image, const BoxPasses& passes)
+void blurColumnsOf(BasicPixelView<typename Lanes::Pixel> image, const BoxPasses& passes)
 {
-    if (image.empty() || !passesFit(passes))
-        return;
     const auto width = static_cast<size_t>(image.width);
     typename Lanes::Sums sums(width);
     const std::vector<typename Lanes::Pixel> transparent(width);
@@ -226,6 +227,21 @@ void blurAllColumns(BasicPixelView<typename Lanes::Pixel> image, const BoxPasses
     columnPass<Lanes>(image, scratch.view(), passes[2], sums, transparent);
     for (int y = 0; y < image.height; ++y)
         std::copy_n(scratch.view().row(y), image.width, image.row(y));
+}
+
+// Columns are blurred in strips side by side, each strip whole down the image.
+constexpr int kColumnsInAStrip = 32;
+
+template<class Lanes>
+void blurAllColumns(BasicPixelView<typename Lanes::Pixel> image, const BoxPasses& passes)
+{
+    if (image.empty() || !passesFit(passes))
+        return;
+    splitWork(image.width, static_cast<long>(image.width) * image.height, kColumnsInAStrip, [&](int begin, int end) {
+        blurColumnsOf<Lanes>(
+            BasicPixelView<typename Lanes::Pixel> { image.row(0) + begin, end - begin, image.height, image.stride },
+            passes);
+    });
 }
 
 } // namespace

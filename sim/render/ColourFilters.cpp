@@ -1,5 +1,7 @@
 #include "sim/render/ColourFilters.h"
 
+#include "sim/render/DrawingThreads.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -144,20 +146,28 @@ struct FusedSteps {
 };
 
 template<class Step>
-inline void applyToPixels(PixelView image, const Step& step)
+inline void applyToRows(PixelView image, int begin, int end, const Step& step)
 {
-    for (int y = 0; y < image.height; ++y) {
+    for (int y = begin; y < end; ++y) {
         uint32_t* row = image.row(y);
         for (int x = 0; x < image.width; ++x)
             row[x] = step(row[x]);
     }
 }
 
+template<class Step>
+void applyToPixels(PixelView image, const Step& step)
+{
+    splitWork(image.height, static_cast<long>(image.width) * image.height, 1,
+        [&](int begin, int end) { applyToRows(image, begin, end, step); });
+}
+
 // Compiled for the wider vector units too, chosen when the processor has them: integer work, so
 // every version gives the same pixels.
-__attribute__((target_clones("avx2", "default"))) void applyFused(PixelView image, const FusedSteps& steps)
+__attribute__((target_clones("avx2", "default"))) void applyFused(
+    PixelView image, int begin, int end, const FusedSteps& steps)
 {
-    applyToPixels(image, steps);
+    applyToRows(image, begin, end, steps);
 }
 
 } // namespace
@@ -193,7 +203,9 @@ void adjustPixels(PixelView image, double saturation, double brightness, const s
     const Saturate saturate(saturation);
     const Brighten brighten(brightness);
     if (FusedSteps::fits(saturate, brighten)) {
-        applyFused(image, FusedSteps { saturate, brighten, tint });
+        const FusedSteps steps { saturate, brighten, tint };
+        splitWork(image.height, static_cast<long>(image.width) * image.height, 1,
+            [&](int begin, int end) { applyFused(image, begin, end, steps); });
         return;
     }
     applyToPixels(image, [&](uint32_t p) {

@@ -1,5 +1,6 @@
 #include "sim/render/GaussianBlur.h"
 
+#include "sim/render/DrawingThreads.h"
 #include "sim/render/PixelBuffer.h"
 #include "sim/render/PixelCopy.h"
 #include "sim/render/PixelScaling.h"
@@ -92,20 +93,26 @@ void blurSparselyAtFullResolution(BasicPixelView<Pixel> image, double sigma)
     if (passes == BoxPasses {})
         return;
     const int reach = reachOf(passes);
-    for (int y = 0; y < image.height; ++y) {
-        const Pixel* row = image.row(y);
-        for (auto [begin, end] : stretchesToBlur(image.width, reach, [row](int x) { return row[x] == 0; }))
-            boxBlurRows(BasicPixelView<Pixel> { image.row(y) + begin, end - begin, 1, image.stride }, passes);
-    }
-    for (int x0 = 0; x0 < image.width; x0 += kColumnGroup) {
-        const int width = std::min(kColumnGroup, image.width - x0);
-        auto isClear = [&](int y) {
-            const Pixel* row = image.row(y) + x0;
-            return std::all_of(row, row + width, [](Pixel pixel) { return pixel == 0; });
-        };
-        for (auto [begin, end] : stretchesToBlur(image.height, reach, isClear))
-            boxBlurColumns(BasicPixelView<Pixel> { image.row(begin) + x0, width, end - begin, image.stride }, passes);
-    }
+    const long pixels = static_cast<long>(image.width) * image.height;
+    splitWork(image.height, pixels, 1, [&](int rowsBegin, int rowsEnd) {
+        for (int y = rowsBegin; y < rowsEnd; ++y) {
+            const Pixel* row = image.row(y);
+            for (auto [begin, end] : stretchesToBlur(image.width, reach, [row](int x) { return row[x] == 0; }))
+                boxBlurRows(BasicPixelView<Pixel> { image.row(y) + begin, end - begin, 1, image.stride }, passes);
+        }
+    });
+    splitWork(image.width, pixels, kColumnGroup, [&](int columnsBegin, int columnsEnd) {
+        for (int x0 = columnsBegin; x0 < columnsEnd; x0 += kColumnGroup) {
+            const int width = std::min(kColumnGroup, columnsEnd - x0);
+            auto isClear = [&](int y) {
+                const Pixel* row = image.row(y) + x0;
+                return std::all_of(row, row + width, [](Pixel pixel) { return pixel == 0; });
+            };
+            for (auto [begin, end] : stretchesToBlur(image.height, reach, isClear))
+                boxBlurColumns(
+                    BasicPixelView<Pixel> { image.row(begin) + x0, width, end - begin, image.stride }, passes);
+        }
+    });
 }
 
 // The blur of sigma `sigma` of an image from its `reduced` copy (reduced by

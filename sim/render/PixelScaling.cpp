@@ -1,5 +1,6 @@
 #include "sim/render/PixelScaling.h"
 
+#include "sim/render/DrawingThreads.h"
 #include "sim/render/PixelCopy.h"
 
 #include <algorithm>
@@ -63,72 +64,16 @@ void enlargeRow(const uint32_t* reduced, int reducedWidth, const std::vector<Sam
     }
 }
 
-} // namespace
-
-PixelBuffer reducePixels(PixelView from, int factor)
+// Rows [rowsBegin, rowsEnd) of `to` (see enlargePixels). Each reduced row is enlarged across
+// once, into one of two rows kept for the rows between it and the next.
+void enlargeRows(PixelView from, const std::vector<Sample>& across, const std::vector<Sample>& down, PixelView to,
+    int rowsBegin, int rowsEnd)
 {
-    return reducePixels(from, factor, DeviceBox { 0, 0, from.width, from.height });
-}
-
-PixelBuffer reducePixels(PixelView from, int factor, DeviceBox region)
-{
-    factor = std::clamp(factor, 1, kMaxReductionFactor);
-    if (from.empty() || region.empty())
-        return PixelBuffer();
-    const int width = (region.width + factor - 1) / factor;
-    const int height = (region.height + factor - 1) / factor;
-    PixelBuffer reduced(width, height);
-    PixelView out = reduced.view();
-    // The region's columns inside `from` are read straight; those past its edges mirrored.
-    const int insideBegin = std::clamp(-region.x, 0, region.width);
-    const int insideEnd = std::clamp(from.width - region.x, insideBegin, region.width);
-    std::vector<int> mirroredColumns(static_cast<size_t>(region.width));
-    for (int x = 0; x < region.width; ++x)
-        mirroredColumns[static_cast<size_t>(x)] = mirroredIndex(static_cast<long>(region.x) + x, from.width);
-    std::vector<uint64_t> columnSums(static_cast<size_t>(region.width));
-    for (int y = 0; y < height; ++y) {
-        const int rowsBegin = y * factor;
-        const int rowsEnd = std::min(region.height, rowsBegin + factor);
-        std::fill(columnSums.begin(), columnSums.end(), 0);
-        for (int row = rowsBegin; row < rowsEnd; ++row) {
-            const uint32_t* source = from.row(mirroredIndex(static_cast<long>(region.y) + row, from.height));
-            for (int x = 0; x < insideBegin; ++x)
-                columnSums[static_cast<size_t>(x)] += spreadChannels(source[mirroredColumns[static_cast<size_t>(x)]]);
-            const uint32_t* inside = source + region.x;
-            for (int x = insideBegin; x < insideEnd; ++x)
-                columnSums[static_cast<size_t>(x)] += spreadChannels(inside[x]);
-            for (int x = insideEnd; x < region.width; ++x)
-                columnSums[static_cast<size_t>(x)] += spreadChannels(source[mirroredColumns[static_cast<size_t>(x)]]);
-        }
-        uint32_t* target = out.row(y);
-        for (int x = 0; x < width; ++x) {
-            const int columnsBegin = x * factor;
-            const int columnsEnd = std::min(region.width, columnsBegin + factor);
-            uint64_t sums = 0;
-            for (int column = columnsBegin; column < columnsEnd; ++column)
-                sums += columnSums[static_cast<size_t>(column)];
-            const uint32_t count = static_cast<uint32_t>((rowsEnd - rowsBegin) * (columnsEnd - columnsBegin));
-            target[x] = packPixel(meanOfLane(sums, 3, count), meanOfLane(sums, 2, count), meanOfLane(sums, 1, count),
-                meanOfLane(sums, 0, count));
-        }
-    }
-    return reduced;
-}
-
-void enlargePixels(PixelView from, int factor, PixelView to, int left, int top)
-{
-    if (from.empty() || to.empty())
-        return;
-    factor = std::clamp(factor, 1, kMaxReductionFactor);
-    const std::vector<Sample> across = samplesAlong(left, to.width, from.width, factor);
-    const std::vector<Sample> down = samplesAlong(top, to.height, from.height, factor);
-    // Each reduced row is enlarged across once, into one of two rows kept for the rows
-    // between it and the next.
     std::vector<uint32_t> upper(static_cast<size_t>(to.width));
     std::vector<uint32_t> lower(static_cast<size_t>(to.width));
     int upperIndex = -1;
     int lowerIndex = -1;
-    for (int y = 0; y < to.height; ++y) {
+    for (int y = rowsBegin; y < rowsEnd; ++y) {
         const Sample s = down[static_cast<size_t>(y)];
         const int next = std::min(s.index + 1, from.height - 1);
         if (upperIndex != s.index) {
@@ -152,6 +97,73 @@ void enlargePixels(PixelView from, int factor, PixelView to, int left, int top)
         for (int x = 0; x < to.width; ++x)
             target[x] = mixPixels(upper[static_cast<size_t>(x)], lower[static_cast<size_t>(x)], s.weight);
     }
+}
+
+} // namespace
+
+PixelBuffer reducePixels(PixelView from, int factor)
+{
+    return reducePixels(from, factor, DeviceBox { 0, 0, from.width, from.height });
+}
+
+PixelBuffer reducePixels(PixelView from, int factor, DeviceBox region)
+{
+    factor = std::clamp(factor, 1, kMaxReductionFactor);
+    if (from.empty() || region.empty())
+        return PixelBuffer();
+    const int width = (region.width + factor - 1) / factor;
+    const int height = (region.height + factor - 1) / factor;
+    PixelBuffer reduced(width, height);
+    PixelView out = reduced.view();
+    // The region's columns inside `from` are read straight; those past its edges mirrored.
+    const int insideBegin = std::clamp(-region.x, 0, region.width);
+    const int insideEnd = std::clamp(from.width - region.x, insideBegin, region.width);
+    std::vector<int> mirroredColumns(static_cast<size_t>(region.width));
+    for (int x = 0; x < region.width; ++x)
+        mirroredColumns[static_cast<size_t>(x)] = mirroredIndex(static_cast<long>(region.x) + x, from.width);
+    splitWork(height, static_cast<long>(region.width) * region.height, 1, [&](int rowsFrom, int rowsTo) {
+        std::vector<uint64_t> columnSums(static_cast<size_t>(region.width));
+        for (int y = rowsFrom; y < rowsTo; ++y) {
+            const int rowsBegin = y * factor;
+            const int rowsEnd = std::min(region.height, rowsBegin + factor);
+            std::fill(columnSums.begin(), columnSums.end(), 0);
+            for (int row = rowsBegin; row < rowsEnd; ++row) {
+                const uint32_t* source = from.row(mirroredIndex(static_cast<long>(region.y) + row, from.height));
+                for (int x = 0; x < insideBegin; ++x)
+                    columnSums[static_cast<size_t>(x)]
+                        += spreadChannels(source[mirroredColumns[static_cast<size_t>(x)]]);
+                const uint32_t* inside = source + region.x;
+                for (int x = insideBegin; x < insideEnd; ++x)
+                    columnSums[static_cast<size_t>(x)] += spreadChannels(inside[x]);
+                for (int x = insideEnd; x < region.width; ++x)
+                    columnSums[static_cast<size_t>(x)]
+                        += spreadChannels(source[mirroredColumns[static_cast<size_t>(x)]]);
+            }
+            uint32_t* target = out.row(y);
+            for (int x = 0; x < width; ++x) {
+                const int columnsBegin = x * factor;
+                const int columnsEnd = std::min(region.width, columnsBegin + factor);
+                uint64_t sums = 0;
+                for (int column = columnsBegin; column < columnsEnd; ++column)
+                    sums += columnSums[static_cast<size_t>(column)];
+                const uint32_t count = static_cast<uint32_t>((rowsEnd - rowsBegin) * (columnsEnd - columnsBegin));
+                target[x] = packPixel(meanOfLane(sums, 3, count), meanOfLane(sums, 2, count),
+                    meanOfLane(sums, 1, count), meanOfLane(sums, 0, count));
+            }
+        }
+    });
+    return reduced;
+}
+
+void enlargePixels(PixelView from, int factor, PixelView to, int left, int top)
+{
+    if (from.empty() || to.empty())
+        return;
+    factor = std::clamp(factor, 1, kMaxReductionFactor);
+    const std::vector<Sample> across = samplesAlong(left, to.width, from.width, factor);
+    const std::vector<Sample> down = samplesAlong(top, to.height, from.height, factor);
+    splitWork(to.height, static_cast<long>(to.width) * to.height, 1,
+        [&](int rowsBegin, int rowsEnd) { enlargeRows(from, across, down, to, rowsBegin, rowsEnd); });
 }
 
 } // namespace sim

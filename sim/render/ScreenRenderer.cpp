@@ -40,20 +40,31 @@ ScreenRenderer ScreenRenderer::forMainScreen(Backdrop backdrop)
 
 CairoImage ScreenRenderer::render(id window) { return render(std::vector<id> { window }); }
 
+void ScreenRenderer::setDrawingThreads(int count)
+{
+    m_threads = count > 1 ? std::make_unique<DrawingThreads>(count) : nullptr;
+}
+
 CairoImage ScreenRenderer::render(const std::vector<id>& windows)
 {
+    std::optional<DrawingThreads::Scope> sharing;
+    if (m_threads)
+        sharing.emplace(*m_threads);
     // The backdrop is copied over the whole canvas, so the canvas is not cleared first.
     CairoImage canvas = CairoImage::uncleared(m_pixelWidth, m_pixelHeight);
-    {
+    if (m_backdrop == Backdrop::Wallpaper) {
+        if (!m_wallpaper)
+            m_wallpaper = makeWallpaper(m_pixelWidth, m_pixelHeight);
+        const PixelView from = m_wallpaper->pixels(), to = canvas.pixels();
+        splitWork(to.height, static_cast<long>(to.width) * to.height, 1, [&](int begin, int end) {
+            for (int y = begin; y < end; ++y)
+                std::copy_n(from.row(y), to.width, to.row(y));
+        });
+        canvas.markDirty();
+    } else {
         CairoContext cr = makeContext(canvas.surface());
         cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
-        if (m_backdrop == Backdrop::Wallpaper) {
-            if (!m_wallpaper)
-                m_wallpaper = makeWallpaper(m_pixelWidth, m_pixelHeight);
-            cairo_set_source_surface(cr.get(), m_wallpaper->surface(), 0, 0);
-        } else {
-            cairo_set_source_rgb(cr.get(), 0, 0, 0);
-        }
+        cairo_set_source_rgb(cr.get(), 0, 0, 0);
         cairo_paint(cr.get());
     }
     AutoreleasePool pool;

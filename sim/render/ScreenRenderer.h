@@ -3,13 +3,17 @@
 // in pixels, sRGB, with the window's layer tree drawn at the window's frame over black or, for
 // the home screen, over the wallpaper, as the device shows them.
 //
-// A renderer owns the wallpaper it made (once, on first use) and nothing else; windows are read
-// with messages at each render.
+// A renderer owns the wallpaper it made (once, on first use) and the threads it draws with, and
+// nothing else; windows are read with messages at each render. With more than one drawing
+// thread the pixel work of a frame is shared out (see DrawingThreads.h): the picture is the
+// same, byte for byte.
 #include "sim/render/CairoImage.h"
+#include "sim/render/DrawingThreads.h"
 
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/Send.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,6 +36,10 @@ public:
     // The windows one over another, the first lowest, as the screen shows them together.
     CairoImage render(const std::vector<id>& windows);
 
+    // Draws the frames that follow with `count` threads (1, the default, draws on the caller's
+    // thread alone).
+    void setDrawingThreads(int count);
+
     int pixelWidth() const { return m_pixelWidth; }
     int pixelHeight() const { return m_pixelHeight; }
     double scale() const { return m_scale; }
@@ -42,6 +50,7 @@ private:
     int m_pixelHeight { 1 };
     Backdrop m_backdrop { Backdrop::Black };
     std::optional<CairoImage> m_wallpaper;
+    std::unique_ptr<DrawingThreads> m_threads;
 };
 
 } // namespace sim

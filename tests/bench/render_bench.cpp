@@ -102,7 +102,8 @@ HomeScreen& homeScreen()
     return *made;
 }
 
-void BM_HomeScreenFrame(benchmark::State& state)
+// A frame of the home screen drawn with `threads` drawing threads.
+void drawHomeScreenFrames(benchmark::State& state, int threads)
 {
     HomeScreen& home = homeScreen();
     if (!home.window) {
@@ -110,15 +111,23 @@ void BM_HomeScreenFrame(benchmark::State& state)
         return;
     }
     sim::ScreenRenderer renderer = sim::ScreenRenderer::forMainScreen(sim::Backdrop::Wallpaper);
+    renderer.setDrawingThreads(threads);
     benchmark::DoNotOptimize(renderer.render(home.window)); // makes the wallpaper once
     for (auto _ : state) {
         sim::CairoImage frame = renderer.render(home.window);
         benchmark::DoNotOptimize(frame.surface());
     }
 }
+
+void BM_HomeScreenFrame(benchmark::State& state) { drawHomeScreenFrames(state, 1); }
 BENCHMARK(BM_HomeScreenFrame)->Unit(benchmark::kMillisecond);
+
+// Two threads, the fewest the machines this runs on have; wall time, as a frame is waited for.
+void BM_HomeScreenFrameTwoThreads(benchmark::State& state) { drawHomeScreenFrames(state, 2); }
+BENCHMARK(BM_HomeScreenFrameTwoThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
 LUMIQA_RATIO(blur_vs_memcpy, "BM_BlurScreen", "BM_MemcpyScreen");
 LUMIQA_RATIO(frame_vs_memcpy, "BM_HomeScreenFrame", "BM_MemcpyScreen");
+LUMIQA_RATIO(frame_mt_vs_memcpy, "BM_HomeScreenFrameTwoThreads", "BM_MemcpyScreen");

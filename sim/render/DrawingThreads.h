@@ -1,0 +1,70 @@
+#pragma once
+// The threads a frame's pixel work is shared out to. A renderer drawing with more than one
+// thread opens a DrawingThreads::Scope on its own thread for the frame; the pixel loops (blur
+// passes, scaling, colour steps, copies) then hand parts of their rows or columns to the other
+// threads through splitWork. Each part computes the values it would compute alone, whichever
+// thread runs it, so the picture does not depend on the number of threads.
+//
+// Cairo draws on the renderer's own thread only: its surfaces are not shared between threads.
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace sim {
+
+class DrawingThreads {
+public:
+    // `count` threads in all (at least 1): this one and count - 1 started here.
+    explicit DrawingThreads(int count);
+    ~DrawingThreads();
+    DrawingThreads(const DrawingThreads&) = delete;
+    DrawingThreads& operator=(const DrawingThreads&) = delete;
+
+    int count() const { return static_cast<int>(m_helpers.size()) + 1; }
+
+    // Runs work(begin, end) over [0, total) in count() consecutive parts of about equal size,
+    // each a multiple of `grain` but the last, the first part on this thread; returns when all
+    // are done. A split asked for while one runs runs whole on the asking thread.
+    void split(int total, int grain, const std::function<void(int begin, int end)>& work);
+
+    // While a scope lives, splitWork on its thread shares work out to `threads`.
+    class Scope {
+    public:
+        explicit Scope(DrawingThreads& threads);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        DrawingThreads* m_previous;
+    };
+
+private:
+    struct Part {
+        int begin { 0 };
+        int end { 0 };
+    };
+
+    void serve(size_t helper);
+    void runPart(const Part& part);
+
+    std::vector<std::thread> m_helpers;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    const std::function<void(int, int)>* m_work { nullptr };
+    std::vector<Part> m_parts; // one for each helper
+    unsigned long m_round { 0 };
+    int m_running { 0 };
+    bool m_splitting { false };
+    bool m_stopping { false };
+};
+
+// Runs work(begin, end) over [0, total): split across the threads of the scope open on this
+// thread when there is one and the work is worth it (at least `pixels` pixels in all), else
+// in one go here. `grain` as for DrawingThreads::split.
+void splitWork(int total, long pixels, int grain, const std::function<void(int begin, int end)>& work);
+
+} // namespace sim
