@@ -204,8 +204,10 @@ void blurAllRows(BasicPixelView<typename Lanes::Pixel> image, const BoxPasses& p
     for (const BoxPass& pass : passes)
         pad = std::max({ pad, pass.left, pass.right + 1 });
     splitWork(image.height, static_cast<long>(image.width) * image.height, kRowsInFlight, [&](int begin, int end) {
-        std::vector<typename Lanes::Pixel> scratch(
-            static_cast<size_t>(2 * kRowsInFlight) * static_cast<size_t>(image.width + 2 * pad));
+        // Kept from call to call on each thread: the sparse blur calls this for many short
+        // stretches. Only the pads must be transparent; the rows between are written first.
+        thread_local std::vector<typename Lanes::Pixel> scratch;
+        scratch.assign(static_cast<size_t>(2 * kRowsInFlight) * static_cast<size_t>(image.width + 2 * pad), 0);
         int y = begin;
         for (; y + kRowsInFlight <= end; y += kRowsInFlight)
             blurRows<Lanes, kRowsInFlight>(image, y, passes, scratch, pad);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -43,8 +44,9 @@ double fittedSigmaOfBoxes(const std::array<int, 3>& widths)
     const double kurtosis = fourthCumulant / (variance * variance);
     return std::sqrt(variance) * (kEqualBoxesWidening + kWideningPerFlatness * (kEqualBoxesKurtosis - kurtosis));
 }
-// The columns blurred together where only part of an image is worth blurring.
+// The columns blurred together where only part of an image is worth blurring, and the rows.
 constexpr int kColumnGroup = 32;
+constexpr int kRowsBlurredTogether = 4;
 
 // How far the passes spread a pixel either way.
 int reachOf(const BoxPasses& passes)
@@ -77,6 +79,68 @@ std::vector<std::pair<int, int>> stretchesToBlur(int count, int reach, IsClear i
     return stretches;
 }
 
+// Scans along a row for the next pixel that is (or is not) transparent, eight bytes at a time
+// over the long runs the masks have.
+template<class Pixel>
+int nextNotClear(const Pixel* row, int from, int count)
+{
+    constexpr int kPerWord = sizeof(uint64_t) / sizeof(Pixel);
+    int i = from;
+    for (uint64_t word = 0; i + kPerWord <= count; i += kPerWord) {
+        std::memcpy(&word, row + i, sizeof word);
+        if (word != 0)
+            break;
+    }
+    while (i < count && row[i] == 0)
+        ++i;
+    return i;
+}
+
+template<class Pixel>
+int nextClear(const Pixel* row, int from, int count)
+{
+    int i = from;
+    if constexpr (sizeof(Pixel) == 1) {
+        constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+        for (uint64_t word = 0; i + 8 <= count; i += 8) {
+            std::memcpy(&word, row + i, sizeof word);
+            if (((word - kOnes) & ~word & kHighs) != 0) // a zero byte
+                break;
+        }
+    }
+    while (i < count && row[i] != 0)
+        ++i;
+    return i;
+}
+
+// stretchesToBlur along one row, found run by run rather than pixel by pixel: the same
+// stretches.
+template<class Pixel>
+std::vector<std::pair<int, int>> stretchesOfRow(const Pixel* row, int count, int reach)
+{
+    std::vector<std::pair<int, int>> stretches;
+    int first = nextNotClear(row, 0, count);
+    while (first < count) {
+        int last = nextClear(row, first, count) - 1;
+        int next = nextNotClear(row, last + 1, count);
+        // Runs closer than the reach either way make one stretch.
+        while (next < count && next - last <= 2 * reach + 1) {
+            last = nextClear(row, next, count) - 1;
+            next = nextNotClear(row, last + 1, count);
+        }
+        stretches.emplace_back(std::max(0, first - reach), std::min(count, last + reach + 1));
+        first = next;
+    }
+    return stretches;
+}
+
+// Whether `width` pixels from `row` on are all transparent.
+template<class Pixel>
+bool allClear(const Pixel* row, int width)
+{
+    return nextNotClear(row, 0, width) == width;
+}
+
 void blurAtFullResolution(PixelView image, double sigma)
 {
     const BoxPasses passes = boxPassesForSigma(sigma);
@@ -95,19 +159,24 @@ void blurSparselyAtFullResolution(BasicPixelView<Pixel> image, double sigma)
     const int reach = reachOf(passes);
     const long pixels = static_cast<long>(image.width) * image.height;
     splitWork(image.height, pixels, 1, [&](int rowsBegin, int rowsEnd) {
-        for (int y = rowsBegin; y < rowsEnd; ++y) {
-            const Pixel* row = image.row(y);
-            for (auto [begin, end] : stretchesToBlur(image.width, reach, [row](int x) { return row[x] == 0; }))
-                boxBlurRows(BasicPixelView<Pixel> { image.row(y) + begin, end - begin, 1, image.stride }, passes);
+        // Rows in a run with the same stretches (most rows of an outline's band) are blurred
+        // together, several running sums in flight.
+        int y = rowsBegin;
+        while (y < rowsEnd) {
+            const auto stretches = stretchesOfRow(image.row(y), image.width, reach);
+            int rows = 1;
+            while (rows < kRowsBlurredTogether && y + rows < rowsEnd
+                && stretchesOfRow(image.row(y + rows), image.width, reach) == stretches)
+                ++rows;
+            for (auto [begin, end] : stretches)
+                boxBlurRows(BasicPixelView<Pixel> { image.row(y) + begin, end - begin, rows, image.stride }, passes);
+            y += rows;
         }
     });
     splitWork(image.width, pixels, kColumnGroup, [&](int columnsBegin, int columnsEnd) {
         for (int x0 = columnsBegin; x0 < columnsEnd; x0 += kColumnGroup) {
             const int width = std::min(kColumnGroup, columnsEnd - x0);
-            auto isClear = [&](int y) {
-                const Pixel* row = image.row(y) + x0;
-                return std::all_of(row, row + width, [](Pixel pixel) { return pixel == 0; });
-            };
+            auto isClear = [&](int y) { return allClear(image.row(y) + x0, width); };
             for (auto [begin, end] : stretchesToBlur(image.height, reach, isClear))
                 boxBlurColumns(
                     BasicPixelView<Pixel> { image.row(begin) + x0, width, end - begin, image.stride }, passes);
