@@ -2,6 +2,7 @@
 
 #include "sim/render/DrawingThreads.h"
 #include "sim/render/PixelBuffer.h"
+#include "sim/render/PixelLoops.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -117,7 +118,8 @@ constexpr int kRowsInFlight = 4;
 // One box pass along `Rows` rows of `count` pixels. Each row read has `box.left` transparent
 // pixels before it and `box.right` + 1 after it, so the loop needs no tests at the ends.
 template<class Lanes, int Rows>
-void boxPass(const typename Lanes::Pixel* const* in, typename Lanes::Pixel* const* out, int count, BoxPass box)
+LUMIQA_INLINE void boxPass(
+    const typename Lanes::Pixel* const* in, typename Lanes::Pixel* const* out, int count, BoxPass box)
 {
     const BoxMean mean(static_cast<uint32_t>(box.left + box.right + 1));
     typename Lanes::Sum sums[Rows] {};
@@ -136,7 +138,7 @@ void boxPass(const typename Lanes::Pixel* const* in, typename Lanes::Pixel* cons
 // The three passes along `Rows` rows of `image` from row `y`, through two padded scratch rows
 // for each: `pad` transparent pixels either side of `image.width` pixels.
 template<class Lanes, int Rows>
-void blurRows(BasicPixelView<typename Lanes::Pixel> image, int y, const BoxPasses& passes,
+LUMIQA_INLINE void blurRows(BasicPixelView<typename Lanes::Pixel> image, int y, const BoxPasses& passes,
     std::vector<typename Lanes::Pixel>& scratch, int pad)
 {
     using Pixel = typename Lanes::Pixel;
@@ -163,8 +165,8 @@ void blurRows(BasicPixelView<typename Lanes::Pixel> image, int y, const BoxPasse
 // the loop along a row is independent work the compiler vectorises. Rows past either end are
 // read as a row of transparent pixels; the sums are exact, so each word may wrap in between.
 template<class Lanes>
-void columnPass(BasicPixelView<typename Lanes::Pixel> in, BasicPixelView<typename Lanes::Pixel> out, BoxPass box,
-    typename Lanes::Sums& sums, const std::vector<typename Lanes::Pixel>& transparent)
+LUMIQA_INLINE void columnPass(BasicPixelView<typename Lanes::Pixel> in, BasicPixelView<typename Lanes::Pixel> out,
+    BoxPass box, typename Lanes::Sums& sums, const std::vector<typename Lanes::Pixel>& transparent)
 {
     using Pixel = typename Lanes::Pixel;
     const BoxMean mean(static_cast<uint32_t>(box.left + box.right + 1));
@@ -186,6 +188,39 @@ void columnPass(BasicPixelView<typename Lanes::Pixel> in, BasicPixelView<typenam
             sums.move(x, enter[x], leave[x]);
         }
     }
+}
+
+// The loops as built for each processor (see PixelLoops.h).
+template<class Lanes>
+void blurFourRows(BasicPixelView<typename Lanes::Pixel> image, int y, const BoxPasses& passes,
+    std::vector<typename Lanes::Pixel>& scratch, int pad);
+template<>
+LUMIQA_PIXEL_LOOP void blurFourRows<ColourLanes>(
+    PixelView image, int y, const BoxPasses& passes, std::vector<uint32_t>& scratch, int pad)
+{
+    blurRows<ColourLanes, kRowsInFlight>(image, y, passes, scratch, pad);
+}
+template<>
+LUMIQA_PIXEL_LOOP void blurFourRows<AlphaLanes>(
+    AlphaView image, int y, const BoxPasses& passes, std::vector<uint8_t>& scratch, int pad)
+{
+    blurRows<AlphaLanes, kRowsInFlight>(image, y, passes, scratch, pad);
+}
+
+template<class Lanes>
+void columnPassOf(BasicPixelView<typename Lanes::Pixel> in, BasicPixelView<typename Lanes::Pixel> out, BoxPass box,
+    typename Lanes::Sums& sums, const std::vector<typename Lanes::Pixel>& transparent);
+template<>
+LUMIQA_PIXEL_LOOP void columnPassOf<ColourLanes>(
+    PixelView in, PixelView out, BoxPass box, ColourLanes::Sums& sums, const std::vector<uint32_t>& transparent)
+{
+    columnPass<ColourLanes>(in, out, box, sums, transparent);
+}
+template<>
+LUMIQA_PIXEL_LOOP void columnPassOf<AlphaLanes>(
+    AlphaView in, AlphaView out, BoxPass box, AlphaLanes::Sums& sums, const std::vector<uint8_t>& transparent)
+{
+    columnPass<AlphaLanes>(in, out, box, sums, transparent);
 }
 
 bool passesFit(const BoxPasses& passes)
@@ -210,7 +245,7 @@ void blurAllRows(BasicPixelView<typename Lanes::Pixel> image, const BoxPasses& p
         scratch.assign(static_cast<size_t>(2 * kRowsInFlight) * static_cast<size_t>(image.width + 2 * pad), 0);
         int y = begin;
         for (; y + kRowsInFlight <= end; y += kRowsInFlight)
-            blurRows<Lanes, kRowsInFlight>(image, y, passes, scratch, pad);
+            blurFourRows<Lanes>(image, y, passes, scratch, pad);
         for (; y < end; ++y)
             blurRows<Lanes, 1>(image, y, passes, scratch, pad);
     });
@@ -224,9 +259,9 @@ void blurColumnsOf(BasicPixelView<typename Lanes::Pixel> image, const BoxPasses&
     const std::vector<typename Lanes::Pixel> transparent(width);
     // In and out of one scratch image: the first and last pass write it, the middle one the image.
     BasicPixelBuffer<typename Lanes::Pixel> scratch(image.width, image.height);
-    columnPass<Lanes>(image, scratch.view(), passes[0], sums, transparent);
-    columnPass<Lanes>(scratch.view(), image, passes[1], sums, transparent);
-    columnPass<Lanes>(image, scratch.view(), passes[2], sums, transparent);
+    columnPassOf<Lanes>(image, scratch.view(), passes[0], sums, transparent);
+    columnPassOf<Lanes>(scratch.view(), image, passes[1], sums, transparent);
+    columnPassOf<Lanes>(image, scratch.view(), passes[2], sums, transparent);
     for (int y = 0; y < image.height; ++y)
         std::copy_n(scratch.view().row(y), image.width, image.row(y));
 }

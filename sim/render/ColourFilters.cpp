@@ -1,6 +1,7 @@
 #include "sim/render/ColourFilters.h"
 
 #include "sim/render/DrawingThreads.h"
+#include "sim/render/PixelLoops.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,7 +147,7 @@ struct FusedSteps {
 };
 
 template<class Step>
-inline void applyToRows(PixelView image, int begin, int end, const Step& step)
+LUMIQA_INLINE void applyToRows(PixelView image, int begin, int end, const Step& step)
 {
     for (int y = begin; y < end; ++y) {
         uint32_t* row = image.row(y);
@@ -162,10 +163,7 @@ void applyToPixels(PixelView image, const Step& step)
         [&](int begin, int end) { applyToRows(image, begin, end, step); });
 }
 
-// Compiled for the wider vector units too, chosen when the processor has them: integer work, so
-// every version gives the same pixels.
-__attribute__((target_clones("avx2", "default"))) void applyFused(
-    PixelView image, int begin, int end, const FusedSteps& steps)
+LUMIQA_PIXEL_LOOP void applyFused(PixelView image, int begin, int end, const FusedSteps& steps)
 {
     applyToRows(image, begin, end, steps);
 }

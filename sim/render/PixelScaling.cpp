@@ -2,6 +2,7 @@
 
 #include "sim/render/DrawingThreads.h"
 #include "sim/render/PixelCopy.h"
+#include "sim/render/PixelLoops.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +55,28 @@ std::vector<Sample> samplesAlong(int first, int count, int reduced, int factor)
     return samples;
 }
 
-void enlargeRow(const uint32_t* reduced, int reducedWidth, const std::vector<Sample>& samples, uint32_t* out)
+// Adds a row's pixels into the sums of the region's columns: those from `insideBegin` to
+// `insideEnd` straight from the row at `left` on, the others at their mirrored columns.
+LUMIQA_PIXEL_LOOP void addRow(uint64_t* sums, const uint32_t* source, int left, int width, int insideBegin,
+    int insideEnd, const int* mirroredColumns)
+{
+    for (int x = 0; x < insideBegin; ++x)
+        sums[x] += spreadChannels(source[mirroredColumns[x]]);
+    const uint32_t* inside = source + left;
+    for (int x = insideBegin; x < insideEnd; ++x)
+        sums[x] += spreadChannels(inside[x]);
+    for (int x = insideEnd; x < width; ++x)
+        sums[x] += spreadChannels(source[mirroredColumns[x]]);
+}
+
+LUMIQA_PIXEL_LOOP void mixRows(const uint32_t* upper, const uint32_t* lower, uint32_t weight, int count, uint32_t* out)
+{
+    for (int x = 0; x < count; ++x)
+        out[x] = mixPixels(upper[x], lower[x], weight);
+}
+
+LUMIQA_PIXEL_LOOP void enlargeRow(
+    const uint32_t* reduced, int reducedWidth, const std::vector<Sample>& samples, uint32_t* out)
 {
     const size_t count = samples.size();
     for (size_t x = 0; x < count; ++x) {
@@ -94,8 +116,7 @@ void enlargeRows(PixelView from, const std::vector<Sample>& across, const std::v
             std::copy(upper.begin(), upper.end(), target);
             continue;
         }
-        for (int x = 0; x < to.width; ++x)
-            target[x] = mixPixels(upper[static_cast<size_t>(x)], lower[static_cast<size_t>(x)], s.weight);
+        mixRows(upper.data(), lower.data(), s.weight, to.width, target);
     }
 }
 
@@ -129,15 +150,8 @@ PixelBuffer reducePixels(PixelView from, int factor, DeviceBox region)
             std::fill(columnSums.begin(), columnSums.end(), 0);
             for (int row = rowsBegin; row < rowsEnd; ++row) {
                 const uint32_t* source = from.row(mirroredIndex(static_cast<long>(region.y) + row, from.height));
-                for (int x = 0; x < insideBegin; ++x)
-                    columnSums[static_cast<size_t>(x)]
-                        += spreadChannels(source[mirroredColumns[static_cast<size_t>(x)]]);
-                const uint32_t* inside = source + region.x;
-                for (int x = insideBegin; x < insideEnd; ++x)
-                    columnSums[static_cast<size_t>(x)] += spreadChannels(inside[x]);
-                for (int x = insideEnd; x < region.width; ++x)
-                    columnSums[static_cast<size_t>(x)]
-                        += spreadChannels(source[mirroredColumns[static_cast<size_t>(x)]]);
+                addRow(
+                    columnSums.data(), source, region.x, region.width, insideBegin, insideEnd, mirroredColumns.data());
             }
             uint32_t* target = out.row(y);
             for (int x = 0; x < width; ++x) {
