@@ -9,12 +9,13 @@ namespace sim {
 
 namespace {
 
+// Rings of boxes smaller than this are filled through the frame's shape masks.
+constexpr long kLargestMaskedRing = 256 * 1024;
+
 void appendRing(cairo_t* cr, const LayerShape& shape, double width)
 {
     cairo_new_path(cr);
-    appendLayerShape(cr, shape);
-    if (const LayerShape inner = insetShape(shape, width); !isEmptyShape(inner))
-        appendLayerShape(cr, inner);
+    appendShapeOrRing(cr, shape, width);
 }
 
 // Inside a clip of curves Cairo intersects each fill with the clip's outline, which costs the
@@ -46,7 +47,7 @@ void fillRingWithin(cairo_t* cr, const LayerShape& shape, double width, const De
 
 } // namespace
 
-void paintBorder(cairo_t* cr, const LayerShape& shape, double width, const Rgba& colour)
+void paintBorder(cairo_t* cr, const LayerShape& shape, double width, const Rgba& colour, ShapeMasks& shapes)
 {
     if (!(width > 0) || !(colour[3] > 0) || isEmptyShape(shape))
         return;
@@ -61,6 +62,11 @@ void paintBorder(cairo_t* cr, const LayerShape& shape, double width, const Rgba&
     double reach = width + drawnCornerRadius(shape) * span, unused = 0;
     cairo_user_to_device_distance(cr, &reach, &unused);
     const int side = static_cast<int>(std::ceil(std::abs(reach))) + 1;
+    if (static_cast<long>(whole.width) * whole.height < kLargestMaskedRing) {
+        shapes.fill(cr, shape, width);
+        cairo_restore(cr);
+        return;
+    }
     const int middleWidth = whole.width - 2 * side, middleHeight = whole.height - 2 * side;
     if (middleWidth <= 0 || middleHeight <= 0 || !clipIsRectangular(cr)) {
         appendRing(cr, shape, width);

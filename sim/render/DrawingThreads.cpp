@@ -1,6 +1,7 @@
 #include "sim/render/DrawingThreads.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace sim {
@@ -8,9 +9,26 @@ namespace sim {
 namespace {
 
 // Below this many pixels, waking another thread costs more than it saves.
-constexpr long kPixelsWorthSplitting = 32 * 1024;
+constexpr long kPixelsWorthSplitting = 64 * 1024;
 
 thread_local DrawingThreads* t_current = nullptr;
+
+// How long a thread waits for work (or for the others' parts) by spinning before it sleeps.
+constexpr auto kSpinning = std::chrono::microseconds(2000);
+
+// Spins until `ready` holds or kSpinning has passed; answers whether it holds.
+template<class Ready>
+bool spinUntil(const Ready& ready)
+{
+    const auto until = std::chrono::steady_clock::now() + kSpinning;
+    for (int checks = 0;; ++checks) {
+        if (ready())
+            return true;
+        if (checks % 64 == 63 && std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::yield();
+    }
+}
 
 } // namespace
 
@@ -24,9 +42,9 @@ DrawingThreads::DrawingThreads(int count)
 
 DrawingThreads::~DrawingThreads()
 {
+    m_stopping = true;
     {
         const std::lock_guard lock(m_mutex);
-        m_stopping = true;
     }
     m_wake.notify_all();
     for (std::thread& helper : m_helpers)
@@ -46,21 +64,23 @@ void DrawingThreads::split(int total, int grain, const std::function<void(int, i
     }
     auto boundary
         = [&](int part) { return std::min(total, static_cast<int>(static_cast<long>(units) * part / parts) * grain); };
+    m_splitting = true;
+    m_work = &work;
+    for (size_t helper = 0; helper < m_parts.size(); ++helper) {
+        const int part = static_cast<int>(helper) + 1;
+        m_parts[helper] = part < parts ? Part { boundary(part), boundary(part + 1) } : Part {};
+    }
+    m_running.store(static_cast<int>(m_parts.size()));
+    m_round.fetch_add(1, std::memory_order_release);
     {
-        const std::lock_guard lock(m_mutex);
-        m_splitting = true;
-        m_work = &work;
-        for (size_t helper = 0; helper < m_parts.size(); ++helper) {
-            const int part = static_cast<int>(helper) + 1;
-            m_parts[helper] = part < parts ? Part { boundary(part), boundary(part + 1) } : Part {};
-        }
-        m_running = static_cast<int>(m_parts.size());
-        ++m_round;
+        const std::lock_guard lock(m_mutex); // a helper about to sleep sees the new round
     }
     m_wake.notify_all();
     work(0, boundary(1));
-    std::unique_lock lock(m_mutex);
-    m_done.wait(lock, [this] { return m_running == 0; });
+    if (!spinUntil([this] { return m_running.load(std::memory_order_acquire) == 0; })) {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [this] { return m_running.load(std::memory_order_acquire) == 0; });
+    }
     m_work = nullptr;
     m_splitting = false;
 }
@@ -68,29 +88,25 @@ void DrawingThreads::split(int total, int grain, const std::function<void(int, i
 void DrawingThreads::serve(size_t helper)
 {
     unsigned long seen = 0;
+    auto published = [&] { return m_stopping.load() || m_round.load(std::memory_order_acquire) != seen; };
     for (;;) {
-        Part part;
-        {
+        if (!spinUntil(published)) {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [&] { return m_stopping || m_round != seen; });
-            if (m_stopping)
-                return;
-            seen = m_round;
-            part = m_parts[helper];
+            m_wake.wait(lock, published);
         }
-        runPart(part);
-        {
-            const std::lock_guard lock(m_mutex);
-            --m_running;
+        if (m_stopping)
+            return;
+        seen = m_round.load(std::memory_order_acquire);
+        const Part part = m_parts[helper];
+        if (part.end > part.begin)
+            (*m_work)(part.begin, part.end);
+        if (m_running.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            {
+                const std::lock_guard lock(m_mutex);
+            }
+            m_done.notify_one();
         }
-        m_done.notify_one();
     }
-}
-
-void DrawingThreads::runPart(const Part& part)
-{
-    if (part.end > part.begin)
-        (*m_work)(part.begin, part.end);
 }
 
 DrawingThreads::Scope::Scope(DrawingThreads& threads)

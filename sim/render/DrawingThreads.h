@@ -6,6 +6,7 @@
 // thread runs it, so the picture does not depend on the number of threads.
 //
 // Cairo draws on the renderer's own thread only: its surfaces are not shared between threads.
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -48,18 +49,19 @@ private:
     };
 
     void serve(size_t helper);
-    void runPart(const Part& part);
 
     std::vector<std::thread> m_helpers;
+    // A split is published by moving the round on; helpers and the splitting thread spin a
+    // little before they sleep, as a frame's splits come close together.
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_done;
     const std::function<void(int, int)>* m_work { nullptr };
     std::vector<Part> m_parts; // one for each helper
-    unsigned long m_round { 0 };
-    int m_running { 0 };
+    std::atomic<unsigned long> m_round { 0 };
+    std::atomic<int> m_running { 0 };
+    std::atomic<bool> m_stopping { false };
     bool m_splitting { false };
-    bool m_stopping { false };
 };
 
 // Runs work(begin, end) over [0, total): split across the threads of the scope open on this

@@ -224,10 +224,8 @@ void LayerRenderer::drawBody(const LayerStyle& style)
         MaterialPainter(cr, m_scale, m_limits).paint(*material, style.shape, backdropSource());
     drawChrome(style);
     if (style.background && (*style.background)[3] > 0 && !isEmptyShape(style.shape)) {
-        cairo_new_path(cr);
-        appendLayerShape(cr, style.shape);
         setSource(cr, *style.background);
-        cairo_fill(cr);
+        m_shapes.fill(cr, style.shape);
     }
 
     cairo_save(cr);
@@ -252,10 +250,8 @@ void LayerRenderer::drawBody(const LayerStyle& style)
         drawLayer(sublayer);
     if (clipsToCurves) {
         cairo_pattern_t* clipped = popGroup();
-        cairo_new_path(cr);
-        appendLayerShape(cr, style.shape);
         cairo_set_source(cr, clipped);
-        cairo_fill(cr);
+        m_shapes.fill(cr, style.shape);
         cairo_pattern_destroy(clipped);
     }
     cairo_restore(cr);
@@ -270,10 +266,8 @@ void LayerRenderer::drawChrome(const LayerStyle& style)
         return;
     cairo_t* cr = m_cr.get();
     if (chrome->dimming && !isEmptyShape(style.shape)) {
-        cairo_new_path(cr);
-        appendLayerShape(cr, style.shape);
         setSource(cr, *chrome->dimming);
-        cairo_fill(cr);
+        m_shapes.fill(cr, style.shape);
     }
     MaterialPainter(cr, m_scale, m_limits).paint(chrome->material, chrome->shape, backdropSource());
 }
@@ -300,7 +294,7 @@ void LayerRenderer::drawOwnContent(const LayerStyle& style)
 void LayerRenderer::drawBorder(const LayerStyle& style)
 {
     if (style.borderColour)
-        paintBorder(m_cr.get(), style.shape, style.borderWidth, *style.borderColour);
+        paintBorder(m_cr.get(), style.shape, style.borderWidth, *style.borderColour, m_shapes);
 }
 
 void LayerRenderer::pushGroup(double alpha)

@@ -19,6 +19,7 @@
 #include "sim/render/LayerFilters.h"
 #include "sim/render/LayerStyle.h"
 #include "sim/render/MaterialPainter.h"
+#include "sim/render/ShapeMasks.h"
 
 #include "platform/runtime/Send.h"
 
@@ -66,6 +67,7 @@ private:
     std::vector<OpenGroup> m_groups;
     CairoImage m_flattened;
     BlurredMaskCache m_masks; // for this renderer's frame
+    ShapeMasks m_shapes;
 };
 
 } // namespace sim

@@ -1,0 +1,74 @@
+#include "sim/render/ShapeMasks.h"
+
+#include <cmath>
+
+namespace sim {
+
+void appendShapeOrRing(cairo_t* cr, const LayerShape& shape, double ring)
+{
+    appendLayerShape(cr, shape);
+    if (!(ring > 0))
+        return;
+    if (const LayerShape inner = insetShape(shape, ring); !isEmptyShape(inner))
+        appendLayerShape(cr, inner);
+}
+
+void ShapeMasks::fill(cairo_t* cr, const LayerShape& shape, double ring)
+{
+    if (isEmptyShape(shape))
+        return;
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    const CGRect rect = standardizedRect(shape.rect);
+    double originX = rect.origin.x, originY = rect.origin.y;
+    cairo_user_to_device(cr, &originX, &originY);
+    const bool scalesOnly = matrix.xy == 0 && matrix.yx == 0 && matrix.xx > 0 && matrix.yy > 0 && std::isfinite(originX)
+        && std::isfinite(originY) && std::abs(originX) < 1e6 && std::abs(originY) < 1e6;
+    if (!scalesOnly) {
+        cairo_save(cr);
+        cairo_new_path(cr);
+        appendShapeOrRing(cr, shape, ring);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        return;
+    }
+    const double pixelX = std::floor(originX), pixelY = std::floor(originY);
+    const Key key { rect.size.width, rect.size.height, shape.cornerRadius, ring, matrix.xx, matrix.yy, originX - pixelX,
+        originY - pixelY, shape.continuous, shape.maskedCorners };
+    const Entry& entry = entryFor(key, shape);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_mask_surface(cr, entry.coverage.surface(), pixelX + entry.left, pixelY + entry.top);
+    cairo_restore(cr);
+}
+
+const ShapeMasks::Entry& ShapeMasks::entryFor(const Key& key, const LayerShape& shape)
+{
+    for (const std::unique_ptr<Entry>& entry : m_entries) {
+        if (entry->key == key)
+            return *entry;
+    }
+    // The shape placed as it lies within its first device pixel, with a pixel to spare round.
+    auto entry = std::make_unique<Entry>();
+    entry->key = key;
+    entry->left = -1;
+    entry->top = -1;
+    const int width = static_cast<int>(std::ceil(key.phaseX + key.width * key.scaleX)) + 2;
+    const int height = static_cast<int>(std::ceil(key.phaseY + key.height * key.scaleY)) + 2;
+    entry->coverage = CairoImage::alphaMask(width, height);
+    CairoContext cr = makeContext(entry->coverage.surface());
+    cairo_translate(cr.get(), 1 + key.phaseX, 1 + key.phaseY);
+    cairo_scale(cr.get(), key.scaleX, key.scaleY);
+    LayerShape placed = shape;
+    placed.rect = CGRectMake(0, 0, key.width, key.height);
+    appendShapeOrRing(cr.get(), placed, key.ring);
+    cairo_set_fill_rule(cr.get(), CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(cr.get());
+    cr.reset();
+    cairo_surface_flush(entry->coverage.surface());
+    m_entries.push_back(std::move(entry));
+    return *m_entries.back();
+}
+
+} // namespace sim

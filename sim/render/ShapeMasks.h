@@ -1,0 +1,46 @@
+#pragma once
+// ShapeMasks keeps, for one frame, the coverage of the outlines (and border rings) it has been
+// asked to fill, in device pixels: one alpha mask for each shape, ring width, scale and place
+// within a pixel. A screen's icons share one outline, so their backgrounds, the groups put
+// through their outlines and their borders are each scanned once a frame and then painted
+// through the mask kept, which Cairo does far faster than it scans a curved outline.
+#include "sim/render/CairoImage.h"
+#include "sim/render/ShapePath.h"
+
+#include <cairo.h>
+
+#include <memory>
+#include <vector>
+
+namespace sim {
+
+class ShapeMasks {
+public:
+    // Paints the context's source through `shape` (user space), as cairo_fill of the shape
+    // would; with `ring` > 0 through the ring between the outline and the outline moved `ring`
+    // inwards. Transforms that do more than scale and translate are filled directly.
+    void fill(cairo_t* cr, const LayerShape& shape, double ring = 0);
+
+private:
+    struct Key {
+        double width, height, radius, ring, scaleX, scaleY, phaseX, phaseY;
+        bool continuous;
+        unsigned long corners;
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        Key key;
+        CairoImage coverage;
+        int left { 0 }; // the mask's top-left pixel from the device pixel the shape starts in
+        int top { 0 };
+    };
+
+    const Entry& entryFor(const Key& key, const LayerShape& shape);
+
+    std::vector<std::unique_ptr<Entry>> m_entries;
+};
+
+// Adds the shape's outline, or its ring `ring` wide, to the current path.
+void appendShapeOrRing(cairo_t* cr, const LayerShape& shape, double ring);
+
+} // namespace sim
