@@ -121,6 +121,7 @@ std::filesystem::path HostProcess::writeScreenPng(const std::filesystem::path& f
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
     ScreenRenderer renderer = ScreenRenderer::forMainScreen(backdropFor(m_bundleIdentifier));
+    renderer.setDrawingThreads(drawingThreadsToUse());
     renderer.render(screenWindows()).writePng(file);
     return file;
 }
@@ -152,6 +153,7 @@ nlohmann::json HostProcess::report() const
 std::vector<std::filesystem::path> HostProcess::writePngs(const std::filesystem::path& folder) const
 {
     ScreenRenderer renderer = ScreenRenderer::forMainScreen(backdropFor(m_bundleIdentifier));
+    renderer.setDrawingThreads(drawingThreadsToUse());
     return writeWindowPngs(folder, device::allWindows(), renderer);
 }
 

@@ -64,6 +64,10 @@ private:
     bool m_splitting { false };
 };
 
+// The threads the simulator draws its screens with: two where the machine has two cores or
+// more (the pictures are the same with one).
+int drawingThreadsToUse();
+
 // Runs work(begin, end) over [0, total): split across the threads of the scope open on this
 // thread when there is one and the work is worth it (at least `pixels` pixels in all), else
 // in one go here. `grain` as for DrawingThreads::split.

@@ -1,8 +1,9 @@
 // The renderer's hot path against the cost of touching the same memory once. blur_vs_memcpy:
 // the Gaussian blur of one full 1170 x 2532 screen image with a sigma of 20 points at scale 3,
-// on one thread, against a memcpy of that image (target: at most 15). frame_vs_memcpy: one
+// on one thread, against a memcpy of that image (target: at most 8). frame_vs_memcpy: one
 // whole home-screen frame, drawn over the wallpaper with the tweak loaded and every surface
-// switch on, against the same memcpy.
+// switch on, against the same memcpy (target: at most 25); frame_mt_vs_memcpy: the same frame
+// drawn with two threads, in wall time (target: at most 15).
 #include "sim/process/HostProcess.h"
 #include "sim/render/GaussianBlur.h"
 #include "sim/render/PixelBuffer.h"
