@@ -18,7 +18,8 @@ class ShapeMasks {
 public:
     // Paints the context's source through `shape` (user space), as cairo_fill of the shape
     // would; with `ring` > 0 through the ring between the outline and the outline moved `ring`
-    // inwards. Transforms that do more than scale and translate are filled directly.
+    // inwards. Rectangles, large outlines and transforms that do more than scale and translate
+    // are filled directly.
     void fill(cairo_t* cr, const LayerShape& shape, double ring = 0);
 
 private:
