@@ -3,7 +3,11 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/materials/internal/BaseSettingsChanges.h"
 #include "platform/materials/internal/RecipeCatalog.h"
+
+#include <array>
+#include <iterator>
 
 namespace {
 
@@ -24,6 +28,26 @@ constexpr SettingKey kKeys[] = {
     { "blurInputQuality", "_blurInputQuality", ValueKind::Text },
     { "tintColor", "_tintColor", ValueKind::Colour },
 };
+
+// The ivar of each key, in the order of kKeys; subclasses keep them where they are.
+const std::array<Ivar, std::size(kKeys)>& keyIvars()
+{
+    static const auto ivars = [] {
+        std::array<Ivar, std::size(kKeys)> found {};
+        for (size_t i = 0; i < std::size(kKeys); ++i)
+            found[i] = class_getInstanceVariable(MTBaseMaterialSettingsClass(), kKeys[i].ivar);
+        return found;
+    }();
+    return ivars;
+}
+
+Ivar ivarOf(const SettingKey& key) { return keyIvars()[static_cast<size_t>(&key - kKeys)]; }
+
+Ivar changeCountIvar()
+{
+    static const Ivar ivar = class_getInstanceVariable(MTBaseMaterialSettingsClass(), "_changeCount");
+    return ivar;
+}
 
 const SettingKey* keyNamed(std::string_view name)
 {
@@ -74,7 +98,8 @@ void setValueForKey(id self, SEL, id value, id key)
             + "\": a value of class " + object_getClassName(value) + " is not " + kindName(known->kind));
         return;
     }
-    object_setIvar(self, class_getInstanceVariable(object_getClass(self), known->ivar), value);
+    object_setIvar(self, ivarOf(*known), value);
+    ++object_ivarStorage<unsigned long>(self, changeCountIvar());
 }
 
 id valueForKey(id self, SEL, id key)
@@ -84,7 +109,7 @@ id valueForKey(id self, SEL, id key)
         device::systemLog("MTBaseMaterialSettings: valueForKey: " + keyText(key) + " is no setting");
         return nullptr;
     }
-    return object_getIvar(self, class_getInstanceVariable(object_getClass(self), known->ivar));
+    return object_getIvar(self, ivarOf(*known));
 }
 
 // New settings describe the clear material, so a layer drawn before any recipe is set leaves
@@ -105,6 +130,7 @@ Class MTBaseMaterialSettingsClass()
         Class made = objc_allocateClassPair(objc_getClass("NSObject"), "MTBaseMaterialSettings");
         for (const SettingKey& key : kKeys)
             class_addIvar(made, key.ivar, sizeof(id), 3, "@");
+        class_addIvar(made, "_changeCount", sizeof(unsigned long), 3, "Q");
         class_addMethod(made, sel("init"), init);
         class_addMethod(made, sel("setValue:forKey:"), setValueForKey);
         class_addMethod(made, sel("valueForKey:"), valueForKey);
@@ -115,6 +141,17 @@ Class MTBaseMaterialSettingsClass()
 }
 
 namespace device {
+
+namespace materials {
+
+unsigned long baseSettingsChangeCount(id settings)
+{
+    if (!object_isKindOfClass(settings, MTBaseMaterialSettingsClass()))
+        return 0;
+    return object_ivarStorage<unsigned long>(settings, changeCountIvar());
+}
+
+} // namespace materials
 
 const std::vector<std::string>& materialSettingKeys()
 {
