@@ -4,7 +4,6 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/toolkit/internal/ActiveConstraints.h"
-#include "platform/toolkit/internal/WeakItems.h"
 
 #include <cstdio>
 #include <string>
@@ -12,28 +11,28 @@
 
 namespace {
 
-constexpr int kFirstItemSlot = 0;
-constexpr int kSecondItemSlot = 1;
-
 // The last activation number handed out; numbers are never reused.
 long gActivationCounter = 0;
 
-struct ConstraintIvars {
-    Ivar firstAttribute;
-    Ivar secondAttribute;
-    Ivar constant;
-    Ivar activationOrder; // 0 while inactive
+// A constraint's fields. The items are zeroing weak references: a view owns its constraints.
+struct ConstraintObject : Object {
+    Weak<Object> firstItem;
+    Weak<Object> secondItem;
+    long firstAttribute { NSLayoutAttributeNotAnAttribute };
+    long secondAttribute { NSLayoutAttributeNotAnAttribute };
+    double constant { 0 };
+    long activationOrder { 0 }; // 0 while inactive
 };
 
-const ConstraintIvars& ivars();
+ConstraintObject* asConstraint(id self) { return static_cast<ConstraintObject*>(self); }
 
-long& firstAttributeOf(id self) { return object_ivarStorage<long>(self, ivars().firstAttribute); }
-long& secondAttributeOf(id self) { return object_ivarStorage<long>(self, ivars().secondAttribute); }
-double& constantOf(id self) { return object_ivarStorage<double>(self, ivars().constant); }
-long& activationOrderOf(id self) { return object_ivarStorage<long>(self, ivars().activationOrder); }
+long& firstAttributeOf(id self) { return asConstraint(self)->firstAttribute; }
+long& secondAttributeOf(id self) { return asConstraint(self)->secondAttribute; }
+double& constantOf(id self) { return asConstraint(self)->constant; }
+long& activationOrderOf(id self) { return asConstraint(self)->activationOrder; }
 
-id firstItem(id self, SEL) { return device::weakItem(self, kFirstItemSlot); }
-id secondItem(id self, SEL) { return device::weakItem(self, kSecondItemSlot); }
+id firstItem(id self, SEL) { return asConstraint(self)->firstItem.get(); }
+id secondItem(id self, SEL) { return asConstraint(self)->secondItem.get(); }
 long firstAttribute(id self, SEL) { return firstAttributeOf(self); }
 long secondAttribute(id self, SEL) { return secondAttributeOf(self); }
 double constant(id self, SEL) { return constantOf(self); }
@@ -131,30 +130,12 @@ void deactivateConstraints(id, SEL, id array)
         send<void(bool)>(constraint.get(), SEL_("setActive:"), false);
 }
 
-const ConstraintIvars& ivars()
-{
-    static const ConstraintIvars found = [] {
-        Class cls = NSLayoutConstraintClass();
-        return ConstraintIvars {
-            class_getInstanceVariable(cls, "_firstAttribute"),
-            class_getInstanceVariable(cls, "_secondAttribute"),
-            class_getInstanceVariable(cls, "_constant"),
-            class_getInstanceVariable(cls, "_activationOrder"),
-        };
-    }();
-    return found;
-}
-
 } // namespace
 
 Class NSLayoutConstraintClass()
 {
     static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "NSLayoutConstraint");
-        class_addIvar(made, "_firstAttribute", sizeof(long), 3, "q");
-        class_addIvar(made, "_secondAttribute", sizeof(long), 3, "q");
-        class_addIvar(made, "_constant", sizeof(double), 3, "d");
-        class_addIvar(made, "_activationOrder", sizeof(long), 3, "q");
+        Class made = objc_allocateNativeClassPair<ConstraintObject>(objc_getClass("NSObject"), "NSLayoutConstraint");
         class_addMethod(object_getClass(made), sel("activateConstraints:"), activateConstraints);
         class_addMethod(object_getClass(made), sel("deactivateConstraints:"), deactivateConstraints);
         class_addMethod(made, sel("firstItem"), firstItem);
@@ -177,8 +158,8 @@ namespace device {
 id makeLayoutConstraint(id firstItem, long firstAttribute, id secondItem, long secondAttribute, double constant)
 {
     id constraint = class_createInstance(NSLayoutConstraintClass());
-    setWeakItem(constraint, kFirstItemSlot, firstItem);
-    setWeakItem(constraint, kSecondItemSlot, secondItem);
+    asConstraint(constraint)->firstItem = Weak<Object>(firstItem);
+    asConstraint(constraint)->secondItem = Weak<Object>(secondItem);
     firstAttributeOf(constraint) = firstAttribute;
     secondAttributeOf(constraint) = secondAttribute;
     constantOf(constraint) = constant;

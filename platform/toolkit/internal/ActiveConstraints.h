@@ -1,8 +1,8 @@
 #pragma once
 // The active constraints of each view, kept twice: under their first item, which owns them,
 // and under their second item (when that is another view), so a layout pass finds every
-// constraint that can move a view from the view alone. Both lists are associated arrays of
-// their view, in activation order (a constraint activated again is appended with its new
+// constraint that can move a view from the view alone. Both lists are fields of their view
+// (ViewObject), in activation order (a constraint activated again is appended with its new
 // number), so they go when the view goes.
 #include "platform/runtime/Ref.h"
 

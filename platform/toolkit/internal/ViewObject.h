@@ -24,6 +24,10 @@ struct ViewObject : Object {
     Ref<Object> backgroundColor;
     Ref<Object> tintColor; // none: inherited from the superview
     std::vector<Ref<Object>> gestureRecognizers;
+    // Active layout constraints, in activation order: those this view is the first item of
+    // (owned), and those naming it as their second item (see ActiveConstraints.h).
+    std::vector<Ref<Object>> activeConstraints;
+    std::vector<Ref<Object>> constraintsAsSecondItem;
     long tag { 0 };
     bool hidden { false };
     bool userInteractionEnabled { true };
