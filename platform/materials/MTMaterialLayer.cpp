@@ -5,6 +5,11 @@
 #include "platform/materials/internal/BaseSettingsChanges.h"
 #include "platform/materials/internal/RecipeCatalog.h"
 #include "platform/toolkit/CALayer.h"
+#include "platform/toolkit/UIColor.h"
+
+#include <map>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -89,6 +94,16 @@ id settingsInterpolator(id self, SEL)
     return made;
 }
 
+// A setting's key as a string object, made once per key: every configuration names the same few.
+id keyString(std::string_view key)
+{
+    static std::map<std::string, Ref<Object>, std::less<>> kept;
+    auto found = kept.find(key);
+    if (found == kept.end())
+        found = kept.emplace(std::string(key), NSStrRef(key)).first;
+    return found->second.get();
+}
+
 // Whether `base` holds exactly what the last configuration of the layer wrote from `recipe`:
 // the same settings, the same recipe, and no value taken since.
 bool stillConfigured(id self, id base, const device::materials::MaterialRecipe& recipe)
@@ -116,11 +131,11 @@ void configureWithInterpolator(id self, SEL, id interpolator)
     if (stillConfigured(self, base, recipe))
         return;
     for (const auto& [key, value] : recipe.values)
-        send<void(id, id)>(base, SEL_("setValue:forKey:"), value.get(), NSStr(key));
+        send<void(id, id)>(base, SEL_("setValue:forKey:"), value.get(), keyString(key));
     const auto& tint = recipe.tint;
     id colour = send<id(double, double, double, double)>(
-        objc_getClass("UIColor"), SEL_("colorWithRed:green:blue:alpha:"), tint[0], tint[1], tint[2], tint[3]);
-    send<void(id, id)>(base, SEL_("setValue:forKey:"), colour, NSStr("tintColor"));
+        UIColorClass(), SEL_("colorWithRed:green:blue:alpha:"), tint[0], tint[1], tint[2], tint[3]);
+    send<void(id, id)>(base, SEL_("setValue:forKey:"), colour, keyString("tintColor"));
     object_setIvar(self, ivars().configuredSettings, base);
     object_ivarStorage<const void*>(self, ivars().configuredRecipe) = &recipe;
     object_ivarStorage<unsigned long>(self, ivars().configuredChangeCount)
