@@ -4,6 +4,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/toolkit/internal/ActiveConstraints.h"
+#include "platform/toolkit/internal/LayoutInputs.h"
 
 #include <cstdio>
 #include <string>
@@ -36,7 +37,12 @@ id secondItem(id self, SEL) { return asConstraint(self)->secondItem.get(); }
 long firstAttribute(id self, SEL) { return firstAttributeOf(self); }
 long secondAttribute(id self, SEL) { return secondAttributeOf(self); }
 double constant(id self, SEL) { return constantOf(self); }
-void setConstant(id self, SEL, double value) { constantOf(self) = value; }
+void setConstant(id self, SEL, double value)
+{
+    if (constantOf(self) != value)
+        device::noteLayoutInputChange();
+    constantOf(self) = value;
+}
 
 // A constraint stays active only while its first item, which owns it, is alive.
 bool isActive(id self, SEL) { return activationOrderOf(self) != 0 && firstItem(self, nullptr); }
@@ -50,7 +56,9 @@ void setActive(id self, SEL, bool active)
             return;
         activationOrderOf(self) = ++gActivationCounter;
         device::addActiveConstraint(first, self);
+        device::noteLayoutInputChange();
     } else if (activationOrderOf(self) != 0) {
+        device::noteLayoutInputChange();
         activationOrderOf(self) = 0;
         device::removeActiveConstraint(first, self);
     }
