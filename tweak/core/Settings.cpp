@@ -1,5 +1,6 @@
 #include "tweak/core/Settings.h"
 
+#include "tweak/core/KeptClass.h"
 #include "tweak/core/SettingKeys.h"
 
 #include "platform/foundation/NSDictionary.h"
@@ -64,7 +65,7 @@ id readPreference(const char* key) { return readPreference(NSStr(key)); }
 
 id readPreference(id key)
 {
-    id defaults = send<id()>(objc_getClass("NSUserDefaults"), SEL_("standardUserDefaults"));
+    id defaults = send<id()>(userDefaultsClass(), SEL_("standardUserDefaults"));
     return send<id(id, id)>(defaults, SEL_("objectForKey:inDomain:"), key, CFSTR(kPreferenceDomain));
 }
 

@@ -1,5 +1,6 @@
 #include "tweak/effects/InnerShadow.h"
 
+#include "tweak/core/KeptClass.h"
 #include "tweak/core/Settings.h"
 
 #include "platform/foundation/Geometry.h"
@@ -18,7 +19,7 @@ id shadowCGColor(const ShadowColor& stored)
     static ShadowColor keptFor {};
     static Ref<Object> kept;
     if (!kept || !(stored == keptFor)) {
-        id colour = send<id(double, double, double, double)>(objc_getClass("UIColor"),
+        id colour = send<id(double, double, double, double)>(colorClass(),
             SEL_("colorWithRed:green:blue:alpha:"), stored.red, stored.green, stored.blue, stored.alpha);
         kept = Ref<Object>(send<id()>(colour, SEL_("CGColor")));
         keptFor = stored;
@@ -40,7 +41,7 @@ void applyInnerShadowToLayer(id layer)
     const CGRect bounds = send<CGRect()>(layer, SEL_("bounds"));
     const double radius = send<double()>(layer, SEL_("cornerRadius")) - 2.0;
     id path = send<id(CGRect, double)>(
-        objc_getClass("UIBezierPath"), SEL_("bezierPathWithRoundedRect:cornerRadius:"), bounds, radius);
+        bezierPathClass(), SEL_("bezierPathWithRoundedRect:cornerRadius:"), bounds, radius);
 
     send<void(id)>(layer, SEL_("setShadowPath:"), send<id()>(path, SEL_("CGPath")));
     send<void(id)>(layer, SEL_("setShadowColor:"), shadowCGColor(stored));
