@@ -3,7 +3,7 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
-#include "platform/materials/internal/BaseSettingsChanges.h"
+#include "platform/materials/internal/BaseSettingsAccess.h"
 #include "platform/materials/internal/RecipeCatalog.h"
 
 #include <array>
@@ -58,6 +58,29 @@ const SettingKey* keyNamed(std::string_view name)
     return nullptr;
 }
 
+// The keys as string objects, in the order of kKeys, made once.
+const std::array<Ref<Object>, std::size(kKeys)>& keyStrings()
+{
+    static const auto strings = [] {
+        std::array<Ref<Object>, std::size(kKeys)> made;
+        for (size_t i = 0; i < std::size(kKeys); ++i)
+            made[i] = NSStrRef(kKeys[i].name);
+        return made;
+    }();
+    return strings;
+}
+
+// The setting `key` names: one of the kept key strings is known by its identity.
+const SettingKey* keyOf(id key)
+{
+    const auto& kept = keyStrings();
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i].get() == key)
+            return &kKeys[i];
+    }
+    return isNSString(key) ? keyNamed(NSStringView(key)) : nullptr;
+}
+
 bool acceptable(const SettingKey& key, id value)
 {
     if (!value)
@@ -88,7 +111,7 @@ std::string keyText(id key)
 
 void setValueForKey(id self, SEL, id value, id key)
 {
-    const SettingKey* known = isNSString(key) ? keyNamed(NSStringView(key)) : nullptr;
+    const SettingKey* known = keyOf(key);
     if (!known) {
         device::systemLog("MTBaseMaterialSettings: setValue:forKey: refused for " + keyText(key) + ": no such setting");
         return;
@@ -104,7 +127,7 @@ void setValueForKey(id self, SEL, id value, id key)
 
 id valueForKey(id self, SEL, id key)
 {
-    const SettingKey* known = isNSString(key) ? keyNamed(NSStringView(key)) : nullptr;
+    const SettingKey* known = keyOf(key);
     if (!known) {
         device::systemLog("MTBaseMaterialSettings: valueForKey: " + keyText(key) + " is no setting");
         return nullptr;
@@ -149,6 +172,12 @@ unsigned long baseSettingsChangeCount(id settings)
     if (!object_isKindOfClass(settings, MTBaseMaterialSettingsClass()))
         return 0;
     return object_ivarStorage<unsigned long>(settings, changeCountIvar());
+}
+
+id baseSettingsKey(std::string_view name)
+{
+    const SettingKey* known = keyNamed(name);
+    return known ? keyStrings()[static_cast<size_t>(known - kKeys)].get() : nullptr;
 }
 
 } // namespace materials

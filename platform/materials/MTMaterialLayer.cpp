@@ -2,12 +2,11 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MTMaterialSettingsInterpolator.h"
-#include "platform/materials/internal/BaseSettingsChanges.h"
+#include "platform/materials/internal/BaseSettingsAccess.h"
 #include "platform/materials/internal/RecipeCatalog.h"
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/UIColor.h"
 
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -94,14 +93,12 @@ id settingsInterpolator(id self, SEL)
     return made;
 }
 
-// A setting's key as a string object, made once per key: every configuration names the same few.
+// A setting's key as a string object; the settings' own kept ones make a configuration
+// allocate no key.
 id keyString(std::string_view key)
 {
-    static std::map<std::string, Ref<Object>, std::less<>> kept;
-    auto found = kept.find(key);
-    if (found == kept.end())
-        found = kept.emplace(std::string(key), NSStrRef(key)).first;
-    return found->second.get();
+    id kept = device::materials::baseSettingsKey(key);
+    return kept ? kept : NSStr(key);
 }
 
 // Whether `base` holds exactly what the last configuration of the layer wrote from `recipe`:
