@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,42 @@ TEST_F(Configuration, WhatAHookSetsIsWhatTheLayerEndsWithUntilItsRecipeIsSetAgai
 
     send<void(id)>(layerOf(view), SEL_("setRecipeName:"), NSStr("modulesBackgroundSheer"));
     EXPECT_DOUBLE_EQ(settingsOf(view).blurRadius, 6);
+}
+
+// Setting the recipe a layer already has may skip rewriting values its settings still hold, but
+// a value anyone changed since the last configuration (a hook at that configuration included) is
+// the recipe's again after the next one.
+TEST_F(Configuration, ConfiguringAgainRestoresTheRecipeOverWhateverChangedSince)
+{
+    struct Case {
+        const char* change;
+        void (*between)(id base);
+        bool hookChanges; // the change is the hook's own, right after the host's values
+    };
+    const Case cases[] = {
+        { "nothing", [](id) { }, false },
+        { "a value set from outside", [](id base) { set(base, "blurRadius", NSNumberWithDouble(99)); }, false },
+        { "a value cleared", [](id base) { set(base, "blurRadius", nullptr); }, false },
+        { "a tint set from outside", [](id base) { set(base, "tintColor", UIColorWithRGBA(1, 0, 0, 1)); }, false },
+        { "a value the hook set", [](id) { }, true },
+    };
+    for (const Case& c : cases) {
+        AutoreleasePool pool;
+        id view = named("modules");
+        bool hookOnce = c.hookChanges;
+        afterHost = [&hookOnce](id, id base) {
+            if (std::exchange(hookOnce, false))
+                set(base, "blurRadius", NSNumberWithDouble(99));
+        };
+        send<void(long)>(view, SEL_("setRecipe:"), 21L);
+        const device::MaterialSettings glass = settingsOf(view);
+        c.between(baseSettingsOf(send<id()>(layerOf(view), SEL_("settingsInterpolator"))));
+        send<void(long)>(view, SEL_("setRecipe:"), 21L);
+        const device::MaterialSettings again = settingsOf(view);
+        EXPECT_DOUBLE_EQ(again.blurRadius, 12) << c.change;
+        EXPECT_DOUBLE_EQ(again.tint[3], glass.tint[3]) << c.change;
+        EXPECT_DOUBLE_EQ(again.tint[0], glass.tint[0]) << c.change;
+    }
 }
 
 // Each value comes back as the very object given, so a number keeps its kind.
