@@ -27,8 +27,8 @@ const LayerIvars& ivars()
         Class cls = MTMaterialLayerClass();
         return LayerIvars { class_getInstanceVariable(cls, "_recipe"), class_getInstanceVariable(cls, "_weighting"),
             class_getInstanceVariable(cls, "_recipeName"), class_getInstanceVariable(cls, "_recipeBundlePath"),
-            class_getInstanceVariable(cls, "_settingsInterpolator"), class_getInstanceVariable(cls, "_configuredSettings"),
-            class_getInstanceVariable(cls, "_configuredRecipe"),
+            class_getInstanceVariable(cls, "_settingsInterpolator"),
+            class_getInstanceVariable(cls, "_configuredSettings"), class_getInstanceVariable(cls, "_configuredRecipe"),
             class_getInstanceVariable(cls, "_configuredChangeCount") };
     }();
     return kept;

@@ -17,8 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -153,11 +153,11 @@ TEST_F(Configuration, ConfiguringAgainRestoresTheRecipeOverWhateverChangedSince)
         bool hookChanges; // the change is the hook's own, right after the host's values
     };
     const Case cases[] = {
-        { "nothing", [](id) { }, false },
+        { "nothing", [](id) {}, false },
         { "a value set from outside", [](id base) { set(base, "blurRadius", NSNumberWithDouble(99)); }, false },
         { "a value cleared", [](id base) { set(base, "blurRadius", nullptr); }, false },
         { "a tint set from outside", [](id base) { set(base, "tintColor", UIColorWithRGBA(1, 0, 0, 1)); }, false },
-        { "a value the hook set", [](id) { }, true },
+        { "a value the hook set", [](id) {}, true },
     };
     for (const Case& c : cases) {
         AutoreleasePool pool;

@@ -354,7 +354,7 @@ TEST_F(Constraints, APassAfterASettledOneFollowsEveryChangeASolveReads)
         CGRect expected;
     };
     const Case cases[] = {
-        { "nothing", [](const Scene&) { }, CGRectMake(1, 30, 3, 40) },
+        { "nothing", [](const Scene&) {}, CGRectMake(1, 30, 3, 40) },
         { "the sibling's frame",
             [](const Scene& s) { send<void(CGRect)>(s.sibling, SEL_("setFrame:"), CGRectMake(0, 0, 10, 60)); },
             CGRectMake(1, 60, 3, 40) },
@@ -387,8 +387,9 @@ TEST_F(Constraints, APassAfterASettledOneFollowsEveryChangeASolveReads)
         s.sibling = view(CGRectMake(0, 0, 10, 30), s.host);
         s.child = constrained(s.host);
         s.top = equal(s.child, "topAnchor", s.sibling, "bottomAnchor");
-        activate({ s.top, equal(s.child, "heightAnchor", 40), equal(s.child, "leadingAnchor", s.host, "leadingAnchor", 5),
-            equal(s.child, "topAnchor", s.host, "topAnchor", 2) });
+        activate(
+            { s.top, equal(s.child, "heightAnchor", 40), equal(s.child, "leadingAnchor", s.host, "leadingAnchor", 5),
+                equal(s.child, "topAnchor", s.host, "topAnchor", 2) });
         layOut();
         layOut();
         ASSERT_EQ(frameOf(s.child), CGRectMake(1, 30, 3, 40)) << c.change;

@@ -19,8 +19,8 @@ id shadowCGColor(const ShadowColor& stored)
     static ShadowColor keptFor {};
     static Ref<Object> kept;
     if (!kept || !(stored == keptFor)) {
-        id colour = send<id(double, double, double, double)>(colorClass(),
-            SEL_("colorWithRed:green:blue:alpha:"), stored.red, stored.green, stored.blue, stored.alpha);
+        id colour = send<id(double, double, double, double)>(
+            colorClass(), SEL_("colorWithRed:green:blue:alpha:"), stored.red, stored.green, stored.blue, stored.alpha);
         kept = Ref<Object>(send<id()>(colour, SEL_("CGColor")));
         keptFor = stored;
     }
@@ -40,8 +40,8 @@ void applyInnerShadowToLayer(id layer)
     // The full bounds, with a radius two points tighter than the layer's (below zero as computed).
     const CGRect bounds = send<CGRect()>(layer, SEL_("bounds"));
     const double radius = send<double()>(layer, SEL_("cornerRadius")) - 2.0;
-    id path = send<id(CGRect, double)>(
-        bezierPathClass(), SEL_("bezierPathWithRoundedRect:cornerRadius:"), bounds, radius);
+    id path
+        = send<id(CGRect, double)>(bezierPathClass(), SEL_("bezierPathWithRoundedRect:cornerRadius:"), bounds, radius);
 
     send<void(id)>(layer, SEL_("setShadowPath:"), send<id()>(path, SEL_("CGPath")));
     send<void(id)>(layer, SEL_("setShadowColor:"), shadowCGColor(stored));

@@ -7,8 +7,8 @@
 #include "tweak/effects/GlassViews.h"
 #include "tweak/effects/InnerShadow.h"
 
-#include "platform/foundation/Geometry.h"
 #include "platform/foundation/CFNotificationCenter.h"
+#include "platform/foundation/Geometry.h"
 
 namespace lumiqa {
 
