@@ -159,14 +159,16 @@ TEST_F(Configuration, ConfiguringAgainRestoresTheRecipeOverWhateverChangedSince)
         { "a tint set from outside", [](id base) { set(base, "tintColor", UIColorWithRGBA(1, 0, 0, 1)); }, false },
         { "a value the hook set", [](id) {}, true },
     };
+    // Armed for one configuration of a case; kept outside the loop, as the hook outlives it.
+    bool hookOnce = false;
+    afterHost = [&hookOnce](id, id base) {
+        if (std::exchange(hookOnce, false))
+            set(base, "blurRadius", NSNumberWithDouble(99));
+    };
     for (const Case& c : cases) {
         AutoreleasePool pool;
         id view = named("modules");
-        bool hookOnce = c.hookChanges;
-        afterHost = [&hookOnce](id, id base) {
-            if (std::exchange(hookOnce, false))
-                set(base, "blurRadius", NSNumberWithDouble(99));
-        };
+        hookOnce = c.hookChanges;
         send<void(long)>(view, SEL_("setRecipe:"), 21L);
         const device::MaterialSettings glass = settingsOf(view);
         c.between(baseSettingsOf(send<id()>(layerOf(view), SEL_("settingsInterpolator"))));
@@ -176,6 +178,7 @@ TEST_F(Configuration, ConfiguringAgainRestoresTheRecipeOverWhateverChangedSince)
         EXPECT_DOUBLE_EQ(again.tint[3], glass.tint[3]) << c.change;
         EXPECT_DOUBLE_EQ(again.tint[0], glass.tint[0]) << c.change;
     }
+    afterHost = nullptr;
 }
 
 // Each value comes back as the very object given, so a number keeps its kind.
