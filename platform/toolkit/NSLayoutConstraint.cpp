@@ -6,6 +6,7 @@
 #include "platform/toolkit/internal/ActiveConstraints.h"
 #include "platform/toolkit/internal/LayoutInputs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -44,6 +45,20 @@ void setConstant(id self, SEL, double value)
     constantOf(self) = value;
 }
 
+// Whether another active constraint of `first` says exactly what `self` says. Hosts activate
+// equal constraints again at every window move; beside such a one `self` moves nothing (a solve
+// takes an exact repeat once), so activating it is no change a solve must see.
+bool repeatsAnActiveConstraint(id self, id first)
+{
+    const ConstraintObject* mine = asConstraint(self);
+    return std::ranges::any_of(device::keptActiveConstraintsOf(first), [mine](const Ref<Object>& kept) {
+        const ConstraintObject* other = asConstraint(kept.get());
+        return other != mine && other->activationOrder != 0 && other->secondItem.get() == mine->secondItem.get()
+            && other->firstAttribute == mine->firstAttribute && other->secondAttribute == mine->secondAttribute
+            && other->constant == mine->constant;
+    });
+}
+
 // A constraint stays active only while its first item, which owns it, is alive.
 bool isActive(id self, SEL) { return activationOrderOf(self) != 0 && firstItem(self, nullptr); }
 
@@ -54,9 +69,11 @@ void setActive(id self, SEL, bool active)
     if (active) {
         if (isActive(self, nullptr) || !first)
             return;
+        const bool repeat = repeatsAnActiveConstraint(self, first);
         activationOrderOf(self) = ++gActivationCounter;
         device::addActiveConstraint(first, self);
-        device::noteLayoutInputChange();
+        if (!repeat)
+            device::noteLayoutInputChange();
     } else if (activationOrderOf(self) != 0) {
         device::noteLayoutInputChange();
         activationOrderOf(self) = 0;

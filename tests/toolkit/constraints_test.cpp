@@ -367,6 +367,21 @@ TEST_F(Constraints, APassAfterASettledOneFollowsEveryChangeASolveReads)
             CGRectMake(1, 2, 3, 40) },
         { "an activation", [](const Scene& s) { activate({ equal(s.child, "widthAnchor", 50) }); },
             CGRectMake(5, 30, 50, 40) },
+        { "a repeat of the top",
+            [](const Scene& s) { activate({ equal(s.child, "topAnchor", s.sibling, "bottomAnchor") }); },
+            CGRectMake(1, 30, 3, 40) },
+        { "a repeat of the top, then the first top deactivated",
+            [](const Scene& s) {
+                activate({ equal(s.child, "topAnchor", s.sibling, "bottomAnchor") });
+                send<void(bool)>(s.top, SEL_("setActive:"), false);
+            },
+            CGRectMake(1, 2, 3, 40) },
+        { "a repeat of the leading edge beside a new width",
+            [](const Scene& s) {
+                activate(
+                    { equal(s.child, "leadingAnchor", s.host, "leadingAnchor", 5), equal(s.child, "widthAnchor", 50) });
+            },
+            CGRectMake(5, 30, 50, 40) },
         { "the sibling moved under another superview",
             [](const Scene& s) {
                 id holder = view(CGRectMake(0, 100, 300, 100), s.host);

@@ -58,6 +58,13 @@ void removeActiveConstraint(id view, id constraint)
         remove(second, &ViewObject::constraintsAsSecondItem, constraint);
 }
 
+std::span<const Ref<Object>> keptActiveConstraintsOf(id view)
+{
+    if (!isView(view))
+        return {};
+    return asView(view)->activeConstraints;
+}
+
 std::vector<Ref<Object>> activeConstraintsOf(id view)
 {
     return readList(view, &ViewObject::activeConstraints, [](const Ref<Object>& constraint) {

@@ -6,6 +6,7 @@
 // number), so they go when the view goes.
 #include "platform/runtime/Ref.h"
 
+#include <span>
 #include <vector>
 
 namespace device {
@@ -16,6 +17,10 @@ void addActiveConstraint(id view, id constraint);
 // Removes `constraint` from the active constraints of `view` (none: its first item has gone)
 // and from the list of its second item; absent: nothing.
 void removeActiveConstraint(id view, id constraint);
+
+// The active constraints of `view` as they are kept, in activation order (none for anything
+// but a view), for a look through them that changes nothing.
+std::span<const Ref<Object>> keptActiveConstraintsOf(id view);
 
 // The active constraints of `view`, retained, in activation order. Constraints whose second
 // item has been deallocated are dropped from the view here and not returned.
