@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -101,6 +102,20 @@ id keyString(std::string_view key)
     return kept ? kept : NSStr(key);
 }
 
+// The recipe's tint as a colour, made once per recipe: colours are immutable, so settings may
+// share one.
+id tintColourOf(const device::materials::MaterialRecipe& recipe)
+{
+    static auto* made = new std::unordered_map<const device::materials::MaterialRecipe*, Ref<Object>>;
+    Ref<Object>& colour = (*made)[&recipe];
+    if (!colour) {
+        const auto& tint = recipe.tint;
+        colour = Ref<Object>(send<id(double, double, double, double)>(
+            UIColorClass(), SEL_("colorWithRed:green:blue:alpha:"), tint[0], tint[1], tint[2], tint[3]));
+    }
+    return colour.get();
+}
+
 // Whether `base` holds exactly what the last configuration of the layer wrote from `recipe`:
 // the same settings, the same recipe, and no value taken since.
 bool stillConfigured(id self, id base, const device::materials::MaterialRecipe& recipe)
@@ -129,10 +144,7 @@ void configureWithInterpolator(id self, SEL, id interpolator)
         return;
     for (const auto& [key, value] : recipe.values)
         send<void(id, id)>(base, SEL_("setValue:forKey:"), value.get(), keyString(key));
-    const auto& tint = recipe.tint;
-    id colour = send<id(double, double, double, double)>(
-        UIColorClass(), SEL_("colorWithRed:green:blue:alpha:"), tint[0], tint[1], tint[2], tint[3]);
-    send<void(id, id)>(base, SEL_("setValue:forKey:"), colour, keyString("tintColor"));
+    send<void(id, id)>(base, SEL_("setValue:forKey:"), tintColourOf(recipe), keyString("tintColor"));
     object_setIvar(self, ivars().configuredSettings, base);
     object_ivarStorage<const void*>(self, ivars().configuredRecipe) = &recipe;
     object_ivarStorage<unsigned long>(self, ivars().configuredChangeCount)
