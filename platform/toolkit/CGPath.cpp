@@ -33,7 +33,7 @@ public:
     {
         for (const Ref<Object>& path : m_paths) {
             if (path && sameShape(shapeOf(path.get()), shape))
-                return path.get()->retain();
+                return path->retain();
         }
         return nullptr;
     }
