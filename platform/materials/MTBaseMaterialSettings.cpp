@@ -3,7 +3,11 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/materials/internal/BaseSettingsAccess.h"
 #include "platform/materials/internal/RecipeCatalog.h"
+
+#include <array>
+#include <iterator>
 
 namespace {
 
@@ -25,6 +29,26 @@ constexpr SettingKey kKeys[] = {
     { "tintColor", "_tintColor", ValueKind::Colour },
 };
 
+// The ivar of each key, in the order of kKeys; subclasses keep them where they are.
+const std::array<Ivar, std::size(kKeys)>& keyIvars()
+{
+    static const auto ivars = [] {
+        std::array<Ivar, std::size(kKeys)> found {};
+        for (size_t i = 0; i < std::size(kKeys); ++i)
+            found[i] = class_getInstanceVariable(MTBaseMaterialSettingsClass(), kKeys[i].ivar);
+        return found;
+    }();
+    return ivars;
+}
+
+Ivar ivarOf(const SettingKey& key) { return keyIvars()[static_cast<size_t>(&key - kKeys)]; }
+
+Ivar changeCountIvar()
+{
+    static const Ivar ivar = class_getInstanceVariable(MTBaseMaterialSettingsClass(), "_changeCount");
+    return ivar;
+}
+
 const SettingKey* keyNamed(std::string_view name)
 {
     for (const SettingKey& key : kKeys) {
@@ -32,6 +56,29 @@ const SettingKey* keyNamed(std::string_view name)
             return &key;
     }
     return nullptr;
+}
+
+// The keys as string objects, in the order of kKeys, made once.
+const std::array<Ref<Object>, std::size(kKeys)>& keyStrings()
+{
+    static const auto strings = [] {
+        std::array<Ref<Object>, std::size(kKeys)> made;
+        for (size_t i = 0; i < std::size(kKeys); ++i)
+            made[i] = NSStrRef(kKeys[i].name);
+        return made;
+    }();
+    return strings;
+}
+
+// The setting `key` names: one of the kept key strings is known by its identity.
+const SettingKey* keyOf(id key)
+{
+    const auto& kept = keyStrings();
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i].get() == key)
+            return &kKeys[i];
+    }
+    return isNSString(key) ? keyNamed(NSStringView(key)) : nullptr;
 }
 
 bool acceptable(const SettingKey& key, id value)
@@ -64,7 +111,7 @@ std::string keyText(id key)
 
 void setValueForKey(id self, SEL, id value, id key)
 {
-    const SettingKey* known = isNSString(key) ? keyNamed(NSStringView(key)) : nullptr;
+    const SettingKey* known = keyOf(key);
     if (!known) {
         device::systemLog("MTBaseMaterialSettings: setValue:forKey: refused for " + keyText(key) + ": no such setting");
         return;
@@ -74,17 +121,18 @@ void setValueForKey(id self, SEL, id value, id key)
             + "\": a value of class " + object_getClassName(value) + " is not " + kindName(known->kind));
         return;
     }
-    object_setIvar(self, class_getInstanceVariable(object_getClass(self), known->ivar), value);
+    object_setIvar(self, ivarOf(*known), value);
+    ++object_ivarStorage<unsigned long>(self, changeCountIvar());
 }
 
 id valueForKey(id self, SEL, id key)
 {
-    const SettingKey* known = isNSString(key) ? keyNamed(NSStringView(key)) : nullptr;
+    const SettingKey* known = keyOf(key);
     if (!known) {
         device::systemLog("MTBaseMaterialSettings: valueForKey: " + keyText(key) + " is no setting");
         return nullptr;
     }
-    return object_getIvar(self, class_getInstanceVariable(object_getClass(self), known->ivar));
+    return object_getIvar(self, ivarOf(*known));
 }
 
 // New settings describe the clear material, so a layer drawn before any recipe is set leaves
@@ -105,6 +153,7 @@ Class MTBaseMaterialSettingsClass()
         Class made = objc_allocateClassPair(objc_getClass("NSObject"), "MTBaseMaterialSettings");
         for (const SettingKey& key : kKeys)
             class_addIvar(made, key.ivar, sizeof(id), 3, "@");
+        class_addIvar(made, "_changeCount", sizeof(unsigned long), 3, "Q");
         class_addMethod(made, sel("init"), init);
         class_addMethod(made, sel("setValue:forKey:"), setValueForKey);
         class_addMethod(made, sel("valueForKey:"), valueForKey);
@@ -115,6 +164,23 @@ Class MTBaseMaterialSettingsClass()
 }
 
 namespace device {
+
+namespace materials {
+
+unsigned long baseSettingsChangeCount(id settings)
+{
+    if (!object_isKindOfClass(settings, MTBaseMaterialSettingsClass()))
+        return 0;
+    return object_ivarStorage<unsigned long>(settings, changeCountIvar());
+}
+
+id baseSettingsKey(std::string_view name)
+{
+    const SettingKey* known = keyNamed(name);
+    return known ? keyStrings()[static_cast<size_t>(known - kKeys)].get() : nullptr;
+}
+
+} // namespace materials
 
 const std::vector<std::string>& materialSettingKeys()
 {

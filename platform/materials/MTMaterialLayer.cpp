@@ -2,8 +2,14 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MTMaterialSettingsInterpolator.h"
+#include "platform/materials/internal/BaseSettingsAccess.h"
 #include "platform/materials/internal/RecipeCatalog.h"
 #include "platform/toolkit/CALayer.h"
+#include "platform/toolkit/UIColor.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -11,6 +17,9 @@ using device::materials::RecipeCatalog;
 
 struct LayerIvars {
     Ivar recipe, weighting, recipeName, bundlePath, interpolator;
+    // What the last configuration wrote: into which settings, from which recipe, and how many
+    // values those settings had taken right after it.
+    Ivar configuredSettings, configuredRecipe, configuredChangeCount;
 };
 
 const LayerIvars& ivars()
@@ -19,7 +28,9 @@ const LayerIvars& ivars()
         Class cls = MTMaterialLayerClass();
         return LayerIvars { class_getInstanceVariable(cls, "_recipe"), class_getInstanceVariable(cls, "_weighting"),
             class_getInstanceVariable(cls, "_recipeName"), class_getInstanceVariable(cls, "_recipeBundlePath"),
-            class_getInstanceVariable(cls, "_settingsInterpolator") };
+            class_getInstanceVariable(cls, "_settingsInterpolator"),
+            class_getInstanceVariable(cls, "_configuredSettings"), class_getInstanceVariable(cls, "_configuredRecipe"),
+            class_getInstanceVariable(cls, "_configuredChangeCount") };
     }();
     return kept;
 }
@@ -41,9 +52,7 @@ long recipe(id self, SEL) { return object_ivarStorage<long>(self, ivars().recipe
 void setRecipe(id self, SEL, long number)
 {
     object_ivarStorage<long>(self, ivars().recipe) = number;
-    std::optional<std::string> name;
-    if (number != 0)
-        name = RecipeCatalog::shared().nameForNumber(number);
+    const std::string* name = number != 0 ? RecipeCatalog::shared().nameForNumber(number) : nullptr;
     object_setIvar(self, ivars().recipeName, name ? NSStr(*name) : nullptr);
     object_setIvar(self, ivars().bundlePath, nullptr);
     configure(self);
@@ -85,7 +94,41 @@ id settingsInterpolator(id self, SEL)
     return made;
 }
 
+// A setting's key as a string object; the settings' own kept ones make a configuration
+// allocate no key.
+id keyString(std::string_view key)
+{
+    id kept = device::materials::baseSettingsKey(key);
+    return kept ? kept : NSStr(key);
+}
+
+// The recipe's tint as a colour, made once per recipe: colours are immutable, so settings may
+// share one.
+id tintColourOf(const device::materials::MaterialRecipe& recipe)
+{
+    static auto* made = new std::unordered_map<const device::materials::MaterialRecipe*, Ref<Object>>;
+    Ref<Object>& colour = (*made)[&recipe];
+    if (!colour) {
+        const auto& tint = recipe.tint;
+        colour = Ref<Object>(send<id(double, double, double, double)>(
+            UIColorClass(), SEL_("colorWithRed:green:blue:alpha:"), tint[0], tint[1], tint[2], tint[3]));
+    }
+    return colour.get();
+}
+
+// Whether `base` holds exactly what the last configuration of the layer wrote from `recipe`:
+// the same settings, the same recipe, and no value taken since.
+bool stillConfigured(id self, id base, const device::materials::MaterialRecipe& recipe)
+{
+    return object_getIvar(self, ivars().configuredSettings) == base
+        && object_ivarStorage<const void*>(self, ivars().configuredRecipe) == &recipe
+        && object_ivarStorage<unsigned long>(self, ivars().configuredChangeCount)
+        == device::materials::baseSettingsChangeCount(base);
+}
+
 // The host's own configuration: the recipe's values, in the catalogue's order, then its tint.
+// Layers are configured again at every setting of their recipe, mostly the one they have; when
+// the settings still hold what this wrote last time, writing it again would change nothing.
 void configureWithInterpolator(id self, SEL, id interpolator)
 {
     id base = send<id()>(send<id()>(interpolator, SEL_("finalSettings")), SEL_("baseMaterialSettings"));
@@ -97,12 +140,15 @@ void configureWithInterpolator(id self, SEL, id interpolator)
         ? RecipeCatalog::shared().recipeNamed(
             bundlePath ? NSStringView(bundlePath) : device::materials::kDefaultRecipeBundlePath, NSStringView(name))
         : RecipeCatalog::clearRecipe();
+    if (stillConfigured(self, base, recipe))
+        return;
     for (const auto& [key, value] : recipe.values)
-        send<void(id, id)>(base, SEL_("setValue:forKey:"), value.get(), NSStr(key));
-    const auto& tint = recipe.tint;
-    id colour = send<id(double, double, double, double)>(
-        objc_getClass("UIColor"), SEL_("colorWithRed:green:blue:alpha:"), tint[0], tint[1], tint[2], tint[3]);
-    send<void(id, id)>(base, SEL_("setValue:forKey:"), colour, NSStr("tintColor"));
+        send<void(id, id)>(base, SEL_("setValue:forKey:"), value.get(), keyString(key));
+    send<void(id, id)>(base, SEL_("setValue:forKey:"), tintColourOf(recipe), keyString("tintColor"));
+    object_setIvar(self, ivars().configuredSettings, base);
+    object_ivarStorage<const void*>(self, ivars().configuredRecipe) = &recipe;
+    object_ivarStorage<unsigned long>(self, ivars().configuredChangeCount)
+        = device::materials::baseSettingsChangeCount(base);
 }
 
 } // namespace
@@ -116,6 +162,9 @@ Class MTMaterialLayerClass()
         class_addIvar(made, "_recipeName", sizeof(id), 3, "@");
         class_addIvar(made, "_recipeBundlePath", sizeof(id), 3, "@");
         class_addIvar(made, "_settingsInterpolator", sizeof(id), 3, "@");
+        class_addIvar(made, "_configuredSettings", sizeof(id), 3, "@");
+        class_addIvar(made, "_configuredRecipe", sizeof(void*), 3, "^v");
+        class_addIvar(made, "_configuredChangeCount", sizeof(unsigned long), 3, "Q");
         class_addMethod(made, sel("init"), initLayer);
         class_addMethod(made, sel("recipe"), recipe);
         class_addMethod(made, sel("setRecipe:"), setRecipe);

@@ -17,7 +17,8 @@
 // Every time a recipe is set (by number or name, even the one already set) the layer sends
 // itself _configureIfNecessaryWithSettingsInterpolator: with its interpolator, through a
 // message, so a replaced implementation runs there and what it leaves in the settings is
-// what the renderer draws (device::materialSettingsOf).
+// what the renderer draws (device::materialSettingsOf). The layer's own implementation writes
+// nothing when the settings still hold exactly what it wrote from the same recipe last time.
 //
 // The default recipe bundle of the staged device root has the numbered recipes 1 "platters"
 // (notification and widget platters), 2 "dock", 3 "homeScreenBackdrop", 4 "searchField",

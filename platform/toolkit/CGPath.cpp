@@ -1,7 +1,10 @@
 #include "platform/toolkit/CGPath.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/Ref.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 
@@ -15,16 +18,46 @@ Ivar shapeIvar()
 
 CGPathShape& shapeOf(id path) { return object_ivarStorage<CGPathShape>(path, shapeIvar()); }
 
-id createPath(const CGPathShape& shape)
-{
-    id path = class_createInstance(CGPathClass());
-    shapeOf(path) = shape;
-    return path;
-}
-
 bool sameShape(const CGPathShape& a, const CGPathShape& b)
 {
     return a.kind == b.kind && a.rect == b.rect && a.cornerRadius == b.cornerRadius;
+}
+
+// Layers ask for the same few shapes again at every pass (each icon's inner shadow follows the
+// same rounded square), and a path is immutable, so the latest shapes made are kept and a
+// request for one of them shares it. Kept for the life of the process; main thread only.
+class RecentPaths {
+public:
+    // The kept path of `shape`, retained for the caller, or none.
+    id find(const CGPathShape& shape) const
+    {
+        for (const Ref<Object>& path : m_paths) {
+            if (path && sameShape(shapeOf(path.get()), shape))
+                return path->retain();
+        }
+        return nullptr;
+    }
+
+    void keep(id path)
+    {
+        m_paths[m_next] = Ref<Object>(path);
+        m_next = (m_next + 1) % m_paths.size();
+    }
+
+private:
+    std::array<Ref<Object>, 8> m_paths;
+    size_t m_next { 0 };
+};
+
+id createPath(const CGPathShape& shape)
+{
+    static auto* recent = new RecentPaths; // never destroyed: paths may be asked for while the process exits
+    if (id kept = recent->find(shape))
+        return kept;
+    id path = class_createInstance(CGPathClass());
+    shapeOf(path) = shape;
+    recent->keep(path);
+    return path;
 }
 
 bool pathEqual(id self, SEL, id other) { return isCGPath(other) && sameShape(shapeOf(self), shapeOf(other)); }

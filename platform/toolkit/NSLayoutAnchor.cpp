@@ -50,16 +50,18 @@ id constraintToAnchorWithConstant(id self, SEL cmd, id other, double constant)
         return refuse(self, name,
             other ? std::string("argument is a ") + object_getClassName(other) + ", not an anchor"
                   : std::string("no anchor given"));
-    if (!device::layoutAnchorItem(self) || !device::layoutAnchorItem(other))
-        return refuse(self, name, describeAnchor(device::layoutAnchorItem(self) ? other : self));
+    id item = device::layoutAnchorItem(self);
+    id otherItem = device::layoutAnchorItem(other);
+    if (!item || !otherItem)
+        return refuse(self, name, describeAnchor(item ? other : self));
     // Each kind may only be related to its own kind: the class says what an anchor measures.
     const bool sameKind = object_getClass(self) == object_getClass(other);
     if (!sameKind)
         return refuse(self, name, describeAnchor(self) + " and " + describeAnchor(other) + " measure different things");
     if (!std::isfinite(constant))
         return refuse(self, name, "the constant is not a finite number");
-    return device::makeLayoutConstraint(device::layoutAnchorItem(self), device::layoutAnchorAttribute(self),
-        device::layoutAnchorItem(other), device::layoutAnchorAttribute(other), constant);
+    return device::makeLayoutConstraint(
+        item, device::layoutAnchorAttribute(self), otherItem, device::layoutAnchorAttribute(other), constant);
 }
 
 id constraintToAnchor(id self, SEL cmd, id other) { return constraintToAnchorWithConstant(self, cmd, other, 0); }

@@ -4,40 +4,60 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/toolkit/internal/ActiveConstraints.h"
-#include "platform/toolkit/internal/WeakItems.h"
+#include "platform/toolkit/internal/LayoutInputs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kFirstItemSlot = 0;
-constexpr int kSecondItemSlot = 1;
-
 // The last activation number handed out; numbers are never reused.
 long gActivationCounter = 0;
 
-struct ConstraintIvars {
-    Ivar firstAttribute;
-    Ivar secondAttribute;
-    Ivar constant;
-    Ivar activationOrder; // 0 while inactive
+// A constraint's fields. The items are zeroing weak references: a view owns its constraints.
+struct ConstraintObject : Object {
+    Weak<Object> firstItem;
+    Weak<Object> secondItem;
+    long firstAttribute { NSLayoutAttributeNotAnAttribute };
+    long secondAttribute { NSLayoutAttributeNotAnAttribute };
+    double constant { 0 };
+    long activationOrder { 0 }; // 0 while inactive
 };
 
-const ConstraintIvars& ivars();
+ConstraintObject* asConstraint(id self) { return static_cast<ConstraintObject*>(self); }
 
-long& firstAttributeOf(id self) { return object_ivarStorage<long>(self, ivars().firstAttribute); }
-long& secondAttributeOf(id self) { return object_ivarStorage<long>(self, ivars().secondAttribute); }
-double& constantOf(id self) { return object_ivarStorage<double>(self, ivars().constant); }
-long& activationOrderOf(id self) { return object_ivarStorage<long>(self, ivars().activationOrder); }
+long& firstAttributeOf(id self) { return asConstraint(self)->firstAttribute; }
+long& secondAttributeOf(id self) { return asConstraint(self)->secondAttribute; }
+double& constantOf(id self) { return asConstraint(self)->constant; }
+long& activationOrderOf(id self) { return asConstraint(self)->activationOrder; }
 
-id firstItem(id self, SEL) { return device::weakItem(self, kFirstItemSlot); }
-id secondItem(id self, SEL) { return device::weakItem(self, kSecondItemSlot); }
+id firstItem(id self, SEL) { return asConstraint(self)->firstItem.get(); }
+id secondItem(id self, SEL) { return asConstraint(self)->secondItem.get(); }
 long firstAttribute(id self, SEL) { return firstAttributeOf(self); }
 long secondAttribute(id self, SEL) { return secondAttributeOf(self); }
 double constant(id self, SEL) { return constantOf(self); }
-void setConstant(id self, SEL, double value) { constantOf(self) = value; }
+void setConstant(id self, SEL, double value)
+{
+    if (constantOf(self) != value)
+        device::noteLayoutInputChange();
+    constantOf(self) = value;
+}
+
+// Whether another active constraint of `first` says exactly what `self` says. Hosts activate
+// equal constraints again at every window move; beside such a one `self` moves nothing (a solve
+// takes an exact repeat once), so activating it is no change a solve must see.
+bool repeatsAnActiveConstraint(id self, id first)
+{
+    const ConstraintObject* mine = asConstraint(self);
+    return std::ranges::any_of(device::keptActiveConstraintsOf(first), [mine](const Ref<Object>& kept) {
+        const ConstraintObject* other = asConstraint(kept.get());
+        return other != mine && other->activationOrder != 0 && other->secondItem.get() == mine->secondItem.get()
+            && other->firstAttribute == mine->firstAttribute && other->secondAttribute == mine->secondAttribute
+            && other->constant == mine->constant;
+    });
+}
 
 // A constraint stays active only while its first item, which owns it, is alive.
 bool isActive(id self, SEL) { return activationOrderOf(self) != 0 && firstItem(self, nullptr); }
@@ -49,9 +69,13 @@ void setActive(id self, SEL, bool active)
     if (active) {
         if (isActive(self, nullptr) || !first)
             return;
+        const bool repeat = repeatsAnActiveConstraint(self, first);
         activationOrderOf(self) = ++gActivationCounter;
         device::addActiveConstraint(first, self);
+        if (!repeat)
+            device::noteLayoutInputChange();
     } else if (activationOrderOf(self) != 0) {
+        device::noteLayoutInputChange();
         activationOrderOf(self) = 0;
         device::removeActiveConstraint(first, self);
     }
@@ -131,30 +155,12 @@ void deactivateConstraints(id, SEL, id array)
         send<void(bool)>(constraint.get(), SEL_("setActive:"), false);
 }
 
-const ConstraintIvars& ivars()
-{
-    static const ConstraintIvars found = [] {
-        Class cls = NSLayoutConstraintClass();
-        return ConstraintIvars {
-            class_getInstanceVariable(cls, "_firstAttribute"),
-            class_getInstanceVariable(cls, "_secondAttribute"),
-            class_getInstanceVariable(cls, "_constant"),
-            class_getInstanceVariable(cls, "_activationOrder"),
-        };
-    }();
-    return found;
-}
-
 } // namespace
 
 Class NSLayoutConstraintClass()
 {
     static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "NSLayoutConstraint");
-        class_addIvar(made, "_firstAttribute", sizeof(long), 3, "q");
-        class_addIvar(made, "_secondAttribute", sizeof(long), 3, "q");
-        class_addIvar(made, "_constant", sizeof(double), 3, "d");
-        class_addIvar(made, "_activationOrder", sizeof(long), 3, "q");
+        Class made = objc_allocateNativeClassPair<ConstraintObject>(objc_getClass("NSObject"), "NSLayoutConstraint");
         class_addMethod(object_getClass(made), sel("activateConstraints:"), activateConstraints);
         class_addMethod(object_getClass(made), sel("deactivateConstraints:"), deactivateConstraints);
         class_addMethod(made, sel("firstItem"), firstItem);
@@ -177,8 +183,8 @@ namespace device {
 id makeLayoutConstraint(id firstItem, long firstAttribute, id secondItem, long secondAttribute, double constant)
 {
     id constraint = class_createInstance(NSLayoutConstraintClass());
-    setWeakItem(constraint, kFirstItemSlot, firstItem);
-    setWeakItem(constraint, kSecondItemSlot, secondItem);
+    asConstraint(constraint)->firstItem = Weak<Object>(firstItem);
+    asConstraint(constraint)->secondItem = Weak<Object>(secondItem);
     firstAttributeOf(constraint) = firstAttribute;
     secondAttributeOf(constraint) = secondAttribute;
     constantOf(constraint) = constant;

@@ -4,6 +4,7 @@
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UIScreen.h"
+#include "platform/toolkit/internal/LayoutInputs.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 #include "platform/toolkit/internal/TintChanges.h"
 #include "platform/toolkit/internal/ViewHierarchy.h"
@@ -11,6 +12,7 @@
 
 ViewObject::~ViewObject()
 {
+    device::noteLayoutInputChange(); // constraints naming this view lose it
     for (const Ref<Object>& subview : subviews)
         asView(subview)->superview = nullptr;
 }
@@ -61,8 +63,11 @@ void setFrame(id self, SEL, CGRect frame)
     ViewObject* view = asView(self);
     if (view->bounds.size != frame.size)
         view->needsLayout = true;
+    const CGPoint center = CGPointMake(frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2);
+    if (view->bounds.size != frame.size || view->center != center)
+        device::noteLayoutInputChange();
     view->bounds.size = frame.size;
-    view->center = CGPointMake(frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2);
+    view->center = center;
     send<void(CGRect)>(layerOf(self), SEL_("setFrame:"), frame);
 }
 
@@ -73,6 +78,8 @@ void setBounds(id self, SEL, CGRect bounds)
     ViewObject* view = asView(self);
     if (view->bounds.size != bounds.size)
         view->needsLayout = true;
+    if (view->bounds != bounds)
+        device::noteLayoutInputChange();
     view->bounds = bounds;
     send<void(CGRect)>(layerOf(self), SEL_("setBounds:"), bounds);
 }
@@ -81,6 +88,8 @@ CGPoint center(id self, SEL) { return asView(self)->center; }
 
 void setCenter(id self, SEL, CGPoint center)
 {
+    if (asView(self)->center != center)
+        device::noteLayoutInputChange();
     asView(self)->center = center;
     send<void(CGPoint)>(layerOf(self), SEL_("setPosition:"), center);
 }
@@ -209,6 +218,8 @@ void setUserInteractionEnabled(id self, SEL, bool enabled) { asView(self)->userI
 bool translatesMask(id self, SEL) { return asView(self)->translatesAutoresizingMaskIntoConstraints; }
 void setTranslatesMask(id self, SEL, bool translates)
 {
+    if (asView(self)->translatesAutoresizingMaskIntoConstraints != translates)
+        device::noteLayoutInputChange();
     asView(self)->translatesAutoresizingMaskIntoConstraints = translates;
 }
 

@@ -4,8 +4,8 @@
 // Home Screen with the tweak loaded and every surface switch on, against the same pass of the
 // host alone (target: at most 2.0); layout_pass_tweak_vs_plain_cover_sheet and
 // layout_pass_tweak_vs_plain_control_center: the same over the cover sheet and Control Center.
-// steady_layout_tweak_vs_plain (and _cover_sheet): a layout pass with no window move, the
-// common case while the host animates or scrolls (target: at most 1.5).
+// steady_layout_tweak_vs_plain (and _cover_sheet, _control_center): a layout pass with no
+// window move, the common case while the host animates or scrolls (target: at most 1.5).
 //
 // Hooks cannot be taken out of a process, and the renderer's benchmarks boot the tweak into
 // this one (a second boot here would open a second copy of the tweak and hook every method
@@ -337,6 +337,18 @@ void BM_CoverSheetSteadyLayoutTweak(benchmark::State& state)
 }
 BENCHMARK(BM_CoverSheetSteadyLayoutTweak)->UseManualTime()->Iterations(kPassesPerRun);
 
+void BM_ControlCenterSteadyLayoutPlain(benchmark::State& state)
+{
+    layoutPasses(state, Tweak::NotLoaded, "controlCenter", Pass::Steady);
+}
+BENCHMARK(BM_ControlCenterSteadyLayoutPlain)->UseManualTime()->Iterations(kPassesPerRun);
+
+void BM_ControlCenterSteadyLayoutTweak(benchmark::State& state)
+{
+    layoutPasses(state, Tweak::Loaded, "controlCenter", Pass::Steady);
+}
+BENCHMARK(BM_ControlCenterSteadyLayoutTweak)->UseManualTime()->Iterations(kPassesPerRun);
+
 } // namespace
 
 LUMIQA_RATIO(layout_pass_tweak_vs_plain, "BM_LayoutPassTweak", "BM_LayoutPassPlain");
@@ -346,3 +358,5 @@ LUMIQA_RATIO(
 LUMIQA_RATIO(steady_layout_tweak_vs_plain, "BM_SteadyLayoutTweak", "BM_SteadyLayoutPlain");
 LUMIQA_RATIO(
     steady_layout_tweak_vs_plain_cover_sheet, "BM_CoverSheetSteadyLayoutTweak", "BM_CoverSheetSteadyLayoutPlain");
+LUMIQA_RATIO(steady_layout_tweak_vs_plain_control_center, "BM_ControlCenterSteadyLayoutTweak",
+    "BM_ControlCenterSteadyLayoutPlain");

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -139,6 +140,45 @@ TEST_F(Configuration, WhatAHookSetsIsWhatTheLayerEndsWithUntilItsRecipeIsSetAgai
 
     send<void(id)>(layerOf(view), SEL_("setRecipeName:"), NSStr("modulesBackgroundSheer"));
     EXPECT_DOUBLE_EQ(settingsOf(view).blurRadius, 6);
+}
+
+// Setting the recipe a layer already has may skip rewriting values its settings still hold, but
+// a value anyone changed since the last configuration (a hook at that configuration included) is
+// the recipe's again after the next one.
+TEST_F(Configuration, ConfiguringAgainRestoresTheRecipeOverWhateverChangedSince)
+{
+    struct Case {
+        const char* change;
+        void (*between)(id base);
+        bool hookChanges; // the change is the hook's own, right after the host's values
+    };
+    const Case cases[] = {
+        { "nothing", [](id) {}, false },
+        { "a value set from outside", [](id base) { set(base, "blurRadius", NSNumberWithDouble(99)); }, false },
+        { "a value cleared", [](id base) { set(base, "blurRadius", nullptr); }, false },
+        { "a tint set from outside", [](id base) { set(base, "tintColor", UIColorWithRGBA(1, 0, 0, 1)); }, false },
+        { "a value the hook set", [](id) {}, true },
+    };
+    // Armed for one configuration of a case; kept outside the loop, as the hook outlives it.
+    bool hookOnce = false;
+    afterHost = [&hookOnce](id, id base) {
+        if (std::exchange(hookOnce, false))
+            set(base, "blurRadius", NSNumberWithDouble(99));
+    };
+    for (const Case& c : cases) {
+        AutoreleasePool pool;
+        id view = named("modules");
+        hookOnce = c.hookChanges;
+        send<void(long)>(view, SEL_("setRecipe:"), 21L);
+        const device::MaterialSettings glass = settingsOf(view);
+        c.between(baseSettingsOf(send<id()>(layerOf(view), SEL_("settingsInterpolator"))));
+        send<void(long)>(view, SEL_("setRecipe:"), 21L);
+        const device::MaterialSettings again = settingsOf(view);
+        EXPECT_DOUBLE_EQ(again.blurRadius, 12) << c.change;
+        EXPECT_DOUBLE_EQ(again.tint[3], glass.tint[3]) << c.change;
+        EXPECT_DOUBLE_EQ(again.tint[0], glass.tint[0]) << c.change;
+    }
+    afterHost = nullptr;
 }
 
 // Each value comes back as the very object given, so a number keeps its kind.

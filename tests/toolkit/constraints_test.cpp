@@ -336,6 +336,85 @@ TEST_F(Constraints, TranslatingViewsStayPutYetConstrainTheirPartners)
     EXPECT_EQ(frameOf(child), CGRectMake(120, 140, 50, 40));
 }
 
+// A pass that follows a settled one may skip solving, but only while nothing a solve reads has
+// changed: each change below, made between two passes, moves the child where it must go. The
+// child's top follows the bottom of a sibling that translates its mask; a later top (2 below the
+// host's) loses that conflict; its horizontal axis has one fact only, so it keeps x and width.
+TEST_F(Constraints, APassAfterASettledOneFollowsEveryChangeASolveReads)
+{
+    struct Scene {
+        id host;
+        id sibling;
+        id child;
+        id top;
+    };
+    struct Case {
+        const char* change;
+        void (*apply)(const Scene&);
+        CGRect expected;
+    };
+    const Case cases[] = {
+        { "nothing", [](const Scene&) {}, CGRectMake(1, 30, 3, 40) },
+        { "the sibling's frame",
+            [](const Scene& s) { send<void(CGRect)>(s.sibling, SEL_("setFrame:"), CGRectMake(0, 0, 10, 60)); },
+            CGRectMake(1, 60, 3, 40) },
+        { "the sibling's centre",
+            [](const Scene& s) { send<void(CGPoint)>(s.sibling, SEL_("setCenter:"), CGPointMake(5, 20)); },
+            CGRectMake(1, 35, 3, 40) },
+        { "a constant", [](const Scene& s) { send<void(double)>(s.top, SEL_("setConstant:"), 8); },
+            CGRectMake(1, 38, 3, 40) },
+        { "a deactivation", [](const Scene& s) { send<void(bool)>(s.top, SEL_("setActive:"), false); },
+            CGRectMake(1, 2, 3, 40) },
+        { "an activation", [](const Scene& s) { activate({ equal(s.child, "widthAnchor", 50) }); },
+            CGRectMake(5, 30, 50, 40) },
+        { "a repeat of the top",
+            [](const Scene& s) { activate({ equal(s.child, "topAnchor", s.sibling, "bottomAnchor") }); },
+            CGRectMake(1, 30, 3, 40) },
+        { "a repeat of the top, then the first top deactivated",
+            [](const Scene& s) {
+                activate({ equal(s.child, "topAnchor", s.sibling, "bottomAnchor") });
+                send<void(bool)>(s.top, SEL_("setActive:"), false);
+            },
+            CGRectMake(1, 2, 3, 40) },
+        { "a repeat of the leading edge beside a new width",
+            [](const Scene& s) {
+                activate(
+                    { equal(s.child, "leadingAnchor", s.host, "leadingAnchor", 5), equal(s.child, "widthAnchor", 50) });
+            },
+            CGRectMake(5, 30, 50, 40) },
+        { "the sibling moved under another superview",
+            [](const Scene& s) {
+                id holder = view(CGRectMake(0, 100, 300, 100), s.host);
+                send<void(id)>(holder, SEL_("addSubview:"), s.sibling);
+            },
+            CGRectMake(1, 130, 3, 40) },
+        { "the child starting to translate its mask",
+            [](const Scene& s) {
+                send<void(bool)>(s.child, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), true);
+                send<void(CGRect)>(s.child, SEL_("setFrame:"), CGRectMake(7, 8, 9, 10));
+            },
+            CGRectMake(7, 8, 9, 10) },
+    };
+    for (const Case& c : cases) {
+        AutoreleasePool pool;
+        Scene s;
+        s.host = view(CGRectMake(10, 20, 300, 300), m_root);
+        s.sibling = view(CGRectMake(0, 0, 10, 30), s.host);
+        s.child = constrained(s.host);
+        s.top = equal(s.child, "topAnchor", s.sibling, "bottomAnchor");
+        activate(
+            { s.top, equal(s.child, "heightAnchor", 40), equal(s.child, "leadingAnchor", s.host, "leadingAnchor", 5),
+                equal(s.child, "topAnchor", s.host, "topAnchor", 2) });
+        layOut();
+        layOut();
+        ASSERT_EQ(frameOf(s.child), CGRectMake(1, 30, 3, 40)) << c.change;
+        c.apply(s);
+        layOut();
+        EXPECT_EQ(frameOf(s.child), c.expected) << c.change;
+        send<void()>(s.host, SEL_("removeFromSuperview"));
+    }
+}
+
 TEST_F(Constraints, LoopsAndSeparateTreesEndThePassWithOneLineEach)
 {
     id a = constrained(m_root, CGRectMake(0, 0, 10, 10));

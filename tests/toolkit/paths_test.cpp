@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class Paths : public ::testing::Test {
@@ -73,6 +75,38 @@ TEST_F(Paths, CGPathIsOwnedByItsBezierPathAndComparesByShape)
     EXPECT_FALSE(CGPathGetShape(nullptr, &untouched));
     EXPECT_FALSE(CGPathGetShape(NSStr("path"), &untouched));
     EXPECT_EQ(untouched.cornerRadius, 5);
+}
+
+// Paths of a shape asked for again may be shared; whatever was made in between, each path
+// has exactly the shape it was asked for.
+TEST_F(Paths, EveryPathHasTheShapeAskedForWhateverWasMadeBefore)
+{
+    std::vector<CGPathShape> asked;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 12; ++i) {
+            const CGRect rect = CGRectMake(0, 0, 10 + i % 5, 10);
+            asked.push_back({ CGPathKind::RoundedRect, rect, static_cast<double>(i % 3) });
+            asked.push_back({ CGPathKind::Rect, rect, 0 });
+            asked.push_back({ CGPathKind::Ellipse, rect, 0 });
+        }
+    }
+    std::vector<Ref<Object>> made;
+    for (const CGPathShape& shape : asked) {
+        switch (shape.kind) {
+        case CGPathKind::RoundedRect:
+            made.push_back(adopt(CGPathCreateWithRoundedRect(shape.rect, shape.cornerRadius)));
+            break;
+        case CGPathKind::Rect: made.push_back(adopt(CGPathCreateWithRect(shape.rect))); break;
+        case CGPathKind::Ellipse: made.push_back(adopt(CGPathCreateWithEllipseInRect(shape.rect))); break;
+        }
+    }
+    for (size_t i = 0; i < asked.size(); ++i) {
+        CGPathShape shape {};
+        ASSERT_TRUE(CGPathGetShape(made[i].get(), &shape)) << i;
+        EXPECT_EQ(shape.kind, asked[i].kind) << i;
+        EXPECT_EQ(shape.rect, asked[i].rect) << i;
+        EXPECT_EQ(shape.cornerRadius, asked[i].cornerRadius) << i;
+    }
 }
 
 TEST_F(Paths, BoundingBoxIsStandardised)

@@ -1,5 +1,7 @@
 #include "tweak/core/HostToolkit.h"
 
+#include "tweak/core/KeptClass.h"
+
 #include "platform/foundation/NSArray.h"
 
 namespace lumiqa {
@@ -12,7 +14,7 @@ void activateConstraints(std::initializer_list<id> constraints)
         if (constraint)
             send<void(id)>(list, SEL_("addObject:"), constraint);
     }
-    send<void(id)>(objc_getClass("NSLayoutConstraint"), SEL_("activateConstraints:"), list);
+    send<void(id)>(layoutConstraintClass(), SEL_("activateConstraints:"), list);
 }
 
 void pinEdges(id view, id target)

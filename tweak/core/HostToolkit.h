@@ -1,6 +1,8 @@
 #pragma once
 // Small shorthands for the host toolkit's messages that every surface sends. Each goes through
 // `send`, so no object yields no object and a missing view skips the steps on it.
+#include "tweak/core/KeptClass.h"
+
 #include "platform/runtime/Send.h"
 
 #include <concepts>
@@ -13,7 +15,7 @@ inline id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
 // Leaves the layer of `view` with no filters at all, so it draws unfiltered.
 inline void removeLayerFilters(id view) { send<void(id)>(layerOf(view), SEL_("setFilters:"), nullptr); }
 
-inline id whiteColor() { return send<id()>(objc_getClass("UIColor"), SEL_("whiteColor")); }
+inline id whiteColor() { return send<id()>(colorClass(), SEL_("whiteColor")); }
 
 // Whether `object` is of `cls` or a subclass of it; no for no class, as for no object.
 inline bool isKindOf(id object, Class cls) { return cls && send<bool(Class)>(object, SEL_("isKindOfClass:"), cls); }

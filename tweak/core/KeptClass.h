@@ -73,4 +73,29 @@ inline Class paneRootListControllerClass()
     return kept.get();
 }
 
+// The toolkit's own classes that replaced methods message at every layout pass.
+inline Class colorClass()
+{
+    static constinit KeptClass kept { "UIColor" };
+    return kept.get();
+}
+
+inline Class bezierPathClass()
+{
+    static constinit KeptClass kept { "UIBezierPath" };
+    return kept.get();
+}
+
+inline Class userDefaultsClass()
+{
+    static constinit KeptClass kept { "NSUserDefaults" };
+    return kept.get();
+}
+
+inline Class layoutConstraintClass()
+{
+    static constinit KeptClass kept { "NSLayoutConstraint" };
+    return kept.get();
+}
+
 } // namespace lumiqa

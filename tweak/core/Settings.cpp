@@ -1,5 +1,6 @@
 #include "tweak/core/Settings.h"
 
+#include "tweak/core/KeptClass.h"
 #include "tweak/core/SettingKeys.h"
 
 #include "platform/foundation/NSDictionary.h"
@@ -60,10 +61,12 @@ float readComponent(id dictionary, const char* key)
 
 } // namespace
 
-id readPreference(const char* key)
+id readPreference(const char* key) { return readPreference(NSStr(key)); }
+
+id readPreference(id key)
 {
-    id defaults = send<id()>(objc_getClass("NSUserDefaults"), SEL_("standardUserDefaults"));
-    return send<id(id, id)>(defaults, SEL_("objectForKey:inDomain:"), NSStr(key), CFSTR(kPreferenceDomain));
+    id defaults = send<id()>(userDefaultsClass(), SEL_("standardUserDefaults"));
+    return send<id(id, id)>(defaults, SEL_("objectForKey:inDomain:"), key, CFSTR(kPreferenceDomain));
 }
 
 void loadSettings(CFNotificationCenterRef, void*, CFStringRef, const void*, CFDictionaryRef)
@@ -83,7 +86,7 @@ ShadowColor readShadowColor()
 {
     constexpr ShadowColor kDefaultColour = settingKey("shadowColor").defaultColour;
     AutoreleasePool pool;
-    id stored = readPreference("shadowColor");
+    id stored = readPreference(CFSTR("shadowColor"));
     if (!isNSDictionary(stored))
         return kDefaultColour;
     return ShadowColor { readComponent(stored, "red"), readComponent(stored, "green"), readComponent(stored, "blue"),

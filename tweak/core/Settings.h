@@ -58,5 +58,7 @@ ShadowColor readShadowColor();
 
 // One key of the domain as stored, or none.
 id readPreference(const char* key);
+// The same with the key as a string object, for the reads repeated at every use.
+id readPreference(id key);
 
 } // namespace lumiqa

@@ -2,6 +2,8 @@
 
 #include "tweak/core/HostToolkit.h"
 
+#include "platform/runtime/Ref.h"
+
 namespace lumiqa {
 
 namespace {
@@ -10,10 +12,15 @@ constexpr double kHairlineAlpha = 0.1;
 
 } // namespace
 
+// Made once: every rim of every pass asks for the same colour.
 id hairlineBorderColor()
 {
-    id hairline = send<id(double)>(whiteColor(), SEL_("colorWithAlphaComponent:"), kHairlineAlpha);
-    return send<id()>(hairline, SEL_("CGColor"));
+    static const Ref<Object> kept = [] {
+        AutoreleasePool pool;
+        id hairline = send<id(double)>(whiteColor(), SEL_("colorWithAlphaComponent:"), kHairlineAlpha);
+        return Ref<Object>(send<id()>(hairline, SEL_("CGColor")));
+    }();
+    return kept.get();
 }
 
 void outlineGlassRim(id layer, const RimOutline& outline)

@@ -16,7 +16,8 @@ struct RimOutline {
 // hairline border colour, the border width, continuous corners yes.
 void outlineGlassRim(id layer, const RimOutline& outline);
 
-// White at alpha 0.1, as a CGColor: the border of every glass rim and module material.
+// White at alpha 0.1, as a CGColor: the border of every glass rim and module material. One
+// colour for the life of the process.
 id hairlineBorderColor();
 
 } // namespace lumiqa

@@ -1,12 +1,33 @@
 #include "tweak/effects/InnerShadow.h"
 
+#include "tweak/core/KeptClass.h"
 #include "tweak/core/Settings.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/Ref.h"
 #include "platform/runtime/Send.h"
 #include "platform/toolkit/CGPath.h"
 
 using namespace lumiqa;
+
+namespace {
+
+// The colour as a CGColor. Every layer of a pass asks for the one the settings hold, so the
+// last one made is kept until the stored colour changes.
+id shadowCGColor(const ShadowColor& stored)
+{
+    static ShadowColor keptFor {};
+    static Ref<Object> kept;
+    if (!kept || !(stored == keptFor)) {
+        id colour = send<id(double, double, double, double)>(
+            colorClass(), SEL_("colorWithRed:green:blue:alpha:"), stored.red, stored.green, stored.blue, stored.alpha);
+        kept = Ref<Object>(send<id()>(colour, SEL_("CGColor")));
+        keptFor = stored;
+    }
+    return kept.get();
+}
+
+} // namespace
 
 void applyInnerShadowToLayer(id layer)
 {
@@ -15,17 +36,15 @@ void applyInnerShadowToLayer(id layer)
     AutoreleasePool pool;
     // Read at every call, so a changed colour shows at the next layout even without a notification.
     const ShadowColor stored = readShadowColor();
-    id colour = send<id(double, double, double, double)>(objc_getClass("UIColor"),
-        SEL_("colorWithRed:green:blue:alpha:"), stored.red, stored.green, stored.blue, stored.alpha);
 
     // The full bounds, with a radius two points tighter than the layer's (below zero as computed).
     const CGRect bounds = send<CGRect()>(layer, SEL_("bounds"));
     const double radius = send<double()>(layer, SEL_("cornerRadius")) - 2.0;
-    id path = send<id(CGRect, double)>(
-        objc_getClass("UIBezierPath"), SEL_("bezierPathWithRoundedRect:cornerRadius:"), bounds, radius);
+    id path
+        = send<id(CGRect, double)>(bezierPathClass(), SEL_("bezierPathWithRoundedRect:cornerRadius:"), bounds, radius);
 
     send<void(id)>(layer, SEL_("setShadowPath:"), send<id()>(path, SEL_("CGPath")));
-    send<void(id)>(layer, SEL_("setShadowColor:"), send<id()>(colour, SEL_("CGColor")));
+    send<void(id)>(layer, SEL_("setShadowColor:"), shadowCGColor(stored));
     send<void(CGSize)>(layer, SEL_("setShadowOffset:"), CGSizeMake(0, 0));
     send<void(float)>(
         layer, SEL_("setShadowOpacity:"), static_cast<float>(static_cast<double>(tweakSettings.shadowOpacity) / 10.0));

@@ -7,12 +7,14 @@
 
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/Ref.h"
 #include "platform/runtime/Send.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 
 namespace lumiqa {
 
@@ -52,13 +54,24 @@ constexpr MaterialValue kModulesBackgroundValues[] = {
     real("saturation", 1.1),
 };
 
+// A key of the tables above as a string object, made once per key: the host configures its
+// module materials at every pass, and each configuration here names the same few keys.
+id keyString(const char* key)
+{
+    static auto* made = new std::unordered_map<std::string_view, Ref<Object>>;
+    Ref<Object>& kept = (*made)[key];
+    if (!kept)
+        kept = NSStrRef(key);
+    return kept.get();
+}
+
 void setMaterialValues(id baseSettings, std::span<const MaterialValue> values)
 {
     for (const MaterialValue& value : values) {
         id boxed = value.kind == MaterialValue::Kind::Text ? NSStr(value.text)
             : value.kind == MaterialValue::Kind::Integer   ? NSNumberWithLongLong(value.integer)
                                                            : NSNumberWithDouble(value.real);
-        send<void(id, id)>(baseSettings, SEL_("setValue:forKey:"), boxed, NSStr(value.key));
+        send<void(id, id)>(baseSettings, SEL_("setValue:forKey:"), boxed, keyString(value.key));
     }
 }
 

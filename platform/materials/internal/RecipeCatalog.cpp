@@ -110,7 +110,27 @@ const MaterialRecipe& RecipeCatalog::clearRecipe()
     return *clear;
 }
 
+RecipeCatalog::Lookups& RecipeCatalog::lookups()
+{
+    if (m_lookups.root != root().native())
+        m_lookups = Lookups { root().native(), {}, nullptr, {} };
+    return m_lookups;
+}
+
 const MaterialRecipe& RecipeCatalog::recipeNamed(std::string_view bundlePath, std::string_view name)
+{
+    auto& byBundle = lookups().recipes;
+    auto bundle = byBundle.find(bundlePath);
+    if (bundle == byBundle.end())
+        bundle = byBundle.emplace(std::string(bundlePath), std::map<std::string, const MaterialRecipe*, std::less<>>())
+                     .first;
+    auto found = bundle->second.find(name);
+    if (found == bundle->second.end())
+        found = bundle->second.emplace(std::string(name), &loadRecipe(bundlePath, name)).first;
+    return *found->second;
+}
+
+const MaterialRecipe& RecipeCatalog::loadRecipe(std::string_view bundlePath, std::string_view name)
 {
     if (!validName(name)) {
         const std::string key = "invalid#" + std::string(bundlePath) + "#" + std::string(name);
@@ -178,19 +198,22 @@ const std::map<long, std::string>& RecipeCatalog::numbersOf(const std::string& h
     return numbers;
 }
 
-std::optional<std::string> RecipeCatalog::nameForNumber(long number)
+const std::string* RecipeCatalog::nameForNumber(long number)
 {
-    const std::string hostPath = resolve(std::string(kDefaultRecipeBundlePath) + "/RecipeNumbers.plist").string();
-    const std::map<long, std::string>& numbers = numbersOf(hostPath);
-    auto found = numbers.find(number);
-    if (found != numbers.end())
-        return found->second;
-    const std::string reportKey = hostPath + "#" + std::to_string(number);
+    Lookups& found = lookups();
+    if (!found.numbers) {
+        found.numbersPath = resolve(std::string(kDefaultRecipeBundlePath) + "/RecipeNumbers.plist").string();
+        found.numbers = &numbersOf(found.numbersPath);
+    }
+    auto name = found.numbers->find(number);
+    if (name != found.numbers->end())
+        return &name->second;
+    const std::string reportKey = found.numbersPath + "#" + std::to_string(number);
     if (!m_reported[reportKey]) {
         m_reported[reportKey] = true;
         systemLog("MTMaterialLayer: no recipe numbered " + std::to_string(number) + "; drawing a clear material");
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 } // namespace device::materials

@@ -12,13 +12,14 @@
 //
 // Recipes are system files that do not change while a process runs, so each file is read
 // once per process and kept; a missing or unusable file is reported once and then answers
-// the clear recipe. The catalogue lives for the life of the process. Main thread only.
+// the clear recipe. Layers look their recipe up at every configuration, so each bundle and
+// name is resolved into the device root once and answered from memory after that (until the
+// root is set anew). The catalogue lives for the life of the process. Main thread only.
 #include "platform/runtime/Ref.h"
 
 #include <array>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,19 +49,32 @@ public:
     const MaterialRecipe& recipeNamed(std::string_view bundlePath, std::string_view name);
 
     // The name the default bundle gives recipe `number`, or none (an unknown number is logged
-    // once).
-    std::optional<std::string> nameForNumber(long number);
+    // once). The name lives as long as the catalogue.
+    const std::string* nameForNumber(long number);
 
     // The clear material: nothing blurred, nothing tinted.
     static const MaterialRecipe& clearRecipe();
 
 private:
+    // What lookups found in the device root set now, by device path parts; no string is built
+    // to ask it.
+    struct Lookups {
+        std::string root;
+        std::map<std::string, std::map<std::string, const MaterialRecipe*, std::less<>>, std::less<>> recipes;
+        const std::map<long, std::string>* numbers { nullptr };
+        std::string numbersPath; // the host path of the numbers file
+    };
+
     RecipeCatalog() = default;
+    // The lookups, forgotten first when the device root has changed since they were made.
+    Lookups& lookups();
+    const MaterialRecipe& loadRecipe(std::string_view bundlePath, std::string_view name);
     const std::map<long, std::string>& numbersOf(const std::string& hostPath);
 
     std::map<std::string, std::unique_ptr<MaterialRecipe>> m_recipes; // by host file path
     std::map<std::string, std::map<long, std::string>> m_numbers;     // by host file path
     std::map<std::string, bool> m_reported;                           // problems already logged
+    Lookups m_lookups;
 };
 
 } // namespace device::materials

@@ -1,43 +1,34 @@
 #include "platform/toolkit/internal/ActiveConstraints.h"
 
-#include "platform/foundation/NSArray.h"
 #include "platform/toolkit/NSLayoutConstraint.h"
+#include "platform/toolkit/internal/ViewObject.h"
+
+#include <algorithm>
 
 namespace {
 
-const char kActiveConstraintsKey = 0; // on the first item: owned
-const char kSecondItemOfKey = 0;      // on the second item
+using List = std::vector<Ref<Object>> ViewObject::*;
 
-id listOf(id view, const char* key) { return objc_getAssociatedObject(view, key); }
-
-void append(id view, const char* key, id constraint)
+void append(id view, List list, id constraint)
 {
-    id list = listOf(view, key);
-    if (!list) {
-        list = NSMutableArrayNew();
-        objc_setAssociatedObject(view, key, list, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
-    }
-    send<void(id)>(list, SEL_("addObject:"), constraint);
+    if (device::isView(view))
+        (asView(view)->*list).emplace_back(constraint);
 }
 
-void remove(id view, const char* key, id constraint)
+void remove(id view, List list, id constraint)
 {
-    if (id list = listOf(view, key))
-        send<void(id)>(list, SEL_("removeObject:"), constraint);
+    if (device::isView(view))
+        std::erase_if(asView(view)->*list, [constraint](const Ref<Object>& kept) { return kept.get() == constraint; });
 }
 
 // The constraints of the list, retained; those `gone` says no longer belong there are
 // removed from it first.
 template<typename Gone>
-std::vector<Ref<Object>> readList(id view, const char* key, Gone gone)
+std::vector<Ref<Object>> readList(id view, List list, Gone gone)
 {
-    id list = listOf(view, key);
-    if (!list)
+    if (!device::isView(view))
         return {};
-    std::vector<Ref<Object>> constraints;
-    const long count = send<long long()>(list, SEL_("count"));
-    for (long i = 0; i < count; ++i)
-        constraints.emplace_back(send<id(long long)>(list, SEL_("objectAtIndex:"), i));
+    std::vector<Ref<Object>> constraints = asView(view)->*list;
     std::erase_if(constraints, gone);
     return constraints;
 }
@@ -52,9 +43,9 @@ void addActiveConstraint(id view, id constraint)
 {
     if (!view || !constraint)
         return;
-    append(view, &kActiveConstraintsKey, constraint);
+    append(view, &ViewObject::activeConstraints, constraint);
     if (id second = secondItemOf(constraint); second && second != view)
-        append(second, &kSecondItemOfKey, constraint);
+        append(second, &ViewObject::constraintsAsSecondItem, constraint);
 }
 
 void removeActiveConstraint(id view, id constraint)
@@ -62,14 +53,21 @@ void removeActiveConstraint(id view, id constraint)
     if (!constraint)
         return;
     if (view)
-        remove(view, &kActiveConstraintsKey, constraint);
+        remove(view, &ViewObject::activeConstraints, constraint);
     if (id second = secondItemOf(constraint))
-        remove(second, &kSecondItemOfKey, constraint);
+        remove(second, &ViewObject::constraintsAsSecondItem, constraint);
+}
+
+std::span<const Ref<Object>> keptActiveConstraintsOf(id view)
+{
+    if (!isView(view))
+        return {};
+    return asView(view)->activeConstraints;
 }
 
 std::vector<Ref<Object>> activeConstraintsOf(id view)
 {
-    return readList(view, &kActiveConstraintsKey, [](const Ref<Object>& constraint) {
+    return readList(view, &ViewObject::activeConstraints, [](const Ref<Object>& constraint) {
         const bool lostSecondItem
             = send<long()>(constraint.get(), SEL_("secondAttribute")) != NSLayoutAttributeNotAnAttribute
             && !secondItemOf(constraint.get());
@@ -81,10 +79,10 @@ std::vector<Ref<Object>> activeConstraintsOf(id view)
 
 std::vector<Ref<Object>> constraintsNamingAsSecondItem(id view)
 {
-    return readList(view, &kSecondItemOfKey, [view](const Ref<Object>& constraint) {
+    return readList(view, &ViewObject::constraintsAsSecondItem, [view](const Ref<Object>& constraint) {
         if (layoutConstraintActivationOrder(constraint.get()) != 0)
             return false;
-        remove(view, &kSecondItemOfKey, constraint.get());
+        remove(view, &ViewObject::constraintsAsSecondItem, constraint.get());
         return true;
     });
 }

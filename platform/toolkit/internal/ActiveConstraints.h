@@ -1,11 +1,12 @@
 #pragma once
 // The active constraints of each view, kept twice: under their first item, which owns them,
 // and under their second item (when that is another view), so a layout pass finds every
-// constraint that can move a view from the view alone. Both lists are associated arrays of
-// their view, in activation order (a constraint activated again is appended with its new
+// constraint that can move a view from the view alone. Both lists are fields of their view
+// (ViewObject), in activation order (a constraint activated again is appended with its new
 // number), so they go when the view goes.
 #include "platform/runtime/Ref.h"
 
+#include <span>
 #include <vector>
 
 namespace device {
@@ -16,6 +17,10 @@ void addActiveConstraint(id view, id constraint);
 // Removes `constraint` from the active constraints of `view` (none: its first item has gone)
 // and from the list of its second item; absent: nothing.
 void removeActiveConstraint(id view, id constraint);
+
+// The active constraints of `view` as they are kept, in activation order (none for anything
+// but a view), for a look through them that changes nothing.
+std::span<const Ref<Object>> keptActiveConstraintsOf(id view);
 
 // The active constraints of `view`, retained, in activation order. Constraints whose second
 // item has been deallocated are dropped from the view here and not returned.

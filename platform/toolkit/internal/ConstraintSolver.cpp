@@ -5,6 +5,8 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/toolkit/NSLayoutConstraint.h"
 #include "platform/toolkit/internal/ActiveConstraints.h"
+#include "platform/toolkit/internal/LayoutInputs.h"
+#include "platform/toolkit/internal/ViewObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,7 +115,7 @@ ConstraintSolver::ConstraintSolver(std::vector<Ref<Object>> targets)
 
 void ConstraintSolver::solve()
 {
-    if (m_targets.empty())
+    if (allSettledSinceLastChange())
         return;
     AutoreleasePool pool;
     for (Target& target : m_targets)
@@ -133,6 +135,18 @@ void ConstraintSolver::solve()
         settled = m_moved.empty();
     }
     logProblems(settled);
+    if (settled) {
+        const uint64_t now = device::layoutInputGeneration();
+        for (const Target& target : m_targets)
+            asView(target.view)->constraintsSettledAt = now;
+    }
+}
+
+bool ConstraintSolver::allSettledSinceLastChange() const
+{
+    const uint64_t now = device::layoutInputGeneration();
+    return std::all_of(m_targets.begin(), m_targets.end(),
+        [now](const Target& target) { return asView(target.view)->constraintsSettledAt == now; });
 }
 
 void ConstraintSolver::collectRules(Target& target)

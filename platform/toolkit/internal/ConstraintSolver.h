@@ -36,6 +36,11 @@ void applyConstraintsToSubviews(const std::vector<Ref<Object>>& subviews);
 // Frames are read and set through messages (frame, bounds, superview, setFrame:). Conflicts,
 // constraints between views of different trees and loops that never settle are logged once
 // each (however many solves meet them) and ignored.
+//
+// A layout pass solves the same views again and again (after every window move, and again
+// after each parent's layoutSubviews), mostly with nothing changed. A solve whose views have
+// all settled since the latest change to anything a solve reads (LayoutInputs.h) is skipped:
+// each would keep its frame and every problem it could meet has been logged already.
 class ConstraintSolver {
 public:
     explicit ConstraintSolver(std::vector<Ref<Object>> targets);
@@ -55,6 +60,9 @@ private:
         std::vector<Rule> rules; // in activation order
     };
 
+    // True when every target settled at the latest layout input change or after it: nothing
+    // it reads has changed since, so solving again would move nothing.
+    bool allSettledSinceLastChange() const;
     static void collectRules(Target& target);
     static void addRule(Target& target, Rule rule);
     // Moves the target to what its facts say; true when its frame changed.

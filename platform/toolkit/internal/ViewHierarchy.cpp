@@ -1,6 +1,7 @@
 #include "platform/toolkit/internal/ViewHierarchy.h"
 
 #include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/internal/LayoutInputs.h"
 #include "platform/toolkit/internal/TintChanges.h"
 #include "platform/toolkit/internal/ViewObject.h"
 
@@ -171,6 +172,7 @@ void detachFromSuperview(ViewObject* view)
     ViewObject* parent = std::exchange(view->superview, nullptr);
     if (!parent)
         return;
+    noteLayoutInputChange();
     id layer = layerOf(view);
     if (layer && send<id()>(layer, SEL_("superlayer")) == layerOf(parent))
         send<void()>(layer, SEL_("removeFromSuperlayer"));
@@ -192,6 +194,7 @@ void insertSubview(id parentObject, id child, SubviewSlot slot, long index, id s
     const Ref<Object> keep(child); // the old superview may hold the only reference
     ViewObject* view = asView(child);
 
+    noteLayoutInputChange();
     if (view->superview == parent) {
         eraseFrom(parent->subviews, child);
         const size_t at = slotIndex(parent->subviews, slot, index, sibling);

@@ -8,6 +8,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/Send.h"
 
+#include <cstdint>
 #include <vector>
 
 struct ViewObject : Object {
@@ -24,6 +25,12 @@ struct ViewObject : Object {
     Ref<Object> backgroundColor;
     Ref<Object> tintColor; // none: inherited from the superview
     std::vector<Ref<Object>> gestureRecognizers;
+    // Active layout constraints, in activation order: those this view is the first item of
+    // (owned), and those naming it as their second item (see ActiveConstraints.h).
+    std::vector<Ref<Object>> activeConstraints;
+    std::vector<Ref<Object>> constraintsAsSecondItem;
+    // The layout input count (LayoutInputs.h) at which the view's constraints last settled.
+    uint64_t constraintsSettledAt { 0 };
     long tag { 0 };
     bool hidden { false };
     bool userInteractionEnabled { true };

@@ -1,8 +1,8 @@
 #pragma once
 // Zeroing weak references kept for objects of run-time classes, whose ivars can hold only plain
-// values or strong references. Layout anchors and constraints use it for the views they name:
-// a view owns its anchors and its active constraints, so their pointers back to it must not
-// keep it alive, and must read as none once it is gone.
+// values or strong references. Layout anchors use it for the views they belong to: a view owns
+// its anchors, so their pointers back to it must not keep it alive, and must read as none once
+// it is gone. (Constraints, a native class, hold their items as Weak references of their own.)
 #include "platform/runtime/Object.h"
 
 namespace device {

@@ -6,8 +6,8 @@
 #include "tweak/effects/GlassViews.h"
 #include "tweak/effects/InnerShadow.h"
 
+#include "platform/foundation/CFNotificationCenter.h"
 #include "platform/foundation/Geometry.h"
-#include "platform/foundation/NSString.h"
 
 namespace lumiqa {
 
@@ -65,7 +65,7 @@ void searchFieldDidMoveToWindow(id self, SEL _cmd)
 
     send<void(bool)>(glass, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
     id layer = layerOf(glass);
-    outlineGlassRim(layer, { NSStr("circular"), kFieldGlassRadius, kFieldGlassBorderWidth });
+    outlineGlassRim(layer, { CFSTR("circular"), kFieldGlassRadius, kFieldGlassBorderWidth });
     send<void(bool)>(glass, SEL_("setClipsToBounds:"), true);
     applyInnerShadowToLayer(layer);
 

@@ -7,7 +7,7 @@
 #include "tweak/effects/InnerShadow.h"
 #include "tweak/effects/MaterialRetune.h"
 
-#include "platform/foundation/NSString.h"
+#include "platform/foundation/CFNotificationCenter.h"
 
 namespace lumiqa {
 
@@ -32,7 +32,7 @@ void styleGlass(id material)
 {
     send<void(bool)>(material, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
     retuneMaterialView(material, kGlassRetune);
-    outlineGlassRim(layerOf(material), { NSStr("continuous"), kGlassCornerRadius, kGlassBorderWidth });
+    outlineGlassRim(layerOf(material), { CFSTR("continuous"), kGlassCornerRadius, kGlassBorderWidth });
     // Clipping once more, last, after the layer's own masking.
     send<void(bool)>(material, SEL_("setClipsToBounds:"), true);
 }

@@ -7,8 +7,8 @@
 #include "tweak/effects/GlassViews.h"
 #include "tweak/effects/InnerShadow.h"
 
+#include "platform/foundation/CFNotificationCenter.h"
 #include "platform/foundation/Geometry.h"
-#include "platform/foundation/NSString.h"
 
 namespace lumiqa {
 
@@ -43,7 +43,7 @@ void iconImageViewDidMoveToWindow(id self, SEL _cmd)
     AutoreleasePool pool;
     id overlay = overlayGlassView(self, send<CGRect()>(self, SEL_("frame")));
     id layer = layerOf(overlay);
-    outlineGlassRim(layer, { NSStr("circular"), radius, kRimBorderWidth });
+    outlineGlassRim(layer, { CFSTR("circular"), radius, kRimBorderWidth });
     send<void(bool)>(overlay, SEL_("setClipsToBounds:"), true);
     applyInnerShadowToLayer(layer);
     addOnTopOnce(overlay, self);
