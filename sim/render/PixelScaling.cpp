@@ -75,21 +75,49 @@ LUMIQA_PIXEL_LOOP void mixRows(const uint32_t* upper, const uint32_t* lower, uin
         out[x] = mixPixels(upper[x], lower[x], weight);
 }
 
-LUMIQA_PIXEL_LOOP void enlargeRow(
-    const uint32_t* reduced, int reducedWidth, const std::vector<Sample>& samples, uint32_t* out)
+// Positions along an enlarged axis as the runs that lie between the same two reduced pixels,
+// with each position's weight kept apart so a run mixes its two pixels in one vector loop.
+struct Runs {
+    struct Run {
+        int begin { 0 };
+        int end { 0 };
+        int index { 0 }; // the reduced pixel before
+    };
+    std::vector<Run> runs;
+    std::vector<uint32_t> weights;
+};
+
+Runs runsOf(const std::vector<Sample>& samples)
 {
-    const size_t count = samples.size();
-    for (size_t x = 0; x < count; ++x) {
-        const Sample s = samples[x];
-        const uint32_t after = reducedWidth > 1 ? reduced[s.index + 1] : reduced[s.index];
-        out[x] = mixPixels(reduced[s.index], after, s.weight);
+    Runs along;
+    along.weights.reserve(samples.size());
+    for (size_t x = 0; x < samples.size(); ++x) {
+        const int at = static_cast<int>(x);
+        if (along.runs.empty() || along.runs.back().index != samples[x].index)
+            along.runs.push_back({ at, at, samples[x].index });
+        along.runs.back().end = at + 1;
+        along.weights.push_back(samples[x].weight);
+    }
+    return along;
+}
+
+LUMIQA_PIXEL_LOOP void mixRun(uint32_t before, uint32_t after, const uint32_t* weights, int count, uint32_t* out)
+{
+    for (int x = 0; x < count; ++x)
+        out[x] = mixPixels(before, after, weights[x]);
+}
+
+void enlargeRow(const uint32_t* reduced, int reducedWidth, const Runs& across, uint32_t* out)
+{
+    for (const Runs::Run& run : across.runs) {
+        const uint32_t before = reduced[run.index];
+        const uint32_t after = reducedWidth > 1 ? reduced[run.index + 1] : before;
+        mixRun(before, after, across.weights.data() + run.begin, run.end - run.begin, out + run.begin);
     }
 }
 
-// Rows [rowsBegin, rowsEnd) of `to` (see enlargePixels). Each reduced row is enlarged across
-// once, into one of two rows kept for the rows between it and the next.
-void enlargeRows(PixelView from, const std::vector<Sample>& across, const std::vector<Sample>& down, PixelView to,
-    int rowsBegin, int rowsEnd)
+void enlargeRows(
+    PixelView from, const Runs& across, const std::vector<Sample>& down, PixelView to, int rowsBegin, int rowsEnd)
 {
     std::vector<uint32_t> upper(static_cast<size_t>(to.width));
     std::vector<uint32_t> lower(static_cast<size_t>(to.width));
@@ -174,7 +202,7 @@ void enlargePixels(PixelView from, int factor, PixelView to, int left, int top)
     if (from.empty() || to.empty())
         return;
     factor = std::clamp(factor, 1, kMaxReductionFactor);
-    const std::vector<Sample> across = samplesAlong(left, to.width, from.width, factor);
+    const Runs across = runsOf(samplesAlong(left, to.width, from.width, factor));
     const std::vector<Sample> down = samplesAlong(top, to.height, from.height, factor);
     splitWork(to.height, static_cast<long>(to.width) * to.height, 1,
         [&](int rowsBegin, int rowsEnd) { enlargeRows(from, across, down, to, rowsBegin, rowsEnd); });
