@@ -10,7 +10,7 @@ namespace sim {
 namespace {
 
 // Rings of boxes smaller than this are filled through the frame's shape masks.
-constexpr long kLargestMaskedRing = 256 * 1024;
+constexpr long kLargestMaskedRing = 256L * 1024;
 
 void appendRing(cairo_t* cr, const LayerShape& shape, double width)
 {

@@ -8,6 +8,8 @@
 #include "sim/render/CairoImage.h"
 #include "tests/support/CaseName.h"
 
+#include "platform/foundation/Geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -98,13 +100,14 @@ TEST_P(BorderPieces, OutlinesThroughShapeMasksGiveThePictureOfAFill)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BorderPieces,
-    testing::Values(BorderCase { "Circular", { { 10.3, 12.7, 100, 60 }, 22, false, kAllCorners }, 0.8 },
-        BorderCase { "Continuous", { { 10.3, 12.7, 110, 80 }, 31, true, kAllCorners }, 0.5 },
-        BorderCase { "TwoCornersRounded", { { 5, 5, 90, 50 }, 12.5, false, kTopLeftCorner | kBottomRightCorner }, 2 },
-        BorderCase { "Square", { { 7.1, 8.9, 40, 30 }, 0, false, kAllCorners }, 1.3 },
-        BorderCase { "TooWideForAMiddle", { { 20, 20, 30, 24 }, 8, false, kAllCorners }, 14 },
-        BorderCase { "RadiusCapped", { { 2, 2, 120, 40 }, 90, true, kAllCorners }, 3 },
-        BorderCase { "LargeInPieces", { { 10.3, 12.7, 380, 170 }, 31, true, kAllCorners }, 0.5 }),
+    testing::Values(BorderCase { "Circular", { CGRectMake(10.3, 12.7, 100, 60), 22, false, kAllCorners }, 0.8 },
+        BorderCase { "Continuous", { CGRectMake(10.3, 12.7, 110, 80), 31, true, kAllCorners }, 0.5 },
+        BorderCase {
+            "TwoCornersRounded", { CGRectMake(5, 5, 90, 50), 12.5, false, kTopLeftCorner | kBottomRightCorner }, 2 },
+        BorderCase { "Square", { CGRectMake(7.1, 8.9, 40, 30), 0, false, kAllCorners }, 1.3 },
+        BorderCase { "TooWideForAMiddle", { CGRectMake(20, 20, 30, 24), 8, false, kAllCorners }, 14 },
+        BorderCase { "RadiusCapped", { CGRectMake(2, 2, 120, 40), 90, true, kAllCorners }, 3 },
+        BorderCase { "LargeInPieces", { CGRectMake(10.3, 12.7, 380, 170), 31, true, kAllCorners }, 0.5 }),
     CaseName());
 
 } // namespace
