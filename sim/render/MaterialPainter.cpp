@@ -68,12 +68,24 @@ void MaterialPainter::paint(
     taken.markDirty();
     const int takenX = source.x + wanted.x, takenY = source.y + wanted.y;
 
-    CairoImage result = CairoImage::uncleared(out.width, out.height); // painted whole
-    {
-        CairoContext cr = makeContext(result.surface());
+    const double saturation = std::isfinite(settings.saturation) ? settings.saturation : 1;
+    const double brightness = std::isfinite(settings.brightness) ? 1 + settings.brightness : 1;
+    // Unzoomed, the output is the blurred pixels themselves, adjusted where they are shown;
+    // zoomed, they are resampled into an image of the output's size first.
+    CairoImage zoomed;
+    const CairoImage* shown = &taken;
+    int shownX = takenX, shownY = takenY;
+    if (zoom == 1) {
+        const PixelView all = taken.pixels();
+        adjustPixels(PixelView { all.row(out.y - takenY) + (out.x - takenX), out.width, out.height, all.stride },
+            saturation, brightness, settings.tint);
+        taken.markDirty();
+    } else {
+        zoomed = CairoImage::uncleared(out.width, out.height); // painted whole
+        CairoContext cr = makeContext(zoomed.surface());
         cairo_pattern_t* pattern = cairo_pattern_create_for_surface(taken.surface());
         cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-        cairo_pattern_set_filter(pattern, zoom == 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
         // Output pixel q shows the backdrop at centre + (q + out - centre) / zoom.
         cairo_matrix_t matrix;
         cairo_matrix_init(&matrix, 1 / zoom, 0, 0, 1 / zoom, (out.x - centreX) / zoom + centreX - takenX,
@@ -83,18 +95,23 @@ void MaterialPainter::paint(
         cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
         cairo_paint(cr.get());
         cairo_pattern_destroy(pattern);
+        cr.reset();
+        adjustPixels(zoomed.pixels(), saturation, brightness, settings.tint);
+        zoomed.markDirty();
+        shown = &zoomed;
+        shownX = out.x;
+        shownY = out.y;
     }
-    const PixelView pixels = result.pixels();
-    adjustPixels(pixels, std::isfinite(settings.saturation) ? settings.saturation : 1,
-        std::isfinite(settings.brightness) ? 1 + settings.brightness : 1, settings.tint);
-    result.markDirty();
 
     cairo_save(m_cr);
     cairo_new_path(m_cr);
     appendLayerShape(m_cr, shape);
     cairo_clip(m_cr);
     cairo_identity_matrix(m_cr);
-    cairo_set_source_surface(m_cr, result.surface(), out.x, out.y);
+    // Only the output's pixels are adjusted: the rest of the blurred image stays out.
+    cairo_rectangle(m_cr, out.x, out.y, out.width, out.height);
+    cairo_clip(m_cr);
+    cairo_set_source_surface(m_cr, shown->surface(), shownX, shownY);
     cairo_paint_with_alpha(m_cr, weighting);
     cairo_restore(m_cr);
 }
