@@ -292,24 +292,12 @@ void gaussianBlurOf(PixelView from, DeviceBox source, double sigma, DeviceBox wa
         std::copy_n(taken.view().row(wanted.y + y) + wanted.x, wanted.width, to.row(y));
 }
 
-void gaussianBlurSparse(PixelView image, double sigma)
-{
-    if (image.empty() || !(sigma > 0))
-        return;
-    sigma = std::min(sigma, kMaxBlurSigma);
-    // Reduced blurs average and enlarge whole blocks, which stretches would not line up with.
-    if (blurReductionFor(sigma) != 1) {
-        gaussianBlur(image, sigma);
-        return;
-    }
-    blurSparselyAtFullResolution(image, sigma);
-}
-
 void gaussianBlurSparse(AlphaView mask, double sigma)
 {
     if (mask.empty() || !(sigma > 0))
         return;
     sigma = std::min(sigma, kMaxBlurSigma);
+    // Reduced blurs average and enlarge whole blocks, which stretches would not line up with.
     if (blurReductionFor(sigma) != 1) {
         blurAlphaAsColour(mask, sigma);
         return;

@@ -31,11 +31,10 @@ void gaussianBlur(PixelView image, double sigma);
 // shrinks straight from `from` and enlarges only the part wanted.
 void gaussianBlurOf(PixelView from, DeviceBox source, double sigma, DeviceBox wanted, PixelView to);
 
-// The same blur, the same pixels, for images that are mostly transparent (an inward shadow's
-// mask is clear but for a band around its outline): only the stretches of each row and of
-// each few columns within the blur's reach of a pixel that is not transparent are computed.
-void gaussianBlurSparse(PixelView image, double sigma);
-// The same for an alpha mask: each value as the alpha of a colour pixel would blur.
+// The same blur, the same values, of an alpha mask that is mostly transparent (an inward
+// shadow's mask is clear but for a band around its outline): only the stretches of each row and
+// of each few columns within the blur's reach of a value that is not 0 are computed. Each value
+// blurs as the alpha of a colour pixel would.
 void gaussianBlurSparse(AlphaView mask, double sigma);
 
 inline constexpr double kMaxBlurSigma = 1000;
