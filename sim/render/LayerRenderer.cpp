@@ -249,10 +249,10 @@ void LayerRenderer::drawBody(const LayerStyle& style)
     for (id sublayer : arrayItems(send<id()>(style.layer, SEL_("sublayers"))))
         drawLayer(sublayer);
     if (clipsToCurves) {
-        cairo_pattern_t* clipped = popGroup();
-        cairo_set_source(cr, clipped);
-        m_shapes.fill(cr, style.shape);
-        cairo_pattern_destroy(clipped);
+        cairo_surface_t* group = cairo_surface_reference(m_groups.back().surface);
+        cairo_pattern_destroy(popGroup());
+        m_shapes.fill(cr, style.shape, MaskSource { {}, group, 0, 0 });
+        cairo_surface_destroy(group);
     }
     cairo_restore(cr);
 

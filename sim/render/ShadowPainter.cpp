@@ -2,6 +2,7 @@
 
 #include "sim/render/CairoImage.h"
 #include "sim/render/GaussianBlur.h"
+#include "sim/render/MaskCompositor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,10 +74,13 @@ cairo_t* ShadowPainter::maskContext(cairo_surface_t* mask, const DeviceBox& box,
 void ShadowPainter::paintThrough(CairoImage mask, const DeviceBox& box, const ShadowStyle& shadow) const
 {
     const CairoImage& blurred = m_masks.blurred(std::move(mask), sigmaInPixels(shadow));
+    const Rgba colour { shadow.colour[0], shadow.colour[1], shadow.colour[2],
+        std::clamp(shadow.colour[3] * shadow.opacity, 0.0, 1.0) };
+    if (paintThroughMask(m_cr, MaskSource { colour, nullptr, 0, 0 }, blurred, box.x, box.y))
+        return;
     cairo_save(m_cr);
     cairo_identity_matrix(m_cr);
-    cairo_set_source_rgba(m_cr, shadow.colour[0], shadow.colour[1], shadow.colour[2],
-        std::clamp(shadow.colour[3] * shadow.opacity, 0.0, 1.0));
+    cairo_set_source_rgba(m_cr, colour[0], colour[1], colour[2], colour[3]);
     // Painting through clear pixels changes nothing, so a clear core (the inside of an inward
     // shadow) is left out: the colour goes through the four strips around it.
     const DeviceBox core = clearCoreOf(blurred.alphas());

@@ -20,10 +20,21 @@ void appendShapeOrRing(cairo_t* cr, const LayerShape& shape, double ring)
         appendLayerShape(cr, inner);
 }
 
-void ShapeMasks::fill(cairo_t* cr, const LayerShape& shape, double ring)
+void ShapeMasks::fill(cairo_t* cr, const LayerShape& shape, double ring) { fillWith(cr, shape, ring, nullptr); }
+
+void ShapeMasks::fill(cairo_t* cr, const LayerShape& shape, const MaskSource& image) { fillWith(cr, shape, 0, &image); }
+
+void ShapeMasks::fillWith(cairo_t* cr, const LayerShape& shape, double ring, const MaskSource* image)
 {
     if (isEmptyShape(shape))
         return;
+    if (image) { // Cairo's source too, for the paths below that leave the painting to Cairo
+        cairo_matrix_t user;
+        cairo_get_matrix(cr, &user);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, image->image, image->x, image->y);
+        cairo_set_matrix(cr, &user);
+    }
     cairo_matrix_t matrix;
     cairo_get_matrix(cr, &matrix);
     const CGRect rect = standardizedRect(shape.rect);
@@ -31,7 +42,10 @@ void ShapeMasks::fill(cairo_t* cr, const LayerShape& shape, double ring)
     cairo_user_to_device(cr, &originX, &originY);
     const bool scalesOnly = matrix.xy == 0 && matrix.yx == 0 && matrix.xx > 0 && matrix.yy > 0 && std::isfinite(originX)
         && std::isfinite(originY) && std::abs(originX) < 1e6 && std::abs(originY) < 1e6;
-    if (!scalesOnly) {
+    // Cairo fills rectangles as boxes, fast; and a large outline is seldom drawn twice.
+    const bool curved = drawnCornerRadius(shape) > 0 && (shape.maskedCorners & kAllCorners) != 0;
+    const bool small = rect.size.width * matrix.xx * rect.size.height * matrix.yy <= kLargestMask;
+    if (!scalesOnly || !(curved || ring > 0) || !small) {
         cairo_save(cr);
         cairo_new_path(cr);
         appendShapeOrRing(cr, shape, ring);
@@ -44,9 +58,18 @@ void ShapeMasks::fill(cairo_t* cr, const LayerShape& shape, double ring)
     const Key key { rect.size.width, rect.size.height, shape.cornerRadius, ring, matrix.xx, matrix.yy, originX - pixelX,
         originY - pixelY, shape.continuous, shape.maskedCorners };
     const Entry& entry = entryFor(key, shape);
+    const int maskX = static_cast<int>(pixelX) + entry.left, maskY = static_cast<int>(pixelY) + entry.top;
+    MaskSource solid;
+    const bool painted = image ? paintThroughMask(cr, *image, entry.coverage, maskX, maskY)
+                               : cairo_pattern_get_rgba(cairo_get_source(cr), &solid.colour[0], &solid.colour[1],
+                                     &solid.colour[2], &solid.colour[3])
+                == CAIRO_STATUS_SUCCESS
+            && paintThroughMask(cr, solid, entry.coverage, maskX, maskY);
+    if (painted)
+        return;
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_mask_surface(cr, entry.coverage.surface(), pixelX + entry.left, pixelY + entry.top);
+    cairo_mask_surface(cr, entry.coverage.surface(), maskX, maskY);
     cairo_restore(cr);
 }
 

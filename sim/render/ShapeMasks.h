@@ -5,6 +5,7 @@
 // through their outlines and their borders are each scanned once a frame and then painted
 // through the mask kept, which Cairo does far faster than it scans a curved outline.
 #include "sim/render/CairoImage.h"
+#include "sim/render/MaskCompositor.h"
 #include "sim/render/ShapePath.h"
 
 #include <cairo.h>
@@ -21,6 +22,9 @@ public:
     // inwards. Rectangles, large outlines and transforms that do more than scale and translate
     // are filled directly.
     void fill(cairo_t* cr, const LayerShape& shape, double ring = 0);
+    // The same with `image` (placed as MaskSource says) as the source: it becomes the
+    // context's source.
+    void fill(cairo_t* cr, const LayerShape& shape, const MaskSource& image);
 
 private:
     struct Key {
@@ -36,6 +40,7 @@ private:
         int top { 0 };
     };
 
+    void fillWith(cairo_t* cr, const LayerShape& shape, double ring, const MaskSource* image);
     const Entry& entryFor(const Key& key, const LayerShape& shape);
 
     std::vector<std::unique_ptr<Entry>> m_entries;

@@ -129,6 +129,24 @@ TEST_F(LayerTree, AlphaAppliesToTheSubtreeAsOneGroup)
     EXPECT_EQ(pixelAt(image, 95, 20), (Channels { 0, 0, 0, 255 }));
 }
 
+// Whatever its size (small outlines go through the frame's masks, large ones are filled), a
+// layer masking to a rounded outline shows its sublayers within the outline only.
+TEST_F(LayerTree, RoundedMaskShowsTheSublayersWithinTheOutlineOnly)
+{
+    for (const double side : { 60.0, 400.0 }) {
+        id card = makeLayer(CGRectMake(0, 0, side, side), cgColour(0, 0, 1));
+        send<void(double)>(card, SEL_("setCornerRadius:"), side / 4);
+        send<void(bool)>(card, SEL_("setMasksToBounds:"), true);
+        addSublayer(card, makeLayer(CGRectMake(0, 0, side, side / 2), cgColour(1, 0, 0)));
+        const sim::CairoImage image = draw(card, static_cast<int>(side), static_cast<int>(side), 2);
+        const int pixels = static_cast<int>(side * 2);
+        EXPECT_EQ(pixelAt(image, 0, 0), (Channels {})) << side;
+        EXPECT_EQ(pixelAt(image, pixels / 2, pixels / 4), (Channels { 255, 0, 0, 255 })) << side;
+        EXPECT_EQ(pixelAt(image, pixels / 2, pixels * 3 / 4), (Channels { 0, 0, 255, 255 })) << side;
+        EXPECT_EQ(pixelAt(image, pixels - 1, pixels - 1), (Channels {})) << side;
+    }
+}
+
 TEST_F(LayerTree, BorderLiesInsideTheOutlineAboveTheSublayers)
 {
     id card = makeLayer(CGRectMake(10, 10, 40, 40));

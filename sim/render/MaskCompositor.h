@@ -1,0 +1,30 @@
+#pragma once
+// Painting through an alpha mask, OVER what a context's target holds, in the renderer's own
+// loops (which drawing threads share and which are built for the wider vector units): the
+// integer steps of Cairo's image compositing, so the pixels are the ones Cairo would paint.
+// Only Cairo's plain case is taken: an image target of renderer pixels, a clip of whole
+// pixels, the OVER operator, no transform of the source. Otherwise nothing is painted and the
+// caller is told so, to ask Cairo.
+#include "sim/render/CairoImage.h"
+#include "sim/render/LayerStyle.h"
+
+#include <cairo.h>
+
+namespace sim {
+
+struct MaskSource {
+    // One colour (straight, 0..1, as cairo_set_source_rgba takes it), or
+    Rgba colour { 0, 0, 0, 0 };
+    // an image of renderer pixels whose top-left pixel lies at (x, y) in device space, moved by
+    // the surface's own device offset (as a group's surface is placed).
+    cairo_surface_t* image { nullptr };
+    int x { 0 };
+    int y { 0 };
+};
+
+// Paints `source` through `mask` (an alpha mask whose top-left pixel lies at (maskX, maskY) in
+// device space) into the target of `cr`, within its clip. False when this is not Cairo's plain
+// case; nothing is painted then.
+bool paintThroughMask(cairo_t* cr, const MaskSource& source, const CairoImage& mask, int maskX, int maskY);
+
+} // namespace sim
