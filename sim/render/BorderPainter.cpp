@@ -9,9 +9,6 @@ namespace sim {
 
 namespace {
 
-// Rings of boxes smaller than this are filled through the frame's shape masks.
-constexpr long kLargestMaskedRing = 256L * 1024;
-
 void appendRing(cairo_t* cr, const LayerShape& shape, double width)
 {
     cairo_new_path(cr);
@@ -56,17 +53,17 @@ void paintBorder(cairo_t* cr, const LayerShape& shape, double width, const Rgba&
     cairo_set_source_rgba(cr, colour[0], colour[1], colour[2], colour[3]);
     const CGRect rect = standardizedRect(shape.rect);
     const DeviceBox whole = deviceBoxOf(cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+    if (static_cast<double>(whole.width) * whole.height < ShapeMasks::kLargestMask) {
+        shapes.fill(cr, shape, width);
+        cairo_restore(cr);
+        return;
+    }
     // The ring keeps within `reach` of the edges but at the corners, which reach the radius's
     // span along each side, inner corner included.
     const double span = shape.continuous ? kContinuousCornerSpan : 1;
     double reach = width + drawnCornerRadius(shape) * span, unused = 0;
     cairo_user_to_device_distance(cr, &reach, &unused);
     const int side = static_cast<int>(std::ceil(std::abs(reach))) + 1;
-    if (static_cast<long>(whole.width) * whole.height < kLargestMaskedRing) {
-        shapes.fill(cr, shape, width);
-        cairo_restore(cr);
-        return;
-    }
     const int middleWidth = whole.width - 2 * side, middleHeight = whole.height - 2 * side;
     if (middleWidth <= 0 || middleHeight <= 0 || !clipIsRectangular(cr)) {
         appendRing(cr, shape, width);

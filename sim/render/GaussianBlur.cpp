@@ -79,14 +79,12 @@ std::vector<std::pair<int, int>> stretchesToBlur(int count, int reach, IsClear i
     return stretches;
 }
 
-// Scans along a row for the next pixel that is (or is not) transparent, eight bytes at a time
-// over the long runs the masks have.
-template<class Pixel>
-int nextNotClear(const Pixel* row, int from, int count)
+// Scans along a row of alpha values for the next that is (or is not) 0, eight at a time over
+// the long runs masks have.
+int nextNotClear(const uint8_t* row, int from, int count)
 {
-    constexpr int kPerWord = sizeof(uint64_t) / sizeof(Pixel);
     int i = from;
-    for (uint64_t word = 0; i + kPerWord <= count; i += kPerWord) {
+    for (uint64_t word = 0; i + 8 <= count; i += 8) {
         std::memcpy(&word, row + i, sizeof word);
         if (word != 0)
             break;
@@ -96,27 +94,23 @@ int nextNotClear(const Pixel* row, int from, int count)
     return i;
 }
 
-template<class Pixel>
-int nextClear(const Pixel* row, int from, int count)
+int nextClear(const uint8_t* row, int from, int count)
 {
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
     int i = from;
-    if constexpr (sizeof(Pixel) == 1) {
-        constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
-        for (uint64_t word = 0; i + 8 <= count; i += 8) {
-            std::memcpy(&word, row + i, sizeof word);
-            if (((word - kOnes) & ~word & kHighs) != 0) // a zero byte
-                break;
-        }
+    for (uint64_t word = 0; i + 8 <= count; i += 8) {
+        std::memcpy(&word, row + i, sizeof word);
+        if (((word - kOnes) & ~word & kHighs) != 0) // a zero byte
+            break;
     }
     while (i < count && row[i] != 0)
         ++i;
     return i;
 }
 
-// stretchesToBlur along one row, found run by run rather than pixel by pixel: the same
+// stretchesToBlur along one row, found run by run rather than value by value: the same
 // stretches.
-template<class Pixel>
-std::vector<std::pair<int, int>> stretchesOfRow(const Pixel* row, int count, int reach)
+std::vector<std::pair<int, int>> stretchesOfRow(const uint8_t* row, int count, int reach)
 {
     std::vector<std::pair<int, int>> stretches;
     int first = nextNotClear(row, 0, count);
@@ -134,13 +128,6 @@ std::vector<std::pair<int, int>> stretchesOfRow(const Pixel* row, int count, int
     return stretches;
 }
 
-// Whether `width` pixels from `row` on are all transparent.
-template<class Pixel>
-bool allClear(const Pixel* row, int width)
-{
-    return nextNotClear(row, 0, width) == width;
-}
-
 void blurAtFullResolution(PixelView image, double sigma)
 {
     const BoxPasses passes = boxPassesForSigma(sigma);
@@ -150,36 +137,41 @@ void blurAtFullResolution(PixelView image, double sigma)
     boxBlurColumns(image, passes);
 }
 
-template<class Pixel>
-void blurSparselyAtFullResolution(BasicPixelView<Pixel> image, double sigma)
+void blurSparselyAtFullResolution(AlphaView mask, double sigma)
 {
     const BoxPasses passes = boxPassesForSigma(sigma);
     if (passes == BoxPasses {})
         return;
     const int reach = reachOf(passes);
-    const long pixels = static_cast<long>(image.width) * image.height;
-    splitWork(image.height, pixels, 1, [&](int rowsBegin, int rowsEnd) {
+    const long pixels = static_cast<long>(mask.width) * mask.height;
+    splitWork(mask.height, pixels, 1, [&](int rowsBegin, int rowsEnd) {
         // Rows in a run with the same stretches (most rows of an outline's band) are blurred
         // together, several running sums in flight.
+        if (rowsBegin >= rowsEnd)
+            return;
         int y = rowsBegin;
+        std::vector<std::pair<int, int>> stretches = stretchesOfRow(mask.row(y), mask.width, reach);
         while (y < rowsEnd) {
-            const auto stretches = stretchesOfRow(image.row(y), image.width, reach);
             int rows = 1;
-            while (rows < kRowsBlurredTogether && y + rows < rowsEnd
-                && stretchesOfRow(image.row(y + rows), image.width, reach) == stretches)
+            std::vector<std::pair<int, int>> following;
+            while (y + rows < rowsEnd) {
+                following = stretchesOfRow(mask.row(y + rows), mask.width, reach);
+                if (rows == kRowsBlurredTogether || following != stretches)
+                    break;
                 ++rows;
+            }
             for (auto [begin, end] : stretches)
-                boxBlurRows(BasicPixelView<Pixel> { image.row(y) + begin, end - begin, rows, image.stride }, passes);
+                boxBlurRows(AlphaView { mask.row(y) + begin, end - begin, rows, mask.stride }, passes);
             y += rows;
+            stretches = std::move(following);
         }
     });
-    splitWork(image.width, pixels, kColumnGroup, [&](int columnsBegin, int columnsEnd) {
+    splitWork(mask.width, pixels, kColumnGroup, [&](int columnsBegin, int columnsEnd) {
         for (int x0 = columnsBegin; x0 < columnsEnd; x0 += kColumnGroup) {
             const int width = std::min(kColumnGroup, columnsEnd - x0);
-            auto isClear = [&](int y) { return allClear(image.row(y) + x0, width); };
-            for (auto [begin, end] : stretchesToBlur(image.height, reach, isClear))
-                boxBlurColumns(
-                    BasicPixelView<Pixel> { image.row(begin) + x0, width, end - begin, image.stride }, passes);
+            auto isClear = [&](int y) { return nextNotClear(mask.row(y) + x0, 0, width) == width; };
+            for (auto [begin, end] : stretchesToBlur(mask.height, reach, isClear))
+                boxBlurColumns(AlphaView { mask.row(begin) + x0, width, end - begin, mask.stride }, passes);
         }
     });
 }

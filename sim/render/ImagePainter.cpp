@@ -5,11 +5,24 @@
 #include "platform/toolkit/UIImage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace sim {
 
 namespace {
+
+// The premultiplied pixel a template image's alpha gives in `tint`, for each alpha level.
+std::array<uint32_t, 256> tintedLevels(const Rgba& tint)
+{
+    std::array<uint32_t, 256> levels {};
+    for (size_t alpha = 0; alpha < levels.size(); ++alpha) {
+        const double a = static_cast<double>(alpha) / 255.0 * std::clamp(tint[3], 0.0, 1.0);
+        auto level = [a](double c) { return static_cast<uint32_t>(std::lround(std::clamp(c, 0.0, 1.0) * a * 255)); };
+        levels[alpha] = packPixel(level(1), level(tint[0]), level(tint[1]), level(tint[2]));
+    }
+    return levels;
+}
 
 // The image's straight RGBA pixels as a Cairo image (premultiplied); a template image as its
 // alpha in `tint`.
@@ -17,15 +30,13 @@ CairoImage surfaceOf(const UIImagePixels& pixels, const std::optional<Rgba>& tin
 {
     CairoImage image(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     PixelView out = image.pixels();
+    const std::array<uint32_t, 256> tinted = tint ? tintedLevels(*tint) : std::array<uint32_t, 256> {};
     for (long y = 0; y < pixels.height; ++y) {
         const uint8_t* in = pixels.rgba + static_cast<size_t>(y) * static_cast<size_t>(pixels.width) * 4;
         uint32_t* row = out.row(static_cast<int>(y));
         for (long x = 0; x < pixels.width; ++x, in += 4) {
             if (tint) {
-                const double a = in[3] / 255.0 * std::clamp((*tint)[3], 0.0, 1.0);
-                auto level
-                    = [a](double c) { return static_cast<uint32_t>(std::lround(std::clamp(c, 0.0, 1.0) * a * 255)); };
-                row[x] = packPixel(level(1), level((*tint)[0]), level((*tint)[1]), level((*tint)[2]));
+                row[x] = tinted[in[3]];
                 continue;
             }
             const uint32_t a = in[3];

@@ -111,10 +111,11 @@ bool clipBoxes(cairo_t* cr, std::vector<DeviceBox>& boxes)
 bool paintThroughMask(cairo_t* cr, const MaskSource& source, const CairoImage& mask, int maskX, int maskY)
 {
     const AlphaView coverage = mask.alphas();
+    cairo_surface_t* targetSurface = cairo_get_group_target(cr);
     Placed target;
     std::vector<DeviceBox> boxes;
-    if (coverage.empty() || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER
-        || !placedImage(cairo_get_group_target(cr), target) || !clipBoxes(cr, boxes))
+    if (coverage.empty() || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER || !placedImage(targetSurface, target)
+        || !clipBoxes(cr, boxes))
         return false;
     Placed image { {}, source.x, source.y };
     if (source.image && !placedImage(source.image, image))
@@ -123,7 +124,6 @@ bool paintThroughMask(cairo_t* cr, const MaskSource& source, const CairoImage& m
     const DeviceBox targetBox { target.x, target.y, target.pixels.width, target.pixels.height };
     const DeviceBox maskBox { maskX, maskY, coverage.width, coverage.height };
     const DeviceBox imageBox { image.x, image.y, image.pixels.width, image.pixels.height };
-    cairo_surface_t* targetSurface = cairo_get_group_target(cr);
     for (const DeviceBox& clip : boxes) {
         DeviceBox area = clip.intersected(targetBox).intersected(maskBox);
         if (source.image)

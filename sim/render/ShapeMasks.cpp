@@ -4,13 +4,6 @@
 
 namespace sim {
 
-namespace {
-
-// Outlines whose box has more pixels than this are filled directly.
-constexpr double kLargestMask = 256 * 1024;
-
-} // namespace
-
 void appendShapeOrRing(cairo_t* cr, const LayerShape& shape, double ring)
 {
     appendLayerShape(cr, shape);

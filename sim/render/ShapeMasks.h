@@ -17,6 +17,9 @@ namespace sim {
 
 class ShapeMasks {
 public:
+    // Outlines whose box (in device pixels) is larger than this are filled directly.
+    static constexpr double kLargestMask = 256 * 1024;
+
     // Paints the context's source through `shape` (user space), as cairo_fill of the shape
     // would; with `ring` > 0 through the ring between the outline and the outline moved `ring`
     // inwards. Rectangles, large outlines and transforms that do more than scale and translate
