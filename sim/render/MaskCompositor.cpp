@@ -4,9 +4,17 @@
 #include "sim/render/DrawingThreads.h"
 #include "sim/render/PixelLoops.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define LUMIQA_HAS_AVX2_PATH 1
+#include <immintrin.h>
+#else
+#define LUMIQA_HAS_AVX2_PATH 0
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace sim {
@@ -39,16 +47,128 @@ LUMIQA_INLINE uint32_t over(uint32_t source, uint32_t m, uint32_t destination)
         | addPairs(multiplyPairs((destination >> 8) & 0xff00ffu, keep), alphaGreen) << 8;
 }
 
-LUMIQA_PIXEL_LOOP void colourRow(uint32_t* out, const uint8_t* mask, int count, uint32_t colour)
+void colourRowOneByOne(uint32_t* out, const uint8_t* mask, int count, uint32_t colour)
 {
     for (int x = 0; x < count; ++x)
         out[x] = over(colour, mask[x], out[x]);
 }
 
-LUMIQA_PIXEL_LOOP void imageRow(uint32_t* out, const uint8_t* mask, int count, const uint32_t* image)
+void imageRowOneByOne(uint32_t* out, const uint8_t* mask, int count, const uint32_t* image)
 {
     for (int x = 0; x < count; ++x)
         out[x] = over(image[x], mask[x], out[x]);
+}
+
+#if LUMIQA_HAS_AVX2_PATH
+// The same steps eight pixels at a time, one channel in each 16-bit lane. Runs of clear
+// coverage are skipped and full coverage of an opaque source is a copy, which is what the
+// steps give there; the mask of the rounded outlines is mostly such runs.
+
+// Each lane times the other's, / 255, rounded as Cairo rounds it.
+[[gnu::target("avx2")]] LUMIQA_INLINE __m256i multiplyLanes(__m256i x, __m256i a)
+{
+    const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, a), _mm256_set1_epi16(0x80));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+// Each pixel's alpha lane in all four of its lanes.
+[[gnu::target("avx2")]] LUMIQA_INLINE __m256i alphaLanes(__m256i x)
+{
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, 0xff), 0xff);
+}
+
+// The low or high half of eight pixels (as _mm256_unpacklo/hi_epi8 take them) through their
+// coverage, over the destination's same half.
+[[gnu::target("avx2")]] LUMIQA_INLINE __m256i overHalf(__m256i source, __m256i coverage, __m256i destination)
+{
+    const __m256i covered = multiplyLanes(source, coverage);
+    const __m256i keep = _mm256_xor_si256(alphaLanes(covered), _mm256_set1_epi16(0xff));
+    return _mm256_add_epi16(covered, multiplyLanes(destination, keep));
+}
+
+// Eight pixels at `out` with `source` through the eight coverages in `mask`.
+[[gnu::target("avx2")]] LUMIQA_INLINE void overEight(uint32_t* out, uint64_t mask, __m256i source)
+{
+    // Coverage spread to the channel lanes of the halves: pixels 0, 1 | 4, 5 and 2, 3 | 6, 7.
+    const __m256i masks = _mm256_set1_epi64x(static_cast<long long>(mask));
+    const __m256i lowPicks = _mm256_setr_epi8(
+        0, -1, 0, -1, 0, -1, 0, -1, 1, -1, 1, -1, 1, -1, 1, -1, 4, -1, 4, -1, 4, -1, 4, -1, 5, -1, 5, -1, 5, -1, 5, -1);
+    const __m256i highPicks = _mm256_setr_epi8(
+        2, -1, 2, -1, 2, -1, 2, -1, 3, -1, 3, -1, 3, -1, 3, -1, 6, -1, 6, -1, 6, -1, 6, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i zero = _mm256_setzero_si256();
+    auto* at = reinterpret_cast<__m256i*>(out);
+    const __m256i destination = _mm256_loadu_si256(at);
+    const __m256i low = overHalf(_mm256_unpacklo_epi8(source, zero), _mm256_shuffle_epi8(masks, lowPicks),
+        _mm256_unpacklo_epi8(destination, zero));
+    const __m256i high = overHalf(_mm256_unpackhi_epi8(source, zero), _mm256_shuffle_epi8(masks, highPicks),
+        _mm256_unpackhi_epi8(destination, zero));
+    _mm256_storeu_si256(at, _mm256_packus_epi16(low, high)); // sums held at 255
+}
+
+[[gnu::target("avx2")]] LUMIQA_INLINE bool opaque(__m256i pixels)
+{
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    return _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(pixels, alpha), alpha)) == -1;
+}
+
+[[gnu::target("avx2")]] void colourRowWide(uint32_t* out, const uint8_t* mask, int count, uint32_t colour)
+{
+    const __m256i source = _mm256_set1_epi32(static_cast<int>(colour));
+    const bool sourceOpaque = colour >> 24 == 255;
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        uint64_t coverage = 0;
+        std::memcpy(&coverage, mask + x, sizeof coverage);
+        if (coverage == 0)
+            continue;
+        if (coverage == ~uint64_t { 0 } && sourceOpaque)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), source);
+        else
+            overEight(out + x, coverage, source);
+    }
+    colourRowOneByOne(out + x, mask + x, count - x, colour);
+}
+
+[[gnu::target("avx2")]] void imageRowWide(uint32_t* out, const uint8_t* mask, int count, const uint32_t* image)
+{
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        uint64_t coverage = 0;
+        std::memcpy(&coverage, mask + x, sizeof coverage);
+        if (coverage == 0)
+            continue;
+        const __m256i source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(image + x));
+        if (coverage == ~uint64_t { 0 } && opaque(source))
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), source);
+        else
+            overEight(out + x, coverage, source);
+    }
+    imageRowOneByOne(out + x, mask + x, count - x, image + x);
+}
+
+bool hasWideLoops()
+{
+    static const bool wide = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return wide;
+}
+#endif
+
+void colourRow(uint32_t* out, const uint8_t* mask, int count, uint32_t colour)
+{
+#if LUMIQA_HAS_AVX2_PATH
+    if (hasWideLoops())
+        return colourRowWide(out, mask, count, colour);
+#endif
+    colourRowOneByOne(out, mask, count, colour);
+}
+
+void imageRow(uint32_t* out, const uint8_t* mask, int count, const uint32_t* image)
+{
+#if LUMIQA_HAS_AVX2_PATH
+    if (hasWideLoops())
+        return imageRowWide(out, mask, count, image);
+#endif
+    imageRowOneByOne(out, mask, count, image);
 }
 
 // The colour as Cairo keeps it: premultiplied in 16 bits, then the top 8 of each.

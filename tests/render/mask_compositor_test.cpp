@@ -42,13 +42,14 @@ CairoImage coverage()
     return mask;
 }
 
-CairoImage sourceImage()
+// An image of varied alpha, or one opaque but for a stripe of varied alpha every 64 columns.
+CairoImage sourceImage(bool mostlyOpaque)
 {
     CairoImage image(kSide, kSide);
     const PixelView pixels = image.pixels();
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
-            const auto a = static_cast<uint32_t>((x * 3 + y) % 256);
+            const auto a = mostlyOpaque && x % 64 > 10 ? 255u : static_cast<uint32_t>((x * 3 + y) % 256);
             pixels.at(x, y)
                 = packPixel(a, a * static_cast<uint32_t>(x % 13) / 12, a, a * static_cast<uint32_t>(y % 7) / 6);
         }
@@ -97,9 +98,11 @@ TEST(MaskCompositor, PaintsAColourAsCairoDoes)
 
 TEST(MaskCompositor, PaintsAnImageAsCairoDoes)
 {
-    const CairoImage image = sourceImage();
-    const MaskSource source { {}, image.surface(), -9, 4 };
-    expectSamePixels(paint(source, true), paint(source, false));
+    for (bool mostlyOpaque : { false, true }) {
+        const CairoImage image = sourceImage(mostlyOpaque);
+        const MaskSource source { {}, image.surface(), -9, 4 };
+        expectSamePixels(paint(source, true), paint(source, false));
+    }
 }
 
 TEST(MaskCompositor, LeavesClipsOfPartPixelsToCairo)
