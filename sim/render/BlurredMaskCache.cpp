@@ -1,6 +1,7 @@
 #include "sim/render/BlurredMaskCache.h"
 
 #include "sim/render/GaussianBlur.h"
+#include "sim/render/MaskCompositor.h"
 
 #include <algorithm>
 #include <cstring>
@@ -44,6 +45,22 @@ const CairoImage& BlurredMaskCache::blurred(CairoImage mask, double sigma)
     entry->image = std::move(mask);
     m_entries.push_back(std::move(entry));
     return m_entries.back()->image;
+}
+
+const CairoImage& BlurredMaskCache::cut(
+    const CairoImage& blurred, const CairoImage& coverage, int coverageX, int coverageY)
+{
+    for (const std::unique_ptr<Cut>& kept : m_cuts) {
+        if (kept->blurred == &blurred && kept->coverage == &coverage && kept->coverageX == coverageX
+            && kept->coverageY == coverageY)
+            return kept->image;
+    }
+    auto made = std::make_unique<Cut>(
+        Cut { &blurred, &coverage, coverageX, coverageY, CairoImage::alphaMask(blurred.width(), blurred.height()) });
+    multiplyMasks(made->image.alphas(), blurred.alphas(), coverage.alphas(), coverageX, coverageY);
+    made->image.markDirty();
+    m_cuts.push_back(std::move(made));
+    return m_cuts.back()->image;
 }
 
 } // namespace sim

@@ -40,6 +40,18 @@ OutlineBuilder shadowOutline(const LayerStyle& style)
     return shapeOutline(style.shape);
 }
 
+// The same outline as a layer's shape, when it is one: rectangles and rounded rectangles are.
+std::optional<LayerShape> shadowShape(const LayerStyle& style)
+{
+    CGPathShape path;
+    if (!CGPathGetShape(style.shadow.path, &path))
+        return style.shape;
+    if (path.kind == CGPathKind::Ellipse)
+        return std::nullopt;
+    return LayerShape { standardizedRect(path.rect), path.kind == CGPathKind::RoundedRect ? path.cornerRadius : 0,
+        false, kAllCorners };
+}
+
 // The area a layer and its tree may draw in, in its own coordinates: its bounds and, unless it
 // clips to them, every visible sublayer's area.
 CGRect extentOf(const LayerStyle& style, int depth = 0)
@@ -147,7 +159,7 @@ void LayerRenderer::drawComposited(const LayerStyle& style)
     const double opacity = std::min(style.opacity, 1.0);
     if (opacity < 1)
         pushGroup(opacity);
-    const ShadowPainter shadows(cr, m_scale, m_limits, m_masks);
+    const ShadowPainter shadows(cr, m_scale, m_limits, m_masks, m_shapes);
     if (style.hasShadow() && !style.shadow.inverted && !style.shadow.path) {
         // Without a path the shadow follows whatever the layer and its tree draw.
         pushGroup(1);
@@ -245,7 +257,8 @@ void LayerRenderer::drawBody(const LayerStyle& style)
     }
     drawOwnContent(style);
     if (style.hasShadow() && style.shadow.inverted)
-        ShadowPainter(cr, m_scale, m_limits, m_masks).paintInner(style.shadow, shadowOutline(style));
+        ShadowPainter(cr, m_scale, m_limits, m_masks, m_shapes)
+            .paintInner(style.shadow, shadowOutline(style), shadowShape(style));
     for (id sublayer : arrayItems(send<id()>(style.layer, SEL_("sublayers"))))
         drawLayer(sublayer);
     if (clipsToCurves) {

@@ -171,6 +171,14 @@ void imageRow(uint32_t* out, const uint8_t* mask, int count, const uint32_t* ima
     imageRowOneByOne(out, mask, count, image);
 }
 
+LUMIQA_PIXEL_LOOP void multiplyRow(uint8_t* out, const uint8_t* mask, const uint8_t* coverage, int count)
+{
+    for (int x = 0; x < count; ++x) {
+        const uint32_t t = uint32_t { mask[x] } * coverage[x] + 0x80;
+        out[x] = static_cast<uint8_t>((t + (t >> 8)) >> 8);
+    }
+}
+
 // The colour as Cairo keeps it: premultiplied in 16 bits, then the top 8 of each.
 uint32_t cairoColour(const Rgba& rgba)
 {
@@ -227,6 +235,23 @@ bool clipBoxes(cairo_t* cr, std::vector<DeviceBox>& boxes)
 }
 
 } // namespace
+
+void multiplyMasks(AlphaView out, AlphaView mask, AlphaView coverage, int coverageX, int coverageY)
+{
+    const DeviceBox covered = DeviceBox { coverageX, coverageY, coverage.width, coverage.height }.intersected(
+        DeviceBox { 0, 0, mask.width, mask.height });
+    for (int y = 0; y < mask.height; ++y) {
+        uint8_t* row = out.row(y);
+        if (y < covered.y || y >= covered.y + covered.height || covered.empty()) {
+            std::fill_n(row, mask.width, uint8_t { 0 });
+            continue;
+        }
+        std::fill_n(row, covered.x, uint8_t { 0 });
+        multiplyRow(row + covered.x, mask.row(y) + covered.x, coverage.row(y - coverageY) + (covered.x - coverageX),
+            covered.width);
+        std::fill_n(row + covered.x + covered.width, mask.width - covered.x - covered.width, uint8_t { 0 });
+    }
+}
 
 bool paintThroughMask(cairo_t* cr, const MaskSource& source, const CairoImage& mask, int maskX, int maskY)
 {

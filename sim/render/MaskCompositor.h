@@ -27,4 +27,10 @@ struct MaskSource {
 // case; nothing is painted then.
 bool paintThroughMask(cairo_t* cr, const MaskSource& source, const CairoImage& mask, int maskX, int maskY);
 
+// Writes into `out` (the size of `mask`) each mask pixel times the coverage there, rounded as
+// Cairo rounds it: what Cairo paints through `mask` when clipped to the covered outline. The
+// coverage's top-left pixel lies at (coverageX, coverageY) of the mask's pixels; outside its
+// pixels nothing is covered.
+void multiplyMasks(AlphaView out, AlphaView mask, AlphaView coverage, int coverageX, int coverageY);
+
 } // namespace sim

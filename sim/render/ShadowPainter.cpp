@@ -41,11 +41,12 @@ DeviceBox clearCoreOf(AlphaView mask)
 
 } // namespace
 
-ShadowPainter::ShadowPainter(cairo_t* cr, double scale, DeviceBox limits, BlurredMaskCache& masks)
+ShadowPainter::ShadowPainter(cairo_t* cr, double scale, DeviceBox limits, BlurredMaskCache& masks, ShapeMasks& shapes)
     : m_cr(cr)
     , m_scale(scale)
     , m_limits(limits)
     , m_masks(masks)
+    , m_shapes(shapes)
 {
 }
 
@@ -71,9 +72,13 @@ cairo_t* ShadowPainter::maskContext(cairo_surface_t* mask, const DeviceBox& box,
     return cr;
 }
 
-void ShadowPainter::paintThrough(CairoImage mask, const DeviceBox& box, const ShadowStyle& shadow) const
+void ShadowPainter::paintThrough(
+    CairoImage mask, const DeviceBox& box, const ShadowStyle& shadow, const ShapeMasks::Placed* cut) const
 {
-    const CairoImage& blurred = m_masks.blurred(std::move(mask), sigmaInPixels(shadow));
+    const CairoImage* kept = &m_masks.blurred(std::move(mask), sigmaInPixels(shadow));
+    if (cut)
+        kept = &m_masks.cut(*kept, *cut->coverage, cut->x - box.x, cut->y - box.y);
+    const CairoImage& blurred = *kept;
     const Rgba colour { shadow.colour[0], shadow.colour[1], shadow.colour[2],
         std::clamp(shadow.colour[3] * shadow.opacity, 0.0, 1.0) };
     if (paintThroughMask(m_cr, MaskSource { colour, nullptr, 0, 0 }, blurred, box.x, box.y))
@@ -155,7 +160,8 @@ void ShadowPainter::paintOuterOfContent(const ShadowStyle& shadow, cairo_pattern
     paintThrough(std::move(mask), box, shadow);
 }
 
-void ShadowPainter::paintInner(const ShadowStyle& shadow, const OutlineBuilder& outline) const
+void ShadowPainter::paintInner(
+    const ShadowStyle& shadow, const OutlineBuilder& outline, const std::optional<LayerShape>& shape) const
 {
     const int dx = static_cast<int>(std::ceil(std::abs(shadow.offset.width * m_scale)));
     const int dy = static_cast<int>(std::ceil(std::abs(shadow.offset.height * m_scale)));
@@ -177,6 +183,11 @@ void ShadowPainter::paintInner(const ShadowStyle& shadow, const OutlineBuilder& 
     cairo_fill(cr.get());
     cr.reset();
 
+    if (const ShapeMasks::Placed cut = shape ? m_shapes.coverageOf(m_cr, *shape) : ShapeMasks::Placed {};
+        cut.coverage) {
+        paintThrough(std::move(mask), box, shadow, &cut);
+        return;
+    }
     cairo_save(m_cr);
     outline(m_cr);
     cairo_clip(m_cr);

@@ -7,14 +7,16 @@
 // A painter is made for one draw and borrows the context; `limits` is the device area worth
 // painting (the screen), beyond which nothing is computed but a blur margin; `masks` keeps the
 // frame's blurred masks, so a shadow drawn before at the same shape and sigma is not blurred
-// again.
+// again, and `shapes` the frame's outline coverage, which inward shadows are cut by.
 #include "sim/render/BlurredMaskCache.h"
 #include "sim/render/DeviceBox.h"
 #include "sim/render/LayerStyle.h"
+#include "sim/render/ShapeMasks.h"
 
 #include <cairo.h>
 
 #include <functional>
+#include <optional>
 
 namespace sim {
 
@@ -23,7 +25,7 @@ using OutlineBuilder = std::function<void(cairo_t*)>;
 
 class ShadowPainter {
 public:
-    ShadowPainter(cairo_t* cr, double scale, DeviceBox limits, BlurredMaskCache& masks);
+    ShadowPainter(cairo_t* cr, double scale, DeviceBox limits, BlurredMaskCache& masks, ShapeMasks& shapes);
 
     // Behind the outline, moved by the shadow's offset.
     void paintOuter(const ShadowStyle& shadow, const OutlineBuilder& outline) const;
@@ -31,21 +33,27 @@ public:
     // popped group) within `extent` (user space): the shadow follows the content's alpha.
     void paintOuterOfContent(const ShadowStyle& shadow, cairo_pattern_t* content, CGRect extent) const;
     // Inside the outline only: the outside of the outline, moved by the offset and blurred,
-    // as seen through the outline. Nothing outside the outline changes.
-    void paintInner(const ShadowStyle& shadow, const OutlineBuilder& outline) const;
+    // as seen through the outline. Nothing outside the outline changes. When the outline is
+    // `shape`, the blurred mask is cut by the shape's coverage rather than Cairo clipping to the
+    // outline: the same pixels, without Cairo's scan of a curved clip at every shadow.
+    void paintInner(
+        const ShadowStyle& shadow, const OutlineBuilder& outline, const std::optional<LayerShape>& shape) const;
 
 private:
     double sigmaInPixels(const ShadowStyle& shadow) const;
     int marginFor(const ShadowStyle& shadow) const;
     // A context drawing into `mask` whose user space is the painter's, moved by the offset.
     cairo_t* maskContext(cairo_surface_t* mask, const DeviceBox& box, const ShadowStyle& shadow) const;
-    // Blurs `mask` (or finds it blurred before) and paints the shadow's colour through it.
-    void paintThrough(CairoImage mask, const DeviceBox& box, const ShadowStyle& shadow) const;
+    // Blurs `mask` (or finds it blurred before), cuts it by `cut` if given, and paints the
+    // shadow's colour through it.
+    void paintThrough(CairoImage mask, const DeviceBox& box, const ShadowStyle& shadow,
+        const ShapeMasks::Placed* cut = nullptr) const;
 
     cairo_t* m_cr { nullptr };
     double m_scale { 1 };
     DeviceBox m_limits {};
     BlurredMaskCache& m_masks;
+    ShapeMasks& m_shapes;
 };
 
 } // namespace sim

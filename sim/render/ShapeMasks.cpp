@@ -28,6 +28,32 @@ void ShapeMasks::fillWith(cairo_t* cr, const LayerShape& shape, double ring, con
         cairo_set_source_surface(cr, image->image, image->x, image->y);
         cairo_set_matrix(cr, &user);
     }
+    const Placed placed = coverageOf(cr, shape, ring);
+    if (!placed.coverage) {
+        cairo_save(cr);
+        cairo_new_path(cr);
+        appendShapeOrRing(cr, shape, ring);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        return;
+    }
+    MaskSource solid;
+    const bool painted = image ? paintThroughMask(cr, *image, *placed.coverage, placed.x, placed.y)
+                               : cairo_pattern_get_rgba(cairo_get_source(cr), &solid.colour[0], &solid.colour[1],
+                                     &solid.colour[2], &solid.colour[3])
+                == CAIRO_STATUS_SUCCESS
+            && paintThroughMask(cr, solid, *placed.coverage, placed.x, placed.y);
+    if (painted)
+        return;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_mask_surface(cr, placed.coverage->surface(), placed.x, placed.y);
+    cairo_restore(cr);
+}
+
+ShapeMasks::Placed ShapeMasks::coverageOf(cairo_t* cr, const LayerShape& shape, double ring)
+{
     cairo_matrix_t matrix;
     cairo_get_matrix(cr, &matrix);
     const CGRect rect = standardizedRect(shape.rect);
@@ -38,32 +64,13 @@ void ShapeMasks::fillWith(cairo_t* cr, const LayerShape& shape, double ring, con
     // Cairo fills rectangles as boxes, fast; and a large outline is seldom drawn twice.
     const bool curved = drawnCornerRadius(shape) > 0 && (shape.maskedCorners & kAllCorners) != 0;
     const bool small = rect.size.width * matrix.xx * rect.size.height * matrix.yy <= kLargestMask;
-    if (!scalesOnly || !(curved || ring > 0) || !small) {
-        cairo_save(cr);
-        cairo_new_path(cr);
-        appendShapeOrRing(cr, shape, ring);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        return;
-    }
+    if (isEmptyShape(shape) || !scalesOnly || !(curved || ring > 0) || !small)
+        return {};
     const double pixelX = std::floor(originX), pixelY = std::floor(originY);
     const Key key { rect.size.width, rect.size.height, shape.cornerRadius, ring, matrix.xx, matrix.yy, originX - pixelX,
         originY - pixelY, shape.continuous, shape.maskedCorners };
     const Entry& entry = entryFor(key, shape);
-    const int maskX = static_cast<int>(pixelX) + entry.left, maskY = static_cast<int>(pixelY) + entry.top;
-    MaskSource solid;
-    const bool painted = image ? paintThroughMask(cr, *image, entry.coverage, maskX, maskY)
-                               : cairo_pattern_get_rgba(cairo_get_source(cr), &solid.colour[0], &solid.colour[1],
-                                     &solid.colour[2], &solid.colour[3])
-                == CAIRO_STATUS_SUCCESS
-            && paintThroughMask(cr, solid, entry.coverage, maskX, maskY);
-    if (painted)
-        return;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_mask_surface(cr, entry.coverage.surface(), maskX, maskY);
-    cairo_restore(cr);
+    return Placed { &entry.coverage, static_cast<int>(pixelX) + entry.left, static_cast<int>(pixelY) + entry.top };
 }
 
 const ShapeMasks::Entry& ShapeMasks::entryFor(const Key& key, const LayerShape& shape)

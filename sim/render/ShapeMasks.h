@@ -29,6 +29,15 @@ public:
     // context's source.
     void fill(cairo_t* cr, const LayerShape& shape, const MaskSource& image);
 
+    // The coverage of `shape` (user space of `cr`) as this frame keeps it, and where its top-left
+    // pixel lies in device space; null for the shapes filled directly (see fill).
+    struct Placed {
+        const CairoImage* coverage { nullptr };
+        int x { 0 };
+        int y { 0 };
+    };
+    Placed coverageOf(cairo_t* cr, const LayerShape& shape, double ring = 0);
+
 private:
     struct Key {
         double width, height, radius, ring, scaleX, scaleY, phaseX, phaseY;

@@ -4,9 +4,14 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/RenderCanvas.h"
 
+#include "sim/render/ShadowPainter.h"
+#include "sim/render/ShapePath.h"
+
 #include "platform/toolkit/CGPath.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -69,6 +74,53 @@ INSTANTIATE_TEST_SUITE_P(Shadows, InwardShadow,
     testing::Values(InwardCase { "DarkensAlongTheLayerOutline", 1, 0, -1 },
         InwardCase { "LightensAlongTheLayerOutline", 0, 1, -1 }, InwardCase { "LightensAlongItsPath", 0, 1, 10 }),
     CaseName());
+
+// An inward shadow cut by the coverage of its outline paints exactly what Cairo paints when
+// clipped to the outline: outlines off the pixel grid, circular and continuous, under a clip of
+// whole pixels (painted in the renderer's own loops) and under one of part pixels (by Cairo).
+TEST(InwardShadowCut, PaintsWhatTheClipToTheOutlinePaints)
+{
+    struct Case {
+        sim::LayerShape shape;
+        double clipLeft;
+    };
+    const Case cases[] = {
+        { { CGRectMake(20.3, 17.6, 60, 60), 22, false, sim::kAllCorners }, 10 },
+        { { CGRectMake(20.3, 17.6, 60, 60), 22, false, sim::kAllCorners }, 10.5 },
+        { { CGRectMake(11.8, 25.1, 70, 44), 12, true, sim::kAllCorners }, 10 },
+        { { CGRectMake(11.8, 25.1, 70, 44), 9, false, sim::kTopLeftCorner | sim::kBottomRightCorner }, 0 },
+    };
+    sim::ShadowStyle shadow;
+    shadow.colour = { 0.1, 0.2, 0.7, 1 };
+    shadow.opacity = 0.8;
+    shadow.radius = 2;
+    shadow.offset = CGSizeMake(1.5, -1);
+    shadow.inverted = true;
+    for (const Case& c : cases) {
+        auto paint = [&](bool cut) {
+            sim::CairoImage canvas(300, 300);
+            sim::CairoContext cr = sim::makeContext(canvas.surface());
+            cairo_set_source_rgba(cr.get(), 0.9, 0.8, 0.3, 0.6);
+            cairo_paint(cr.get());
+            cairo_scale(cr.get(), 3, 3);
+            cairo_rectangle(cr.get(), c.clipLeft, 0, 90, 90);
+            cairo_clip(cr.get());
+            sim::BlurredMaskCache masks;
+            sim::ShapeMasks shapes;
+            const sim::ShadowPainter painter(cr.get(), 3, sim::DeviceBox { 0, 0, 300, 300 }, masks, shapes);
+            painter.paintInner(
+                shadow, [&](cairo_t* to) { sim::appendLayerShape(to, c.shape); },
+                cut ? std::optional { c.shape } : std::nullopt);
+            cr.reset();
+            cairo_surface_flush(canvas.surface());
+            return canvas;
+        };
+        const sim::CairoImage cut = paint(true), clipped = paint(false);
+        for (int y = 0; y < 300; ++y)
+            ASSERT_EQ(std::memcmp(cut.pixels().row(y), clipped.pixels().row(y), 300 * sizeof(uint32_t)), 0)
+                << "row " << y << " of the shape at " << c.shape.rect.origin.x << ", clipped from " << c.clipLeft;
+    }
+}
 
 class OuterShadow : public RenderCanvas {
 protected:
