@@ -4,13 +4,6 @@
 #include "sim/render/DrawingThreads.h"
 #include "sim/render/PixelLoops.h"
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#define LUMIQA_HAS_AVX2_PATH 1
-#include <immintrin.h>
-#else
-#define LUMIQA_HAS_AVX2_PATH 0
-#endif
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -59,27 +52,27 @@ void imageRowOneByOne(uint32_t* out, const uint8_t* mask, int count, const uint3
         out[x] = over(image[x], mask[x], out[x]);
 }
 
-#if LUMIQA_HAS_AVX2_PATH
+#if LUMIQA_AVX2_LOOPS
 // The same steps eight pixels at a time, one channel in each 16-bit lane. Runs of clear
 // coverage are skipped and full coverage of an opaque source is a copy, which is what the
 // steps give there; the mask of the rounded outlines is mostly such runs.
 
 // Each lane times the other's, / 255, rounded as Cairo rounds it.
-[[gnu::target("avx2")]] LUMIQA_INLINE __m256i multiplyLanes(__m256i x, __m256i a)
+LUMIQA_AVX2 LUMIQA_INLINE __m256i multiplyLanes(__m256i x, __m256i a)
 {
     const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, a), _mm256_set1_epi16(0x80));
     return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
 
 // Each pixel's alpha lane in all four of its lanes.
-[[gnu::target("avx2")]] LUMIQA_INLINE __m256i alphaLanes(__m256i x)
+LUMIQA_AVX2 LUMIQA_INLINE __m256i alphaLanes(__m256i x)
 {
     return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, 0xff), 0xff);
 }
 
 // The low or high half of eight pixels (as _mm256_unpacklo/hi_epi8 take them) through their
 // coverage, over the destination's same half.
-[[gnu::target("avx2")]] LUMIQA_INLINE __m256i overHalf(__m256i source, __m256i coverage, __m256i destination)
+LUMIQA_AVX2 LUMIQA_INLINE __m256i overHalf(__m256i source, __m256i coverage, __m256i destination)
 {
     const __m256i covered = multiplyLanes(source, coverage);
     const __m256i keep = _mm256_xor_si256(alphaLanes(covered), _mm256_set1_epi16(0xff));
@@ -87,7 +80,7 @@ void imageRowOneByOne(uint32_t* out, const uint8_t* mask, int count, const uint3
 }
 
 // Eight pixels at `out` with `source` through the eight coverages in `mask`.
-[[gnu::target("avx2")]] LUMIQA_INLINE void overEight(uint32_t* out, uint64_t mask, __m256i source)
+LUMIQA_AVX2 LUMIQA_INLINE void overEight(uint32_t* out, uint64_t mask, __m256i source)
 {
     // Coverage spread to the channel lanes of the halves: pixels 0, 1 | 4, 5 and 2, 3 | 6, 7.
     const __m256i masks = _mm256_set1_epi64x(static_cast<long long>(mask));
@@ -105,13 +98,13 @@ void imageRowOneByOne(uint32_t* out, const uint8_t* mask, int count, const uint3
     _mm256_storeu_si256(at, _mm256_packus_epi16(low, high)); // sums held at 255
 }
 
-[[gnu::target("avx2")]] LUMIQA_INLINE bool opaque(__m256i pixels)
+LUMIQA_AVX2 LUMIQA_INLINE bool opaque(__m256i pixels)
 {
     const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
     return _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(pixels, alpha), alpha)) == -1;
 }
 
-[[gnu::target("avx2")]] void colourRowWide(uint32_t* out, const uint8_t* mask, int count, uint32_t colour)
+LUMIQA_AVX2 void colourRowWide(uint32_t* out, const uint8_t* mask, int count, uint32_t colour)
 {
     const __m256i source = _mm256_set1_epi32(static_cast<int>(colour));
     const bool sourceOpaque = colour >> 24 == 255;
@@ -129,7 +122,7 @@ void imageRowOneByOne(uint32_t* out, const uint8_t* mask, int count, const uint3
     colourRowOneByOne(out + x, mask + x, count - x, colour);
 }
 
-[[gnu::target("avx2")]] void imageRowWide(uint32_t* out, const uint8_t* mask, int count, const uint32_t* image)
+LUMIQA_AVX2 void imageRowWide(uint32_t* out, const uint8_t* mask, int count, const uint32_t* image)
 {
     int x = 0;
     for (; x + 8 <= count; x += 8) {
@@ -146,17 +139,12 @@ void imageRowOneByOne(uint32_t* out, const uint8_t* mask, int count, const uint3
     imageRowOneByOne(out + x, mask + x, count - x, image + x);
 }
 
-bool hasWideLoops()
-{
-    static const bool wide = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
-    return wide;
-}
 #endif
 
 void colourRow(uint32_t* out, const uint8_t* mask, int count, uint32_t colour)
 {
-#if LUMIQA_HAS_AVX2_PATH
-    if (hasWideLoops())
+#if LUMIQA_AVX2_LOOPS
+    if (processorHasAvx2())
         return colourRowWide(out, mask, count, colour);
 #endif
     colourRowOneByOne(out, mask, count, colour);
@@ -164,8 +152,8 @@ void colourRow(uint32_t* out, const uint8_t* mask, int count, uint32_t colour)
 
 void imageRow(uint32_t* out, const uint8_t* mask, int count, const uint32_t* image)
 {
-#if LUMIQA_HAS_AVX2_PATH
-    if (hasWideLoops())
+#if LUMIQA_AVX2_LOOPS
+    if (processorHasAvx2())
         return imageRowWide(out, mask, count, image);
 #endif
     imageRowOneByOne(out, mask, count, image);
