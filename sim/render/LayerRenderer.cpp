@@ -233,7 +233,7 @@ void LayerRenderer::drawBody(const LayerStyle& style)
 {
     cairo_t* cr = m_cr.get();
     if (auto material = device::materialSettingsOf(style.layer))
-        MaterialPainter(cr, m_scale, m_limits).paint(*material, style.shape, backdropSource());
+        MaterialPainter(cr, m_scale, m_limits, m_shapes).paint(*material, style.shape, backdropSource());
     drawChrome(style);
     if (style.background && (*style.background)[3] > 0 && !isEmptyShape(style.shape)) {
         setSource(cr, *style.background);
@@ -282,7 +282,7 @@ void LayerRenderer::drawChrome(const LayerStyle& style)
         setSource(cr, *chrome->dimming);
         m_shapes.fill(cr, style.shape);
     }
-    MaterialPainter(cr, m_scale, m_limits).paint(chrome->material, chrome->shape, backdropSource());
+    MaterialPainter(cr, m_scale, m_limits, m_shapes).paint(chrome->material, chrome->shape, backdropSource());
 }
 
 void LayerRenderer::drawOwnContent(const LayerStyle& style)

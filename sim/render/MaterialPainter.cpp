@@ -16,10 +16,11 @@ constexpr double kLargestZoom = 20;
 
 } // namespace
 
-MaterialPainter::MaterialPainter(cairo_t* cr, double scale, DeviceBox limits)
+MaterialPainter::MaterialPainter(cairo_t* cr, double scale, DeviceBox limits, ShapeMasks& shapes)
     : m_cr(cr)
     , m_scale(scale)
     , m_limits(limits)
+    , m_shapes(shapes)
 {
 }
 
@@ -104,15 +105,24 @@ void MaterialPainter::paint(
     }
 
     cairo_save(m_cr);
-    cairo_new_path(m_cr);
-    appendLayerShape(m_cr, shape);
-    cairo_clip(m_cr);
+    cairo_matrix_t user;
+    cairo_get_matrix(m_cr, &user);
     cairo_identity_matrix(m_cr);
     // Only the output's pixels are adjusted: the rest of the blurred image stays out.
+    cairo_new_path(m_cr);
     cairo_rectangle(m_cr, out.x, out.y, out.width, out.height);
     cairo_clip(m_cr);
-    cairo_set_source_surface(m_cr, shown->surface(), shownX, shownY);
-    cairo_paint_with_alpha(m_cr, weighting);
+    cairo_set_matrix(m_cr, &user);
+    if (weighting == 1) {
+        m_shapes.fill(m_cr, shape, MaskSource { {}, shown->surface(), shownX, shownY });
+    } else {
+        cairo_new_path(m_cr);
+        appendLayerShape(m_cr, shape);
+        cairo_clip(m_cr);
+        cairo_identity_matrix(m_cr);
+        cairo_set_source_surface(m_cr, shown->surface(), shownX, shownY);
+        cairo_paint_with_alpha(m_cr, weighting);
+    }
     cairo_restore(m_cr);
 }
 

@@ -9,8 +9,10 @@
 // The painter borrows the context for one paint and asks `backdrop` for the pixels behind it:
 // given the device box it will read (mirrored positions included), it answers an ARGB32 image
 // surface in the context's device space (the whole screen) holding everything drawn so far
-// there; anything else paints nothing.
+// there; anything else paints nothing. A material of full weighting is put through its
+// outline's coverage as the frame's `shapes` keep it.
 #include "sim/render/DeviceBox.h"
+#include "sim/render/ShapeMasks.h"
 #include "sim/render/ShapePath.h"
 
 #include "platform/materials/MaterialSettings.h"
@@ -25,7 +27,7 @@ using BackdropSource = std::function<cairo_surface_t*(const DeviceBox& read)>;
 
 class MaterialPainter {
 public:
-    MaterialPainter(cairo_t* cr, double scale, DeviceBox limits);
+    MaterialPainter(cairo_t* cr, double scale, DeviceBox limits, ShapeMasks& shapes);
 
     void paint(const device::MaterialSettings& settings, const LayerShape& shape, const BackdropSource& backdrop) const;
 
@@ -33,6 +35,7 @@ private:
     cairo_t* m_cr { nullptr };
     double m_scale { 1 };
     DeviceBox m_limits {};
+    ShapeMasks& m_shapes;
 };
 
 } // namespace sim
