@@ -35,6 +35,17 @@ DeviceBox DeviceBox::intersected(const DeviceBox& other) const
     return { left, top, right - left, bottom - top };
 }
 
+DeviceBox DeviceBox::united(const DeviceBox& other) const
+{
+    if (other.empty())
+        return *this;
+    if (empty())
+        return other;
+    const int left = std::min(x, other.x), top = std::min(y, other.y);
+    const int right = std::max(x + width, other.x + other.width), bottom = std::max(y + height, other.y + other.height);
+    return { left, top, right - left, bottom - top };
+}
+
 DeviceBox devicePathBox(cairo_t* cr)
 {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;

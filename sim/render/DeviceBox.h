@@ -15,6 +15,8 @@ struct DeviceBox {
     bool empty() const { return width <= 0 || height <= 0; }
     DeviceBox expanded(int by) const { return { x - by, y - by, width + 2 * by, height + 2 * by }; }
     DeviceBox intersected(const DeviceBox& other) const;
+    // The smallest box holding both; an empty box adds nothing.
+    DeviceBox united(const DeviceBox& other) const;
     bool operator==(const DeviceBox&) const = default;
 };
 

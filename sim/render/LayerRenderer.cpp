@@ -233,7 +233,7 @@ void LayerRenderer::drawBody(const LayerStyle& style)
 {
     cairo_t* cr = m_cr.get();
     if (auto material = device::materialSettingsOf(style.layer))
-        MaterialPainter(cr, m_scale, m_limits, m_shapes).paint(*material, style.shape, backdropSource());
+        paintMaterial(*material, style.shape);
     drawChrome(style);
     if (style.background && (*style.background)[3] > 0 && !isEmptyShape(style.shape)) {
         setSource(cr, *style.background);
@@ -282,7 +282,7 @@ void LayerRenderer::drawChrome(const LayerStyle& style)
         setSource(cr, *chrome->dimming);
         m_shapes.fill(cr, style.shape);
     }
-    MaterialPainter(cr, m_scale, m_limits, m_shapes).paint(chrome->material, chrome->shape, backdropSource());
+    paintMaterial(chrome->material, chrome->shape);
 }
 
 void LayerRenderer::drawOwnContent(const LayerStyle& style)
@@ -323,9 +323,11 @@ cairo_pattern_t* LayerRenderer::popGroup()
     return cairo_pop_group(m_cr.get());
 }
 
-BackdropSource LayerRenderer::backdropSource()
+void LayerRenderer::paintMaterial(const device::MaterialSettings& settings, const LayerShape& shape)
 {
-    return [this](const DeviceBox& read) { return backdrop(read); };
+    MaterialPainter(m_cr.get(), m_scale, m_limits, m_shapes)
+        .paint(settings, shape, [this](const DeviceBox& read) { return backdrop(read); });
+    restoreCanvas();
 }
 
 cairo_surface_t* LayerRenderer::backdrop(const DeviceBox& read)
@@ -334,28 +336,52 @@ cairo_surface_t* LayerRenderer::backdrop(const DeviceBox& read)
     if (m_groups.empty())
         return m_canvas.surface();
     // Open groups are composited at the alpha they will have once closed, over the canvas's
-    // pixels that the blur reads: those inside the canvas and those its mirrored positions
-    // reach.
+    // pixels that the blur reads (those inside the canvas and those its mirrored positions
+    // reach) and that a group covers; the canvas's own pixels there are kept.
     const DeviceBox region = mirroredReach(read, m_canvas.width(), m_canvas.height());
-    if (region.empty())
+    DeviceBox covered {};
+    for (const OpenGroup& group : m_groups) {
+        if (cairo_surface_get_type(group.surface) != CAIRO_SURFACE_TYPE_IMAGE) {
+            covered = region;
+            break;
+        }
+        double offsetX = 0, offsetY = 0;
+        cairo_surface_get_device_offset(group.surface, &offsetX, &offsetY);
+        const int left = static_cast<int>(std::floor(-offsetX)), top = static_cast<int>(std::floor(-offsetY));
+        const int right = static_cast<int>(std::ceil(cairo_image_surface_get_width(group.surface) - offsetX));
+        const int bottom = static_cast<int>(std::ceil(cairo_image_surface_get_height(group.surface) - offsetY));
+        covered = covered.united(DeviceBox { left, top, right - left, bottom - top }.intersected(region));
+    }
+    if (covered.empty())
         return m_canvas.surface();
-    if (m_flattened.width() != m_canvas.width() || m_flattened.height() != m_canvas.height())
-        m_flattened = CairoImage::uncleared(m_canvas.width(), m_canvas.height()); // written where read
-    CairoContext cr = makeContext(m_flattened.surface());
-    cairo_rectangle(cr.get(), region.x, region.y, region.width, region.height);
+    m_keptPixels = PixelBuffer(covered.width, covered.height);
+    const PixelView canvas = m_canvas.pixels(), kept = m_keptPixels.view();
+    for (int y = 0; y < covered.height; ++y)
+        std::copy_n(canvas.row(covered.y + y) + covered.x, covered.width, kept.row(y));
+    m_kept = covered;
+    CairoContext cr = makeContext(m_canvas.surface());
+    cairo_rectangle(cr.get(), covered.x, covered.y, covered.width, covered.height);
     cairo_clip(cr.get());
-    cairo_set_source_surface(cr.get(), m_canvas.surface(), 0, 0);
-    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr.get());
-    cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
     for (const OpenGroup& group : m_groups) {
         cairo_surface_flush(group.surface);
         cairo_set_source_surface(cr.get(), group.surface, 0, 0);
         cairo_paint_with_alpha(cr.get(), group.alpha);
     }
     cr.reset();
-    cairo_surface_flush(m_flattened.surface());
-    return m_flattened.surface();
+    cairo_surface_flush(m_canvas.surface());
+    return m_canvas.surface();
+}
+
+void LayerRenderer::restoreCanvas()
+{
+    if (m_kept.empty())
+        return;
+    cairo_surface_flush(m_canvas.surface());
+    const PixelView canvas = m_canvas.pixels(), kept = m_keptPixels.view();
+    for (int y = 0; y < m_kept.height; ++y)
+        std::copy_n(kept.row(y), m_kept.width, canvas.row(m_kept.y + y) + m_kept.x);
+    m_canvas.markDirty();
+    m_kept = {};
 }
 
 } // namespace sim

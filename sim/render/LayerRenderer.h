@@ -19,6 +19,7 @@
 #include "sim/render/LayerFilters.h"
 #include "sim/render/LayerStyle.h"
 #include "sim/render/MaterialPainter.h"
+#include "sim/render/PixelBuffer.h"
 #include "sim/render/ShapeMasks.h"
 
 #include "platform/runtime/Send.h"
@@ -52,20 +53,24 @@ private:
     void drawChrome(const LayerStyle& style);
     void drawOwnContent(const LayerStyle& style);
     void drawBorder(const LayerStyle& style);
+    void paintMaterial(const device::MaterialSettings& settings, const LayerShape& shape);
     void pushGroup(double alpha);
     // The popped group as a pattern that the caller destroys.
     cairo_pattern_t* popGroup();
     // Everything drawn so far, as one image of the canvas's size in device space, up to date
-    // where a blur reading the device box `read` (mirrored at the canvas's edges) looks.
+    // where a blur reading the device box `read` (mirrored at the canvas's edges) looks: the
+    // canvas itself, with the open groups composited onto it where they lie until
+    // restoreCanvas() puts its own pixels back.
     cairo_surface_t* backdrop(const DeviceBox& read);
-    BackdropSource backdropSource();
+    void restoreCanvas();
 
     const CairoImage& m_canvas;
     CairoContext m_cr;
     double m_scale { 1 };
     DeviceBox m_limits {};
     std::vector<OpenGroup> m_groups;
-    CairoImage m_flattened;
+    PixelBuffer m_keptPixels; // the canvas's own pixels under the groups composited onto it
+    DeviceBox m_kept {};      // where they lie
     BlurredMaskCache m_masks; // for this renderer's frame
     ShapeMasks m_shapes;
 };

@@ -100,6 +100,28 @@ TEST_F(Material, InsideARoundedClipSeesTheBackdropItSeesUnclipped)
     EXPECT_NE(pixelAt(clipped, 0, 0), pixelAt(unclipped, 0, 0)); // cut off at the corner
 }
 
+// The open groups are laid over the canvas for the blur to read, and taken off again: what a
+// half-opaque group holds beside its material shows once, as it does with no material there.
+TEST_F(Material, LeavesTheCanvasAsItWasUnderTheGroupsItReadThrough)
+{
+    auto draw = [&](bool withMaterial) {
+        id root = makeLayer(CGRectMake(0, 0, 90, 40), cgColour(0, 0, 0));
+        id group = makeLayer(CGRectMake(0, 0, 90, 40));
+        send<void(float)>(group, SEL_("setOpacity:"), 0.5f);
+        addSublayer(group, makeLayer(CGRectMake(5, 5, 30, 30), cgColour(1, 0, 0)));
+        if (withMaterial) {
+            id material = makeMaterial(CGRectMake(50, 5, 30, 30));
+            setNumber(material, "blurRadius", 15); // reads over the square
+            addSublayer(group, material);
+        }
+        addSublayer(root, group);
+        return RenderCanvas::draw(root, 90, 40);
+    };
+    const sim::CairoImage with = draw(true), without = draw(false);
+    EXPECT_EQ(pixelAt(with, 20, 20), pixelAt(without, 20, 20));
+    EXPECT_EQ(pixelAt(with, 20, 20).red, 128);
+}
+
 TEST_F(Material, ZoomsAboutItsCentre)
 {
     // A white bar 10 points wide across the middle of a black screen, doubled by zoom 1.
