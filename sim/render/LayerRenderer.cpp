@@ -325,8 +325,9 @@ cairo_pattern_t* LayerRenderer::popGroup()
 
 void LayerRenderer::paintMaterial(const device::MaterialSettings& settings, const LayerShape& shape)
 {
-    MaterialPainter(m_cr.get(), m_scale, m_limits, m_shapes)
-        .paint(settings, shape, [this](const DeviceBox& read) { return backdrop(read); });
+    MaterialPainter(m_cr.get(), m_scale, m_limits, m_shapes).paint(settings, shape, [this](const DeviceBox& read) {
+        return backdrop(read);
+    });
     restoreCanvas();
 }
 

@@ -39,6 +39,23 @@ DeviceBox clearCoreOf(AlphaView mask)
     return 4L * core.width * core.height >= static_cast<long>(mask.width) * mask.height ? core : DeviceBox {};
 }
 
+// Writes into `mask` what filling it opaque and clearing it through `coverage` (its top-left
+// pixel at (coverageX, coverageY) of the mask's) gives: 255 less the coverage.
+void clearOutsideOf(AlphaView mask, AlphaView coverage, int coverageX, int coverageY)
+{
+    for (int y = 0; y < mask.height; ++y) {
+        uint8_t* row = mask.row(y);
+        std::fill_n(row, mask.width, uint8_t { 255 });
+        const int from = y - coverageY;
+        if (from < 0 || from >= coverage.height)
+            continue;
+        const int left = std::max(coverageX, 0), right = std::min(coverageX + coverage.width, mask.width);
+        const uint8_t* covered = coverage.row(from) - coverageX;
+        for (int x = left; x < right; ++x)
+            row[x] = static_cast<uint8_t>(255 - covered[x]);
+    }
+}
+
 } // namespace
 
 ShadowPainter::ShadowPainter(cairo_t* cr, double scale, DeviceBox limits, BlurredMaskCache& masks, ShapeMasks& shapes)
@@ -173,15 +190,27 @@ void ShadowPainter::paintInner(
         return;
     const DeviceBox box = inside.expanded(marginFor(shadow) + std::max(dx, dy));
 
-    // Everything but the moved outline casts the shadow.
+    // Everything but the moved outline casts the shadow: from the moved shape's coverage as
+    // the frame keeps it, else cleared by Cairo from an opaque mask.
     CairoImage mask = CairoImage::alphaMask(box.width, box.height);
-    CairoContext cr(maskContext(mask.surface(), box, shadow));
-    cairo_set_source_rgba(cr.get(), 0, 0, 0, 1);
-    cairo_paint(cr.get());
-    outline(cr.get());
-    cairo_set_operator(cr.get(), CAIRO_OPERATOR_CLEAR);
-    cairo_fill(cr.get());
-    cr.reset();
+    ShapeMasks::Placed moved;
+    if (shape) {
+        cairo_save(m_cr);
+        cairo_translate(m_cr, shadow.offset.width, shadow.offset.height);
+        moved = m_shapes.coverageOf(m_cr, *shape);
+        cairo_restore(m_cr);
+    }
+    if (moved.coverage) {
+        clearOutsideOf(mask.alphas(), moved.coverage->alphas(), moved.x - box.x, moved.y - box.y);
+        mask.markDirty();
+    } else {
+        CairoContext cr(maskContext(mask.surface(), box, shadow));
+        cairo_set_source_rgba(cr.get(), 0, 0, 0, 1);
+        cairo_paint(cr.get());
+        outline(cr.get());
+        cairo_set_operator(cr.get(), CAIRO_OPERATOR_CLEAR);
+        cairo_fill(cr.get());
+    }
 
     if (const ShapeMasks::Placed cut = shape ? m_shapes.coverageOf(m_cr, *shape) : ShapeMasks::Placed {};
         cut.coverage) {

@@ -34,8 +34,9 @@ public:
     void paintOuterOfContent(const ShadowStyle& shadow, cairo_pattern_t* content, CGRect extent) const;
     // Inside the outline only: the outside of the outline, moved by the offset and blurred,
     // as seen through the outline. Nothing outside the outline changes. When the outline is
-    // `shape`, the blurred mask is cut by the shape's coverage rather than Cairo clipping to the
-    // outline: the same pixels, without Cairo's scan of a curved clip at every shadow.
+    // `shape`, the mask is made from the shape's coverage and the blurred mask is cut by it,
+    // rather than Cairo filling and clipping to the outline: the same pixels, without Cairo's
+    // scans of a curved outline at every shadow.
     void paintInner(
         const ShadowStyle& shadow, const OutlineBuilder& outline, const std::optional<LayerShape>& shape) const;
 
