@@ -9,7 +9,7 @@ namespace sim {
 namespace {
 
 // Below this many pixels, waking another thread costs more than it saves.
-constexpr long kPixelsWorthSplitting = 64L * 1024;
+constexpr long kPixelsWorthSplitting = 16L * 1024;
 
 thread_local DrawingThreads* t_current = nullptr;
 
