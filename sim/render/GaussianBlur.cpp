@@ -145,30 +145,69 @@ void blurSparselyAtFullResolution(AlphaView mask, double sigma)
     const int reach = reachOf(passes);
     const long pixels = static_cast<long>(mask.width) * mask.height;
     splitWork(mask.height, pixels, 1, [&](int rowsBegin, int rowsEnd) {
-        // Rows in a run with the same stretches (most rows of an outline's band) are blurred
-        // together, several running sums in flight.
         if (rowsBegin >= rowsEnd)
             return;
+        // A row the same as the one above it blurs to the same values (the straight sides of an
+        // outline's band are such rows): it is copied once that row is done. A part's first
+        // row is blurred, as the row above it is another thread's.
+        std::vector<char> repeats(static_cast<size_t>(rowsEnd - rowsBegin));
+        for (int y = rowsBegin + 1; y < rowsEnd; ++y)
+            repeats[static_cast<size_t>(y - rowsBegin)]
+                = std::memcmp(mask.row(y), mask.row(y - 1), static_cast<size_t>(mask.width)) == 0;
+        auto repeat = [&](int y) { return repeats[static_cast<size_t>(y - rowsBegin)] != 0; };
+        // Rows in a run with the same stretches are blurred together, several running sums in
+        // flight.
         int y = rowsBegin;
         std::vector<std::pair<int, int>> stretches = stretchesOfRow(mask.row(y), mask.width, reach);
         while (y < rowsEnd) {
             int rows = 1;
             std::vector<std::pair<int, int>> following;
-            while (y + rows < rowsEnd) {
+            bool followingRead = false;
+            while (y + rows < rowsEnd && !repeat(y + rows)) {
                 following = stretchesOfRow(mask.row(y + rows), mask.width, reach);
+                followingRead = true;
                 if (rows == kRowsBlurredTogether || following != stretches)
                     break;
+                followingRead = false;
                 ++rows;
             }
             for (auto [begin, end] : stretches)
                 boxBlurRows(AlphaView { mask.row(y) + begin, end - begin, rows, mask.stride }, passes);
             y += rows;
-            stretches = std::move(following);
+            while (y < rowsEnd && repeat(y))
+                ++y;
+            stretches = followingRead ? std::move(following)
+                : y < rowsEnd         ? stretchesOfRow(mask.row(y), mask.width, reach)
+                                      : std::vector<std::pair<int, int>> {};
+        }
+        for (int row = rowsBegin + 1; row < rowsEnd; ++row) {
+            if (repeat(row))
+                std::memcpy(mask.row(row), mask.row(row - 1), static_cast<size_t>(mask.width));
         }
     });
     splitWork(mask.width, pixels, kColumnGroup, [&](int columnsBegin, int columnsEnd) {
-        for (int x0 = columnsBegin; x0 < columnsEnd; x0 += kColumnGroup) {
+        // Likewise a group of columns the same as the group before it (along an outline's
+        // straight top and bottom) is copied from that group once it is done.
+        auto sameAsBefore = [&](int x0, int width) {
+            if (x0 - width < columnsBegin)
+                return false;
+            for (int y = 0; y < mask.height; ++y) {
+                if (std::memcmp(mask.row(y) + x0, mask.row(y) + x0 - width, static_cast<size_t>(width)) != 0)
+                    return false;
+            }
+            return true;
+        };
+        std::vector<char> repeats;
+        for (int x0 = columnsBegin; x0 < columnsEnd; x0 += kColumnGroup)
+            repeats.push_back(sameAsBefore(x0, std::min(kColumnGroup, columnsEnd - x0)) ? 1 : 0);
+        size_t group = 0;
+        for (int x0 = columnsBegin; x0 < columnsEnd; x0 += kColumnGroup, ++group) {
             const int width = std::min(kColumnGroup, columnsEnd - x0);
+            if (repeats[group]) {
+                for (int y = 0; y < mask.height; ++y)
+                    std::memcpy(mask.row(y) + x0, mask.row(y) + x0 - width, static_cast<size_t>(width));
+                continue;
+            }
             auto isClear = [&](int y) { return nextNotClear(mask.row(y) + x0, 0, width) == width; };
             for (auto [begin, end] : stretchesToBlur(mask.height, reach, isClear))
                 boxBlurColumns(AlphaView { mask.row(begin) + x0, width, end - begin, mask.stride }, passes);

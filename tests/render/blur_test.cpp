@@ -153,25 +153,35 @@ TEST_P(SparseAlphaBlur, GivesTheAlphaOfTheFullColourBlur)
 {
     const double sigma = GetParam();
     constexpr int kWidth = 230, kHeight = 190;
-    PixelBuffer colour(kWidth, kHeight);
-    AlphaBuffer mask(kWidth, kHeight);
-    auto set = [&](int x, int y, uint8_t alpha) {
-        colour.view().at(x, y) = packPixel(alpha, 0, 0, 0);
-        mask.view().at(x, y) = alpha;
-    };
-    for (int y = 40; y < 150; ++y) {
-        for (int x = 50; x < 180; ++x) {
-            const bool frame = x < 62 || x >= 168 || y < 52 || y >= 138;
-            if (frame)
-                set(x, y, static_cast<uint8_t>(128 + (x * 7 + y * 3) % 128));
+    // A frame of varied alpha with a lone dot, and an inward shadow's mask: opaque but for an
+    // outline whose straight sides make rows (and groups of columns) alike.
+    for (const bool shadowMask : { false, true }) {
+        PixelBuffer colour(kWidth, kHeight);
+        AlphaBuffer mask(kWidth, kHeight);
+        auto set = [&](int x, int y, uint8_t alpha) {
+            colour.view().at(x, y) = packPixel(alpha, 0, 0, 0);
+            mask.view().at(x, y) = alpha;
+        };
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (shadowMask) {
+                    const int dx = std::max({ 0, 60 - x, x - 170 }), dy = std::max({ 0, 50 - y, y - 140 });
+                    const bool inside = x >= 20 && x < 210 && y >= 10 && y < 180 && dx * dx + dy * dy < 40 * 40;
+                    set(x, y, inside ? 0 : 255);
+                } else if (y >= 40 && y < 150 && x >= 50 && x < 180 && (x < 62 || x >= 168 || y < 52 || y >= 138)) {
+                    set(x, y, static_cast<uint8_t>(128 + (x * 7 + y * 3) % 128));
+                }
+            }
         }
-    }
-    set(12, 170, 255);
-    gaussianBlur(colour.view(), sigma);
-    gaussianBlurSparse(mask.view(), sigma);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x)
-            ASSERT_EQ(mask.view().at(x, y), alphaOf(colour.view().at(x, y))) << "at " << x << ", " << y;
+        if (!shadowMask)
+            set(12, 170, 255);
+        gaussianBlur(colour.view(), sigma);
+        gaussianBlurSparse(mask.view(), sigma);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x)
+                ASSERT_EQ(mask.view().at(x, y), alphaOf(colour.view().at(x, y)))
+                    << "at " << x << ", " << y << (shadowMask ? " of the shadow mask" : "");
+        }
     }
 }
 
