@@ -243,12 +243,22 @@ void LayerRenderer::drawBody(const LayerStyle& style)
     cairo_save(cr);
     const bool clipsToCurves = style.masksToBounds && !isEmptyShape(style.shape) && drawnCornerRadius(style.shape) > 0
         && (style.shape.maskedCorners & kAllCorners) != 0;
+    const bool innerShadow = style.hasShadow() && style.shadow.inverted;
+    const std::vector<id> sublayers = arrayItems(send<id()>(style.layer, SEL_("sublayers")));
     if (clipsToCurves) {
         // Drawn unclipped within the outline's box, then put through the outline in one fill.
         const CGRect box = standardizedRect(style.shape.rect);
         cairo_new_path(cr);
         cairo_rectangle(cr, box.origin.x, box.origin.y, box.size.width, box.size.height);
         cairo_clip(cr);
+        // An inward shadow alone inside goes through both its mask and the outline at once.
+        if (innerShadow && sublayers.empty() && !hasOwnContent(style)
+            && ShadowPainter(cr, m_scale, m_limits, m_masks, m_shapes)
+                   .paintInnerThrough(style.shadow, shadowOutline(style), shadowShape(style), style.shape)) {
+            cairo_restore(cr);
+            drawBorder(style);
+            return;
+        }
         pushGroup(1);
     } else if (style.masksToBounds) {
         cairo_new_path(cr);
@@ -256,10 +266,10 @@ void LayerRenderer::drawBody(const LayerStyle& style)
         cairo_clip(cr);
     }
     drawOwnContent(style);
-    if (style.hasShadow() && style.shadow.inverted)
+    if (innerShadow)
         ShadowPainter(cr, m_scale, m_limits, m_masks, m_shapes)
             .paintInner(style.shadow, shadowOutline(style), shadowShape(style));
-    for (id sublayer : arrayItems(send<id()>(style.layer, SEL_("sublayers"))))
+    for (id sublayer : sublayers)
         drawLayer(sublayer);
     if (clipsToCurves) {
         cairo_surface_t* group = cairo_surface_reference(m_groups.back().surface);
@@ -283,6 +293,13 @@ void LayerRenderer::drawChrome(const LayerStyle& style)
         m_shapes.fill(cr, style.shape);
     }
     paintMaterial(chrome->material, chrome->shape);
+}
+
+bool LayerRenderer::hasOwnContent(const LayerStyle& style)
+{
+    return (isKindOfClassNamed(style.layer, "CAGradientLayer") && !isEmptyShape(style.shape))
+        || isUIImage(send<id()>(style.layer, SEL_("contents"))) || isKindOfClassNamed(style.view, "UIImageView")
+        || isKindOfClassNamed(style.view, "UILabel");
 }
 
 void LayerRenderer::drawOwnContent(const LayerStyle& style)

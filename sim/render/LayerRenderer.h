@@ -51,6 +51,8 @@ private:
     void drawFiltered(const LayerStyle& style, const LayerEffects& effects);
     void drawBody(const LayerStyle& style);
     void drawChrome(const LayerStyle& style);
+    // What drawOwnContent draws: a gradient, an image or text, or nothing.
+    static bool hasOwnContent(const LayerStyle& style);
     void drawOwnContent(const LayerStyle& style);
     void drawBorder(const LayerStyle& style);
     void paintMaterial(const device::MaterialSettings& settings, const LayerShape& shape);

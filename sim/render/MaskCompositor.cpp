@@ -52,6 +52,14 @@ void imageRowOneByOne(uint32_t* out, const uint8_t* mask, int count, const uint3
         out[x] = over(image[x], mask[x], out[x]);
 }
 
+// The colour through `inner` onto clear, then that through `outer` over the destination: what
+// painting into a group and putting the group through a second mask gives.
+void colourTwiceRowOneByOne(uint32_t* out, const uint8_t* inner, const uint8_t* outer, int count, uint32_t colour)
+{
+    for (int x = 0; x < count; ++x)
+        out[x] = over(over(colour, inner[x], 0), outer[x], out[x]);
+}
+
 #if LUMIQA_AVX2_LOOPS
 // The same steps eight pixels at a time, one channel in each 16-bit lane. Runs of clear
 // coverage are skipped and full coverage of an opaque source is a copy, which is what the
@@ -79,22 +87,32 @@ LUMIQA_AVX2 LUMIQA_INLINE __m256i overHalf(__m256i source, __m256i coverage, __m
     return _mm256_add_epi16(covered, multiplyLanes(destination, keep));
 }
 
+// Eight coverages spread to the channel lanes of the low and high halves of eight pixels (as
+// _mm256_unpacklo/hi_epi8 take them): pixels 0, 1 | 4, 5 and 2, 3 | 6, 7.
+LUMIQA_AVX2 LUMIQA_INLINE __m256i spreadLow(uint64_t coverage)
+{
+    const __m256i picks = _mm256_setr_epi8(
+        0, -1, 0, -1, 0, -1, 0, -1, 1, -1, 1, -1, 1, -1, 1, -1, 4, -1, 4, -1, 4, -1, 4, -1, 5, -1, 5, -1, 5, -1, 5, -1);
+    return _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(coverage)), picks);
+}
+
+LUMIQA_AVX2 LUMIQA_INLINE __m256i spreadHigh(uint64_t coverage)
+{
+    const __m256i picks = _mm256_setr_epi8(
+        2, -1, 2, -1, 2, -1, 2, -1, 3, -1, 3, -1, 3, -1, 3, -1, 6, -1, 6, -1, 6, -1, 6, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    return _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(coverage)), picks);
+}
+
 // Eight pixels at `out` with `source` through the eight coverages in `mask`.
 LUMIQA_AVX2 LUMIQA_INLINE void overEight(uint32_t* out, uint64_t mask, __m256i source)
 {
-    // Coverage spread to the channel lanes of the halves: pixels 0, 1 | 4, 5 and 2, 3 | 6, 7.
-    const __m256i masks = _mm256_set1_epi64x(static_cast<long long>(mask));
-    const __m256i lowPicks = _mm256_setr_epi8(
-        0, -1, 0, -1, 0, -1, 0, -1, 1, -1, 1, -1, 1, -1, 1, -1, 4, -1, 4, -1, 4, -1, 4, -1, 5, -1, 5, -1, 5, -1, 5, -1);
-    const __m256i highPicks = _mm256_setr_epi8(
-        2, -1, 2, -1, 2, -1, 2, -1, 3, -1, 3, -1, 3, -1, 3, -1, 6, -1, 6, -1, 6, -1, 6, -1, 7, -1, 7, -1, 7, -1, 7, -1);
     const __m256i zero = _mm256_setzero_si256();
     auto* at = reinterpret_cast<__m256i*>(out);
     const __m256i destination = _mm256_loadu_si256(at);
-    const __m256i low = overHalf(_mm256_unpacklo_epi8(source, zero), _mm256_shuffle_epi8(masks, lowPicks),
-        _mm256_unpacklo_epi8(destination, zero));
-    const __m256i high = overHalf(_mm256_unpackhi_epi8(source, zero), _mm256_shuffle_epi8(masks, highPicks),
-        _mm256_unpackhi_epi8(destination, zero));
+    const __m256i low
+        = overHalf(_mm256_unpacklo_epi8(source, zero), spreadLow(mask), _mm256_unpacklo_epi8(destination, zero));
+    const __m256i high
+        = overHalf(_mm256_unpackhi_epi8(source, zero), spreadHigh(mask), _mm256_unpackhi_epi8(destination, zero));
     _mm256_storeu_si256(at, _mm256_packus_epi16(low, high)); // sums held at 255
 }
 
@@ -120,6 +138,27 @@ LUMIQA_AVX2 void colourRowWide(uint32_t* out, const uint8_t* mask, int count, ui
             overEight(out + x, coverage, source);
     }
     colourRowOneByOne(out + x, mask + x, count - x, colour);
+}
+
+LUMIQA_AVX2 void colourTwiceRowWide(
+    uint32_t* out, const uint8_t* inner, const uint8_t* outer, int count, uint32_t colour)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i source = _mm256_set1_epi32(static_cast<int>(colour));
+    const __m256i sourceLow = _mm256_unpacklo_epi8(source, zero), sourceHigh = _mm256_unpackhi_epi8(source, zero);
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        uint64_t innerCoverage = 0, outerCoverage = 0;
+        std::memcpy(&innerCoverage, inner + x, sizeof innerCoverage);
+        std::memcpy(&outerCoverage, outer + x, sizeof outerCoverage);
+        if (innerCoverage == 0 || outerCoverage == 0)
+            continue;
+        // The group's pixels: the colour times the inner coverage (over clear, nothing else).
+        const __m256i low = multiplyLanes(sourceLow, spreadLow(innerCoverage));
+        const __m256i high = multiplyLanes(sourceHigh, spreadHigh(innerCoverage));
+        overEight(out + x, outerCoverage, _mm256_packus_epi16(low, high));
+    }
+    colourTwiceRowOneByOne(out + x, inner + x, outer + x, count - x, colour);
 }
 
 LUMIQA_AVX2 void imageRowWide(uint32_t* out, const uint8_t* mask, int count, const uint32_t* image)
@@ -148,6 +187,15 @@ void colourRow(uint32_t* out, const uint8_t* mask, int count, uint32_t colour)
         return colourRowWide(out, mask, count, colour);
 #endif
     colourRowOneByOne(out, mask, count, colour);
+}
+
+void colourTwiceRow(uint32_t* out, const uint8_t* inner, const uint8_t* outer, int count, uint32_t colour)
+{
+#if LUMIQA_AVX2_LOOPS
+    if (processorHasAvx2())
+        return colourTwiceRowWide(out, inner, outer, count, colour);
+#endif
+    colourTwiceRowOneByOne(out, inner, outer, count, colour);
 }
 
 void imageRow(uint32_t* out, const uint8_t* mask, int count, const uint32_t* image)
@@ -222,6 +270,33 @@ bool clipBoxes(cairo_t* cr, std::vector<DeviceBox>& boxes)
     return whole;
 }
 
+// Cairo's plain case for the target of `cr` (see the header): then `row(out, x, y, count)` is
+// asked to paint `count` pixels of device row y from x on, at `out`, for each stretch of the
+// clip within `within`, the rows shared among the drawing threads. False (nothing asked) when
+// it is not the plain case.
+template<class Row>
+bool paintRows(cairo_t* cr, const DeviceBox& within, const Row& row)
+{
+    cairo_surface_t* targetSurface = cairo_get_group_target(cr);
+    Placed target;
+    std::vector<DeviceBox> boxes;
+    if (within.empty() || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER || !placedImage(targetSurface, target)
+        || !clipBoxes(cr, boxes))
+        return false;
+    const DeviceBox targetBox { target.x, target.y, target.pixels.width, target.pixels.height };
+    for (const DeviceBox& clip : boxes) {
+        const DeviceBox area = clip.intersected(targetBox).intersected(within);
+        if (area.empty())
+            continue;
+        splitWork(area.height, static_cast<long>(area.width) * area.height, 1, [&](int begin, int end) {
+            for (int y = area.y + begin; y < area.y + end; ++y)
+                row(target.pixels.row(y - target.y) + (area.x - target.x), area.x, y, area.width);
+        });
+    }
+    cairo_surface_mark_dirty(targetSurface);
+    return true;
+}
+
 } // namespace
 
 void multiplyMasks(AlphaView out, AlphaView mask, AlphaView coverage, int coverageX, int coverageY)
@@ -243,40 +318,33 @@ void multiplyMasks(AlphaView out, AlphaView mask, AlphaView coverage, int covera
 
 bool paintThroughMask(cairo_t* cr, const MaskSource& source, const CairoImage& mask, int maskX, int maskY)
 {
-    const AlphaView coverage = mask.alphas();
-    cairo_surface_t* targetSurface = cairo_get_group_target(cr);
-    Placed target;
-    std::vector<DeviceBox> boxes;
-    if (coverage.empty() || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER || !placedImage(targetSurface, target)
-        || !clipBoxes(cr, boxes))
-        return false;
     Placed image { {}, source.x, source.y };
     if (source.image && !placedImage(source.image, image))
         return false;
+    const AlphaView coverage = mask.alphas();
     const uint32_t colour = cairoColour(source.colour);
-    const DeviceBox targetBox { target.x, target.y, target.pixels.width, target.pixels.height };
-    const DeviceBox maskBox { maskX, maskY, coverage.width, coverage.height };
-    const DeviceBox imageBox { image.x, image.y, image.pixels.width, image.pixels.height };
-    for (const DeviceBox& clip : boxes) {
-        DeviceBox area = clip.intersected(targetBox).intersected(maskBox);
+    DeviceBox within { maskX, maskY, coverage.width, coverage.height };
+    if (source.image)
+        within = within.intersected(DeviceBox { image.x, image.y, image.pixels.width, image.pixels.height });
+    return paintRows(cr, within, [&](uint32_t* out, int x, int y, int count) {
+        const uint8_t* m = coverage.row(y - maskY) + (x - maskX);
         if (source.image)
-            area = area.intersected(imageBox);
-        if (area.empty())
-            continue;
-        splitWork(area.height, static_cast<long>(area.width) * area.height, 1, [&](int begin, int end) {
-            for (int row = begin; row < end; ++row) {
-                const int y = area.y + row;
-                uint32_t* out = target.pixels.row(y - target.y) + (area.x - target.x);
-                const uint8_t* m = coverage.row(y - maskY) + (area.x - maskX);
-                if (source.image)
-                    imageRow(out, m, area.width, image.pixels.row(y - image.y) + (area.x - image.x));
-                else
-                    colourRow(out, m, area.width, colour);
-            }
-        });
-    }
-    cairo_surface_mark_dirty(targetSurface);
-    return true;
+            imageRow(out, m, count, image.pixels.row(y - image.y) + (x - image.x));
+        else
+            colourRow(out, m, count, colour);
+    });
+}
+
+bool paintThroughTwoMasks(cairo_t* cr, const Rgba& colour, const CairoImage& first, int firstX, int firstY,
+    const CairoImage& second, int secondX, int secondY)
+{
+    const AlphaView inner = first.alphas(), outer = second.alphas();
+    const uint32_t pixel = cairoColour(colour);
+    const DeviceBox within = DeviceBox { firstX, firstY, inner.width, inner.height }.intersected(
+        DeviceBox { secondX, secondY, outer.width, outer.height });
+    return paintRows(cr, within, [&](uint32_t* out, int x, int y, int count) {
+        colourTwiceRow(out, inner.row(y - firstY) + (x - firstX), outer.row(y - secondY) + (x - secondX), count, pixel);
+    });
 }
 
 } // namespace sim

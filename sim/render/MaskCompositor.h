@@ -27,6 +27,14 @@ struct MaskSource {
 // case; nothing is painted then.
 bool paintThroughMask(cairo_t* cr, const MaskSource& source, const CairoImage& mask, int maskX, int maskY);
 
+// Paints `colour` through `first` onto a clear group and puts the group through `second` into
+// the target of `cr`, as painting into a group and compositing it through a mask would, pixel
+// for pixel, without the group. The masks' top-left pixels lie at (firstX, firstY) and
+// (secondX, secondY) in device space. False, painting nothing, when this is not Cairo's plain
+// case.
+bool paintThroughTwoMasks(cairo_t* cr, const Rgba& colour, const CairoImage& first, int firstX, int firstY,
+    const CairoImage& second, int secondX, int secondY);
+
 // Writes into `out` (the size of `mask`) each mask pixel times the coverage there, rounded as
 // Cairo rounds it: what Cairo paints through `mask` when clipped to the covered outline. The
 // coverage's top-left pixel lies at (coverageX, coverageY) of the mask's pixels; outside its

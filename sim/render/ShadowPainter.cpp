@@ -89,15 +89,24 @@ cairo_t* ShadowPainter::maskContext(cairo_surface_t* mask, const DeviceBox& box,
     return cr;
 }
 
+Rgba ShadowPainter::colourOf(const ShadowStyle& shadow)
+{
+    return Rgba { shadow.colour[0], shadow.colour[1], shadow.colour[2],
+        std::clamp(shadow.colour[3] * shadow.opacity, 0.0, 1.0) };
+}
+
+const CairoImage& ShadowPainter::shadowMask(
+    CairoImage mask, const DeviceBox& box, const ShadowStyle& shadow, const ShapeMasks::Placed* cut) const
+{
+    const CairoImage& blurred = m_masks.blurred(std::move(mask), sigmaInPixels(shadow));
+    return cut ? m_masks.cut(blurred, *cut->coverage, cut->x - box.x, cut->y - box.y) : blurred;
+}
+
 void ShadowPainter::paintThrough(
     CairoImage mask, const DeviceBox& box, const ShadowStyle& shadow, const ShapeMasks::Placed* cut) const
 {
-    const CairoImage* kept = &m_masks.blurred(std::move(mask), sigmaInPixels(shadow));
-    if (cut)
-        kept = &m_masks.cut(*kept, *cut->coverage, cut->x - box.x, cut->y - box.y);
-    const CairoImage& blurred = *kept;
-    const Rgba colour { shadow.colour[0], shadow.colour[1], shadow.colour[2],
-        std::clamp(shadow.colour[3] * shadow.opacity, 0.0, 1.0) };
+    const CairoImage& blurred = shadowMask(std::move(mask), box, shadow, cut);
+    const Rgba colour = colourOf(shadow);
     if (paintThroughMask(m_cr, MaskSource { colour, nullptr, 0, 0 }, blurred, box.x, box.y))
         return;
     cairo_save(m_cr);
@@ -177,7 +186,7 @@ void ShadowPainter::paintOuterOfContent(const ShadowStyle& shadow, cairo_pattern
     paintThrough(std::move(mask), box, shadow);
 }
 
-void ShadowPainter::paintInner(
+std::optional<ShadowPainter::InnerMask> ShadowPainter::innerMask(
     const ShadowStyle& shadow, const OutlineBuilder& outline, const std::optional<LayerShape>& shape) const
 {
     const int dx = static_cast<int>(std::ceil(std::abs(shadow.offset.width * m_scale)));
@@ -187,41 +196,66 @@ void ShadowPainter::paintInner(
     const DeviceBox inside = devicePathBox(m_cr).intersected(m_limits);
     cairo_new_path(m_cr);
     if (inside.empty())
-        return;
-    const DeviceBox box = inside.expanded(marginFor(shadow) + std::max(dx, dy));
+        return std::nullopt;
+    InnerMask made { CairoImage {}, inside.expanded(marginFor(shadow) + std::max(dx, dy)), {} };
+    const DeviceBox& box = made.box;
 
     // Everything but the moved outline casts the shadow: from the moved shape's coverage as
     // the frame keeps it, else cleared by Cairo from an opaque mask.
-    CairoImage mask = CairoImage::alphaMask(box.width, box.height);
+    made.mask = CairoImage::alphaMask(box.width, box.height);
     ShapeMasks::Placed moved;
     if (shape) {
         cairo_save(m_cr);
         cairo_translate(m_cr, shadow.offset.width, shadow.offset.height);
         moved = m_shapes.coverageOf(m_cr, *shape);
         cairo_restore(m_cr);
+        made.cut = m_shapes.coverageOf(m_cr, *shape);
     }
     if (moved.coverage) {
-        clearOutsideOf(mask.alphas(), moved.coverage->alphas(), moved.x - box.x, moved.y - box.y);
-        mask.markDirty();
+        clearOutsideOf(made.mask.alphas(), moved.coverage->alphas(), moved.x - box.x, moved.y - box.y);
+        made.mask.markDirty();
     } else {
-        CairoContext cr(maskContext(mask.surface(), box, shadow));
+        CairoContext cr(maskContext(made.mask.surface(), box, shadow));
         cairo_set_source_rgba(cr.get(), 0, 0, 0, 1);
         cairo_paint(cr.get());
         outline(cr.get());
         cairo_set_operator(cr.get(), CAIRO_OPERATOR_CLEAR);
         cairo_fill(cr.get());
     }
+    return made;
+}
 
-    if (const ShapeMasks::Placed cut = shape ? m_shapes.coverageOf(m_cr, *shape) : ShapeMasks::Placed {};
-        cut.coverage) {
-        paintThrough(std::move(mask), box, shadow, &cut);
+void ShadowPainter::paintInner(
+    const ShadowStyle& shadow, const OutlineBuilder& outline, const std::optional<LayerShape>& shape) const
+{
+    std::optional<InnerMask> inner = innerMask(shadow, outline, shape);
+    if (!inner)
+        return;
+    if (inner->cut.coverage) {
+        paintThrough(std::move(inner->mask), inner->box, shadow, &inner->cut);
         return;
     }
     cairo_save(m_cr);
     outline(m_cr);
     cairo_clip(m_cr);
-    paintThrough(std::move(mask), box, shadow);
+    paintThrough(std::move(inner->mask), inner->box, shadow);
     cairo_restore(m_cr);
+}
+
+bool ShadowPainter::paintInnerThrough(const ShadowStyle& shadow, const OutlineBuilder& outline,
+    const std::optional<LayerShape>& shape, const LayerShape& layerOutline) const
+{
+    const ShapeMasks::Placed through = m_shapes.coverageOf(m_cr, layerOutline);
+    if (!through.coverage)
+        return false;
+    std::optional<InnerMask> inner = innerMask(shadow, outline, shape);
+    if (!inner)
+        return true; // nothing falls inside the outline, as nothing would in the group
+    if (!inner->cut.coverage)
+        return false;
+    const CairoImage& mask = shadowMask(std::move(inner->mask), inner->box, shadow, &inner->cut);
+    return paintThroughTwoMasks(
+        m_cr, colourOf(shadow), mask, inner->box.x, inner->box.y, *through.coverage, through.x, through.y);
 }
 
 } // namespace sim

@@ -39,8 +39,27 @@ public:
     // scans of a curved outline at every shadow.
     void paintInner(
         const ShadowStyle& shadow, const OutlineBuilder& outline, const std::optional<LayerShape>& shape) const;
+    // The same painted into a group of its own and that put through `layerOutline`, as a layer
+    // masking to its rounded outline with nothing else inside shows its shadow, but without the
+    // group: both masks in one pass. False (nothing painted) when that cannot be done so; the
+    // caller paints the group then.
+    bool paintInnerThrough(const ShadowStyle& shadow, const OutlineBuilder& outline,
+        const std::optional<LayerShape>& shape, const LayerShape& layerOutline) const;
 
 private:
+    // An inward shadow's mask before the blur, where it lies, and the coverage it is cut by
+    // (none when Cairo must clip to the outline instead).
+    struct InnerMask {
+        CairoImage mask;
+        DeviceBox box;
+        ShapeMasks::Placed cut;
+    };
+    std::optional<InnerMask> innerMask(
+        const ShadowStyle& shadow, const OutlineBuilder& outline, const std::optional<LayerShape>& shape) const;
+    static Rgba colourOf(const ShadowStyle& shadow);
+    // `mask` blurred (or found blurred before) and cut by `cut` if given.
+    const CairoImage& shadowMask(
+        CairoImage mask, const DeviceBox& box, const ShadowStyle& shadow, const ShapeMasks::Placed* cut) const;
     double sigmaInPixels(const ShadowStyle& shadow) const;
     int marginFor(const ShadowStyle& shadow) const;
     // A context drawing into `mask` whose user space is the painter's, moved by the offset.

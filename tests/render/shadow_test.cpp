@@ -122,6 +122,38 @@ TEST(InwardShadowCut, PaintsWhatTheClipToTheOutlinePaints)
     }
 }
 
+// A layer masking to its rounded outline with nothing inside but its inward shadow paints the
+// shadow through both masks at once: exactly what the group it would otherwise draw into gives
+// (an empty sublayer makes the renderer draw that group).
+class InwardShadowAlone : public RenderCanvas { };
+
+TEST_F(InwardShadowAlone, PaintsWhatItsGroupPaints)
+{
+    auto drawGlass = [&](bool withEmptySublayer) {
+        id root = makeLayer(CGRectMake(0, 0, 100, 90), cgColour(0.9, 0.6, 0.2));
+        id glass = makeLayer(CGRectMake(31.0 / 3, 38.0 / 3, 70, 60), cgColour(0.2, 0.3, 0.9, 0.4));
+        send<void(double)>(glass, SEL_("setCornerRadius:"), 18.0);
+        send<void(bool)>(glass, SEL_("setMasksToBounds:"), true);
+        send<void(id)>(glass, SEL_("setShadowColor:"), cgColour(1, 1, 1));
+        send<void(float)>(glass, SEL_("setShadowOpacity:"), 0.7f);
+        send<void(double)>(glass, SEL_("setShadowRadius:"), 2.5);
+        send<void(CGSize)>(glass, SEL_("setShadowOffset:"), CGSizeMake(0.5, 1));
+        send<void(bool)>(glass, SEL_("setInvertsShadow:"), true);
+        id path = objc_autorelease(CGPathCreateWithRoundedRect(CGRectMake(0, 0, 70, 60), 16));
+        send<void(id)>(glass, SEL_("setShadowPath:"), path);
+        send<void(double)>(glass, SEL_("setBorderWidth:"), 0.75);
+        send<void(id)>(glass, SEL_("setBorderColor:"), cgColour(1, 1, 1, 0.5));
+        if (withEmptySublayer)
+            addSublayer(glass, makeLayer(CGRectMake(0, 0, 1, 1)));
+        addSublayer(root, glass);
+        return draw(root, 100, 90, 3);
+    };
+    const sim::CairoImage alone = drawGlass(false), grouped = drawGlass(true);
+    for (int y = 0; y < 270; ++y)
+        ASSERT_EQ(std::memcmp(alone.pixels().row(y), grouped.pixels().row(y), 300 * sizeof(uint32_t)), 0)
+            << "row " << y;
+}
+
 class OuterShadow : public RenderCanvas {
 protected:
     static id shadowed(CGRect frame)
