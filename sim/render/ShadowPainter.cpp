@@ -207,9 +207,9 @@ std::optional<ShadowPainter::InnerMask> ShadowPainter::innerMask(
     if (shape) {
         cairo_save(m_cr);
         cairo_translate(m_cr, shadow.offset.width, shadow.offset.height);
-        moved = m_shapes.coverageOf(m_cr, *shape);
+        moved = m_shapes.coverageOf(m_cr, *shape, 0, ShapeMasks::kLargestShadowMask);
         cairo_restore(m_cr);
-        made.cut = m_shapes.coverageOf(m_cr, *shape);
+        made.cut = m_shapes.coverageOf(m_cr, *shape, 0, ShapeMasks::kLargestShadowMask);
     }
     if (moved.coverage) {
         clearOutsideOf(made.mask.alphas(), moved.coverage->alphas(), moved.x - box.x, moved.y - box.y);
@@ -245,7 +245,7 @@ void ShadowPainter::paintInner(
 bool ShadowPainter::paintInnerThrough(const ShadowStyle& shadow, const OutlineBuilder& outline,
     const std::optional<LayerShape>& shape, const LayerShape& layerOutline) const
 {
-    const ShapeMasks::Placed through = m_shapes.coverageOf(m_cr, layerOutline);
+    const ShapeMasks::Placed through = m_shapes.coverageOf(m_cr, layerOutline, 0, ShapeMasks::kLargestShadowMask);
     if (!through.coverage)
         return false;
     std::optional<InnerMask> inner = innerMask(shadow, outline, shape);

@@ -52,7 +52,7 @@ void ShapeMasks::fillWith(cairo_t* cr, const LayerShape& shape, double ring, con
     cairo_restore(cr);
 }
 
-ShapeMasks::Placed ShapeMasks::coverageOf(cairo_t* cr, const LayerShape& shape, double ring)
+ShapeMasks::Placed ShapeMasks::coverageOf(cairo_t* cr, const LayerShape& shape, double ring, double largest)
 {
     cairo_matrix_t matrix;
     cairo_get_matrix(cr, &matrix);
@@ -63,7 +63,7 @@ ShapeMasks::Placed ShapeMasks::coverageOf(cairo_t* cr, const LayerShape& shape, 
         && std::isfinite(originY) && std::abs(originX) < 1e6 && std::abs(originY) < 1e6;
     // Cairo fills rectangles as boxes, fast; and a large outline is seldom drawn twice.
     const bool curved = drawnCornerRadius(shape) > 0 && (shape.maskedCorners & kAllCorners) != 0;
-    const bool small = rect.size.width * matrix.xx * rect.size.height * matrix.yy <= kLargestMask;
+    const bool small = rect.size.width * matrix.xx * rect.size.height * matrix.yy <= largest;
     if (isEmptyShape(shape) || !scalesOnly || !(curved || ring > 0) || !small)
         return {};
     const double pixelX = std::floor(originX), pixelY = std::floor(originY);

@@ -19,6 +19,9 @@ class ShapeMasks {
 public:
     // Outlines whose box (in device pixels) is larger than this are filled directly.
     static constexpr double kLargestMask = 256 * 1024;
+    // The largest coverage kept for a shadow, which is cut by it however large it is: a few
+    // screens' worth.
+    static constexpr double kLargestShadowMask = 8 * 1024 * 1024;
 
     // Paints the context's source through `shape` (user space), as cairo_fill of the shape
     // would; with `ring` > 0 through the ring between the outline and the outline moved `ring`
@@ -30,13 +33,14 @@ public:
     void fill(cairo_t* cr, const LayerShape& shape, const MaskSource& image);
 
     // The coverage of `shape` (user space of `cr`) as this frame keeps it, and where its top-left
-    // pixel lies in device space; null for the shapes filled directly (see fill).
+    // pixel lies in device space; null for the shapes filled directly (see fill), where those
+    // larger than `largest` pixels are.
     struct Placed {
         const CairoImage* coverage { nullptr };
         int x { 0 };
         int y { 0 };
     };
-    Placed coverageOf(cairo_t* cr, const LayerShape& shape, double ring = 0);
+    Placed coverageOf(cairo_t* cr, const LayerShape& shape, double ring = 0, double largest = kLargestMask);
 
 private:
     struct Key {
