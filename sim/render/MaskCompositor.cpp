@@ -122,22 +122,43 @@ LUMIQA_AVX2 LUMIQA_INLINE bool opaque(__m256i pixels)
     return _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(pixels, alpha), alpha)) == -1;
 }
 
-LUMIQA_AVX2 void colourRowWide(uint32_t* out, const uint8_t* mask, int count, uint32_t colour)
+// The sources of a row: one colour, or an image's pixels along it.
+struct ColourSource {
+    __m256i pixels;
+    LUMIQA_AVX2 LUMIQA_INLINE __m256i operator()(int /*x*/) const { return pixels; }
+};
+struct ImageSource {
+    const uint32_t* image;
+    LUMIQA_AVX2 LUMIQA_INLINE __m256i operator()(int x) const
+    {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(image + x));
+    }
+};
+
+// The row's pixels eight at a time, `source(x)` giving the source's eight from x on; answers
+// how many were done (the rest are fewer than eight).
+template<class Source>
+LUMIQA_AVX2 LUMIQA_INLINE int overEights(uint32_t* out, const uint8_t* mask, int count, const Source& source)
 {
-    const __m256i source = _mm256_set1_epi32(static_cast<int>(colour));
-    const bool sourceOpaque = colour >> 24 == 255;
     int x = 0;
     for (; x + 8 <= count; x += 8) {
         uint64_t coverage = 0;
         std::memcpy(&coverage, mask + x, sizeof coverage);
         if (coverage == 0)
             continue;
-        if (coverage == ~uint64_t { 0 } && sourceOpaque)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), source);
+        const __m256i pixels = source(x);
+        if (coverage == ~uint64_t { 0 } && opaque(pixels))
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), pixels);
         else
-            overEight(out + x, coverage, source);
+            overEight(out + x, coverage, pixels);
     }
-    colourRowOneByOne(out + x, mask + x, count - x, colour);
+    return x;
+}
+
+LUMIQA_AVX2 void colourRowWide(uint32_t* out, const uint8_t* mask, int count, uint32_t colour)
+{
+    const int done = overEights(out, mask, count, ColourSource { _mm256_set1_epi32(static_cast<int>(colour)) });
+    colourRowOneByOne(out + done, mask + done, count - done, colour);
 }
 
 LUMIQA_AVX2 void colourTwiceRowWide(
@@ -163,19 +184,8 @@ LUMIQA_AVX2 void colourTwiceRowWide(
 
 LUMIQA_AVX2 void imageRowWide(uint32_t* out, const uint8_t* mask, int count, const uint32_t* image)
 {
-    int x = 0;
-    for (; x + 8 <= count; x += 8) {
-        uint64_t coverage = 0;
-        std::memcpy(&coverage, mask + x, sizeof coverage);
-        if (coverage == 0)
-            continue;
-        const __m256i source = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(image + x));
-        if (coverage == ~uint64_t { 0 } && opaque(source))
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), source);
-        else
-            overEight(out + x, coverage, source);
-    }
-    imageRowOneByOne(out + x, mask + x, count - x, image + x);
+    const int done = overEights(out, mask, count, ImageSource { image });
+    imageRowOneByOne(out + done, mask + done, count - done, image + done);
 }
 
 #endif
