@@ -225,6 +225,31 @@ LUMIQA_PIXEL_LOOP void multiplyRow(uint8_t* out, const uint8_t* mask, const uint
     }
 }
 
+LUMIQA_PIXEL_LOOP void clearRow(uint8_t* out, const uint8_t* coverage, int count)
+{
+    for (int x = 0; x < count; ++x)
+        out[x] = static_cast<uint8_t>(255 - coverage[x]);
+}
+
+// For each row of `out` (width x height), the stretch [begin, end) that `coverage`, placed at
+// (coverageX, coverageY), covers: `covered(row, begin, end, coverageRow)` for rows it crosses,
+// `uncovered(row)` for the others; the rows shared among the drawing threads.
+template<class Covered, class Uncovered>
+void alongCoverage(int width, int height, AlphaView coverage, int coverageX, int coverageY, const Covered& covered,
+    const Uncovered& uncovered)
+{
+    const DeviceBox box = DeviceBox { coverageX, coverageY, coverage.width, coverage.height }.intersected(
+        DeviceBox { 0, 0, width, height });
+    splitWork(height, static_cast<long>(width) * height, 1, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            if (box.empty() || y < box.y || y >= box.y + box.height)
+                uncovered(y);
+            else
+                covered(y, box.x, box.x + box.width, coverage.row(y - coverageY) + (box.x - coverageX));
+        }
+    });
+}
+
 // The colour as Cairo keeps it: premultiplied in 16 bits, then the top 8 of each.
 uint32_t cairoColour(const Rgba& rgba)
 {
@@ -311,19 +336,28 @@ bool paintRows(cairo_t* cr, const DeviceBox& within, const Row& row)
 
 void multiplyMasks(AlphaView out, AlphaView mask, AlphaView coverage, int coverageX, int coverageY)
 {
-    const DeviceBox covered = DeviceBox { coverageX, coverageY, coverage.width, coverage.height }.intersected(
-        DeviceBox { 0, 0, mask.width, mask.height });
-    for (int y = 0; y < mask.height; ++y) {
-        uint8_t* row = out.row(y);
-        if (y < covered.y || y >= covered.y + covered.height || covered.empty()) {
-            std::fill_n(row, mask.width, uint8_t { 0 });
-            continue;
-        }
-        std::fill_n(row, covered.x, uint8_t { 0 });
-        multiplyRow(row + covered.x, mask.row(y) + covered.x, coverage.row(y - coverageY) + (covered.x - coverageX),
-            covered.width);
-        std::fill_n(row + covered.x + covered.width, mask.width - covered.x - covered.width, uint8_t { 0 });
-    }
+    alongCoverage(
+        mask.width, mask.height, coverage, coverageX, coverageY,
+        [&](int y, int begin, int end, const uint8_t* covered) {
+            uint8_t* row = out.row(y);
+            std::fill_n(row, begin, uint8_t { 0 });
+            multiplyRow(row + begin, mask.row(y) + begin, covered, end - begin);
+            std::fill_n(row + end, mask.width - end, uint8_t { 0 });
+        },
+        [&](int y) { std::fill_n(out.row(y), mask.width, uint8_t { 0 }); });
+}
+
+void clearThroughCoverage(AlphaView mask, AlphaView coverage, int coverageX, int coverageY)
+{
+    alongCoverage(
+        mask.width, mask.height, coverage, coverageX, coverageY,
+        [&](int y, int begin, int end, const uint8_t* covered) {
+            uint8_t* row = mask.row(y);
+            std::fill_n(row, begin, uint8_t { 255 });
+            clearRow(row + begin, covered, end - begin);
+            std::fill_n(row + end, mask.width - end, uint8_t { 255 });
+        },
+        [&](int y) { std::fill_n(mask.row(y), mask.width, uint8_t { 255 }); });
 }
 
 bool paintThroughMask(cairo_t* cr, const MaskSource& source, const CairoImage& mask, int maskX, int maskY)

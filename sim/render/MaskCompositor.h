@@ -41,4 +41,8 @@ bool paintThroughTwoMasks(cairo_t* cr, const Rgba& colour, const CairoImage& fir
 // pixels nothing is covered.
 void multiplyMasks(AlphaView out, AlphaView mask, AlphaView coverage, int coverageX, int coverageY);
 
+// Writes into `mask` what filling it opaque and clearing it through `coverage` (placed as in
+// multiplyMasks) gives: 255 less the coverage.
+void clearThroughCoverage(AlphaView mask, AlphaView coverage, int coverageX, int coverageY);
+
 } // namespace sim

@@ -39,23 +39,6 @@ DeviceBox clearCoreOf(AlphaView mask)
     return 4L * core.width * core.height >= static_cast<long>(mask.width) * mask.height ? core : DeviceBox {};
 }
 
-// Writes into `mask` what filling it opaque and clearing it through `coverage` (its top-left
-// pixel at (coverageX, coverageY) of the mask's) gives: 255 less the coverage.
-void clearOutsideOf(AlphaView mask, AlphaView coverage, int coverageX, int coverageY)
-{
-    for (int y = 0; y < mask.height; ++y) {
-        uint8_t* row = mask.row(y);
-        std::fill_n(row, mask.width, uint8_t { 255 });
-        const int from = y - coverageY;
-        if (from < 0 || from >= coverage.height)
-            continue;
-        const int left = std::max(coverageX, 0), right = std::min(coverageX + coverage.width, mask.width);
-        const uint8_t* covered = coverage.row(from) - coverageX;
-        for (int x = left; x < right; ++x)
-            row[x] = static_cast<uint8_t>(255 - covered[x]);
-    }
-}
-
 } // namespace
 
 ShadowPainter::ShadowPainter(cairo_t* cr, double scale, DeviceBox limits, BlurredMaskCache& masks, ShapeMasks& shapes)
@@ -212,7 +195,7 @@ std::optional<ShadowPainter::InnerMask> ShadowPainter::innerMask(
         made.cut = m_shapes.coverageOf(m_cr, *shape, 0, ShapeMasks::kLargestShadowMask);
     }
     if (moved.coverage) {
-        clearOutsideOf(made.mask.alphas(), moved.coverage->alphas(), moved.x - box.x, moved.y - box.y);
+        clearThroughCoverage(made.mask.alphas(), moved.coverage->alphas(), moved.x - box.x, moved.y - box.y);
         made.mask.markDirty();
     } else {
         CairoContext cr(maskContext(made.mask.surface(), box, shadow));
