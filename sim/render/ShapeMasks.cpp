@@ -1,5 +1,7 @@
 #include "sim/render/ShapeMasks.h"
 
+#include "sim/render/DrawingThreads.h"
+
 #include <cmath>
 
 namespace sim {
@@ -87,16 +89,26 @@ const ShapeMasks::Entry& ShapeMasks::entryFor(const Key& key, const LayerShape& 
     const int width = static_cast<int>(std::ceil(key.phaseX + key.width * key.scaleX)) + 2;
     const int height = static_cast<int>(std::ceil(key.phaseY + key.height * key.scaleY)) + 2;
     entry->coverage = CairoImage::alphaMask(width, height);
-    CairoContext cr = makeContext(entry->coverage.surface());
-    cairo_translate(cr.get(), 1 + key.phaseX, 1 + key.phaseY);
-    cairo_scale(cr.get(), key.scaleX, key.scaleY);
     LayerShape placed = shape;
     placed.rect = CGRectMake(0, 0, key.width, key.height);
-    appendShapeOrRing(cr.get(), placed, key.ring);
-    cairo_set_fill_rule(cr.get(), CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_fill(cr.get());
-    cr.reset();
-    cairo_surface_flush(entry->coverage.surface());
+    // Scanned in bands of rows, one to a drawing thread, each through a surface of its own over
+    // the mask's rows (Cairo draws on separate surfaces at once): every pixel's coverage is
+    // what one scan of the whole gives.
+    const AlphaView mask = entry->coverage.alphas();
+    splitWork(height, static_cast<long>(width) * height, 1, [&](int begin, int end) {
+        cairo_surface_t* band = cairo_image_surface_create_for_data(
+            mask.row(begin), CAIRO_FORMAT_A8, width, end - begin, mask.stride);
+        cairo_surface_set_device_offset(band, 0, -begin);
+        CairoContext cr = makeContext(band);
+        cairo_surface_destroy(band); // the context holds it
+        cairo_translate(cr.get(), 1 + key.phaseX, 1 + key.phaseY);
+        cairo_scale(cr.get(), key.scaleX, key.scaleY);
+        appendShapeOrRing(cr.get(), placed, key.ring);
+        cairo_set_fill_rule(cr.get(), CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cr.get());
+        cr.reset();
+    });
+    entry->coverage.markDirty();
     m_entries.push_back(std::move(entry));
     return *m_entries.back();
 }
