@@ -367,11 +367,18 @@ bool paintThroughMask(cairo_t* cr, const MaskSource& source, const CairoImage& m
         return false;
     const AlphaView coverage = mask.alphas();
     const uint32_t colour = cairoColour(source.colour);
+    const uint32_t alpha = cairoColour(Rgba { 0, 0, 0, source.alpha }) >> 24;
     DeviceBox within { maskX, maskY, coverage.width, coverage.height };
     if (source.image)
         within = within.intersected(DeviceBox { image.x, image.y, image.pixels.width, image.pixels.height });
     return paintRows(cr, within, [&](uint32_t* out, int x, int y, int count) {
         const uint8_t* m = coverage.row(y - maskY) + (x - maskX);
+        thread_local std::vector<uint8_t> scaled;
+        if (alpha != 255) {
+            scaled.assign(static_cast<size_t>(count), static_cast<uint8_t>(alpha));
+            multiplyRow(scaled.data(), m, scaled.data(), count);
+            m = scaled.data();
+        }
         if (source.image)
             imageRow(out, m, count, image.pixels.row(y - image.y) + (x - image.x));
         else

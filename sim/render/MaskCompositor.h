@@ -20,6 +20,9 @@ struct MaskSource {
     cairo_surface_t* image { nullptr };
     int x { 0 };
     int y { 0 };
+    // Taken at this alpha too, as cairo_paint_with_alpha takes a source: the coverage times the
+    // alpha's level.
+    double alpha { 1 };
 };
 
 // Paints `source` through `mask` (an alpha mask whose top-left pixel lies at (maskX, maskY) in

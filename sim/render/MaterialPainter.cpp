@@ -113,9 +113,13 @@ void MaterialPainter::paint(
     cairo_rectangle(m_cr, out.x, out.y, out.width, out.height);
     cairo_clip(m_cr);
     cairo_set_matrix(m_cr, &user);
+    // A partly see-through material is painted through its outline's coverage at its weighting.
+    const MaskSource material { {}, shown->surface(), shownX, shownY, weighting };
+    ShapeMasks::Placed through;
     if (weighting == 1) {
-        m_shapes.fill(m_cr, shape, MaskSource { {}, shown->surface(), shownX, shownY });
-    } else {
+        m_shapes.fill(m_cr, shape, material);
+    } else if (through = m_shapes.coverageOf(m_cr, shape, 0, ShapeMasks::kLargestPaintedMask);
+               !through.coverage || !paintThroughMask(m_cr, material, *through.coverage, through.x, through.y)) {
         cairo_new_path(m_cr);
         appendLayerShape(m_cr, shape);
         cairo_clip(m_cr);

@@ -190,9 +190,9 @@ std::optional<ShadowPainter::InnerMask> ShadowPainter::innerMask(
     if (shape) {
         cairo_save(m_cr);
         cairo_translate(m_cr, shadow.offset.width, shadow.offset.height);
-        moved = m_shapes.coverageOf(m_cr, *shape, 0, ShapeMasks::kLargestShadowMask);
+        moved = m_shapes.coverageOf(m_cr, *shape, 0, ShapeMasks::kLargestPaintedMask);
         cairo_restore(m_cr);
-        made.cut = m_shapes.coverageOf(m_cr, *shape, 0, ShapeMasks::kLargestShadowMask);
+        made.cut = m_shapes.coverageOf(m_cr, *shape, 0, ShapeMasks::kLargestPaintedMask);
     }
     if (moved.coverage) {
         clearThroughCoverage(made.mask.alphas(), moved.coverage->alphas(), moved.x - box.x, moved.y - box.y);
@@ -228,7 +228,7 @@ void ShadowPainter::paintInner(
 bool ShadowPainter::paintInnerThrough(const ShadowStyle& shadow, const OutlineBuilder& outline,
     const std::optional<LayerShape>& shape, const LayerShape& layerOutline) const
 {
-    const ShapeMasks::Placed through = m_shapes.coverageOf(m_cr, layerOutline, 0, ShapeMasks::kLargestShadowMask);
+    const ShapeMasks::Placed through = m_shapes.coverageOf(m_cr, layerOutline, 0, ShapeMasks::kLargestPaintedMask);
     if (!through.coverage)
         return false;
     std::optional<InnerMask> inner = innerMask(shadow, outline, shape);

@@ -96,8 +96,8 @@ const ShapeMasks::Entry& ShapeMasks::entryFor(const Key& key, const LayerShape& 
     // what one scan of the whole gives.
     const AlphaView mask = entry->coverage.alphas();
     splitWork(height, static_cast<long>(width) * height, 1, [&](int begin, int end) {
-        cairo_surface_t* band = cairo_image_surface_create_for_data(
-            mask.row(begin), CAIRO_FORMAT_A8, width, end - begin, mask.stride);
+        cairo_surface_t* band
+            = cairo_image_surface_create_for_data(mask.row(begin), CAIRO_FORMAT_A8, width, end - begin, mask.stride);
         cairo_surface_set_device_offset(band, 0, -begin);
         CairoContext cr = makeContext(band);
         cairo_surface_destroy(band); // the context holds it

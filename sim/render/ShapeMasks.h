@@ -19,9 +19,9 @@ class ShapeMasks {
 public:
     // Outlines whose box (in device pixels) is larger than this are filled directly.
     static constexpr double kLargestMask = 256 * 1024;
-    // The largest coverage kept for a shadow, which is cut by it however large it is: a few
-    // screens' worth.
-    static constexpr double kLargestShadowMask = 8 * 1024 * 1024;
+    // The largest coverage kept for what is painted through it however large it is (shadows,
+    // materials that are partly see-through): a few screens' worth.
+    static constexpr double kLargestPaintedMask = 8 * 1024 * 1024;
 
     // Paints the context's source through `shape` (user space), as cairo_fill of the shape
     // would; with `ring` > 0 through the ring between the outline and the outline moved `ring`

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -102,6 +104,51 @@ TEST(MaskCompositor, PaintsAnImageAsCairoDoes)
         const CairoImage image = sourceImage(mostlyOpaque);
         const MaskSource source { {}, image.surface(), -9, 4 };
         expectSamePixels(paint(source, true), paint(source, false));
+    }
+}
+
+// An image at an alpha through an outline's coverage, against Cairo clipping to the outline and
+// painting with that alpha: Cairo's clip and its fill differ at a few faint edge pixels, by a
+// level at most; everywhere else the two agree.
+TEST(MaskCompositor, PaintsAnImageAtAnAlphaWithinALevelOfCairo)
+{
+    auto outline = [](cairo_t* cr) {
+        cairo_new_path(cr);
+        cairo_arc(cr, 120.3, 110.6, 90.2, 0, 2 * M_PI);
+    };
+    const CairoImage image = sourceImage(false);
+    for (const double alpha : { 0.5, 0.3, 0.75 }) {
+        CairoImage ours = destination(), cairos = destination();
+        CairoImage coverage = CairoImage::alphaMask(kSide, kSide);
+        {
+            CairoContext cr = makeContext(coverage.surface());
+            outline(cr.get());
+            cairo_fill(cr.get());
+        }
+        {
+            CairoContext cr = makeContext(ours.surface());
+            EXPECT_TRUE(paintThroughMask(cr.get(), MaskSource { {}, image.surface(), 0, 0, alpha }, coverage, 0, 0));
+        }
+        {
+            CairoContext cr = makeContext(cairos.surface());
+            outline(cr.get());
+            cairo_clip(cr.get());
+            cairo_set_source_surface(cr.get(), image.surface(), 0, 0);
+            cairo_paint_with_alpha(cr.get(), alpha);
+        }
+        cairo_surface_flush(ours.surface());
+        cairo_surface_flush(cairos.surface());
+        int differing = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const uint32_t a = ours.pixels().at(x, y), b = cairos.pixels().at(x, y);
+                for (int shift = 0; shift < 32; shift += 8)
+                    ASSERT_LE(std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)), 1)
+                        << "at " << x << ", " << y << " at alpha " << alpha;
+                differing += a != b;
+            }
+        }
+        EXPECT_LT(differing, 40) << "at alpha " << alpha;
     }
 }
 
