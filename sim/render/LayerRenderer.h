@@ -7,9 +7,10 @@
 // the outline. A hidden layer is skipped with everything below it; a layer whose opacity is
 // below 1 is drawn as a group and composited at that opacity; a layer that masks to a rounded
 // outline draws what it clips as a group too, composited through the outline once (Cairo would
-// otherwise cut each drawing inside by the curved outline on its own). A layer with filters or a
-// compositing filter (LayerFilters.h) is drawn as a group, filtered, and composited with its
-// blend mode.
+// otherwise cut each drawing inside by the curved outline on its own); when all it clips is its
+// inward shadow, the shadow goes through both masks in one pass instead, the same pixels
+// without the group. A layer with filters or a compositing filter (LayerFilters.h) is drawn as
+// a group, filtered, and composited with its blend mode.
 //
 // The renderer borrows the canvas for its own lifetime, draws into it in points at `scale`
 // pixels per point, and owns only its scratch images.

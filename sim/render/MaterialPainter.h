@@ -9,8 +9,8 @@
 // The painter borrows the context for one paint and asks `backdrop` for the pixels behind it:
 // given the device box it will read (mirrored positions included), it answers an ARGB32 image
 // surface in the context's device space (the whole screen) holding everything drawn so far
-// there; anything else paints nothing. A material of full weighting is put through its
-// outline's coverage as the frame's `shapes` keep it.
+// there; anything else paints nothing. The material is put through its outline's coverage as
+// the frame's `shapes` keep it, at its weighting.
 #include "sim/render/DeviceBox.h"
 #include "sim/render/ShapeMasks.h"
 #include "sim/render/ShapePath.h"
