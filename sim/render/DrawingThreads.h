@@ -5,7 +5,8 @@
 // threads through splitWork. Each part computes the values it would compute alone, whichever
 // thread runs it, so the picture does not depend on the number of threads.
 //
-// Cairo draws on the renderer's own thread only: its surfaces are not shared between threads.
+// Cairo draws on the renderer's own thread, but for the scans of shape masks (ShapeMasks.h),
+// where each thread draws through a surface of its own: no Cairo object is shared.
 #include <atomic>
 #include <condition_variable>
 #include <functional>
