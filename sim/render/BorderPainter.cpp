@@ -30,13 +30,7 @@ void fillRingWithin(cairo_t* cr, const LayerShape& shape, double width, const De
     if (piece.empty())
         return;
     cairo_save(cr);
-    cairo_matrix_t user;
-    cairo_get_matrix(cr, &user);
-    cairo_identity_matrix(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, piece.x, piece.y, piece.width, piece.height);
-    cairo_clip(cr);
-    cairo_set_matrix(cr, &user);
+    clipToDeviceBox(cr, piece);
     appendRing(cr, shape, width);
     cairo_fill(cr);
     cairo_restore(cr);

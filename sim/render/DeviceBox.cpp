@@ -46,6 +46,17 @@ DeviceBox DeviceBox::united(const DeviceBox& other) const
     return { left, top, right - left, bottom - top };
 }
 
+void clipToDeviceBox(cairo_t* cr, const DeviceBox& box)
+{
+    cairo_matrix_t user;
+    cairo_get_matrix(cr, &user);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &user);
+}
+
 DeviceBox devicePathBox(cairo_t* cr)
 {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;

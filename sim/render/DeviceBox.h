@@ -24,6 +24,8 @@ struct DeviceBox {
 DeviceBox devicePathBox(cairo_t* cr);
 // The pixels the current clip lets through.
 DeviceBox deviceClipBox(cairo_t* cr);
+// Narrows the clip of `cr` to `box`, in device pixels; the user space stays as it is.
+void clipToDeviceBox(cairo_t* cr, const DeviceBox& box);
 // The pixels a user-space rectangle covers.
 DeviceBox deviceBoxOf(cairo_t* cr, double x, double y, double width, double height);
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -157,18 +158,19 @@ void blurSparselyAtFullResolution(AlphaView mask, double sigma)
         auto repeat = [&](int y) { return repeats[static_cast<size_t>(y - rowsBegin)] != 0; };
         // Rows in a run with the same stretches are blurred together, several running sums in
         // flight.
-        int y = rowsBegin;
-        std::vector<std::pair<int, int>> stretches = stretchesOfRow(mask.row(y), mask.width, reach);
-        while (y < rowsEnd) {
+        // The row that ends a run starts the next one, its stretches worked out once.
+        std::optional<std::vector<std::pair<int, int>>> next;
+        for (int y = rowsBegin; y < rowsEnd;) {
+            const std::vector<std::pair<int, int>> stretches
+                = next ? std::move(*next) : stretchesOfRow(mask.row(y), mask.width, reach);
+            next.reset();
             int rows = 1;
-            std::vector<std::pair<int, int>> following;
-            bool followingRead = false;
             while (y + rows < rowsEnd && !repeat(y + rows)) {
-                following = stretchesOfRow(mask.row(y + rows), mask.width, reach);
-                followingRead = true;
-                if (rows == kRowsBlurredTogether || following != stretches)
+                std::vector<std::pair<int, int>> following = stretchesOfRow(mask.row(y + rows), mask.width, reach);
+                if (rows == kRowsBlurredTogether || following != stretches) {
+                    next = std::move(following);
                     break;
-                followingRead = false;
+                }
                 ++rows;
             }
             for (auto [begin, end] : stretches)
@@ -176,9 +178,6 @@ void blurSparselyAtFullResolution(AlphaView mask, double sigma)
             y += rows;
             while (y < rowsEnd && repeat(y))
                 ++y;
-            stretches = followingRead ? std::move(following)
-                : y < rowsEnd         ? stretchesOfRow(mask.row(y), mask.width, reach)
-                                      : std::vector<std::pair<int, int>> {};
         }
         for (int row = rowsBegin + 1; row < rowsEnd; ++row) {
             if (repeat(row))

@@ -105,14 +105,7 @@ void MaterialPainter::paint(
     }
 
     cairo_save(m_cr);
-    cairo_matrix_t user;
-    cairo_get_matrix(m_cr, &user);
-    cairo_identity_matrix(m_cr);
-    // Only the output's pixels are adjusted: the rest of the blurred image stays out.
-    cairo_new_path(m_cr);
-    cairo_rectangle(m_cr, out.x, out.y, out.width, out.height);
-    cairo_clip(m_cr);
-    cairo_set_matrix(m_cr, &user);
+    clipToDeviceBox(m_cr, out); // only the output's pixels are adjusted: the rest stays out
     // A partly see-through material is painted through its outline's coverage at its weighting.
     const MaskSource material { {}, shown->surface(), shownX, shownY, weighting };
     ShapeMasks::Placed through;
