@@ -7,6 +7,7 @@
 #include "platform/toolkit/UITouch.h"
 #include "platform/toolkit/ViewTouches.h"
 #include "platform/toolkit/internal/TouchGestures.h"
+#include "platform/toolkit/internal/TouchTaking.h"
 #include "platform/toolkit/internal/ViewPoints.h"
 
 #include <string>
@@ -28,6 +29,18 @@ ActiveTouch& activeTouch()
     return *touch;
 }
 
+// What became of the touch down, or of the last one once it has finished.
+struct Taking {
+    bool taken { false };
+    bool phasePassedPastRoot { false };
+};
+
+Taking& taking()
+{
+    static Taking state;
+    return state;
+}
+
 const char* phaseName(TouchPhase phase)
 {
     switch (phase) {
@@ -43,8 +56,11 @@ const char* phaseName(TouchPhase phase)
 // has cancelled the touch there.
 void deliver(SEL message, id touch, id event)
 {
-    if (deliverTouchToGestures(message, touch, event))
+    if (deliverTouchToGestures(message, touch, event)) {
+        taking().phasePassedPastRoot = false;
         send<void(id, id)>(send<id()>(touch, SEL_("view")), message, NSSetOf({ touch }), event);
+        taking().taken = taking().taken || !taking().phasePassedPastRoot;
+    }
     if (message == SEL_("touchesEnded:withEvent:") || message == SEL_("touchesCancelled:withEvent:"))
         finishGestureTouch();
 }
@@ -69,6 +85,7 @@ bool simulateTouch(id view, CGPoint pointInView, TouchPhase phase)
         id hit = send<id(CGPoint, id)>(view, SEL_("hitTest:withEvent:"), pointInView, nullptr);
         if (!hit)
             return false;
+        taking() = Taking {};
         active.touch = makeTouch(hit, rootPoint, now);
         active.event = makeTouchEvent(active.touch, now);
         deliver(SEL_("touchesBegan:withEvent:"), active.touch, active.event);
@@ -96,6 +113,14 @@ bool simulateTouch(id view, CGPoint pointInView, TouchPhase phase)
     deliver(message, finishing.touch, finishing.event);
     return true;
 }
+
+bool lastTouchWasTaken() { return taking().taken; }
+
+bool touchIsDown() { return static_cast<bool>(activeTouch().touch); }
+
+void touchPassedPastRoot() { taking().phasePassedPastRoot = true; }
+
+void touchRecognized() { taking().taken = true; }
 
 void resetTouchForTesting()
 {

@@ -22,6 +22,14 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 // phase without one) sends nothing and writes a line to the system log.
 bool simulateTouch(id view, CGPoint pointInView, TouchPhase phase);
 
+// Whether the touch down, or the last one to finish, was taken: some phase of it reached a
+// view that handled it (rather than passing up the responder chain past the root), or one of
+// its recognisers recognised. A touch that only lands on plain views and labels is not.
+bool lastTouchWasTaken();
+
+// Whether a touch is down (begun and neither ended nor cancelled).
+bool touchIsDown();
+
 // Forgets a touch left down, sending nothing.
 void resetTouchForTesting();
 

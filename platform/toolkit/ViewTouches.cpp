@@ -3,13 +3,19 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
+#include "platform/toolkit/internal/TouchTaking.h"
 #include "platform/toolkit/internal/ViewPoints.h"
 
 namespace {
 
 void passToSuperview(id self, SEL _cmd, id touches, id event)
 {
-    send<void(id, id)>(send<id()>(self, SEL_("superview")), _cmd, touches, event);
+    id superview = send<id()>(self, SEL_("superview"));
+    if (!superview) {
+        device::touchPassedPastRoot();
+        return;
+    }
+    send<void(id, id)>(superview, _cmd, touches, event);
 }
 
 bool pointInside(id self, SEL, CGPoint point, id)

@@ -20,6 +20,8 @@ constexpr int kDragFrames = 10;
 constexpr double kPressSeconds = 0.8;
 // A swipe crosses this share of the row: past the reveal threshold, short of a full swipe.
 constexpr double kSwipeShare = 0.4;
+// How far inside the row's free area a swipe's finger goes down.
+constexpr double kSwipeInset = 12;
 
 bool isKind(id object, const char* className)
 {
@@ -38,10 +40,36 @@ void touch(const TouchPlace& place, CGPoint point, device::TouchPhase phase)
         throw TargetError("nothing took the touch at " + place.description);
 }
 
-std::string tapAt(const TouchPlace& place)
+// A view that takes touches itself gets them only where no other view lies over it (and only
+// where it has a size): a touch at its place that would go elsewhere is refused, not sent.
+void checkReachable(const TargetFinder& finder, const TouchPlace& place)
 {
+    if (!place.view || !send<bool()>(place.view, SEL_("isUserInteractionEnabled")))
+        return; // a label and the like: the touch goes to what lies under it
+    id hit = send<id(CGPoint, id)>(place.window, SEL_("hitTest:withEvent:"), place.point, nullptr);
+    if (hit && (hit == place.view || send<bool(id)>(hit, SEL_("isDescendantOfView:"), place.view)))
+        return;
+    const CGRect frame = TargetFinder::frameInWindow(place.view);
+    if (frame.size.width <= 0 || frame.size.height <= 0)
+        throw TargetError("no touch reaches " + place.description + ": it has no size on the screen");
+    throw TargetError("no touch reaches " + place.description + ": a touch there goes to "
+        + (hit ? finder.placeOf(hit).description : std::string("nothing")));
+}
+
+// What a touch that nothing took is refused with: the toolkit sent it, but no view handled
+// it and no recogniser recognised it, so it did nothing.
+void checkTaken(const char* what, const TouchPlace& place)
+{
+    if (!device::lastTouchWasTaken())
+        throw TargetError(std::string("nothing took the ") + what + " at " + place.description);
+}
+
+std::string tapAt(const TargetFinder& finder, const TouchPlace& place)
+{
+    checkReachable(finder, place);
     if (!device::simulateTap(place.window, place.point))
         throw TargetError("nothing took the tap at " + place.description);
+    checkTaken("tap", place);
     return "tapped " + place.description;
 }
 
@@ -76,13 +104,16 @@ std::string listed(const TargetFinder& finder, const std::vector<id>& views)
 
 } // namespace
 
-std::string tapTarget(const TargetFinder& finder, const std::string& target) { return tapAt(finder.find(target)); }
+std::string tapTarget(const TargetFinder& finder, const std::string& target)
+{
+    return tapAt(finder, finder.find(target));
+}
 
 std::string toggleTarget(const TargetFinder& finder, const std::string& target)
 {
     const TouchPlace named = finder.find(target);
     if (named.view && isKind(named.view, "UIControl") && answers(named.view, "isOn"))
-        return tapAt(named);
+        return tapAt(finder, named);
     id row = enclosingCell(named.view);
     if (!row)
         throw TargetError(named.description + " is in no table row, so it has no switch");
@@ -96,7 +127,7 @@ std::string toggleTarget(const TargetFinder& finder, const std::string& target)
             + " switches, not one" + listed(finder, switches));
     }
     const bool wasOn = send<bool()>(switches.front(), SEL_("isOn"));
-    std::string said = tapAt(finder.placeOf(switches.front()));
+    std::string said = tapAt(finder, finder.placeOf(switches.front()));
     const bool isOn = send<bool()>(switches.front(), SEL_("isOn"));
     // A switch that slides changes its state when the slide ends, on the clock: after a wait.
     return said + (isOn == wasOn ? " (still " : " (now ") + (isOn ? "on" : "off")
@@ -106,7 +137,9 @@ std::string toggleTarget(const TargetFinder& finder, const std::string& target)
 std::string dragTarget(const TargetFinder& finder, const std::string& target, double dx, double dy)
 {
     const TouchPlace place = finder.find(target);
+    checkReachable(finder, place);
     moveFinger(place, dx, dy);
+    checkTaken("drag", place);
     return "dragged " + place.description + " by (" + std::to_string(dx) + ", " + std::to_string(dy) + ")";
 }
 
@@ -114,21 +147,36 @@ std::string swipeTarget(const TargetFinder& finder, const std::string& target, b
 {
     const TouchPlace named = finder.find(target);
     id row = named.view ? enclosingCell(named.view) : nullptr;
-    TouchPlace place = row ? finder.placeOf(row) : named;
-    const double width = TargetFinder::frameInWindow(place.view ? place.view : place.window).size.width;
-    const double distance = width * kSwipeShare;
-    // Start on the side the finger leaves from, so the whole movement stays inside the row.
-    place.point.x += towardsLeft ? distance / 2 : -distance / 2;
+    if (!row)
+        throw TargetError(named.description + " is in no table row, so it has no swipe actions");
+    TouchPlace place = finder.placeOf(row);
+    const CGRect frame = TargetFinder::frameInWindow(row);
+    // The thumb goes down where no control of the row lies (its leading text area), so that
+    // the swipe moves no switch or stepper on its way.
+    double freeEnd = frame.origin.x + frame.size.width;
+    for (id control : finder.visibleViewsOfClass("UIControl", row)) {
+        const CGRect covered = TargetFinder::frameInWindow(control);
+        if (control != row && covered.origin.y <= place.point.y
+            && place.point.y < covered.origin.y + covered.size.height)
+            freeEnd = std::min(freeEnd, covered.origin.x);
+    }
+    const double distance = frame.size.width * kSwipeShare;
+    place.point.x = towardsLeft ? std::max(frame.origin.x, freeEnd - kSwipeInset) : frame.origin.x + kSwipeInset;
     moveFinger(place, towardsLeft ? -distance : distance, 0);
-    return std::string("swiped ") + (towardsLeft ? "left" : "right") + " on " + place.description;
+    const char* side = towardsLeft ? "left" : "right";
+    if (finder.visibleViewsOfClass("UISwipeActionButton", row).empty())
+        throw TargetError(std::string("swiping ") + side + " on " + place.description + " revealed no swipe actions");
+    return std::string("swiped ") + side + " on " + place.description;
 }
 
 std::string pressTarget(const TargetFinder& finder, const std::string& target)
 {
     const TouchPlace place = finder.find(target);
+    checkReachable(finder, place);
     touch(place, place.point, device::TouchPhase::Began);
     device::RunLoop::main().runFor(kPressSeconds);
     touch(place, place.point, device::TouchPhase::Ended);
+    checkTaken("press", place);
     return "pressed " + place.description;
 }
 
@@ -168,7 +216,7 @@ std::string tapBackButton(const TargetFinder& finder)
         if (backButtons.size() > 1)
             throw TargetError("several back buttons are shown:" + listed(finder, backButtons));
         if (backButtons.size() == 1)
-            return tapAt(finder.placeOf(backButtons.front()));
+            return tapAt(finder, finder.placeOf(backButtons.front()));
     }
     throw TargetError("no back button is shown");
 }
@@ -178,7 +226,7 @@ std::string tapAlertButton(const TargetFinder& finder, const std::string& title)
     for (id window : finder.frontToBack()) {
         id controller = send<id()>(window, SEL_("rootViewController"));
         if (isKind(controller, "UIAlertController"))
-            return tapAt(finder.find(title, send<id()>(controller, SEL_("view"))));
+            return tapAt(finder, finder.find(title, send<id()>(controller, SEL_("view"))));
     }
     throw TargetError("no alert is shown");
 }

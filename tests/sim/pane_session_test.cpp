@@ -1,5 +1,6 @@
 // The Lumiqa pane in the Settings app of a device session, and SpringBoard following it: the
 // whole flow from a touch in the pane to the home screen's tweak, across processes.
+#include "tests/support/CaseName.h"
 #include "tests/support/DumpWalk.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TemporaryRoot.h"
@@ -141,5 +142,64 @@ TEST_F(PaneSession, ResetAllSettingsAskedAndAnsweredYesRemovesTheDomainAndRespri
     EXPECT_EQ(m_root.sim({ "defaults", "read", "com.dravik.lumiqa", "dockEffects" }).exitCode, 1)
         << "the settings are gone";
 }
+
+// The views of `kind` in a dump.
+std::vector<nlohmann::json> viewsOf(const nlohmann::json& report, const std::string& kind)
+{
+    std::vector<nlohmann::json> found;
+    for (const nlohmann::json& window : report.at("windows")) {
+        forEachView(window, [&](const nlohmann::json& view) {
+            if (view.at("class") == kind)
+                found.push_back(view);
+        });
+    }
+    return found;
+}
+
+TEST_F(PaneSession, ASwipeRevealsTheRowsResetActionWithoutMovingItsControl)
+{
+    m_root.writeSetting("enabled", "-bool", "YES");
+    m_root.writeSetting("iconRadius", "-int", "30");
+    for (const char* row : { "\"Icon Radius: 30\"", "Dock" }) {
+        SCOPED_TRACE(row);
+        const SimProcess run = session(std::string(kOpenPane) + "tap com.apple.Preferences \"Home Screen\"\nswipe "
+            + "com.apple.Preferences " + row + " left\nwait 0.5\ndump com.apple.Preferences " + path("swiped.json")
+            + "\ndefaults read com.dravik.lumiqa\n");
+        ASSERT_EQ(run.exitCode, 0) << run;
+        const nlohmann::json swiped = dumped("swiped.json");
+        EXPECT_FALSE(viewsOf(swiped, "UISwipeActionButton").empty()) << "the reset action is shown";
+        EXPECT_TRUE(effectsOf(swiped, "defaultsWrite").empty()) << swiped.at("process").at("effects");
+        EXPECT_NE(run.out.find("iconRadius = 30"), std::string::npos) << run;
+        EXPECT_EQ(run.out.find("dockEffects"), std::string::npos) << run;
+    }
+}
+
+struct IdleCommand {
+    std::string name;
+    std::string lines;
+    std::string says;
+};
+
+void PrintTo(const IdleCommand& command, std::ostream* out) { *out << command.name; }
+
+class PaneSessionCommandDoingNothing : public PaneSession, public ::testing::WithParamInterface<IdleCommand> { };
+
+TEST_P(PaneSessionCommandDoingNothing, FailsWithExitOneSayingWhy)
+{
+    const SimProcess run = session(std::string(kOpenPane) + GetParam().lines + "\nlayout com.apple.Preferences\n");
+    EXPECT_EQ(run.exitCode, 1) << run;
+    EXPECT_NE(run.err.find(GetParam().says), std::string::npos) << run;
+    EXPECT_EQ(run.out.find("laid out"), std::string::npos) << "nothing after the failure runs: " << run;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PaneSessionCommandDoingNothing,
+    ::testing::Values(IdleCommand { "TapOnTheZeroSizeLinksButton",
+                          "tap com.apple.Preferences About\ntap com.apple.Preferences UIButton-1",
+                          "no touch reaches UIButton in settings at (16, 184): it has no size on the screen" },
+        IdleCommand { "SwipeOnARowWithoutSwipeActions", "swipe com.apple.Preferences \"Home Screen\" right",
+            "revealed no swipe actions" },
+        IdleCommand {
+            "TapOnBareHomeScreen", "tap com.apple.springboard @200,400", "nothing took the tap at the point" }),
+    CaseName());
 
 } // namespace

@@ -187,6 +187,33 @@ TEST_F(Gestures, ATapTheControlHandlesIsNotAlsoItsSuperviewsTap)
     EXPECT_EQ(gLog, (std::vector<std::string> { "UITapGestureRecognizer 3", "plain" })) << "its own recogniser fires";
 }
 
+TEST_F(Gestures, ATouchIsTakenOnlyByAViewThatHandlesItOrARecognizerThatRecognizes)
+{
+    id plain = make(UIViewClass(), CGRectMake(100, 0, 50, 50));
+    send<void(id)>(root, sel("addSubview:"), plain);
+    struct Case {
+        const char* name;
+        id view;
+        bool taken;
+    };
+    const Case cases[] = {
+        { "a control", control, true },
+        { "a view that keeps its touches", pad, true },
+        { "a plain view passing them past the root", plain, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(device::simulateTap(c.view, { 10, 10 }));
+        EXPECT_EQ(device::lastTouchWasTaken(), c.taken);
+    }
+    recognizer(UITapGestureRecognizerClass(), plain);
+    device::simulateTap(plain, { 10, 10 });
+    EXPECT_TRUE(device::lastTouchWasTaken()) << "its recogniser fired";
+    EXPECT_FALSE(device::touchIsDown());
+    touch(plain, TouchPhase::Began);
+    EXPECT_TRUE(device::touchIsDown());
+}
+
 TEST_F(Gestures, ALongPressOverAControlStillBeginsAndCancelsTheControlsTouch)
 {
     recognizer(UILongPressGestureRecognizerClass(), root);

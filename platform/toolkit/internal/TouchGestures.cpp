@@ -3,6 +3,7 @@
 #include "platform/foundation/NSSet.h"
 #include "platform/toolkit/UIGestureRecognizer.h"
 #include "platform/toolkit/ViewGestures.h"
+#include "platform/toolkit/internal/TouchTaking.h"
 
 #include <algorithm>
 #include <utility>
@@ -94,6 +95,8 @@ void gestureRecognized(id recognizer)
     GestureTouch& active = current();
     const bool takesPart = std::any_of(active.recognizers.begin(), active.recognizers.end(),
         [&](const Ref<Object>& r) { return r.get() == recognizer; });
+    if (takesPart)
+        touchRecognized();
     if (!takesPart || active.cancelledInView || !send<bool()>(recognizer, SEL_("cancelsTouchesInView")))
         return;
     active.cancelledInView = true;
