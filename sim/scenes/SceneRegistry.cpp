@@ -40,6 +40,14 @@ SceneBuilder SceneRegistry::find(const std::string& bundleIdentifier) const
     return nullptr;
 }
 
+std::vector<std::string> SceneRegistry::bundleIdentifiers() const
+{
+    std::vector<std::string> identifiers;
+    for (const Entry& entry : m_entries)
+        identifiers.push_back(entry.bundleIdentifier);
+    return identifiers;
+}
+
 std::optional<std::vector<std::string>> SceneRegistry::surfaceNames(const std::string& bundleIdentifier) const
 {
     for (const Entry& entry : m_entries) {

@@ -42,6 +42,9 @@ public:
     // The scene's builder, or null for a host that shows no scene.
     SceneBuilder find(const std::string& bundleIdentifier) const;
 
+    // The bundle identifiers that have a scene, in the order they were registered.
+    std::vector<std::string> bundleIdentifiers() const;
+
     // The names of the scene's surfaces: none for a host without a scene, nullopt when the
     // scene was registered without its names (they are known only once it is built).
     std::optional<std::vector<std::string>> surfaceNames(const std::string& bundleIdentifier) const;

@@ -32,7 +32,7 @@ const char* const kServePage = R"PAGE(<!doctype html>
   <button id="wait">Wait 1 s</button>
   <button id="respring">Respring</button>
   <button id="reset">Reset the device</button>
-  <input id="line" placeholder="a session command, e.g. launch com.lumiqa.sessiontest">
+  <input id="line" placeholder="a session command, e.g. launch com.apple.Spotlight">
   <a id="script" href="/api/script" download="session.txt">Script so far</a>
 </div>
 <div id="message"></div>

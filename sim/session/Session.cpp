@@ -1,6 +1,8 @@
 #include "sim/session/Session.h"
 
 #include "sim/session/ArgumentVector.h"
+#include "sim/session/ClosestTexts.h"
+#include "sim/session/InstalledApps.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -126,6 +128,13 @@ void Session::launch(const std::string& bundleIdentifier, const std::string& url
     const auto running = this->running();
     if (std::find(running.begin(), running.end(), bundleIdentifier) != running.end())
         throw CommandFailed(bundleIdentifier + " is running already");
+    // A process for an identifier no app has would start and show nothing.
+    const std::vector<std::string> apps = installedApps(m_root);
+    if (std::find(apps.begin(), apps.end(), bundleIdentifier) == apps.end()) {
+        const std::vector<std::string> near = closestTexts(bundleIdentifier, apps);
+        throw CommandFailed("no app on the device has the bundle identifier \"" + bundleIdentifier + "\""
+            + (near.empty() ? "; the apps are " + quotedList(apps) : "; did you mean " + quotedList(near) + "?"));
+    }
     const auto logFile = m_logFolder / (bundleIdentifier.empty() ? "process.log" : bundleIdentifier + ".log");
     try {
         m_processes.push_back(HostChild::launch(m_executable, { m_root, bundleIdentifier, url, m_clock, -1 }, logFile));

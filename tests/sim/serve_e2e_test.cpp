@@ -529,6 +529,18 @@ TEST_F(Serve, ABadRequestIsRefusedWithItsReasonAndChangesNothing)
     EXPECT_EQ(get(m_client, "/api/script"), scriptBefore);
 }
 
+TEST_F(Serve, ThePagesExampleCommandWorksOnAFreshRoot)
+{
+    const std::string page = get(m_client, "/");
+    const size_t example = page.find("e.g. ");
+    ASSERT_NE(example, std::string::npos) << "the command box shows an example";
+    const std::string line = page.substr(example + 5, page.find('"', example) - example - 5);
+    int status = 0;
+    const nlohmann::json state
+        = post(m_client, nlohmann::json { { "action", "command" }, { "line", line } }.dump(), &status);
+    EXPECT_EQ(status, 200) << line << ": " << state;
+}
+
 TEST_F(Serve, TheScriptSoFarReplaysInASessionOnAFreshRoot)
 {
     int status = 0;

@@ -210,7 +210,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SessionCommandFails,
         FailingCommand { "ExpectationNotHeld", std::string("expect ") + kControls + " /process/executable Other",
             "expected /process/executable to be \"Other\", not \"sessiontest\"" },
         FailingCommand { "NoAlertShown", std::string("alert ") + kControls + " OK", "no alert is shown" },
-        FailingCommand { "LaunchedTwice", std::string("launch ") + kControls, "is running already" }),
+        FailingCommand { "LaunchedTwice", std::string("launch ") + kControls, "is running already" },
+        FailingCommand { "LaunchOfNoInstalledApp", "launch com.apple.springbord",
+            "no app on the device has the bundle identifier \"com.apple.springbord\"; did you mean "
+            "\"com.apple.springboard\"?" }),
     CaseName());
 
 struct BadScript {
