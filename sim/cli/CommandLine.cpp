@@ -23,6 +23,11 @@ CommandLine::CommandLine(std::vector<std::string> arguments, const std::vector<s
 {
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (argument == "--") {
+            // Everything after it is a word, however it looks.
+            m_words.insert(m_words.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1, arguments.end());
+            break;
+        }
         if (std::find(valueOptions.begin(), valueOptions.end(), argument) == valueOptions.end()) {
             m_words.push_back(argument);
             continue;
@@ -66,7 +71,10 @@ std::filesystem::path CommandLine::root() const
     if (auto given = option("--root")) {
         if (given->empty())
             throw UsageError("--root needs a folder");
-        return std::filesystem::absolute(*given);
+        // One spelling of each folder ("DIR/" is "DIR"), so that what is made beside the root is
+        // made beside it, not inside.
+        std::filesystem::path root = std::filesystem::absolute(*given).lexically_normal();
+        return root.has_filename() ? root : root.parent_path();
     }
     return LUMIQA_DEFAULT_ROOT;
 }

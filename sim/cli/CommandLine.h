@@ -15,7 +15,8 @@ struct UsageError : std::runtime_error {
 };
 
 // Arguments with the options taken out. Options that take a value are named up front, so
-// that a value which looks like an option ("-1") is still taken as the value.
+// that a value which looks like an option ("-1") is still taken as the value; after "--" every
+// argument is a word.
 class CommandLine {
 public:
     CommandLine(std::vector<std::string> arguments, const std::vector<std::string>& valueOptions);
@@ -26,7 +27,7 @@ public:
     // A usage error for any option given that `command` does not take ("defaults ... --passes").
     void checkOptionsOf(const std::string& command) const;
 
-    // The device root: --root DIR, or the one the build staged.
+    // The device root: --root DIR (absolute, without a trailing '/'), or the one the build staged.
     std::filesystem::path root() const;
 
 private:

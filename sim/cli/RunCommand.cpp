@@ -1,5 +1,6 @@
 #include "sim/cli/CommandLine.h"
 #include "sim/process/HostProcess.h"
+#include "sim/session/BundleIdentifier.h"
 
 #include <charconv>
 #include <cstdio>
@@ -35,6 +36,8 @@ int runRunCommand(const CommandLine& line)
     const auto& words = line.words();
     if (words.size() != 2)
         throw UsageError("run takes one BUNDLE_ID (\"\" for a process without one)");
+    if (const auto problem = bundleIdentifierProblem(words[1]); problem && !words[1].empty())
+        throw UsageError(*problem);
     const auto json = line.option("--json");
     if (json && json->empty())
         throw UsageError("--json needs a FILE or -");

@@ -2,6 +2,7 @@
 
 #include "sim/dump/EffectsDump.h"
 #include "sim/root/DeviceRootStaging.h"
+#include "sim/session/ScriptQuoting.h"
 
 #include "platform/foundation/PropertyList.h"
 
@@ -119,7 +120,7 @@ void checkResettable(const fs::path& root)
 void restage(const fs::path& root)
 {
     const auto sibling = [&](const char* what) {
-        std::string pattern = root.string() + what + "-XXXXXX";
+        std::string pattern = (root.parent_path() / (root.filename().string() + what + "-XXXXXX")).string();
         if (!::mkdtemp(pattern.data()))
             throw std::runtime_error("cannot make a folder beside " + root.string() + ": " + std::strerror(errno));
         return fs::path(pattern);
@@ -171,15 +172,7 @@ void DeviceServer::run(std::vector<std::string> words)
     const ScriptCommand command { static_cast<int>(m_script.size()) + 1, std::move(words) };
     checkScriptCommand(command);
     m_session->run(command);
-    std::string line;
-    for (const std::string& word : command.words) {
-        const bool plain = !word.empty() && word.find_first_of(" \t\"\\#") == std::string::npos;
-        std::string quoted;
-        for (const char c : word)
-            quoted += (c == '"' || c == '\\') ? std::string("\\") + c : std::string(1, c);
-        line += (line.empty() ? "" : " ") + (plain ? word : "\"" + quoted + "\"");
-    }
-    m_script.push_back(line);
+    m_script.push_back(scriptLine(command.words));
 }
 
 std::vector<std::vector<std::string>> DeviceServer::commandsFor(const nlohmann::json& request)

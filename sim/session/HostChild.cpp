@@ -18,8 +18,6 @@ namespace sim {
 
 namespace {
 
-// A request that takes longer than this in real time means the process hangs.
-constexpr double kReplySeconds = 120;
 constexpr int kQuitGraceMilliseconds = 2000;
 
 std::string describeStatus(int status)
@@ -32,8 +30,8 @@ std::string describeStatus(int status)
 
 } // namespace
 
-std::unique_ptr<HostChild> HostChild::launch(
-    const std::filesystem::path& executable, const HostLaunch& launch, const std::filesystem::path& logFile)
+std::unique_ptr<HostChild> HostChild::launch(const std::filesystem::path& executable, const HostLaunch& launch,
+    const std::filesystem::path& logFile, double replySeconds)
 {
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
@@ -44,12 +42,16 @@ std::unique_ptr<HostChild> HostChild::launch(
         ::close(pair[1]);
         throw std::runtime_error("cannot write " + logFile.string() + ": " + std::strerror(errno));
     }
-    std::vector<std::string> arguments { executable.string(), "host", launch.bundleIdentifier, "--root",
-        launch.root.string(), "--control-fd", "3", "--clock", std::to_string(launch.clockStart) };
+    // The options first, their values taken as they stand; after "--" the identifier, which
+    // no option can then swallow.
+    std::vector<std::string> arguments { executable.string(), "host", "--root", launch.root.string(), "--control-fd",
+        "3", "--clock", std::to_string(launch.clockStart) };
     if (!launch.url.empty()) {
         arguments.emplace_back("--url");
         arguments.push_back(launch.url);
     }
+    arguments.emplace_back("--");
+    arguments.push_back(launch.bundleIdentifier);
     std::vector<char*> argv = argumentVector(arguments);
 
     const pid_t pid = ::fork();
@@ -67,7 +69,7 @@ std::unique_ptr<HostChild> HostChild::launch(
     }
     ::close(pair[1]);
     ::close(logFd);
-    std::unique_ptr<HostChild> child(new HostChild(launch.bundleIdentifier, pid, pair[0], logFile));
+    std::unique_ptr<HostChild> child(new HostChild(launch.bundleIdentifier, pid, pair[0], logFile, replySeconds));
     const nlohmann::json ready = child->request(nlohmann::json());
     if (!ready.value("ok", false)) {
         const std::string error = ready.value("error", std::string("did not start"));
@@ -77,12 +79,14 @@ std::unique_ptr<HostChild> HostChild::launch(
     return child;
 }
 
-HostChild::HostChild(std::string bundleIdentifier, pid_t pid, int fd, std::filesystem::path logFile)
+HostChild::HostChild(
+    std::string bundleIdentifier, pid_t pid, int fd, std::filesystem::path logFile, double replySeconds)
     : m_bundleIdentifier(std::move(bundleIdentifier))
     , m_pid(pid)
     , m_fd(fd)
     , m_channel(std::make_unique<LineChannel>(fd))
     , m_logFile(std::move(logFile))
+    , m_replySeconds(replySeconds)
 {
 }
 
@@ -101,7 +105,7 @@ nlohmann::json HostChild::request(const nlohmann::json& message)
         reap(true);
         throw HostGone(deathReport());
     }
-    const auto line = m_channel->receive(kReplySeconds);
+    const auto line = m_channel->receive(m_replySeconds);
     if (!line) {
         // The connection closes as the process dies, a moment before it can be reaped.
         for (int waited = 0; waited < kQuitGraceMilliseconds && !reap(false); waited += 10)
@@ -109,7 +113,7 @@ nlohmann::json HostChild::request(const nlohmann::json& message)
         if (!reap(false)) {
             ::kill(m_pid, SIGKILL);
             reap(true);
-            throw HostGone(m_bundleIdentifier + " did not answer in " + std::to_string(int(kReplySeconds))
+            throw HostGone(m_bundleIdentifier + " hangs: it did not answer in " + std::to_string(int(m_replySeconds))
                 + " s and was stopped\n" + deathReport());
         }
         throw HostGone(deathReport());

@@ -27,9 +27,10 @@ struct HostGone : std::runtime_error {
 class HostChild {
 public:
     // Starts `executable host ...` for `launch` (its control descriptor is made here) and waits
-    // for it to be ready. Throws HostGone, with its last log lines, when it does not start.
-    static std::unique_ptr<HostChild> launch(
-        const std::filesystem::path& executable, const HostLaunch& launch, const std::filesystem::path& logFile);
+    // for it to be ready. A request not answered in `replySeconds` means the process hangs: it is
+    // killed. Throws HostGone, with its last log lines, when it does not start.
+    static std::unique_ptr<HostChild> launch(const std::filesystem::path& executable, const HostLaunch& launch,
+        const std::filesystem::path& logFile, double replySeconds);
     ~HostChild();
 
     HostChild(const HostChild&) = delete;
@@ -48,7 +49,7 @@ public:
     std::string deathReport(size_t lines = 8);
 
 private:
-    HostChild(std::string bundleIdentifier, pid_t pid, int fd, std::filesystem::path logFile);
+    HostChild(std::string bundleIdentifier, pid_t pid, int fd, std::filesystem::path logFile, double replySeconds);
     bool reap(bool wait);
 
     std::string m_bundleIdentifier;
@@ -56,6 +57,7 @@ private:
     int m_fd { -1 };
     std::unique_ptr<LineChannel> m_channel;
     std::filesystem::path m_logFile;
+    double m_replySeconds;
     std::optional<int> m_status;
 };
 

@@ -36,10 +36,11 @@ std::string fileName(const std::string& path) { return path == "-" ? "the output
 
 } // namespace
 
-Session::Session(std::filesystem::path root, std::filesystem::path executable, std::ostream& out)
+Session::Session(std::filesystem::path root, std::filesystem::path executable, std::ostream& out, double replySeconds)
     : m_root(std::move(root))
     , m_executable(std::move(executable))
     , m_out(out)
+    , m_replySeconds(replySeconds)
 {
     std::string folder = (std::filesystem::temp_directory_path() / "lumiqa-session-XXXXXX").string();
     if (!::mkdtemp(folder.data()))
@@ -55,6 +56,11 @@ Session::~Session()
     std::filesystem::remove_all(m_logFolder, ignored);
 }
 
+std::filesystem::path Session::workingFile(const char* kind, const char* extension)
+{
+    return m_logFolder / (kind + std::string("-") + std::to_string(++m_workingFiles) + extension);
+}
+
 std::vector<std::string> Session::running() const
 {
     std::vector<std::string> identifiers;
@@ -68,7 +74,7 @@ pid_t Session::processId(const std::string& bundleIdentifier) const { return pro
 std::string Session::screenPng(const std::string& bundleIdentifier)
 {
     // The process draws into a file of the session's own folder, read back and removed.
-    const auto file = m_logFolder / (bundleIdentifier + ".png");
+    const auto file = workingFile("screen", ".png");
     const nlohmann::json reply = ask(processFor(bundleIdentifier), { { "op", "png" }, { "file", file.string() } });
     handlePendingEvents();
     if (reply.value("stopped", false))
@@ -135,9 +141,9 @@ void Session::launch(const std::string& bundleIdentifier, const std::string& url
         throw CommandFailed("no app on the device has the bundle identifier \"" + bundleIdentifier + "\""
             + (near.empty() ? "; the apps are " + quotedList(apps) : "; did you mean " + quotedList(near) + "?"));
     }
-    const auto logFile = m_logFolder / (bundleIdentifier.empty() ? "process.log" : bundleIdentifier + ".log");
     try {
-        m_processes.push_back(HostChild::launch(m_executable, { m_root, bundleIdentifier, url, m_clock, -1 }, logFile));
+        m_processes.push_back(HostChild::launch(m_executable, { m_root, bundleIdentifier, url, m_clock, -1 },
+            workingFile("process", ".log"), m_replySeconds));
     } catch (const HostGone& gone) {
         say("! " + std::string(gone.what()));
         throw CommandFailed(bundleIdentifier + " did not start");
@@ -183,6 +189,9 @@ void Session::waitFor(double seconds)
 {
     // Every clock moves by the same amount; then each process settles once more, so that what
     // one posted while its clock ran reaches the others.
+    if (m_clock + seconds > kMaxClockSeconds)
+        throw CommandFailed("the device's clock stops at " + std::to_string(int(kMaxClockSeconds)) + " s; it reads "
+            + std::to_string(m_clock) + " s");
     m_clock += seconds;
     for (const std::string& identifier : running()) {
         if (auto it = std::find_if(m_processes.begin(), m_processes.end(),
@@ -205,10 +214,9 @@ void Session::waitFor(double seconds)
 // session's device root as a separate process, as a person would run them beside the device.
 void Session::runCommandLineTool(const ScriptCommand& command)
 {
-    std::vector<std::string> arguments { m_executable.string() };
+    // After "--" no word is read as an option, whatever it says.
+    std::vector<std::string> arguments { m_executable.string(), "--root", m_root.string(), "--" };
     arguments.insert(arguments.end(), command.words.begin(), command.words.end());
-    arguments.emplace_back("--root");
-    arguments.push_back(m_root.string());
     std::vector<char*> argv = argumentVector(arguments);
 
     int output[2];
@@ -286,7 +294,7 @@ void Session::perform(const ScriptCommand& command)
     if (verb == "defaults" || verb == "notify")
         return runCommandLineTool(command);
     if (verb == "wait")
-        return waitFor(std::stod(words[1]));
+        return waitFor(*scriptNumber(words[1]));
     if (verb == "expect")
         return expect(command);
 
@@ -296,8 +304,8 @@ void Session::perform(const ScriptCommand& command)
     if (verb == "tap" || verb == "toggle" || verb == "press" || verb == "drag" || verb == "swipe")
         request["target"] = words[2];
     if (verb == "drag") {
-        request["dx"] = std::stod(words[3]);
-        request["dy"] = std::stod(words[4]);
+        request["dx"] = *scriptNumber(words[3]);
+        request["dy"] = *scriptNumber(words[4]);
     }
     if (verb == "swipe")
         request["direction"] = words[3];

@@ -26,9 +26,15 @@ struct CommandFailed : std::runtime_error {
 
 class Session {
 public:
+    static constexpr double kDefaultReplySeconds = 120;
+    // The device's clock runs for a year at most.
+    static constexpr double kMaxClockSeconds = 365 * 86400.0;
+
     // `executable` is this program (it runs the host processes); `out` hears what each command
-    // did.
-    Session(std::filesystem::path root, std::filesystem::path executable, std::ostream& out);
+    // did. A process that takes longer than `replySeconds` to answer a command hangs: it is
+    // stopped and reported.
+    Session(std::filesystem::path root, std::filesystem::path executable, std::ostream& out,
+        double replySeconds = kDefaultReplySeconds);
     ~Session();
 
     Session(const Session&) = delete;
@@ -37,6 +43,10 @@ public:
     // Runs one command. Throws CommandFailed when it fails; a process that dies is reported on
     // `out` and left out from then on.
     void run(const ScriptCommand& command);
+
+    // The session's private folder (mode 0700), where its processes' logs and drawings go
+    // under names of its own; removed when the session ends.
+    const std::filesystem::path& workingFolder() const { return m_logFolder; }
 
     // The running processes' identifiers, in launch order.
     std::vector<std::string> running() const;
@@ -60,11 +70,14 @@ private:
     void runCommandLineTool(const ScriptCommand& command);
     void expect(const ScriptCommand& command);
     void say(const std::string& line);
+    std::filesystem::path workingFile(const char* kind, const char* extension);
 
     std::filesystem::path m_root;
     std::filesystem::path m_executable;
     std::ostream& m_out;
     std::filesystem::path m_logFolder;
+    double m_replySeconds;
+    unsigned m_workingFiles { 0 };
     double m_clock { 0 };
     std::vector<std::unique_ptr<HostChild>> m_processes;
     std::vector<nlohmann::json> m_pendingEvents;

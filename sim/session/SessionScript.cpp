@@ -1,5 +1,11 @@
 #include "sim/session/SessionScript.h"
 
+#include "sim/session/BundleIdentifier.h"
+#include "sim/session/ScriptQuoting.h"
+
+#include "platform/foundation/Utf8.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -33,13 +39,56 @@ ScriptError::ScriptError(int lineNumber, const std::string& message)
 {
 }
 
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The escape that starts after a backslash at `at` inside quotes, added to `word`; answers
+// where reading goes on. A backslash before anything else is kept as it stands.
+size_t readEscape(const std::string& text, size_t at, std::string& word)
+{
+    if (at >= text.size()) {
+        word += '\\';
+        return at;
+    }
+    switch (text[at]) {
+    case '"':
+    case '\\': word += text[at]; return at + 1;
+    case 'n': word += '\n'; return at + 1;
+    case 'r': word += '\r'; return at + 1;
+    case 't': word += '\t'; return at + 1;
+    case 'x':
+        if (at + 2 < text.size() && hexDigit(text[at + 1]) >= 0 && hexDigit(text[at + 2]) >= 0) {
+            word += static_cast<char>(hexDigit(text[at + 1]) * 16 + hexDigit(text[at + 2]));
+            return at + 3;
+        }
+        break;
+    default: break;
+    }
+    word += '\\';
+    return at;
+}
+
+} // namespace
+
 std::vector<std::string> scriptWords(const std::string& text, int line)
 {
     std::vector<std::string> words;
     size_t at = 0;
     while (at < text.size()) {
         const char c = text[at];
-        if (c == ' ' || c == '\t' || c == '\r') {
+        if (isBlank(c)) {
             ++at;
             continue;
         }
@@ -55,15 +104,15 @@ std::vector<std::string> scriptWords(const std::string& text, int line)
                     closed = true;
                     break;
                 }
-                if (inside == '\\' && at < text.size() && (text[at] == '"' || text[at] == '\\'))
-                    word += text[at++];
+                if (inside == '\\')
+                    at = readEscape(text, at, word);
                 else
                     word += inside;
             }
             if (!closed)
                 throw ScriptError(line, "a quote is not closed");
         } else {
-            while (at < text.size() && text[at] != ' ' && text[at] != '\t' && text[at] != '\r')
+            while (at < text.size() && !isBlank(text[at]))
                 word += text[at++];
         }
         words.push_back(std::move(word));
@@ -71,14 +120,16 @@ std::vector<std::string> scriptWords(const std::string& text, int line)
     return words;
 }
 
-namespace {
-
-bool readsAsNumber(const std::string& text)
+std::optional<double> scriptNumber(const std::string& text)
 {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
+
+namespace {
 
 // How many words follow each command word: the least and the most.
 struct Arity {
@@ -112,16 +163,26 @@ const std::map<std::string, Arity>& arities()
 
 } // namespace
 
+// The verbs whose first word is the process they act on.
+bool takesProcess(const std::string& verb) { return verb != "defaults" && verb != "notify" && verb != "wait"; }
+
+std::string quoted(const std::string& word) { return "\"" + excerpt(word) + "\""; }
+
 void checkScriptCommand(const ScriptCommand& command)
 {
     const auto& words = command.words;
-    const auto found = arities().find(command.verb());
+    for (const std::string& word : words) {
+        if (!device::isValidUtf8(word))
+            throw ScriptError(command.line, "a word is not UTF-8 text: " + quoted(word));
+    }
+    const std::string& verb = command.verb();
+    const auto found = arities().find(verb);
     if (found == arities().end())
-        throw ScriptError(command.line, "unknown command \"" + command.verb() + "\"");
+        throw ScriptError(command.line, "unknown command " + quoted(verb));
     const size_t given = words.size() - 1;
     if (given < found->second.least || given > found->second.most) {
         std::ostringstream wanted;
-        wanted << command.verb() << " takes ";
+        wanted << verb << " takes ";
         if (found->second.least == found->second.most)
             wanted << found->second.least;
         else
@@ -129,22 +190,32 @@ void checkScriptCommand(const ScriptCommand& command)
         wanted << " words after it, not " << given;
         throw ScriptError(command.line, wanted.str());
     }
-    if (given >= 1 && command.verb() != "defaults" && command.verb() != "notify" && command.verb() != "wait"
-        && words[1].empty()) {
-        throw ScriptError(command.line, command.verb() + " needs a process identifier");
+    if (takesProcess(verb)) {
+        if (words[1].empty())
+            throw ScriptError(command.line, verb + " needs a process identifier");
+        if (const auto problem = bundleIdentifierProblem(words[1]))
+            throw ScriptError(command.line, *problem);
     }
-    const std::string& verb = command.verb();
-    if (verb == "wait" && (!readsAsNumber(words[1]) || std::stod(words[1]) < 0))
-        throw ScriptError(command.line, "wait needs a number of seconds (0 or more), not \"" + words[1] + "\"");
-    if (verb == "drag" && (!readsAsNumber(words[3]) || !readsAsNumber(words[4])))
+    // The command-line tool takes its words as C strings, which end at a NUL.
+    if ((verb == "defaults" || verb == "notify")
+        && std::any_of(words.begin(), words.end(), [](const auto& word) { return word.find('\0') != word.npos; }))
+        throw ScriptError(command.line, verb + " takes no NUL character in its words");
+    if (verb == "wait") {
+        const auto seconds = scriptNumber(words[1]);
+        if (!seconds || *seconds < 0 || *seconds > kMaxWaitSeconds)
+            throw ScriptError(command.line,
+                "wait needs a number of seconds (0 to " + std::to_string(int(kMaxWaitSeconds)) + "), not "
+                    + quoted(words[1]));
+    }
+    if (verb == "drag" && (!scriptNumber(words[3]) || !scriptNumber(words[4])))
         throw ScriptError(
-            command.line, "drag needs DX and DY in points, not \"" + words[3] + "\" \"" + words[4] + "\"");
+            command.line, "drag needs DX and DY in points, not " + quoted(words[3]) + " " + quoted(words[4]));
     if (verb == "swipe" && words[3] != "left" && words[3] != "right")
-        throw ScriptError(command.line, "swipe goes left or right, not \"" + words[3] + "\"");
+        throw ScriptError(command.line, "swipe goes left or right, not " + quoted(words[3]));
     if (verb == "notify" && words[1] != "post")
         throw ScriptError(command.line, "notify takes: post NAME");
     if (verb == "expect" && !words[2].empty() && words[2][0] != '/')
-        throw ScriptError(command.line, "expect needs a JSON pointer (\"/process/...\"), not \"" + words[2] + "\"");
+        throw ScriptError(command.line, "expect needs a JSON pointer (\"/process/...\"), not " + quoted(words[2]));
     if ((verb == "png" || verb == "dump") && words[2].empty())
         throw ScriptError(command.line, verb + " needs a FILE");
 }
