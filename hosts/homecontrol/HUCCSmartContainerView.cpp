@@ -2,6 +2,7 @@
 
 #include "hosts/common/HostViews.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 
 namespace {
@@ -33,13 +34,15 @@ void layoutSubviews(id self, SEL cmd)
 
 Class HUCCSmartContainerViewClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UIViewClass(), "HUCCSmartContainerView", { "_animationView" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("animationView"), animationView);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "HUCCSmartContainerView",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar("_animationView") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "animationView", animationView },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

@@ -3,6 +3,7 @@
 #include "hosts/common/HostViews.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 
 namespace {
@@ -43,13 +44,15 @@ void layoutSubviews(id self, SEL cmd)
 
 Class HUGridCellBackgroundViewClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UIViewClass(), "HUGridCellBackgroundView", { "_ccOffMaterialView" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("_createOffCCMaterialViewIfNecessary"), createOffMaterialViewIfNecessary);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "HUGridCellBackgroundView",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar("_ccOffMaterialView") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "_createOffCCMaterialViewIfNecessary", createOffMaterialViewIfNecessary },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

@@ -6,6 +6,7 @@
 #include "platform/foundation/Block.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Ref.h"
 #include "platform/toolkit/UIAction.h"
 #include "platform/toolkit/UIContextMenuConfiguration.h"
@@ -67,13 +68,15 @@ id configurationForMenu(id self, SEL, id, CGPoint)
 
 Class SPUISearchResultViewClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UIViewClass(), "SPUISearchResultView", { "_iconImageView", "_nameLabel" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("contextMenuInteraction:configurationForMenuAtLocation:"), configurationForMenu);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SPUISearchResultView",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar("_iconImageView"), objectIvar("_nameLabel") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "contextMenuInteraction:configurationForMenuAtLocation:", configurationForMenu },
+        },
+    });
     return cls;
 }
 

@@ -3,6 +3,7 @@
 #include "hosts/common/HostViews.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIBlurEffect.h"
 #include "platform/toolkit/UITextField.h"
 #include "platform/toolkit/UIVisualEffectView.h"
@@ -49,14 +50,16 @@ void layoutSubviews(id self, SEL cmd)
 
 Class SPUITextFieldClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UITextFieldClass(), "SPUITextField", { "_blurView" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("blurView"), blurView);
-        class_addMethod(made, sel("didMoveToWindow"), didMoveToWindow);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SPUITextField",
+        .superclass = UITextFieldClass(),
+        .ivars = { objectIvar("_blurView") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "blurView", blurView },
+            { "didMoveToWindow", didMoveToWindow },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

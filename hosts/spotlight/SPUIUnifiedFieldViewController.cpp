@@ -5,6 +5,7 @@
 #include "hosts/spotlight/SPUISearchResultView.h"
 #include "hosts/spotlight/SPUITextField.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIKBVisualEffectView.h"
 #include "platform/toolkit/UIViewController.h"
 
@@ -66,14 +67,19 @@ void viewWillAppear(id self, SEL cmd, bool animated)
 
 Class SPUIUnifiedFieldViewControllerClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UIViewControllerClass(), "SPUIUnifiedFieldViewController",
-            { "_searchField", "_keyboardVisualEffectView", "_keyboardWindow" });
-        class_addMethod(made, sel("viewDidLoad"), viewDidLoad);
-        class_addMethod(made, sel("keyboardVisualEffectView"), keyboardVisualEffectView);
-        class_addMethod(made, sel("viewWillAppear:"), viewWillAppear);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SPUIUnifiedFieldViewController",
+        .superclass = UIViewControllerClass(),
+        .ivars = {
+            objectIvar("_searchField"),
+            objectIvar("_keyboardVisualEffectView"),
+            objectIvar("_keyboardWindow"),
+        },
+        .methods = {
+            { "viewDidLoad", viewDidLoad },
+            { "keyboardVisualEffectView", keyboardVisualEffectView },
+            { "viewWillAppear:", viewWillAppear },
+        },
+    });
     return cls;
 }

@@ -4,6 +4,7 @@
 #include "hosts/springboard/SBDockViewVisualConfiguration.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 
 #include <vector>
@@ -77,15 +78,16 @@ void layoutSubviews(id self, SEL cmd)
 
 Class SBDockViewClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(
-            UIViewClass(), "SBDockView", { "_backgroundView", "_iconListView", "_visualConfiguration" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("backgroundView"), backgroundView);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SBDockView",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar("_backgroundView"), objectIvar("_iconListView"), objectIvar("_visualConfiguration") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "backgroundView", backgroundView },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }
 

@@ -3,6 +3,7 @@
 #include "hosts/common/HostViews.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
 
@@ -37,13 +38,14 @@ void viewDidLoad(id self, SEL cmd)
 
 Class SBFluidSwitcherViewControllerClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UIViewControllerClass(), "SBFluidSwitcherViewController",
-            { "_contentView", "_appLayoutView", "_widgetHostView" });
-        class_addMethod(made, sel("viewDidLoad"), viewDidLoad);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SBFluidSwitcherViewController",
+        .superclass = UIViewControllerClass(),
+        .ivars = { objectIvar("_contentView"), objectIvar("_appLayoutView"), objectIvar("_widgetHostView") },
+        .methods = {
+            { "viewDidLoad", viewDidLoad },
+        },
+    });
     return cls;
 }
 

@@ -3,6 +3,7 @@
 #include "hosts/common/HostViews.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 
 namespace {
@@ -50,15 +51,16 @@ void layoutSubviews(id self, SEL cmd)
 
 Class SBFolderControllerBackgroundViewClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UIViewClass(), "SBFolderControllerBackgroundView", { "_materialView" });
-        class_addMethod(
-            made, sel("currentEffectMaterialRecipeNameForHighQualityBlur:"), currentEffectMaterialRecipeName);
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("didMoveToWindow"), didMoveToWindow);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SBFolderControllerBackgroundView",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar("_materialView") },
+        .methods = {
+            { "currentEffectMaterialRecipeNameForHighQualityBlur:", currentEffectMaterialRecipeName },
+            { "initWithFrame:", initWithFrame },
+            { "didMoveToWindow", didMoveToWindow },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

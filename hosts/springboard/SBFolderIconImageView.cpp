@@ -3,6 +3,7 @@
 #include "hosts/common/HostViews.h"
 #include "hosts/springboard/SBIconImageView.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 
 namespace {
@@ -56,13 +57,14 @@ void layoutSubviews(id self, SEL cmd)
 
 Class SBFolderIconImageViewClass()
 {
-    static Class cls = [] {
-        Class made
-            = host::beginClass(SBIconImageViewClass(), "SBFolderIconImageView", { "_backgroundView", "_gridView" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SBFolderIconImageView",
+        .superclass = SBIconImageViewClass(),
+        .ivars = { objectIvar("_backgroundView"), objectIvar("_gridView") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

@@ -2,6 +2,7 @@
 
 #include "hosts/common/HostViews.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 
 namespace {
@@ -36,13 +37,15 @@ void layoutSubviews(id self, SEL cmd)
 
 Class SBFolderScrollAccessoryViewClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UIViewClass(), "SBFolderScrollAccessoryView", { "_backgroundView" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("backgroundView"), backgroundView);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SBFolderScrollAccessoryView",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar("_backgroundView") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "backgroundView", backgroundView },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

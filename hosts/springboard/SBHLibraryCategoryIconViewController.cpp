@@ -4,6 +4,7 @@
 #include "hosts/springboard/SpringBoardSurfaces.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
 
@@ -67,15 +68,16 @@ id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
 
 Class SBHLibraryCategoryIconViewControllerClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(
-            UIViewControllerClass(), "SBHLibraryCategoryIconViewController", { "_backgroundView", "_categoryName" });
-        class_addMethod(made, sel("init"), init);
-        class_addMethod(made, sel("viewDidLoad"), viewDidLoad);
-        class_addMethod(made, sel("viewWillAppear:"), viewWillAppear);
-        class_addMethod(made, sel("backgroundView"), backgroundView);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SBHLibraryCategoryIconViewController",
+        .superclass = UIViewControllerClass(),
+        .ivars = { objectIvar("_backgroundView"), objectIvar("_categoryName") },
+        .methods = {
+            { "init", init },
+            { "viewDidLoad", viewDidLoad },
+            { "viewWillAppear:", viewWillAppear },
+            { "backgroundView", backgroundView },
+        },
+    });
     return cls;
 }

@@ -2,6 +2,7 @@
 
 #include "hosts/common/HostViews.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 
 namespace {
@@ -35,12 +36,13 @@ void layoutSubviews(id self, SEL cmd)
 
 Class SBHLibraryCategoryPodBackgroundViewClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UIViewClass(), "SBHLibraryCategoryPodBackgroundView", {});
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SBHLibraryCategoryPodBackgroundView",
+        .superclass = UIViewClass(),
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

@@ -3,6 +3,7 @@
 #include "hosts/common/HostViews.h"
 #include "hosts/springboard/SBHSearchTextField.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIViewController.h"
 
 namespace {
@@ -35,13 +36,14 @@ void viewWillAppear(id self, SEL cmd, bool animated)
 
 Class SBHLibrarySearchControllerClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(
-            UIViewControllerClass(), "SBHLibrarySearchController", { "_searchBackgroundView", "_searchTextField" });
-        class_addMethod(made, sel("viewDidLoad"), viewDidLoad);
-        class_addMethod(made, sel("viewWillAppear:"), viewWillAppear);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SBHLibrarySearchController",
+        .superclass = UIViewControllerClass(),
+        .ivars = { objectIvar("_searchBackgroundView"), objectIvar("_searchTextField") },
+        .methods = {
+            { "viewDidLoad", viewDidLoad },
+            { "viewWillAppear:", viewWillAppear },
+        },
+    });
     return cls;
 }

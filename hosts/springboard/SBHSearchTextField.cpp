@@ -4,6 +4,7 @@
 
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
@@ -73,15 +74,16 @@ void layoutSubviews(id self, SEL cmd)
 
 Class SBHSearchTextFieldClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(
-            UIControlClass(), "SBHSearchTextField", { "_backgroundView", "_placeholderLabel", "_searchGlyphView" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("updateVisualStyling"), updateVisualStyling);
-        class_addMethod(made, sel("didMoveToWindow"), didMoveToWindow);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SBHSearchTextField",
+        .superclass = UIControlClass(),
+        .ivars = { objectIvar("_backgroundView"), objectIvar("_placeholderLabel"), objectIvar("_searchGlyphView") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "updateVisualStyling", updateVisualStyling },
+            { "didMoveToWindow", didMoveToWindow },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 
 namespace {
@@ -50,13 +51,14 @@ void layoutSubviews(id self, SEL cmd)
 
 Class SBHStackConfigurationApertureViewClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(
-            UIViewClass(), "SBHStackConfigurationApertureView", { "_backgroundFilterView", "_backgroundMaterialView" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SBHStackConfigurationApertureView",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar("_backgroundFilterView"), objectIvar("_backgroundMaterialView") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

@@ -3,6 +3,7 @@
 #include "hosts/common/HostViews.h"
 #include "hosts/springboard/SBHStackConfigurationApertureView.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIViewController.h"
 
 namespace {
@@ -36,13 +37,14 @@ void viewDidLoad(id self, SEL cmd)
 
 Class SBHStackConfigurationViewControllerClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UIViewControllerClass(), "SBHStackConfigurationViewController",
-            { "_backgroundMaterialView", "_apertureView" });
-        class_addMethod(made, sel("_setupBackgroundInContainer:"), setupBackgroundInContainer);
-        class_addMethod(made, sel("viewDidLoad"), viewDidLoad);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SBHStackConfigurationViewController",
+        .superclass = UIViewControllerClass(),
+        .ivars = { objectIvar("_backgroundMaterialView"), objectIvar("_apertureView") },
+        .methods = {
+            { "_setupBackgroundInContainer:", setupBackgroundInContainer },
+            { "viewDidLoad", viewDidLoad },
+        },
+    });
     return cls;
 }

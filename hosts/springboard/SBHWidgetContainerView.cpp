@@ -3,6 +3,7 @@
 #include "hosts/common/HostViews.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/UIView.h"
 
@@ -44,14 +45,16 @@ void layoutSubviews(id self, SEL cmd)
 
 Class SBHWidgetContainerViewClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UIViewClass(), "SBHWidgetContainerView", { "_contentView" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("didMoveToWindow"), didMoveToWindow);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SBHWidgetContainerView",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar("_contentView") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "didMoveToWindow", didMoveToWindow },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }
 

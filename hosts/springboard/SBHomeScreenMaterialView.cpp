@@ -4,6 +4,7 @@
 
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
 #include "platform/toolkit/UIView.h"
@@ -73,14 +74,20 @@ void layoutSubviews(id self, SEL cmd)
 
 Class SBHomeScreenMaterialViewClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UIViewClass(), "SBHomeScreenMaterialView",
-            { "_backgroundView", "_whiteTintView", "_xColorBurnView", "_xPlusDView" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("backgroundView"), backgroundView);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SBHomeScreenMaterialView",
+        .superclass = UIViewClass(),
+        .ivars = {
+            objectIvar("_backgroundView"),
+            objectIvar("_whiteTintView"),
+            objectIvar("_xColorBurnView"),
+            objectIvar("_xPlusDView"),
+        },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "backgroundView", backgroundView },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

@@ -3,6 +3,7 @@
 #include "hosts/common/HostViews.h"
 #include "hosts/springboard/SpringBoardSurfaces.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIViewController.h"
 
 namespace {
@@ -45,16 +46,17 @@ void viewDidLayoutSubviews(id self, SEL cmd)
 
 Class SBHomeScreenOverlayViewControllerClass()
 {
-    static Class cls = [] {
-        Class made
-            = host::beginClass(UIViewControllerClass(), "SBHomeScreenOverlayViewController", { "_backgroundView" });
-        class_addMethod(made, sel("viewDidLoad"), viewDidLoad);
-        class_addMethod(made, sel("backgroundView"), backgroundView);
-        class_addMethod(made, sel("_updateBackgroundView"), updateBackgroundView);
-        class_addMethod(made, sel("viewWillAppear:"), viewWillAppear);
-        class_addMethod(made, sel("viewDidLayoutSubviews"), viewDidLayoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SBHomeScreenOverlayViewController",
+        .superclass = UIViewControllerClass(),
+        .ivars = { objectIvar("_backgroundView") },
+        .methods = {
+            { "viewDidLoad", viewDidLoad },
+            { "backgroundView", backgroundView },
+            { "_updateBackgroundView", updateBackgroundView },
+            { "viewWillAppear:", viewWillAppear },
+            { "viewDidLayoutSubviews", viewDidLayoutSubviews },
+        },
+    });
     return cls;
 }

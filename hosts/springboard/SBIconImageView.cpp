@@ -3,6 +3,7 @@
 #include "hosts/common/HostViews.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
 #include "platform/toolkit/UIScreen.h"
@@ -50,14 +51,16 @@ void didMoveToWindow(id self, SEL cmd)
 
 Class SBIconImageViewClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UIViewClass(), "SBIconImageView", { "_imageView" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        class_addMethod(made, sel("didMoveToWindow"), didMoveToWindow);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SBIconImageView",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar("_imageView") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "layoutSubviews", layoutSubviews },
+            { "didMoveToWindow", didMoveToWindow },
+        },
+    });
     return cls;
 }
 

@@ -2,6 +2,7 @@
 
 #include "hosts/common/HostViews.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 
 namespace {
@@ -37,13 +38,15 @@ void layoutSubviews(id self, SEL cmd)
 
 Class SBSearchBackdropViewClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UIViewClass(), "SBSearchBackdropView", { "_materialView" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("didMoveToWindow"), didMoveToWindow);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SBSearchBackdropView",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar("_materialView") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "didMoveToWindow", didMoveToWindow },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

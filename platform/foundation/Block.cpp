@@ -1,6 +1,7 @@
 #include "platform/foundation/Block.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 
 #include <cstdio>
 #include <string>
@@ -67,13 +68,15 @@ id made(BlockObject::Shape shape, Fill fill)
 
 Class NSBlockClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateNativeClassPair<BlockObject>(objc_getClass("NSObject"), "NSBlock");
-        class_addMethod(made, sel("copy"), copy);
-        class_addMethod(made, sel("description"), description);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSBlock",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "copy", copy },
+            { "description", description },
+        },
+        .native = nativeLayoutOf<BlockObject>(),
+    });
     return cls;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/internal/FoundationObjects.h"
+#include "platform/runtime/ClassTable.h"
 
 namespace {
 
@@ -108,39 +109,44 @@ id arrayWithArray(id cls, SEL, id other)
 
 Class NSArrayClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateNativeClassPair<ArrayObject>(objc_getClass("NSObject"), "NSArray");
-        class_addMethod(object_getClass(made), sel("array"), array);
-        class_addMethod(object_getClass(made), sel("arrayWithArray:"), arrayWithArray);
-        class_addMethod(made, sel("count"), count);
-        class_addMethod(made, sel("objectAtIndex:"), objectAtIndex);
-        class_addMethod(made, sel("firstObject"), firstObject);
-        class_addMethod(made, sel("lastObject"), lastObject);
-        class_addMethod(made, sel("containsObject:"), containsObject);
-        class_addMethod(made, sel("indexOfObject:"), indexOfObject);
-        class_addMethod(made, sel("isEqual:"), isEqual);
-        class_addMethod(made, sel("hash"), hash);
-        class_addMethod(made, sel("description"), description);
-        class_addMethod(made, sel("copy"), copy);
-        class_addMethod(made, sel("mutableCopy"), mutableCopy);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSArray",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "count", count },
+            { "objectAtIndex:", objectAtIndex },
+            { "firstObject", firstObject },
+            { "lastObject", lastObject },
+            { "containsObject:", containsObject },
+            { "indexOfObject:", indexOfObject },
+            { "isEqual:", isEqual },
+            { "hash", hash },
+            { "description", description },
+            { "copy", copy },
+            { "mutableCopy", mutableCopy },
+        },
+        .classMethods = {
+            { "array", array },
+            { "arrayWithArray:", arrayWithArray },
+        },
+        .native = nativeLayoutOf<ArrayObject>(),
+    });
     return cls;
 }
 
 Class NSMutableArrayClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(NSArrayClass(), "NSMutableArray");
-        class_addMethod(made, sel("addObject:"), addObject);
-        class_addMethod(made, sel("insertObject:atIndex:"), insertObjectAtIndex);
-        class_addMethod(made, sel("removeObjectAtIndex:"), removeObjectAtIndex);
-        class_addMethod(made, sel("removeObject:"), removeObject);
-        class_addMethod(made, sel("removeAllObjects"), removeAllObjects);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSMutableArray",
+        .superclass = NSArrayClass(),
+        .methods = {
+            { "addObject:", addObject },
+            { "insertObject:atIndex:", insertObjectAtIndex },
+            { "removeObjectAtIndex:", removeObjectAtIndex },
+            { "removeObject:", removeObject },
+            { "removeAllObjects", removeAllObjects },
+        },
+    });
     return cls;
 }
 

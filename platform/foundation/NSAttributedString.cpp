@@ -3,6 +3,7 @@
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/internal/FoundationObjects.h"
+#include "platform/runtime/ClassTable.h"
 
 #include <algorithm>
 #include <string>
@@ -294,40 +295,42 @@ id immortalString(const char* text) { return NSStrRef(text).leak(); }
 
 Class NSAttributedStringClass()
 {
-    static Class cls = [] {
-        Class made
-            = objc_allocateNativeClassPair<AttributedStringObject>(objc_getClass("NSObject"), "NSAttributedString");
-        class_addMethod(made, sel("initWithString:"), initWithString);
-        class_addMethod(made, sel("initWithString:attributes:"), initWithStringAttributes);
-        class_addMethod(made, sel("initWithAttributedString:"), initWithAttributedString);
-        class_addMethod(made, sel("string"), string);
-        class_addMethod(made, sel("length"), length);
-        class_addMethod(made, sel("attributesAtIndex:effectiveRange:"), attributesAtIndex);
-        class_addMethod(made, sel("attribute:atIndex:effectiveRange:"), attributeAtIndex);
-        class_addMethod(made, sel("isEqualToAttributedString:"), isEqualToAttributedString);
-        class_addMethod(made, sel("isEqual:"), isEqualToAttributedString);
-        class_addMethod(made, sel("hash"), hash);
-        class_addMethod(made, sel("description"), description);
-        class_addMethod(made, sel("copy"), copy);
-        class_addMethod(made, sel("mutableCopy"), mutableCopy);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSAttributedString",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "initWithString:", initWithString },
+            { "initWithString:attributes:", initWithStringAttributes },
+            { "initWithAttributedString:", initWithAttributedString },
+            { "string", string },
+            { "length", length },
+            { "attributesAtIndex:effectiveRange:", attributesAtIndex },
+            { "attribute:atIndex:effectiveRange:", attributeAtIndex },
+            { "isEqualToAttributedString:", isEqualToAttributedString },
+            { "isEqual:", isEqualToAttributedString },
+            { "hash", hash },
+            { "description", description },
+            { "copy", copy },
+            { "mutableCopy", mutableCopy },
+        },
+        .native = nativeLayoutOf<AttributedStringObject>(),
+    });
     return cls;
 }
 
 Class NSMutableAttributedStringClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(NSAttributedStringClass(), "NSMutableAttributedString");
-        class_addMethod(made, sel("appendAttributedString:"), appendAttributedString);
-        class_addMethod(made, sel("addAttribute:value:range:"), addAttribute);
-        class_addMethod(made, sel("addAttributes:range:"), addAttributes);
-        class_addMethod(made, sel("setAttributes:range:"), setAttributes);
-        class_addMethod(made, sel("removeAttribute:range:"), removeAttribute);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSMutableAttributedString",
+        .superclass = NSAttributedStringClass(),
+        .methods = {
+            { "appendAttributedString:", appendAttributedString },
+            { "addAttribute:value:range:", addAttribute },
+            { "addAttributes:range:", addAttributes },
+            { "setAttributes:range:", setAttributes },
+            { "removeAttribute:range:", removeAttribute },
+        },
+    });
     return cls;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/foundation/NSCharacterSet.h"
 
+#include "platform/runtime/ClassTable.h"
+
 #include <bitset>
 #include <string_view>
 
@@ -66,19 +68,22 @@ bool characterIsMember(id self, SEL, unsigned short character)
 
 Class NSCharacterSetClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateNativeClassPair<CharacterSetObject>(objc_getClass("NSObject"), "NSCharacterSet");
-        Class meta = object_getClass(made);
-        class_addMethod(meta, sel("URLUserAllowedCharacterSet"), userAllowed);
-        class_addMethod(meta, sel("URLPasswordAllowedCharacterSet"), passwordAllowed);
-        class_addMethod(meta, sel("URLHostAllowedCharacterSet"), hostAllowed);
-        class_addMethod(meta, sel("URLPathAllowedCharacterSet"), pathAllowed);
-        class_addMethod(meta, sel("URLQueryAllowedCharacterSet"), queryAllowed);
-        class_addMethod(meta, sel("URLFragmentAllowedCharacterSet"), fragmentAllowed);
-        class_addMethod(made, sel("characterIsMember:"), characterIsMember);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSCharacterSet",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "characterIsMember:", characterIsMember },
+        },
+        .classMethods = {
+            { "URLUserAllowedCharacterSet", userAllowed },
+            { "URLPasswordAllowedCharacterSet", passwordAllowed },
+            { "URLHostAllowedCharacterSet", hostAllowed },
+            { "URLPathAllowedCharacterSet", pathAllowed },
+            { "URLQueryAllowedCharacterSet", queryAllowed },
+            { "URLFragmentAllowedCharacterSet", fragmentAllowed },
+        },
+        .native = nativeLayoutOf<CharacterSetObject>(),
+    });
     return cls;
 }
 

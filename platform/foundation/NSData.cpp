@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/internal/FoundationObjects.h"
+#include "platform/runtime/ClassTable.h"
 
 #include <cstdio>
 
@@ -27,33 +28,35 @@ unsigned long dateHash(id self, SEL) { return std::hash<double>()(asDate(self)->
 
 Class NSDataClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateNativeClassPair<DataObject>(objc_getClass("NSObject"), "NSData");
-        class_addMethod(made, sel("length"), length);
-        class_addMethod(made, sel("isEqual:"), dataEqual);
-        class_addMethod(made, sel("hash"), dataHash);
-        class_addMethod(
-            made, sel("description"), +[](id self, SEL) { return NSStr(describeObject(self)); });
-        class_addMethod(made, sel("copy"), copy);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSData",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "length", length },
+            { "isEqual:", dataEqual },
+            { "hash", dataHash },
+            { "description", +[](id self, SEL) { return NSStr(describeObject(self)); } },
+            { "copy", copy },
+        },
+        .native = nativeLayoutOf<DataObject>(),
+    });
     return cls;
 }
 
 Class NSDateClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateNativeClassPair<DateObject>(objc_getClass("NSObject"), "NSDate");
-        class_addMethod(made, sel("timeIntervalSinceReferenceDate"), interval);
-        class_addMethod(made, sel("isEqual:"), dateEqual);
-        class_addMethod(made, sel("hash"), dateHash);
-        class_addMethod(
-            made, sel("description"), +[](id self, SEL) { return NSStr(describeObject(self)); });
-        class_addMethod(made, sel("copy"), copy);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSDate",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "timeIntervalSinceReferenceDate", interval },
+            { "isEqual:", dateEqual },
+            { "hash", dateHash },
+            { "description", +[](id self, SEL) { return NSStr(describeObject(self)); } },
+            { "copy", copy },
+        },
+        .native = nativeLayoutOf<DateObject>(),
+    });
     return cls;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/internal/FoundationObjects.h"
+#include "platform/runtime/ClassTable.h"
 
 namespace {
 
@@ -120,35 +121,40 @@ id dictionaryWithDictionary(id cls, SEL, id other)
 
 Class NSDictionaryClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateNativeClassPair<DictionaryObject>(objc_getClass("NSObject"), "NSDictionary");
-        class_addMethod(object_getClass(made), sel("dictionary"), dictionary);
-        class_addMethod(object_getClass(made), sel("dictionaryWithDictionary:"), dictionaryWithDictionary);
-        class_addMethod(made, sel("objectForKey:"), objectForKey);
-        class_addMethod(made, sel("count"), count);
-        class_addMethod(made, sel("allKeys"), allKeys);
-        class_addMethod(made, sel("allValues"), allValues);
-        class_addMethod(made, sel("isEqual:"), isEqual);
-        class_addMethod(made, sel("hash"), hash);
-        class_addMethod(made, sel("description"), description);
-        class_addMethod(made, sel("copy"), copy);
-        class_addMethod(made, sel("mutableCopy"), mutableCopy);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSDictionary",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "objectForKey:", objectForKey },
+            { "count", count },
+            { "allKeys", allKeys },
+            { "allValues", allValues },
+            { "isEqual:", isEqual },
+            { "hash", hash },
+            { "description", description },
+            { "copy", copy },
+            { "mutableCopy", mutableCopy },
+        },
+        .classMethods = {
+            { "dictionary", dictionary },
+            { "dictionaryWithDictionary:", dictionaryWithDictionary },
+        },
+        .native = nativeLayoutOf<DictionaryObject>(),
+    });
     return cls;
 }
 
 Class NSMutableDictionaryClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(NSDictionaryClass(), "NSMutableDictionary");
-        class_addMethod(made, sel("setObject:forKey:"), setObjectForKey);
-        class_addMethod(made, sel("removeObjectForKey:"), removeObjectForKey);
-        class_addMethod(made, sel("removeAllObjects"), removeAllObjects);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSMutableDictionary",
+        .superclass = NSDictionaryClass(),
+        .methods = {
+            { "setObject:forKey:", setObjectForKey },
+            { "removeObjectForKey:", removeObjectForKey },
+            { "removeAllObjects", removeAllObjects },
+        },
+    });
     return cls;
 }
 

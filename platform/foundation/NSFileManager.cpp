@@ -2,6 +2,7 @@
 
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 
 #include <filesystem>
 
@@ -33,13 +34,16 @@ bool fileExistsAtPath(id self, SEL, id path) { return fileExistsAtPathIsDirector
 
 Class NSFileManagerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "NSFileManager");
-        class_addMethod(object_getClass(made), sel("defaultManager"), defaultManager);
-        class_addMethod(made, sel("fileExistsAtPath:"), fileExistsAtPath);
-        class_addMethod(made, sel("fileExistsAtPath:isDirectory:"), fileExistsAtPathIsDirectory);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSFileManager",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "fileExistsAtPath:", fileExistsAtPath },
+            { "fileExistsAtPath:isDirectory:", fileExistsAtPathIsDirectory },
+        },
+        .classMethods = {
+            { "defaultManager", defaultManager },
+        },
+    });
     return cls;
 }

@@ -1,6 +1,7 @@
 #include "platform/foundation/NSIndexPath.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 
 #include <cstdio>
 #include <functional>
@@ -61,21 +62,22 @@ id NSIndexPathMake(long row, long section)
 
 Class NSIndexPathClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateNativeClassPair<IndexPathObject>(objc_getClass("NSObject"), "NSIndexPath");
-        Class meta = object_getClass(made);
-        class_addMethod(
-            meta, sel("indexPathForRow:inSection:"),
-            +[](id, SEL, long row, long section) { return NSIndexPathMake(row, section); });
-        class_addMethod(made, sel("row"), row);
-        class_addMethod(made, sel("section"), section);
-        class_addMethod(made, sel("isEqual:"), isEqual);
-        class_addMethod(made, sel("hash"), hash);
-        class_addMethod(made, sel("compare:"), compare);
-        class_addMethod(made, sel("description"), description);
-        class_addMethod(made, sel("copy"), copy);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSIndexPath",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "row", row },
+            { "section", section },
+            { "isEqual:", isEqual },
+            { "hash", hash },
+            { "compare:", compare },
+            { "description", description },
+            { "copy", copy },
+        },
+        .classMethods = {
+            { "indexPathForRow:inSection:", +[](id, SEL, long row, long section) { return NSIndexPathMake(row, section); } },
+        },
+        .native = nativeLayoutOf<IndexPathObject>(),
+    });
     return cls;
 }

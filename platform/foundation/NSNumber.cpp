@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/internal/FoundationObjects.h"
+#include "platform/runtime/ClassTable.h"
 
 #include <cmath>
 #include <cstdio>
@@ -120,40 +121,35 @@ id copy(id self, SEL) { return self->retain(); }
 
 Class NSNumberClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateNativeClassPair<NumberObject>(objc_getClass("NSObject"), "NSNumber");
-        Class meta = object_getClass(made);
-        class_addMethod(
-            meta, sel("numberWithBool:"), +[](id, SEL, bool v) { return NSNumberWithBool(v); });
-        class_addMethod(
-            meta, sel("numberWithInt:"), +[](id, SEL, int v) { return NSNumberWithLongLong(v); });
-        class_addMethod(
-            meta, sel("numberWithInteger:"), +[](id, SEL, long v) { return NSNumberWithLongLong(v); });
-        class_addMethod(
-            meta, sel("numberWithLongLong:"), +[](id, SEL, long long v) { return NSNumberWithLongLong(v); });
-        class_addMethod(
-            meta, sel("numberWithUnsignedLongLong:"),
-            +[](id, SEL, unsigned long long v) { return NSNumberWithUnsignedLongLong(v); });
-        class_addMethod(
-            meta, sel("numberWithFloat:"), +[](id, SEL, float v) { return NSNumberWithDouble(v); });
-        class_addMethod(
-            meta, sel("numberWithDouble:"), +[](id, SEL, double v) { return NSNumberWithDouble(v); });
-        class_addMethod(made, sel("boolValue"), boolValue);
-        class_addMethod(made, sel("intValue"), intValue);
-        class_addMethod(made, sel("integerValue"), integerValue);
-        class_addMethod(made, sel("longLongValue"), longLongValue);
-        class_addMethod(made, sel("unsignedLongLongValue"), unsignedLongLongValue);
-        class_addMethod(made, sel("floatValue"), floatValue);
-        class_addMethod(made, sel("doubleValue"), doubleValue);
-        class_addMethod(made, sel("objCType"), objCType);
-        class_addMethod(made, sel("isEqual:"), isEqual);
-        class_addMethod(made, sel("isEqualToNumber:"), isEqualToNumber);
-        class_addMethod(made, sel("hash"), hash);
-        class_addMethod(made, sel("description"), description);
-        class_addMethod(made, sel("copy"), copy);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSNumber",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "boolValue", boolValue },
+            { "intValue", intValue },
+            { "integerValue", integerValue },
+            { "longLongValue", longLongValue },
+            { "unsignedLongLongValue", unsignedLongLongValue },
+            { "floatValue", floatValue },
+            { "doubleValue", doubleValue },
+            { "objCType", objCType },
+            { "isEqual:", isEqual },
+            { "isEqualToNumber:", isEqualToNumber },
+            { "hash", hash },
+            { "description", description },
+            { "copy", copy },
+        },
+        .classMethods = {
+            { "numberWithBool:", +[](id, SEL, bool v) { return NSNumberWithBool(v); } },
+            { "numberWithInt:", +[](id, SEL, int v) { return NSNumberWithLongLong(v); } },
+            { "numberWithInteger:", +[](id, SEL, long v) { return NSNumberWithLongLong(v); } },
+            { "numberWithLongLong:", +[](id, SEL, long long v) { return NSNumberWithLongLong(v); } },
+            { "numberWithUnsignedLongLong:", +[](id, SEL, unsigned long long v) { return NSNumberWithUnsignedLongLong(v); } },
+            { "numberWithFloat:", +[](id, SEL, float v) { return NSNumberWithDouble(v); } },
+            { "numberWithDouble:", +[](id, SEL, double v) { return NSNumberWithDouble(v); } },
+        },
+        .native = nativeLayoutOf<NumberObject>(),
+    });
     return cls;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/foundation/NSProcessInfo.h"
 
 #include "platform/foundation/SystemVersion.h"
+#include "platform/runtime/ClassTable.h"
 
 namespace {
 
@@ -20,12 +21,15 @@ NSOperatingSystemVersion operatingSystemVersion(id, SEL)
 
 Class NSProcessInfoClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "NSProcessInfo");
-        class_addMethod(object_getClass(made), sel("processInfo"), processInfo);
-        class_addMethod(made, sel("operatingSystemVersion"), operatingSystemVersion);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSProcessInfo",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "operatingSystemVersion", operatingSystemVersion },
+        },
+        .classMethods = {
+            { "processInfo", processInfo },
+        },
+    });
     return cls;
 }

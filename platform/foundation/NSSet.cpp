@@ -3,6 +3,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/internal/FoundationObjects.h"
+#include "platform/runtime/ClassTable.h"
 
 #include <algorithm>
 
@@ -72,32 +73,37 @@ id setWithArray(id cls, SEL, id array)
 
 Class NSSetClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateNativeClassPair<SetObject>(objc_getClass("NSObject"), "NSSet");
-        class_addMethod(object_getClass(made), sel("set"), set);
-        class_addMethod(object_getClass(made), sel("setWithArray:"), setWithArray);
-        class_addMethod(made, sel("count"), count);
-        class_addMethod(made, sel("containsObject:"), containsObject);
-        class_addMethod(made, sel("allObjects"), allObjects);
-        class_addMethod(made, sel("isEqual:"), isEqual);
-        class_addMethod(made, sel("hash"), hash);
-        class_addMethod(made, sel("copy"), copy);
-        class_addMethod(made, sel("description"), description);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSSet",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "count", count },
+            { "containsObject:", containsObject },
+            { "allObjects", allObjects },
+            { "isEqual:", isEqual },
+            { "hash", hash },
+            { "copy", copy },
+            { "description", description },
+        },
+        .classMethods = {
+            { "set", set },
+            { "setWithArray:", setWithArray },
+        },
+        .native = nativeLayoutOf<SetObject>(),
+    });
     return cls;
 }
 
 Class NSMutableSetClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(NSSetClass(), "NSMutableSet");
-        class_addMethod(made, sel("addObject:"), addObject);
-        class_addMethod(made, sel("removeObject:"), removeObject);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSMutableSet",
+        .superclass = NSSetClass(),
+        .methods = {
+            { "addObject:", addObject },
+            { "removeObject:", removeObject },
+        },
+    });
     return cls;
 }
 

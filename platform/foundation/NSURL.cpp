@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/internal/FoundationObjects.h"
+#include "platform/runtime/ClassTable.h"
 
 #include <cctype>
 
@@ -111,25 +112,27 @@ id fileURLWithPath(id, SEL, id path)
 
 Class NSURLClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateNativeClassPair<URLObject>(objc_getClass("NSObject"), "NSURL");
-        class_addMethod(
-            object_getClass(made), sel("URLWithString:"),
-            +[](id, SEL, id text) { return NSURLWithString(NSStringView(text)); });
-        class_addMethod(object_getClass(made), sel("fileURLWithPath:"), fileURLWithPath);
-        class_addMethod(made, sel("absoluteString"), absoluteString);
-        class_addMethod(made, sel("scheme"), scheme);
-        class_addMethod(made, sel("host"), host);
-        class_addMethod(made, sel("path"), path);
-        class_addMethod(made, sel("query"), query);
-        class_addMethod(made, sel("isFileURL"), isFileURL);
-        class_addMethod(made, sel("isEqual:"), isEqual);
-        class_addMethod(made, sel("hash"), hash);
-        class_addMethod(made, sel("description"), absoluteString);
-        class_addMethod(made, sel("copy"), copy);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSURL",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "absoluteString", absoluteString },
+            { "scheme", scheme },
+            { "host", host },
+            { "path", path },
+            { "query", query },
+            { "isFileURL", isFileURL },
+            { "isEqual:", isEqual },
+            { "hash", hash },
+            { "description", absoluteString },
+            { "copy", copy },
+        },
+        .classMethods = {
+            { "URLWithString:", +[](id, SEL, id text) { return NSURLWithString(NSStringView(text)); } },
+            { "fileURLWithPath:", fileURLWithPath },
+        },
+        .native = nativeLayoutOf<URLObject>(),
+    });
     return cls;
 }
 

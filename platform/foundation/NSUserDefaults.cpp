@@ -5,6 +5,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/PropertyListObjects.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/runtime/ClassTable.h"
 
 #include <unordered_map>
 
@@ -99,17 +100,21 @@ bool synchronize(id, SEL) { return device::DefaultsStore::shared().synchronize()
 
 Class NSUserDefaultsClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateNativeClassPair<DefaultsObject>(objc_getClass("NSObject"), "NSUserDefaults");
-        class_addMethod(object_getClass(made), sel("standardUserDefaults"), standardUserDefaults);
-        class_addMethod(made, sel("objectForKey:inDomain:"), objectForKeyInDomain);
-        class_addMethod(made, sel("setObject:forKey:inDomain:"), setObjectForKeyInDomain);
-        class_addMethod(made, sel("removeObjectForKey:inDomain:"), removeObjectForKeyInDomain);
-        class_addMethod(made, sel("persistentDomainForName:"), persistentDomainForName);
-        class_addMethod(made, sel("removePersistentDomainForName:"), removePersistentDomainForName);
-        class_addMethod(made, sel("synchronize"), synchronize);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSUserDefaults",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "objectForKey:inDomain:", objectForKeyInDomain },
+            { "setObject:forKey:inDomain:", setObjectForKeyInDomain },
+            { "removeObjectForKey:inDomain:", removeObjectForKeyInDomain },
+            { "persistentDomainForName:", persistentDomainForName },
+            { "removePersistentDomainForName:", removePersistentDomainForName },
+            { "synchronize", synchronize },
+        },
+        .classMethods = {
+            { "standardUserDefaults", standardUserDefaults },
+        },
+        .native = nativeLayoutOf<DefaultsObject>(),
+    });
     return cls;
 }

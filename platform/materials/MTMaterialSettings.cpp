@@ -1,6 +1,7 @@
 #include "platform/materials/MTMaterialSettings.h"
 
 #include "platform/materials/MTBaseMaterialSettings.h"
+#include "platform/runtime/ClassTable.h"
 
 namespace {
 
@@ -18,12 +19,13 @@ id baseMaterialSettings(id self, SEL)
 
 Class MTMaterialSettingsClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "MTMaterialSettings");
-        class_addIvar(made, "_baseMaterialSettings", sizeof(id), 3, "@");
-        class_addMethod(made, sel("baseMaterialSettings"), baseMaterialSettings);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "MTMaterialSettings",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = { objectIvar("_baseMaterialSettings") },
+        .methods = {
+            { "baseMaterialSettings", baseMaterialSettings },
+        },
+    });
     return cls;
 }

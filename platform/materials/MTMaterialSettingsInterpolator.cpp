@@ -1,6 +1,7 @@
 #include "platform/materials/MTMaterialSettingsInterpolator.h"
 
 #include "platform/materials/MTMaterialSettings.h"
+#include "platform/runtime/ClassTable.h"
 
 namespace {
 
@@ -18,12 +19,13 @@ id finalSettings(id self, SEL)
 
 Class MTMaterialSettingsInterpolatorClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "MTMaterialSettingsInterpolator");
-        class_addIvar(made, "_finalSettings", sizeof(id), 3, "@");
-        class_addMethod(made, sel("finalSettings"), finalSettings);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "MTMaterialSettingsInterpolator",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = { objectIvar("_finalSettings") },
+        .methods = {
+            { "finalSettings", finalSettings },
+        },
+    });
     return cls;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/materials/MTMaterialLayer.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 
 namespace {
@@ -86,34 +87,37 @@ void setGroupNameBase(id self, SEL, id name) { storeCopy(self, ivars().groupName
 
 Class MTMaterialViewClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), "MTMaterialView");
-        class_addIvar(made, "_recipeDynamic", sizeof(bool), 0, "B");
-        class_addIvar(made, "_inPlaceFilteringEnabled", sizeof(bool), 0, "B");
-        class_addIvar(made, "_groupName", sizeof(id), 3, "@");
-        class_addIvar(made, "_groupNameBase", sizeof(id), 3, "@");
-        Class meta = object_getClass(made);
-        class_addMethod(meta, sel("layerClass"), layerClass);
-        class_addMethod(meta, sel("materialViewWithRecipe:configuration:initialWeighting:"), materialViewWithRecipe);
-        class_addMethod(meta, sel("materialViewWithRecipeNamed:inBundle:options:initialWeighting:scaleAdjustment:"),
-            materialViewWithRecipeNamed);
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("recipe"), recipe);
-        class_addMethod(made, sel("setRecipe:"), setRecipe);
-        class_addMethod(made, sel("recipeName"), recipeName);
-        class_addMethod(made, sel("weighting"), weighting);
-        class_addMethod(made, sel("setWeighting:"), setWeighting);
-        class_addMethod(made, sel("recipeDynamic"), recipeDynamic);
-        class_addMethod(made, sel("setRecipeDynamic:"), setRecipeDynamic);
-        class_addMethod(made, sel("isInPlaceFilteringEnabled"), isInPlaceFilteringEnabled);
-        class_addMethod(made, sel("inPlaceFilteringEnabled"), inPlaceFilteringEnabled);
-        class_addMethod(made, sel("setInPlaceFilteringEnabled:"), setInPlaceFilteringEnabled);
-        class_addMethod(made, sel("groupName"), groupName);
-        class_addMethod(made, sel("setGroupName:"), setGroupName);
-        class_addMethod(made, sel("groupNameBase"), groupNameBase);
-        class_addMethod(made, sel("setGroupNameBase:"), setGroupNameBase);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "MTMaterialView",
+        .superclass = UIViewClass(),
+        .ivars = {
+            scalarIvar<bool>("_recipeDynamic"),
+            scalarIvar<bool>("_inPlaceFilteringEnabled"),
+            objectIvar("_groupName"),
+            objectIvar("_groupNameBase"),
+        },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "recipe", recipe },
+            { "setRecipe:", setRecipe },
+            { "recipeName", recipeName },
+            { "weighting", weighting },
+            { "setWeighting:", setWeighting },
+            { "recipeDynamic", recipeDynamic },
+            { "setRecipeDynamic:", setRecipeDynamic },
+            { "isInPlaceFilteringEnabled", isInPlaceFilteringEnabled },
+            { "inPlaceFilteringEnabled", inPlaceFilteringEnabled },
+            { "setInPlaceFilteringEnabled:", setInPlaceFilteringEnabled },
+            { "groupName", groupName },
+            { "setGroupName:", setGroupName },
+            { "groupNameBase", groupNameBase },
+            { "setGroupNameBase:", setGroupNameBase },
+        },
+        .classMethods = {
+            { "layerClass", layerClass },
+            { "materialViewWithRecipe:configuration:initialWeighting:", materialViewWithRecipe },
+            { "materialViewWithRecipeNamed:inBundle:options:initialWeighting:scaleAdjustment:", materialViewWithRecipeNamed },
+        },
+    });
     return cls;
 }

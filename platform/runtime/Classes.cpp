@@ -15,10 +15,10 @@ std::recursive_mutex& registryMutex()
 
 namespace {
 
-ClassTable& classTable()
+ClassRegistry& classRegistry()
 {
-    static ClassTable* table = [] {
-        auto* fresh = new ClassTable; // classes live for the life of the process
+    static ClassRegistry* table = [] {
+        auto* fresh = new ClassRegistry; // classes live for the life of the process
         std::lock_guard lock(registryMutex());
         installRootClass(*fresh);
         return fresh;
@@ -42,7 +42,7 @@ Class makeClassObject(const std::string& name, Class superclass, bool isMeta)
 
 } // namespace
 
-Class allocateClassPairIn(ClassTable& table, Class superclass, const char* name, size_t nativeSize,
+Class allocateClassPairIn(ClassRegistry& table, Class superclass, const char* name, size_t nativeSize,
     size_t nativeAlignment, NativeConstructor construct)
 {
     Class metaSuper = superclass ? object_getClass(superclass) : nullptr;
@@ -77,7 +77,7 @@ Class allocateClassPairIn(ClassTable& table, Class superclass, const char* name,
     return cls;
 }
 
-void registerClassPairIn(ClassTable& table, Class cls)
+void registerClassPairIn(ClassRegistry& table, Class cls)
 {
     ClassData& data = dataOf(cls);
     data.registered = true;
@@ -99,7 +99,7 @@ Class objc_getClass(const char* name)
     if (!name)
         return nullptr;
     std::lock_guard lock(registryMutex());
-    auto& table = classTable().byName;
+    auto& table = classRegistry().byName;
     auto found = table.find(name);
     return found == table.end() ? nullptr : found->second;
 }
@@ -110,15 +110,15 @@ Class objc_getMetaClass(const char* name)
     return cls ? object_getClass(cls) : nullptr;
 }
 
-namespace {
+namespace runtime_detail {
 
-Class allocateClassPair(Class superclass, const char* name, size_t nativeSize, size_t nativeAlignment,
+Class allocateClassPairFrom(Class superclass, const char* name, size_t nativeSize, size_t nativeAlignment,
     NativeConstructor construct, const void* definedFrom)
 {
     if (!name || !*name)
         return nullptr;
     std::lock_guard lock(registryMutex());
-    ClassTable& table = classTable();
+    ClassRegistry& table = classRegistry();
     if (table.byName.count(name) || table.building.count(name))
         return nullptr;
     if (superclass && (class_isMetaClass(superclass) || !dataOf(superclass).registered))
@@ -128,19 +128,19 @@ Class allocateClassPair(Class superclass, const char* name, size_t nativeSize, s
     return cls;
 }
 
-} // namespace
+} // namespace runtime_detail
 
 // Both entry points note their caller, which is the code of the image that defines the class
 // (objc_allocateNativeClassPair is inlined into it).
 Class objc_allocateClassPairWithLayout(
     Class superclass, const char* name, size_t nativeSize, size_t nativeAlignment, NativeConstructor construct)
 {
-    return allocateClassPair(superclass, name, nativeSize, nativeAlignment, construct, __builtin_return_address(0));
+    return allocateClassPairFrom(superclass, name, nativeSize, nativeAlignment, construct, __builtin_return_address(0));
 }
 
 Class objc_allocateClassPair(Class superclass, const char* name)
 {
-    return allocateClassPair(superclass, name, 0, 1, nullptr, __builtin_return_address(0));
+    return allocateClassPairFrom(superclass, name, 0, 1, nullptr, __builtin_return_address(0));
 }
 
 void objc_registerClassPair(Class cls)
@@ -148,7 +148,7 @@ void objc_registerClassPair(Class cls)
     if (!cls || class_isMetaClass(cls) || dataOf(cls).registered)
         return;
     std::lock_guard lock(registryMutex());
-    registerClassPairIn(classTable(), cls);
+    registerClassPairIn(classRegistry(), cls);
 }
 
 const char* class_getName(Class cls) { return cls ? cls->m_data->name.c_str() : "nil"; }

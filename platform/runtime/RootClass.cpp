@@ -32,7 +32,7 @@ id autorelease(id self, SEL) { return self->autorelease(); }
 
 namespace runtime_detail {
 
-void installRootClass(ClassTable& table)
+void installRootClass(ClassRegistry& table)
 {
     Class root = allocateClassPairIn(
         table, nullptr, "NSObject", sizeof(RootObject), alignof(RootObject), &RuntimeAccess::construct<RootObject>);

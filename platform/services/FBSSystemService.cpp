@@ -5,6 +5,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/services/SBSRelaunchAction.h"
 #include "platform/services/internal/RelaunchDelivery.h"
 
@@ -56,12 +57,15 @@ void sendActions(id, SEL, id actions, id result)
 
 Class FBSSystemServiceClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "FBSSystemService");
-        class_addMethod(object_getClass(made), sel("sharedService"), sharedService);
-        class_addMethod(made, sel("sendActions:withResult:"), sendActions);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "FBSSystemService",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "sendActions:withResult:", sendActions },
+        },
+        .classMethods = {
+            { "sharedService", sharedService },
+        },
+    });
     return cls;
 }

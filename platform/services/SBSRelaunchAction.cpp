@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSURL.h"
+#include "platform/runtime/ClassTable.h"
 
 namespace {
 
@@ -35,17 +36,18 @@ id targetURL(id self, SEL) { return object_getIvar(self, ivars().targetURL); }
 
 Class SBSRelaunchActionClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "SBSRelaunchAction");
-        class_addIvar(made, "_reason", sizeof(id), 3, "@");
-        class_addIvar(made, "_targetURL", sizeof(id), 3, "@");
-        class_addIvar(made, "_options", sizeof(unsigned long), 3, "Q");
-        class_addMethod(object_getClass(made), sel("actionWithReason:options:targetURL:"), actionWithReason);
-        class_addMethod(made, sel("reason"), reason);
-        class_addMethod(made, sel("options"), options);
-        class_addMethod(made, sel("targetURL"), targetURL);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SBSRelaunchAction",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = { objectIvar("_reason"), objectIvar("_targetURL"), scalarIvar<unsigned long>("_options") },
+        .methods = {
+            { "reason", reason },
+            { "options", options },
+            { "targetURL", targetURL },
+        },
+        .classMethods = {
+            { "actionWithReason:options:targetURL:", actionWithReason },
+        },
+    });
     return cls;
 }

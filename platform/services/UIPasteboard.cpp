@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Effects.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 
 #include <string>
 
@@ -33,14 +34,17 @@ void setString(id self, SEL, id text)
 
 Class UIPasteboardClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIPasteboard");
-        class_addIvar(made, "_string", sizeof(id), 3, "@");
-        class_addMethod(object_getClass(made), sel("generalPasteboard"), generalPasteboard);
-        class_addMethod(made, sel("string"), string);
-        class_addMethod(made, sel("setString:"), setString);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIPasteboard",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = { objectIvar("_string") },
+        .methods = {
+            { "string", string },
+            { "setString:", setString },
+        },
+        .classMethods = {
+            { "generalPasteboard", generalPasteboard },
+        },
+    });
     return cls;
 }

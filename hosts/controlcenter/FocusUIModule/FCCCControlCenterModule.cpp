@@ -6,6 +6,7 @@
 #include "hosts/common/HostViews.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
 
@@ -53,13 +54,15 @@ void viewDidLayoutSubviews(id self, SEL cmd)
 
 Class FCCCControlCenterModuleClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UIViewControllerClass(), "FCCCControlCenterModule", { "_backgroundView" });
-        class_addMethod(made, sel("loadView"), loadView);
-        class_addMethod(made, sel("viewWillAppear:"), viewWillAppear);
-        class_addMethod(made, sel("viewDidLayoutSubviews"), viewDidLayoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "FCCCControlCenterModule",
+        .superclass = UIViewControllerClass(),
+        .ivars = { objectIvar("_backgroundView") },
+        .methods = {
+            { "loadView", loadView },
+            { "viewWillAppear:", viewWillAppear },
+            { "viewDidLayoutSubviews", viewDidLayoutSubviews },
+        },
+    });
     return cls;
 }

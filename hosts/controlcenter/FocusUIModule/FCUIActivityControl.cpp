@@ -4,6 +4,7 @@
 
 #include "hosts/common/HostViews.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 
 namespace {
@@ -24,14 +25,15 @@ void layoutSubviews(id self, SEL cmd)
 
 Class FCUIActivityControlClass()
 {
-    static Class cls = [] {
-        Class made
-            = host::beginClass(UIViewClass(), "FCUIActivityControl", { "_backgroundView", "_glowView", "_label" });
-        class_addMethod(made, sel("_configureBackgroundViewIfNecesssary"), configureBackgroundViewIfNecessary);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "FCUIActivityControl",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar("_backgroundView"), objectIvar("_glowView"), objectIvar("_label") },
+        .methods = {
+            { "_configureBackgroundViewIfNecesssary", configureBackgroundViewIfNecessary },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }
 

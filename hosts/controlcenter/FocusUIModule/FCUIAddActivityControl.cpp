@@ -4,6 +4,7 @@
 
 #include "hosts/common/HostViews.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 
 namespace {
@@ -32,15 +33,15 @@ void layoutSubviews(id self, SEL cmd)
 
 Class FCUIAddActivityControlClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(
-            UIViewClass(), "_FCUIAddActivityControl", { "_backgroundMaterialView", "_glowView", "_label" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(
-            made, sel("_configureBackgroundMaterialViewIfNecesssary"), configureBackgroundMaterialViewIfNecessary);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "_FCUIAddActivityControl",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar("_backgroundMaterialView"), objectIvar("_glowView"), objectIvar("_label") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "_configureBackgroundMaterialViewIfNecesssary", configureBackgroundMaterialViewIfNecessary },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

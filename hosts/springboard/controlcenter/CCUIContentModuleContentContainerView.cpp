@@ -4,6 +4,7 @@
 #include "hosts/springboard/controlcenter/ModuleLook.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 
 namespace {
@@ -49,15 +50,16 @@ void didMoveToWindow(id self, SEL cmd)
 
 Class CCUIContentModuleContentContainerViewClass()
 {
-    static Class cls = [] {
-        Class made
-            = host::beginClass(UIViewClass(), "CCUIContentModuleContentContainerView", { "_moduleMaterialView" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("_configureModuleMaterialViewIfNecessary"), configureModuleMaterialViewIfNecessary);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        class_addMethod(made, sel("didMoveToWindow"), didMoveToWindow);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "CCUIContentModuleContentContainerView",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar("_moduleMaterialView") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "_configureModuleMaterialViewIfNecessary", configureModuleMaterialViewIfNecessary },
+            { "layoutSubviews", layoutSubviews },
+            { "didMoveToWindow", didMoveToWindow },
+        },
+    });
     return cls;
 }

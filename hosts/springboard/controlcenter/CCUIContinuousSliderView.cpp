@@ -4,6 +4,7 @@
 
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
 #include "platform/toolkit/UIView.h"
@@ -75,18 +76,24 @@ void touchesMoved(id self, SEL, id touches, id) { followTouch(self, touches); }
 
 Class CCUIContinuousSliderViewClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(
-            UIViewClass(), "CCUIContinuousSliderView", { "_backgroundView", "_fillView", "_glyphView", "_value" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("value"), value);
-        class_addMethod(made, sel("setValue:"), setValue);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        class_addMethod(made, sel("touchesBegan:withEvent:"), touchesBegan);
-        class_addMethod(made, sel("touchesMoved:withEvent:"), touchesMoved);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "CCUIContinuousSliderView",
+        .superclass = UIViewClass(),
+        .ivars = {
+            objectIvar("_backgroundView"),
+            objectIvar("_fillView"),
+            objectIvar("_glyphView"),
+            objectIvar("_value"),
+        },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "value", value },
+            { "setValue:", setValue },
+            { "layoutSubviews", layoutSubviews },
+            { "touchesBegan:withEvent:", touchesBegan },
+            { "touchesMoved:withEvent:", touchesMoved },
+        },
+    });
     return cls;
 }
 

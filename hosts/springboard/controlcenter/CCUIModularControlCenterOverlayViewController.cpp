@@ -2,6 +2,7 @@
 
 #include "hosts/common/HostViews.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
@@ -22,12 +23,13 @@ void loadView(id self, SEL)
 
 Class CCUIModularControlCenterOverlayViewControllerClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(
-            UIViewControllerClass(), "CCUIModularControlCenterOverlayViewController", { "_backdropView" });
-        class_addMethod(made, sel("loadView"), loadView);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "CCUIModularControlCenterOverlayViewController",
+        .superclass = UIViewControllerClass(),
+        .ivars = { objectIvar("_backdropView") },
+        .methods = {
+            { "loadView", loadView },
+        },
+    });
     return cls;
 }

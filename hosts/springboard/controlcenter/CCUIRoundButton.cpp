@@ -3,6 +3,7 @@
 #include "hosts/common/HostViews.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
 #include "platform/toolkit/UIView.h"
@@ -54,15 +55,16 @@ void layoutSubviews(id self, SEL cmd)
 
 Class CCUIRoundButtonClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(
-            UIViewClass(), "CCUIRoundButton", { "_normalStateBackgroundView", "_ringView", "_glyphView" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("normalStateBackgroundView"), normalStateBackgroundView);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "CCUIRoundButton",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar("_normalStateBackgroundView"), objectIvar("_ringView"), objectIvar("_glyphView") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "normalStateBackgroundView", normalStateBackgroundView },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }
 

@@ -4,6 +4,7 @@
 #include "hosts/springboard/controlcenter/MediaParts.h"
 
 #include "platform/foundation/NSNumber.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 
 namespace {
@@ -40,15 +41,16 @@ void layoutSubviews(id self, SEL cmd)
 
 Class MRUContinuousSliderViewClass()
 {
-    static Class cls = [] {
-        Class made
-            = host::beginClass(UIViewClass(), "MRUContinuousSliderView", { host::kMaterialIvar, "_barView", "_value" });
-        class_addMethod(made, sel("materialView"), materialView);
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "MRUContinuousSliderView",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar(host::kMaterialIvar), objectIvar("_barView"), objectIvar("_value") },
+        .methods = {
+            { "materialView", materialView },
+            { "initWithFrame:", initWithFrame },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }
 

@@ -3,6 +3,7 @@
 #include "hosts/common/HostViews.h"
 #include "hosts/springboard/controlcenter/MediaParts.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 
 namespace {
@@ -25,14 +26,15 @@ void layoutSubviews(id self, SEL cmd)
 
 Class MRUControlCenterButtonClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(
-            UIViewClass(), "MRUControlCenterButton", { host::kBackgroundIvar, host::kGlowIvar, host::kGlyphIvar });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "MRUControlCenterButton",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar(host::kBackgroundIvar), objectIvar(host::kGlowIvar), objectIvar(host::kGlyphIvar) },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }
 

@@ -6,6 +6,7 @@
 #include "hosts/springboard/controlcenter/MediaParts.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIView.h"
@@ -35,14 +36,16 @@ void layoutSubviews(id self, SEL cmd)
 
 Class MRUControlCenterViewClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UIViewClass(), "MRUControlCenterView", { host::kMaterialIvar });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("materialView"), materialView);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "MRUControlCenterView",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar(host::kMaterialIvar) },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "materialView", materialView },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }
 

@@ -4,6 +4,7 @@
 #include "hosts/springboard/controlcenter/MediaParts.h"
 
 #include "platform/foundation/NSNumber.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 
 namespace {
@@ -38,14 +39,15 @@ void layoutSubviews(id self, SEL cmd)
 
 Class MediaControlsVolumeSliderViewClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(
-            UIViewClass(), "MediaControlsVolumeSliderView", { host::kMaterialIvar, "_barView", "_value" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "MediaControlsVolumeSliderView",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar(host::kMaterialIvar), objectIvar("_barView"), objectIvar("_value") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }
 

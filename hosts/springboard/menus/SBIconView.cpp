@@ -6,6 +6,7 @@
 #include "platform/foundation/Block.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Ref.h"
 #include "platform/toolkit/UIAction.h"
 #include "platform/toolkit/UIContextMenuConfiguration.h"
@@ -57,13 +58,15 @@ id configurationForMenu(id self, SEL, id, CGPoint)
 
 Class SBIconViewClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UIViewClass(), "SBIconView", { "_appName" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("contextMenuInteraction:configurationForMenuAtLocation:"), configurationForMenu);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SBIconView",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar("_appName") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "contextMenuInteraction:configurationForMenuAtLocation:", configurationForMenu },
+        },
+    });
     return cls;
 }
 

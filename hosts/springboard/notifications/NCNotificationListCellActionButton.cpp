@@ -3,6 +3,7 @@
 #include "hosts/common/HostViews.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
@@ -58,15 +59,16 @@ void NCNotificationListCellActionButtonSetTitle(id button, const char* title)
 
 Class NCNotificationListCellActionButtonClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(
-            UIControlClass(), "NCNotificationListCellActionButton", { "_backgroundView", "_titleLabel" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("backgroundView"), backgroundView);
-        class_addMethod(made, sel("_layoutBackgroundView"), layoutBackgroundView);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NCNotificationListCellActionButton",
+        .superclass = UIControlClass(),
+        .ivars = { objectIvar("_backgroundView"), objectIvar("_titleLabel") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "backgroundView", backgroundView },
+            { "_layoutBackgroundView", layoutBackgroundView },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

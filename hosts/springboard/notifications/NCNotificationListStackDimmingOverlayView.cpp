@@ -2,6 +2,7 @@
 
 #include "hosts/common/HostViews.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 
 #include <algorithm>
@@ -35,12 +36,13 @@ void updateDimmingForStackScale(id self, SEL, double scale)
 
 Class NCNotificationListStackDimmingOverlayViewClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UIViewClass(), "NCNotificationListStackDimmingOverlayView", {});
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("updateDimmingForStackScale:"), updateDimmingForStackScale);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NCNotificationListStackDimmingOverlayView",
+        .superclass = UIViewClass(),
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "updateDimmingForStackScale:", updateDimmingForStackScale },
+        },
+    });
     return cls;
 }

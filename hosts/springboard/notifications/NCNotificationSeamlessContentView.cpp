@@ -4,6 +4,7 @@
 
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
@@ -74,13 +75,19 @@ void NCNotificationSeamlessContentViewSetContent(id contentView, const char* sym
 
 Class NCNotificationSeamlessContentViewClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UIViewClass(), "NCNotificationSeamlessContentView",
-            { "_iconView", "_primaryLabel", "_secondaryLabel", "_importantTextLabel" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NCNotificationSeamlessContentView",
+        .superclass = UIViewClass(),
+        .ivars = {
+            objectIvar("_iconView"),
+            objectIvar("_primaryLabel"),
+            objectIvar("_secondaryLabel"),
+            objectIvar("_importantTextLabel"),
+        },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

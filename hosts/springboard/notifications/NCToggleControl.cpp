@@ -4,6 +4,7 @@
 
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UIImage.h"
@@ -77,17 +78,18 @@ void NCToggleControlSetContent(id toggle, const char* symbolName, const char* ti
 
 Class NCToggleControlClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(
-            UIControlClass(), "NCToggleControl", { "_backgroundMaterialView", "_glyphView", "_titleLabel" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("_backgroundMaterialView"), backgroundMaterialView);
-        class_addMethod(made, sel("_glyphView"), glyphView);
-        class_addMethod(made, sel("_titleLabel"), titleLabel);
-        class_addMethod(made, sel("didMoveToWindow"), didMoveToWindow);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NCToggleControl",
+        .superclass = UIControlClass(),
+        .ivars = { objectIvar("_backgroundMaterialView"), objectIvar("_glyphView"), objectIvar("_titleLabel") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "_backgroundMaterialView", backgroundMaterialView },
+            { "_glyphView", glyphView },
+            { "_titleLabel", titleLabel },
+            { "didMoveToWindow", didMoveToWindow },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

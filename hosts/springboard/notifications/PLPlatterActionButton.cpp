@@ -4,6 +4,7 @@
 
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIButton.h"
 
 namespace {
@@ -52,15 +53,17 @@ void layoutSubviews(id self, SEL cmd)
 
 Class PLPlatterActionButtonClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UIButtonClass(), "PLPlatterActionButton", { "_backgroundView" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("backgroundView"), backgroundView);
-        class_addMethod(made, sel("_layoutBackgroundView"), layoutBackgroundView);
-        class_addMethod(made, sel("_layoutTitleLabel"), layoutTitleLabel);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "PLPlatterActionButton",
+        .superclass = UIButtonClass(),
+        .ivars = { objectIvar("_backgroundView") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "backgroundView", backgroundView },
+            { "_layoutBackgroundView", layoutBackgroundView },
+            { "_layoutTitleLabel", layoutTitleLabel },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

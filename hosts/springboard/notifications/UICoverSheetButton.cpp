@@ -3,6 +3,7 @@
 #include "hosts/common/HostViews.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIBlurEffect.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIImage.h"
@@ -75,14 +76,15 @@ void UICoverSheetButtonSetGlyph(id button, const char* symbolName)
 
 Class UICoverSheetButtonClass()
 {
-    static Class cls = [] {
-        Class made
-            = host::beginClass(UIControlClass(), "UICoverSheetButton", { "_backgroundEffectView", "_glyphView" });
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("setSelected:"), setSelected);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UICoverSheetButton",
+        .superclass = UIControlClass(),
+        .ivars = { objectIvar("_backgroundEffectView"), objectIvar("_glyphView") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "setSelected:", setSelected },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIButton.h"
 
 namespace {
@@ -37,12 +38,14 @@ void layoutSubviews(id self, SEL cmd)
 
 Class WGShortLookStyleButtonClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(UIButtonClass(), "WGShortLookStyleButton", { "_backgroundView" });
-        class_addMethod(made, sel("_configureBackgroundViewIfNecessary"), configureBackgroundViewIfNecessary);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "WGShortLookStyleButton",
+        .superclass = UIButtonClass(),
+        .ivars = { objectIvar("_backgroundView") },
+        .methods = {
+            { "_configureBackgroundViewIfNecessary", configureBackgroundViewIfNecessary },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

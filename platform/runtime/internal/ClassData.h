@@ -58,19 +58,24 @@ std::recursive_mutex& registryMutex();
 // Clears the cache slot of `sel` in `cls` and in every subclass that inherits it.
 void flushInheritors(Class cls, SEL sel);
 
-struct ClassTable {
+struct ClassRegistry {
     std::unordered_map<std::string, Class> byName; // registered classes
     std::unordered_map<std::string, Class> building;
 };
 
 // Building blocks of objc_allocateClassPair / objc_registerClassPair, for callers that already
 // hold the registry lock and have the table at hand.
-Class allocateClassPairIn(ClassTable& table, Class superclass, const char* name, size_t nativeSize,
+Class allocateClassPairIn(ClassRegistry& table, Class superclass, const char* name, size_t nativeSize,
     size_t nativeAlignment, NativeConstructor construct);
-void registerClassPairIn(ClassTable& table, Class cls);
+void registerClassPairIn(ClassRegistry& table, Class cls);
+
+// objc_allocateClassPair for a class whose defining code is at `definedFrom` (an address inside
+// the image that defines it), for entry points that take the place of the caller.
+Class allocateClassPairFrom(Class superclass, const char* name, size_t nativeSize, size_t nativeAlignment,
+    NativeConstructor construct, const void* definedFrom);
 
 // Installs the root class NSObject with its methods; called once as the class table starts.
-void installRootClass(ClassTable& table);
+void installRootClass(ClassRegistry& table);
 
 void dispose(Object* object);
 

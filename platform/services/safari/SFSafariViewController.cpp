@@ -5,6 +5,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIControl.h"
@@ -103,17 +104,19 @@ Class SFSafariViewControllerClass()
         // class the first one registered.
         if (Class registered = objc_getClass("SFSafariViewController"))
             return registered;
-        Class made = objc_allocateClassPair(UIViewControllerClass(), "SFSafariViewController");
-        class_addIvar(made, "_URL", sizeof(id), 3, "@");
-        class_addIvar(made, "_preferredControlTintColor", sizeof(id), 3, "@");
-        class_addMethod(made, sel("initWithURL:"), initWithURL);
-        class_addMethod(made, sel("preferredControlTintColor"), preferredControlTintColor);
-        class_addMethod(made, sel("setPreferredControlTintColor:"), setPreferredControlTintColor);
-        class_addMethod(made, sel("loadView"), loadView);
-        class_addMethod(made, sel("viewDidAppear:"), viewDidAppear);
-        class_addMethod(made, sel("done"), done);
-        objc_registerClassPair(made);
-        return made;
+        return defineClass({
+            .name = "SFSafariViewController",
+            .superclass = UIViewControllerClass(),
+            .ivars = { objectIvar("_URL"), objectIvar("_preferredControlTintColor") },
+            .methods = {
+                { "initWithURL:", initWithURL },
+                { "preferredControlTintColor", preferredControlTintColor },
+                { "setPreferredControlTintColor:", setPreferredControlTintColor },
+                { "loadView", loadView },
+                { "viewDidAppear:", viewDidAppear },
+                { "done", done },
+            },
+        });
     }();
     return cls;
 }

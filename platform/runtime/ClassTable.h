@@ -1,0 +1,101 @@
+#pragma once
+// A class defined by one table: its name, superclass, instance variables, declared properties
+// and method rows, registered by one call to defineClass. A row's signature and type encoding
+// come from its implementation's C++ type, so a table cannot state a shape its code lacks.
+//
+//     static Class cls = defineClass({
+//         .name = "UILabel",
+//         .superclass = UIViewClass(),
+//         .ivars = { objectIvar("_text"), scalarIvar<long>("_numberOfLines") },
+//         .methods = { { "text", text }, { "setText:", setText } },
+//     });
+//
+// Tables are read once, when the class is made; nothing keeps them afterwards.
+#include "platform/runtime/Runtime.h"
+
+#include <string>
+#include <vector>
+
+// A method: its selector's name and its implementation.
+struct MethodRow {
+    template<typename R, typename... Args>
+    MethodRow(const char* selectorName, R (*implementation)(id, SEL, Args...), const char* typeEncoding = nullptr)
+        : selector(selectorName)
+        , imp(reinterpret_cast<IMP>(implementation))
+        , signature(signatureOf<R (*)(id, SEL, Args...)>())
+        , types(typeEncoding ? typeEncoding : typeEncodingOf<R, Args...>())
+    {
+    }
+
+    const char* selector;
+    IMP imp;
+    const Signature* signature;
+    std::string types;
+};
+
+// An instance variable: name, size, alignment (as a power of two) and type encoding.
+struct IvarRow {
+    const char* name;
+    size_t size;
+    uint8_t log2Alignment;
+    const char* types;
+};
+
+// An object ivar ("@"): it holds a strong reference.
+constexpr IvarRow objectIvar(const char* name) { return { name, sizeof(id), 3, "@" }; }
+
+// An ivar holding a plain value of type T.
+template<typename T>
+constexpr IvarRow scalarIvar(const char* name)
+{
+    static_assert(alignof(T) == 1 || alignof(T) == 2 || alignof(T) == 4 || alignof(T) == 8);
+    constexpr uint8_t log2 = alignof(T) == 8 ? 3 : alignof(T) == 4 ? 2 : alignof(T) == 2 ? 1 : 0;
+    return { name, sizeof(T), log2, TypeEncoding<T>::value };
+}
+
+// A declared property and its attributes in order ({ "T", "@\"UIView\"" }, { "&", "" }, ...).
+struct PropertyRow {
+    const char* name;
+    std::vector<objc_property_attribute_t> attributes;
+};
+
+// Members several classes of a family share, added to each table that lists them.
+struct ClassMembers {
+    std::vector<IvarRow> ivars {};
+    std::vector<MethodRow> methods {};
+};
+
+// A class whose instances are a C++ type (see objc_allocateNativeClassPair).
+struct NativeLayout {
+    size_t size { 0 };
+    size_t alignment { 0 };
+    NativeConstructor construct { nullptr };
+};
+
+template<typename T>
+NativeLayout nativeLayoutOf()
+{
+    static_assert(std::is_base_of_v<Object, T>, "native classes derive from Object");
+    return { sizeof(T), alignof(T), &RuntimeAccess::construct<T> };
+}
+
+struct ClassTable {
+    const char* name;
+    Class superclass { nullptr };
+    std::vector<IvarRow> ivars {};
+    std::vector<PropertyRow> properties {};
+    std::vector<MethodRow> methods {};
+    std::vector<MethodRow> classMethods {};
+    std::vector<ClassMembers> shared {};
+    NativeLayout native {};
+};
+
+// Makes, fills and registers the class a table describes and returns it. Stops the process
+// when the name is taken (two definitions of one class in a process) or a row repeats an ivar,
+// a property or a selector the table already gave, since either means the table is wrong.
+Class defineClass(const ClassTable& table);
+
+// Adds the rows to a class that exists already (a category, or a method a family adds to a
+// framework class it does not own). A selector the class itself already defines stops the
+// process, as it would be silently ignored otherwise.
+void addMethods(Class cls, const std::vector<MethodRow>& methods);
