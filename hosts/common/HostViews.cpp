@@ -36,16 +36,6 @@ id colour(double red, double green, double blue, double alpha) { return UIColorW
 
 id white(double alpha) { return send<id(double, double)>(UIColorClass(), SEL_("colorWithWhite:alpha:"), 1.0, alpha); }
 
-Class beginClass(Class superclass, const char* name, std::initializer_list<const char*> objectIvars)
-{
-    Class made = objc_allocateClassPair(superclass, name);
-    if (!made)
-        runtimeFatal(std::string("host classes: the class name ") + name + " is taken");
-    for (const char* ivarName : objectIvars)
-        class_addIvar(made, ivarName, sizeof(id), 3, "@");
-    return made;
-}
-
 id ivar(id object, const char* name)
 {
     return object ? object_getIvar(object, class_getInstanceVariable(object_getClass(object), name)) : nullptr;

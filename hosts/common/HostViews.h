@@ -7,7 +7,6 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/Send.h"
 
-#include <initializer_list>
 #include <vector>
 
 namespace host {
@@ -21,11 +20,6 @@ id makeNamedMaterialView(const char* recipeName, double weighting, CGRect frame)
 
 id colour(double red, double green, double blue, double alpha);
 id white(double alpha);
-
-// Starts a class under `superclass` with an object ("@", strong) ivar for each name; the caller
-// adds its methods and registers it. Stops the process when the name is taken, which would mean
-// that two hosts share a class name in one process.
-Class beginClass(Class superclass, const char* name, std::initializer_list<const char*> objectIvars);
 
 // For a bundle's executable as it loads: registers a class through `registerClass` unless the
 // process already has one named `name` (a host with classes of its own), in which case it logs

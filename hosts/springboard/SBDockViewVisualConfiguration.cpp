@@ -2,6 +2,7 @@
 
 #include "hosts/common/HostViews.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Runtime.h"
 
 namespace {
@@ -47,17 +48,20 @@ void setDockBackgroundCornerRadius(id self, SEL, double radius)
 
 Class SBDockViewVisualConfigurationClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(objc_getClass("NSObject"), "SBDockViewVisualConfiguration", {});
-        class_addIvar(made, "_dockBackgroundViewInsets", sizeof(UIEdgeInsets), 3, "{UIEdgeInsets=dddd}");
-        class_addIvar(made, "_dockBackgroundCornerRadius", sizeof(double), 3, "d");
-        class_addMethod(made, sel("init"), init);
-        class_addMethod(made, sel("dockBackgroundViewInsets"), dockBackgroundViewInsets);
-        class_addMethod(made, sel("setDockBackgroundViewInsets:"), setDockBackgroundViewInsets);
-        class_addMethod(made, sel("dockBackgroundCornerRadius"), dockBackgroundCornerRadius);
-        class_addMethod(made, sel("setDockBackgroundCornerRadius:"), setDockBackgroundCornerRadius);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SBDockViewVisualConfiguration",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = {
+            scalarIvar<UIEdgeInsets>("_dockBackgroundViewInsets"),
+            scalarIvar<double>("_dockBackgroundCornerRadius"),
+        },
+        .methods = {
+            { "init", init },
+            { "dockBackgroundViewInsets", dockBackgroundViewInsets },
+            { "setDockBackgroundViewInsets:", setDockBackgroundViewInsets },
+            { "dockBackgroundCornerRadius", dockBackgroundCornerRadius },
+            { "setDockBackgroundCornerRadius:", setDockBackgroundCornerRadius },
+        },
+    });
     return cls;
 }

@@ -5,9 +5,11 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/materials/internal/BaseSettingsAccess.h"
 #include "platform/materials/internal/RecipeCatalog.h"
+#include "platform/runtime/ClassTable.h"
 
 #include <array>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -145,21 +147,30 @@ id init(id self, SEL cmd)
     return self;
 }
 
+// An object ivar for each setting, then the count of changes.
+std::vector<IvarRow> settingIvars()
+{
+    std::vector<IvarRow> ivars;
+    for (const SettingKey& key : kKeys)
+        ivars.push_back(objectIvar(key.ivar));
+    ivars.push_back(scalarIvar<unsigned long>("_changeCount"));
+    return ivars;
+}
+
 } // namespace
 
 Class MTBaseMaterialSettingsClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "MTBaseMaterialSettings");
-        for (const SettingKey& key : kKeys)
-            class_addIvar(made, key.ivar, sizeof(id), 3, "@");
-        class_addIvar(made, "_changeCount", sizeof(unsigned long), 3, "Q");
-        class_addMethod(made, sel("init"), init);
-        class_addMethod(made, sel("setValue:forKey:"), setValueForKey);
-        class_addMethod(made, sel("valueForKey:"), valueForKey);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "MTBaseMaterialSettings",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = settingIvars(),
+        .methods = {
+            { "init", init },
+            { "setValue:forKey:", setValueForKey },
+            { "valueForKey:", valueForKey },
+        },
+    });
     return cls;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/materials/MTMaterialSettingsInterpolator.h"
 #include "platform/materials/internal/BaseSettingsAccess.h"
 #include "platform/materials/internal/RecipeCatalog.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/UIColor.h"
 
@@ -155,28 +156,31 @@ void configureWithInterpolator(id self, SEL, id interpolator)
 
 Class MTMaterialLayerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(CALayerClass(), "MTMaterialLayer");
-        class_addIvar(made, "_recipe", sizeof(long), 3, "q");
-        class_addIvar(made, "_weighting", sizeof(double), 3, "d");
-        class_addIvar(made, "_recipeName", sizeof(id), 3, "@");
-        class_addIvar(made, "_recipeBundlePath", sizeof(id), 3, "@");
-        class_addIvar(made, "_settingsInterpolator", sizeof(id), 3, "@");
-        class_addIvar(made, "_configuredSettings", sizeof(id), 3, "@");
-        class_addIvar(made, "_configuredRecipe", sizeof(void*), 3, "^v");
-        class_addIvar(made, "_configuredChangeCount", sizeof(unsigned long), 3, "Q");
-        class_addMethod(made, sel("init"), initLayer);
-        class_addMethod(made, sel("recipe"), recipe);
-        class_addMethod(made, sel("setRecipe:"), setRecipe);
-        class_addMethod(made, sel("recipeName"), recipeName);
-        class_addMethod(made, sel("setRecipeName:"), setRecipeName);
-        class_addMethod(made, sel("setRecipeName:inBundle:"), setRecipeNameInBundle);
-        class_addMethod(made, sel("weighting"), weighting);
-        class_addMethod(made, sel("setWeighting:"), setWeighting);
-        class_addMethod(made, sel("settingsInterpolator"), settingsInterpolator);
-        class_addMethod(made, sel("_configureIfNecessaryWithSettingsInterpolator:"), configureWithInterpolator);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "MTMaterialLayer",
+        .superclass = CALayerClass(),
+        .ivars = {
+            scalarIvar<long>("_recipe"),
+            scalarIvar<double>("_weighting"),
+            objectIvar("_recipeName"),
+            objectIvar("_recipeBundlePath"),
+            objectIvar("_settingsInterpolator"),
+            objectIvar("_configuredSettings"),
+            scalarIvar<void*>("_configuredRecipe"),
+            scalarIvar<unsigned long>("_configuredChangeCount"),
+        },
+        .methods = {
+            { "init", initLayer },
+            { "recipe", recipe },
+            { "setRecipe:", setRecipe },
+            { "recipeName", recipeName },
+            { "setRecipeName:", setRecipeName },
+            { "setRecipeName:inBundle:", setRecipeNameInBundle },
+            { "weighting", weighting },
+            { "setWeighting:", setWeighting },
+            { "settingsInterpolator", settingsInterpolator },
+            { "_configureIfNecessaryWithSettingsInterpolator:", configureWithInterpolator },
+        },
+    });
     return cls;
 }

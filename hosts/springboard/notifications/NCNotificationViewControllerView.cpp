@@ -6,6 +6,7 @@
 #include "hosts/springboard/notifications/PLPlatterView.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/UIView.h"
 
@@ -78,18 +79,23 @@ void layoutSubviews(id self, SEL cmd)
 
 Class NCNotificationViewControllerViewClass()
 {
-    static Class cls = [] {
-        Class made = host::beginClass(
-            UIViewClass(), "NCNotificationViewControllerView", { "_platterView", "_contentView", "_stackDimmingView" });
-        class_addIvar(made, "_stackTransform", sizeof(CGAffineTransform), 3, "{CGAffineTransform=dddddd}");
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("stackTransform"), stackTransform);
-        class_addMethod(made, sel("setStackTransform:"), setStackTransform);
-        class_addMethod(made, sel("contentView"), contentView);
-        class_addMethod(made, sel("configureStackDimmingForTransform:"), configureStackDimmingForTransform);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NCNotificationViewControllerView",
+        .superclass = UIViewClass(),
+        .ivars = {
+            objectIvar("_platterView"),
+            objectIvar("_contentView"),
+            objectIvar("_stackDimmingView"),
+            scalarIvar<CGAffineTransform>("_stackTransform"),
+        },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "stackTransform", stackTransform },
+            { "setStackTransform:", setStackTransform },
+            { "contentView", contentView },
+            { "configureStackDimmingForTransform:", configureStackDimmingForTransform },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }
