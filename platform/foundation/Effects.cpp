@@ -9,6 +9,7 @@ namespace {
 struct Log {
     std::mutex mutex;
     std::vector<Effect> effects;
+    EffectObserver observer;
 };
 
 Log& theLog()
@@ -29,8 +30,23 @@ void recordEffect(std::string_view kind, std::initializer_list<std::pair<const c
             plist_dict_set_item(dictionary.get(), name, node);
     }
     Log& log = theLog();
+    Effect observed { std::string(kind), PlistPtr(plist_copy(dictionary.get())) };
+    EffectObserver observer;
+    {
+        std::lock_guard lock(log.mutex);
+        log.effects.push_back({ std::string(kind), std::move(dictionary) });
+        observer = log.observer;
+    }
+    // Outside the lock: the observer may record, or read the log.
+    if (observer)
+        observer(observed);
+}
+
+void setEffectObserver(EffectObserver observer)
+{
+    Log& log = theLog();
     std::lock_guard lock(log.mutex);
-    log.effects.push_back({ std::string(kind), std::move(dictionary) });
+    log.observer = std::move(observer);
 }
 
 void recordDomainWrite(std::string_view domain, std::string_view key, plist_t value)

@@ -8,6 +8,7 @@
 // record from any thread.
 #include "platform/foundation/PropertyList.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -31,6 +32,12 @@ void recordDomainWrite(std::string_view domain, std::string_view key, plist_t va
 void recordDomainRemoval(std::string_view domain, std::string_view key);
 void recordDomainRemoval(std::string_view domain);
 void recordNotificationPost(std::string_view name);
+
+// Called with each effect as it is recorded (once it is in the log), on the recording thread;
+// an empty function removes it. The simulator's session host sends each one on at once, so a
+// process that is restarted or crashes right after loses none.
+using EffectObserver = std::function<void(const Effect&)>;
+void setEffectObserver(EffectObserver observer);
 
 // A copy of every effect recorded so far, oldest first.
 std::vector<Effect> recordedEffects();

@@ -68,18 +68,18 @@ nlohmann::json propertyListJson(plist_t node)
     }
 }
 
-namespace {
-
-} // namespace
+nlohmann::json effectJson(const device::Effect& effect)
+{
+    nlohmann::json entry = propertyListJson(effect.fields.get());
+    entry["kind"] = effect.kind;
+    return entry;
+}
 
 nlohmann::json effectsJson()
 {
     nlohmann::json out = nlohmann::json::array();
-    for (const device::Effect& effect : device::recordedEffects()) {
-        nlohmann::json entry = propertyListJson(effect.fields.get());
-        entry["kind"] = effect.kind;
-        out.push_back(std::move(entry));
-    }
+    for (const device::Effect& effect : device::recordedEffects())
+        out.push_back(effectJson(effect));
     return out;
 }
 

@@ -6,9 +6,16 @@
 #include <nlohmann/json.hpp>
 #include <plist/plist.h>
 
+namespace device {
+struct Effect;
+}
+
 namespace sim {
 
 nlohmann::json effectsJson();
+
+// One effect in that form.
+nlohmann::json effectJson(const device::Effect& effect);
 
 // One property-list value in the same form as the effects' field values.
 nlohmann::json propertyListJson(plist_t node);

@@ -268,8 +268,6 @@ void DeviceServer::resetDevice()
     }
     m_script.clear();
     m_screens.clear();
-    m_seen.clear();
-    m_effects = nlohmann::json::array();
     start();
 }
 
@@ -305,18 +303,6 @@ void DeviceServer::refresh(bool timePassed)
             // A process without a window still fills the screen of the device's scale.
             screen.width = width > 0 ? width : pixelsWide / m_scale;
             screen.height = height > 0 ? height : pixelsHigh / m_scale;
-
-            // The effects this launch of the process recorded since the last look.
-            const nlohmann::json effects = report.at("process").value("effects", nlohmann::json::array());
-            Seen& seen = m_seen[process];
-            if (seen.pid != pid)
-                seen = { pid, 0 };
-            for (size_t i = seen.effects; i < effects.size(); ++i) {
-                nlohmann::json effect = effects[i];
-                effect["process"] = process;
-                m_effects.push_back(std::move(effect));
-            }
-            seen.effects = effects.size();
         } catch (const CommandFailed& failure) {
             m_said << "! " << process << ": " << failure.what() << "\n"; // it stopped meanwhile
         }
@@ -339,7 +325,7 @@ nlohmann::json DeviceServer::currentState() const
         processes.push_back({ { "id", process }, { "version", screen->second.version },
             { "width", screen->second.width }, { "height", screen->second.height } });
     }
-    return { { "processes", processes }, { "settings", domainSettings(m_root) }, { "effects", m_effects },
+    return { { "processes", processes }, { "settings", domainSettings(m_root) }, { "effects", m_session->effects() },
         { "said", m_saidLines }, { "script", m_script.size() } };
 }
 

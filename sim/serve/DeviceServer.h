@@ -59,10 +59,6 @@ private:
         double width { 0 }; // in points
         double height { 0 };
     };
-    struct Seen {
-        pid_t pid { -1 };
-        size_t effects { 0 };
-    };
 
     void start();
     void run(std::vector<std::string> words);
@@ -79,8 +75,6 @@ private:
     std::unique_ptr<Session> m_session;
     std::vector<std::string> m_script;
     std::map<std::string, Screen> m_screens;
-    std::map<std::string, Seen> m_seen;
-    nlohmann::json m_effects = nlohmann::json::array();
     double m_scale { 1 };   // pixels per point of the screens drawn
     unsigned m_drawn { 0 }; // frames drawn that differed from the one before, a version for each
 };

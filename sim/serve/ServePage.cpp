@@ -124,7 +124,7 @@ function show(state) {
     row.dataset.key = key;
   }
   list("effects", state.effects.map((effect) => {
-    const { process, kind, ...fields } = effect;
+    const { process, kind, launch, ...fields } = effect;
     return process + ": " + kind + " " + JSON.stringify(fields);
   }));
   list("said", state.said);

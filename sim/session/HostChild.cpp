@@ -31,7 +31,7 @@ std::string describeStatus(int status)
 } // namespace
 
 std::unique_ptr<HostChild> HostChild::launch(const std::filesystem::path& executable, const HostLaunch& launch,
-    const std::filesystem::path& logFile, double replySeconds)
+    const std::filesystem::path& logFile, double replySeconds, EffectSink onEffect)
 {
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
@@ -69,7 +69,8 @@ std::unique_ptr<HostChild> HostChild::launch(const std::filesystem::path& execut
     }
     ::close(pair[1]);
     ::close(logFd);
-    std::unique_ptr<HostChild> child(new HostChild(launch.bundleIdentifier, pid, pair[0], logFile, replySeconds));
+    std::unique_ptr<HostChild> child(
+        new HostChild(launch.bundleIdentifier, pid, pair[0], logFile, replySeconds, std::move(onEffect)));
     const nlohmann::json ready = child->request(nlohmann::json());
     if (!ready.value("ok", false)) {
         const std::string error = ready.value("error", std::string("did not start"));
@@ -79,14 +80,15 @@ std::unique_ptr<HostChild> HostChild::launch(const std::filesystem::path& execut
     return child;
 }
 
-HostChild::HostChild(
-    std::string bundleIdentifier, pid_t pid, int fd, std::filesystem::path logFile, double replySeconds)
+HostChild::HostChild(std::string bundleIdentifier, pid_t pid, int fd, std::filesystem::path logFile,
+    double replySeconds, EffectSink onEffect)
     : m_bundleIdentifier(std::move(bundleIdentifier))
     , m_pid(pid)
     , m_fd(fd)
     , m_channel(std::make_unique<LineChannel>(fd))
     , m_logFile(std::move(logFile))
     , m_replySeconds(replySeconds)
+    , m_onEffect(std::move(onEffect))
 {
 }
 
@@ -105,7 +107,19 @@ nlohmann::json HostChild::request(const nlohmann::json& message)
         reap(true);
         throw HostGone(deathReport());
     }
-    const auto line = m_channel->receive(m_replySeconds);
+    std::optional<std::string> line;
+    nlohmann::json reply;
+    // Effect lines come as they happen, ahead of the reply.
+    for (;;) {
+        line = m_channel->receive(m_replySeconds);
+        if (!line)
+            break;
+        reply = nlohmann::json::parse(*line, nullptr, false);
+        if (!reply.is_object() || !reply.contains("effect"))
+            break;
+        if (m_onEffect)
+            m_onEffect(reply["effect"]);
+    }
     if (!line) {
         // The connection closes as the process dies, a moment before it can be reaped.
         for (int waited = 0; waited < kQuitGraceMilliseconds && !reap(false); waited += 10)
@@ -118,7 +132,6 @@ nlohmann::json HostChild::request(const nlohmann::json& message)
         }
         throw HostGone(deathReport());
     }
-    nlohmann::json reply = nlohmann::json::parse(*line, nullptr, false);
     if (!reply.is_object())
         return { { "ok", false }, { "error", "an unreadable reply: " + *line } };
     return reply;

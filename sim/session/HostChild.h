@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,19 +25,24 @@ struct HostGone : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Hears each effect the process records, as the process reports it.
+using EffectSink = std::function<void(const nlohmann::json& effect)>;
+
 class HostChild {
 public:
     // Starts `executable host ...` for `launch` (its control descriptor is made here) and waits
-    // for it to be ready. A request not answered in `replySeconds` means the process hangs: it is
-    // killed. Throws HostGone, with its last log lines, when it does not start.
+    // for it to be ready; `onEffect` hears its effects from then on, the ones of its start
+    // first. A request not answered in `replySeconds` means the process hangs: it is killed.
+    // Throws HostGone, with its last log lines, when it does not start.
     static std::unique_ptr<HostChild> launch(const std::filesystem::path& executable, const HostLaunch& launch,
-        const std::filesystem::path& logFile, double replySeconds);
+        const std::filesystem::path& logFile, double replySeconds, EffectSink onEffect);
     ~HostChild();
 
     HostChild(const HostChild&) = delete;
     HostChild& operator=(const HostChild&) = delete;
 
-    // Sends one request and answers the reply. Throws HostGone when the process dies first.
+    // Sends one request and answers the reply; the effects reported meanwhile go to the sink
+    // first, those before a death too. Throws HostGone when the process dies first.
     nlohmann::json request(const nlohmann::json& message);
 
     // Asks the process to end and waits for it (killing it if it does not).
@@ -49,7 +55,8 @@ public:
     std::string deathReport(size_t lines = 8);
 
 private:
-    HostChild(std::string bundleIdentifier, pid_t pid, int fd, std::filesystem::path logFile, double replySeconds);
+    HostChild(std::string bundleIdentifier, pid_t pid, int fd, std::filesystem::path logFile, double replySeconds,
+        EffectSink onEffect);
     bool reap(bool wait);
 
     std::string m_bundleIdentifier;
@@ -58,6 +65,7 @@ private:
     std::unique_ptr<LineChannel> m_channel;
     std::filesystem::path m_logFile;
     double m_replySeconds;
+    EffectSink m_onEffect;
     std::optional<int> m_status;
 };
 

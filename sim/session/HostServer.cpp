@@ -1,10 +1,12 @@
 #include "sim/session/HostServer.h"
 
+#include "sim/dump/EffectsDump.h"
 #include "sim/process/HostProcess.h"
 #include "sim/session/HostActions.h"
 #include "sim/session/LineChannel.h"
 
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/Effects.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/runtime/Object.h"
@@ -13,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <mutex>
 #include <utility>
 
 namespace sim {
@@ -24,10 +27,15 @@ using nlohmann::json;
 class HostServer {
 public:
     explicit HostServer(const HostLaunch& launch)
-        : m_process(launch.root, launch.bundleIdentifier)
-        , m_channel(launch.controlFd)
+        : m_channel(launch.controlFd)
+        , m_process(launch.root, launch.bundleIdentifier)
     {
         device::useManualClock(launch.clockStart);
+        // Each effect goes to the session as it happens, ahead of the reply it belongs to, so
+        // that none is lost when the process is restarted or crashes before its next report.
+        device::setEffectObserver([this](const device::Effect& effect) {
+            sendLine({ { "effect", effectJson(effect) } });
+        });
         // A relaunch request is the device's to carry out: the session hears of it.
         device::setRelaunchHandler([this](const device::RelaunchRequest& request) {
             m_events.push_back({ { "event", "relaunch" }, { "reason", request.reason }, { "options", request.options },
@@ -41,26 +49,37 @@ public:
         m_process.runLayoutPasses(2);
     }
 
+    ~HostServer() { device::setEffectObserver({}); }
+    HostServer(const HostServer&) = delete;
+    HostServer& operator=(const HostServer&) = delete;
+
     int serve()
     {
-        m_channel.send({ { "ok", true }, { "said", "launched" }, { "events", json::array() } });
+        sendLine({ { "ok", true }, { "said", "launched" }, { "events", json::array() } });
         while (const auto line = m_channel.receive()) {
             json request = json::parse(*line, nullptr, false);
             if (!request.is_object() || !request.contains("op") || !request["op"].is_string()) {
-                m_channel.send({ { "ok", false }, { "error", "not a request: " + *line } });
+                sendLine({ { "ok", false }, { "error", "not a request: " + *line } });
                 continue;
             }
             const std::string op = request["op"];
             if (op == "quit") {
-                m_channel.send({ { "ok", true }, { "said", "quit" } });
+                sendLine({ { "ok", true }, { "said", "quit" } });
                 return 0;
             }
-            m_channel.send(answer(op, request));
+            sendLine(answer(op, request));
         }
         return 0; // the session went away
     }
 
 private:
+    // Effects may be recorded on any thread: one line is written at a time.
+    void sendLine(const json& message)
+    {
+        const std::lock_guard lock(m_sending);
+        m_channel.send(message);
+    }
+
     json answer(const std::string& op, const json& request)
     {
         AutoreleasePool pool;
@@ -136,8 +155,9 @@ private:
         m_process.runUntilIdle();
     }
 
-    HostProcess m_process;
+    std::mutex m_sending;
     LineChannel m_channel;
+    HostProcess m_process;
     json m_events = json::array();
 };
 

@@ -5,7 +5,9 @@
 //
 // Requests and replies are JSON objects, one a line. A request has "op" and its own fields; a
 // reply has "ok", then "said" (what was done) or "error", and "events": what the process asked
-// of the device meanwhile that the session acts on (a relaunch request, say). Before and after
+// of the device meanwhile that the session acts on (a relaunch request, say). Every effect the
+// process records (a sound, a defaults write, a relaunch request...) is a line of its own,
+// {"effect": {...}}, written as it happens, ahead of the reply. Before and after
 // each request the main run loop runs until idle, so a notification another process posted in
 // between is delivered first; after a touch, every window is laid out once, as the device
 // redraws after handling an event.

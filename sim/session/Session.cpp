@@ -94,7 +94,21 @@ nlohmann::json Session::report(const std::string& bundleIdentifier)
     handlePendingEvents();
     if (reply.value("stopped", false))
         throw CommandFailed(bundleIdentifier + " stopped before its report");
-    return std::move(reply["report"]);
+    return withSessionEffects(bundleIdentifier, std::move(reply["report"]));
+}
+
+nlohmann::json Session::withSessionEffects(const std::string& bundleIdentifier, nlohmann::json report) const
+{
+    nlohmann::json effects = nlohmann::json::array();
+    for (const nlohmann::json& effect : m_effects) {
+        if (effect.at("process") == bundleIdentifier) {
+            nlohmann::json own = effect;
+            own.erase("process");
+            effects.push_back(std::move(own));
+        }
+    }
+    report["process"]["effects"] = std::move(effects);
+    return report;
 }
 
 void Session::say(const std::string& line) { m_out << line << std::endl; }
@@ -141,9 +155,15 @@ void Session::launch(const std::string& bundleIdentifier, const std::string& url
         throw CommandFailed("no app on the device has the bundle identifier \"" + bundleIdentifier + "\""
             + (near.empty() ? "; the apps are " + quotedList(apps) : "; did you mean " + quotedList(near) + "?"));
     }
+    const int launchNumber = ++m_launches[bundleIdentifier];
+    const auto onEffect = [this, bundleIdentifier, launchNumber](const nlohmann::json& effect) {
+        nlohmann::json entry { { "process", bundleIdentifier }, { "launch", launchNumber } };
+        entry.update(effect);
+        m_effects.push_back(std::move(entry));
+    };
     try {
         m_processes.push_back(HostChild::launch(m_executable, { m_root, bundleIdentifier, url, m_clock, -1 },
-            workingFile("process", ".log"), m_replySeconds));
+            workingFile("process", ".log"), m_replySeconds, onEffect));
     } catch (const HostGone& gone) {
         say("! " + std::string(gone.what()));
         throw CommandFailed(bundleIdentifier + " did not start");
@@ -253,9 +273,7 @@ void Session::runCommandLineTool(const ScriptCommand& command)
 
 void Session::expect(const ScriptCommand& command)
 {
-    const nlohmann::json reply = ask(processFor(command.words[1]), { { "op", "report" } });
-    if (reply.value("stopped", false))
-        throw CommandFailed(command.words[1] + " stopped before its report");
+    const nlohmann::json report = this->report(command.words[1]);
     const std::string& pointer = command.words[2];
     const nlohmann::json wanted = scriptValue(command.words[3]);
     nlohmann::json::json_pointer path;
@@ -264,7 +282,6 @@ void Session::expect(const ScriptCommand& command)
     } catch (const nlohmann::json::exception&) {
         throw CommandFailed("\"" + pointer + "\" is not a JSON pointer");
     }
-    const nlohmann::json& report = reply["report"];
     if (!report.contains(path))
         throw CommandFailed("expected " + pointer + " to be " + wanted.dump() + ", but the report has nothing there");
     if (report.at(path) != wanted)
@@ -324,7 +341,7 @@ void Session::perform(const ScriptCommand& command)
         return;
     }
     if (verb == "dump") {
-        const std::string text = reply["report"].dump(2) + "\n";
+        const std::string text = withSessionEffects(identifier, reply["report"]).dump(2) + "\n";
         if (words[2] == "-") {
             m_out << text << std::flush;
         } else {

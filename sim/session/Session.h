@@ -4,12 +4,15 @@
 // device's time: every process's manual clock starts at the session's time and moves only on
 // `wait`, by the same amount for all. What a process asks of the device that reaches beyond
 // it (a relaunch request) the session carries out: it restarts SpringBoard and, when asked,
-// reopens the Settings app at a URL.
+// reopens the Settings app at a URL. The session keeps every effect each process records (its
+// sounds, writes, relaunch requests...) as the process reports it, so that what a process
+// asked for just before it was restarted, or crashed, is still there.
 #include "sim/session/HostChild.h"
 #include "sim/session/SessionScript.h"
 
 #include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,9 +55,15 @@ public:
     std::vector<std::string> running() const;
 
     // What `png` and `dump` give, handed back rather than written to a file: the process's
-    // screen as PNG bytes and its report. Throw CommandFailed as run() does.
+    // screen as PNG bytes and its report. The report's "effects" are those of every launch of
+    // the process in this session, oldest first, each with its "launch" (1 for the first).
+    // Throw CommandFailed as run() does.
     std::string screenPng(const std::string& bundleIdentifier);
     nlohmann::json report(const std::string& bundleIdentifier);
+
+    // Every effect of every process so far, in the order they were reported, each with its
+    // "process" and "launch".
+    const nlohmann::json& effects() const { return m_effects; }
 
     // The OS process id of a running process, which tells one launch of it from the next.
     pid_t processId(const std::string& bundleIdentifier) const;
@@ -71,6 +80,7 @@ private:
     void expect(const ScriptCommand& command);
     void say(const std::string& line);
     std::filesystem::path workingFile(const char* kind, const char* extension);
+    nlohmann::json withSessionEffects(const std::string& bundleIdentifier, nlohmann::json report) const;
 
     std::filesystem::path m_root;
     std::filesystem::path m_executable;
@@ -81,6 +91,8 @@ private:
     double m_clock { 0 };
     std::vector<std::unique_ptr<HostChild>> m_processes;
     std::vector<nlohmann::json> m_pendingEvents;
+    nlohmann::json m_effects = nlohmann::json::array();
+    std::map<std::string, int> m_launches; // by bundle identifier
 };
 
 } // namespace sim

@@ -62,10 +62,10 @@ std::vector<nlohmann::json> effectsOf(const nlohmann::json& report, const std::s
 
 TEST_F(PaneSession, TheMasterSwitchWritesEnabledPlaysItsSoundAndRespringsSpringBoardWithItsGroup)
 {
-    const SimProcess run
-        = session(std::string(kOpenPane) + "tap com.apple.Preferences LMQSwitch-1\ndump com.apple.Preferences "
-            + path("tapped.json") + "\nwait 1.2\ndump com.apple.springboard " + path("waiting.json")
-            + "\nwait 0.1\ndump com.apple.springboard " + path("respringed.json") + "\n");
+    const SimProcess run = session(std::string(kOpenPane)
+        + "tap com.apple.Preferences LMQSwitch-1\ndump com.apple.Preferences " + path("tapped.json")
+        + "\nwait 1.2\ndump com.apple.springboard " + path("waiting.json") + "\nwait 0.1\ndump com.apple.springboard "
+        + path("respringed.json") + "\ndump com.apple.Preferences " + path("reopened.json") + "\n");
     ASSERT_EQ(run.exitCode, 0) << run;
     const nlohmann::json tapped = dumped("tapped.json");
     const auto sounds = effectsOf(tapped, "sound");
@@ -79,6 +79,13 @@ TEST_F(PaneSession, TheMasterSwitchWritesEnabledPlaysItsSoundAndRespringsSpringB
     EXPECT_TRUE(dumped("waiting.json").at("process").at("hooks").empty()) << "no respring before 1.25 s";
     EXPECT_FALSE(dumped("respringed.json").at("process").at("hooks").empty()) << "the new SpringBoard has its group";
     EXPECT_NE(run.out.find("relaunch requested"), std::string::npos) << run;
+
+    // The Settings app that asked was restarted at once; the session kept what it asked for.
+    const auto relaunches = effectsOf(dumped("reopened.json"), "relaunch");
+    ASSERT_EQ(relaunches.size(), 1u) << dumped("reopened.json").at("process").at("effects");
+    EXPECT_EQ(relaunches.front().at("launch"), 1) << "asked by the first launch";
+    EXPECT_EQ(relaunches.front().at("targetURL"), "prefs:root=Lumiqa");
+    EXPECT_TRUE(relaunches.front().at("options").is_number());
 }
 
 TEST_F(PaneSession, ASwitchOnASectionPageReachesSpringBoardThroughTheNotificationWithoutARespring)

@@ -541,6 +541,27 @@ TEST_F(Serve, ThePagesExampleCommandWorksOnAFreshRoot)
     EXPECT_EQ(status, 200) << line << ": " << state;
 }
 
+TEST_F(Serve, ARelaunchAskedByTheSettingsAppIsInTheEffectsAfterItsRestart)
+{
+    if (!std::filesystem::exists(m_root.path() / "var/jb/Library/PreferenceBundles/LumiqaPreferences.bundle"))
+        GTEST_SKIP() << "the pane is not staged in this build";
+    int status = 0;
+    for (const char* line : { "tap com.apple.Preferences Lumiqa", "tap com.apple.Preferences LMQSwitch-1" }) {
+        post(m_client, nlohmann::json { { "action", "command" }, { "line", line } }.dump(), &status);
+        ASSERT_EQ(status, 200) << line;
+    }
+    post(m_client, R"({"action": "wait"})", &status);
+    const nlohmann::json state = post(m_client, R"({"action": "wait"})", &status);
+    ASSERT_EQ(status, 200) << state;
+    const auto& effects = state.at("effects");
+    const auto relaunch = std::find_if(
+        effects.begin(), effects.end(), [](const nlohmann::json& effect) { return effect.at("kind") == "relaunch"; });
+    ASSERT_NE(relaunch, effects.end()) << effects;
+    EXPECT_EQ(relaunch->at("process"), kSettings);
+    EXPECT_EQ(relaunch->at("targetURL"), "prefs:root=Lumiqa");
+    EXPECT_NE(state.at("said").dump().find("relaunch requested"), std::string::npos) << state.at("said");
+}
+
 TEST_F(Serve, TheScriptSoFarReplaysInASessionOnAFreshRoot)
 {
     int status = 0;
