@@ -7,6 +7,7 @@
 #include "hosts/HostClasses.h"
 
 #include "platform/foundation/DeviceRoot.h"
+#include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/RunLoop.h"
@@ -16,6 +17,7 @@
 #include "platform/substrate/Substrate.h"
 #include "platform/substrate/TweakLoader.h"
 #include "platform/toolkit/LayoutPass.h"
+#include "platform/toolkit/TouchSimulation.h"
 
 #include <algorithm>
 #include <map>
@@ -24,9 +26,22 @@ namespace sim {
 
 namespace {
 
+// A scene's own press (a context menu held open) takes well under this; a finger held longer
+// is the scene's fault, and is left down rather than waited for without end.
+constexpr double kSceneTouchSeconds = 5;
+constexpr double kFrameSeconds = 1.0 / 60;
+
 bool respondsTo(id object, const char* selector)
 {
     return object && send<bool(SEL)>(object, SEL_("respondsToSelector:"), sel_registerName(selector));
+}
+
+// The main screen: its size in points and its pixels per point.
+nlohmann::json screenJson()
+{
+    id screen = send<id()>(objc_getClass("UIScreen"), SEL_("mainScreen"));
+    const CGSize size = send<CGRect()>(screen, SEL_("bounds")).size;
+    return { { "size", { size.width, size.height } }, { "scale", send<double()>(screen, SEL_("scale")) } };
 }
 
 } // namespace
@@ -81,6 +96,12 @@ void HostProcess::runLayoutPasses(int passes)
 }
 
 void HostProcess::runUntilIdle() { device::RunLoop::main().runUntilIdle(); }
+
+void HostProcess::finishSceneTouches()
+{
+    for (double waited = 0; device::touchIsDown() && waited < kSceneTouchSeconds; waited += kFrameSeconds)
+        device::RunLoop::main().runFor(kFrameSeconds);
+}
 
 void HostProcess::openURL(const std::string& url)
 {
@@ -146,6 +167,7 @@ nlohmann::json HostProcess::report() const
         { "tweaks", m_tweaks },
         { "bundles", NSBundleLoadedPaths() },
         { "effects", effectsJson() },
+        { "screen", screenJson() },
     };
     return { { "process", process }, { "windows", std::move(windows) } };
 }

@@ -26,6 +26,10 @@ public:
     // `passes` times: a layout pass over every window, then the main queue until idle.
     void runLayoutPasses(int passes);
     void runUntilIdle();
+    // Runs the main loop, a frame at a time, until no finger is down: a scene that shows a
+    // press (a context menu held open) holds one on the clock, which a process on the manual
+    // clock would otherwise keep down until time is moved for it, refusing every other touch.
+    void finishSceneTouches();
     // Opens the app at `url` as the system does when it launches an app with one: its
     // application delegate hears application:openURL:options:. An app that takes no URLs
     // logs a line.
@@ -38,7 +42,8 @@ public:
     // std::runtime_error when it cannot be written.
     std::filesystem::path writeScreenPng(const std::filesystem::path& file) const;
 
-    // {"process": {"bundleIdentifier", "executable", "log", "hooks", "tweaks", "bundles", "effects"},
+    // {"process": {"bundleIdentifier", "executable", "log", "hooks", "tweaks", "bundles", "effects",
+    //  "screen": {"size": [w, h] in points, "scale"}},
     //  "windows": [the tree dump of each window]}
     nlohmann::json report() const;
     // Draws each window (the home screen's over the wallpaper) into `folder` as one PNG named

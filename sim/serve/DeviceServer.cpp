@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 #include <unistd.h>
@@ -81,27 +82,11 @@ nlohmann::json domainSettings(const fs::path& root)
     return settings;
 }
 
-// A PNG's size in pixels, from its header.
-std::pair<double, double> pngSize(const std::string& png)
-{
-    const auto at = [&](size_t offset) {
-        uint32_t value = 0;
-        for (size_t i = 0; i < 4; ++i)
-            value = (value << 8) | static_cast<unsigned char>(png.at(offset + i));
-        return static_cast<double>(value);
-    };
-    return { at(16), at(20) };
-}
-
-// The screen's size in points: the size of the process's first window, which fills it.
+// The screen's size in points, as the process reports it.
 std::pair<double, double> screenPoints(const nlohmann::json& report)
 {
-    for (const nlohmann::json& window : report.value("windows", nlohmann::json::array())) {
-        const nlohmann::json frame = window.value("frame", nlohmann::json::array());
-        if (frame.size() == 4)
-            return { frame[2].get<double>(), frame[3].get<double>() };
-    }
-    return { 0, 0 };
+    const nlohmann::json size = report.at("process").at("screen").at("size");
+    return { size.at(0).get<double>(), size.at(1).get<double>() };
 }
 
 // Only a root that `root init` made is replaced: never the build's own, nor a folder that
@@ -296,13 +281,9 @@ void DeviceServer::refresh(bool timePassed)
                     screen.version = ++m_drawn;
                 }
             }
-            const auto [width, height] = screenPoints(report);
-            const auto [pixelsWide, pixelsHigh] = pngSize(screen.png);
-            if (width > 0 && pixelsWide > 0)
-                m_scale = pixelsWide / width;
-            // A process without a window still fills the screen of the device's scale.
-            screen.width = width > 0 ? width : pixelsWide / m_scale;
-            screen.height = height > 0 ? height : pixelsHigh / m_scale;
+            // Every process fills the screen, whatever its windows' sizes (Spotlight's first
+            // is the keyboard's).
+            std::tie(screen.width, screen.height) = screenPoints(report);
         } catch (const CommandFailed& failure) {
             m_said << "! " << process << ": " << failure.what() << "\n"; // it stopped meanwhile
         }

@@ -75,7 +75,6 @@ private:
     std::unique_ptr<Session> m_session;
     std::vector<std::string> m_script;
     std::map<std::string, Screen> m_screens;
-    double m_scale { 1 };   // pixels per point of the screens drawn
     unsigned m_drawn { 0 }; // frames drawn that differed from the one before, a version for each
 };
 

@@ -47,6 +47,8 @@ public:
         if (!launch.url.empty())
             m_process.openURL(launch.url);
         m_process.runLayoutPasses(2);
+        // The scene ends before the session's first touch: its own presses are over.
+        m_process.finishSceneTouches();
     }
 
     ~HostServer() { device::setEffectObserver({}); }

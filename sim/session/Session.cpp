@@ -266,7 +266,11 @@ void Session::runCommandLineTool(const ScriptCommand& command)
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
     while (!printed.empty() && printed.back() == '\n')
         printed.pop_back();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    // Reading what is not there ("Domain ... does not exist", exit 1) changes nothing on the
+    // device: the script hears it and goes on. Any other failure stops it.
+    const bool readFoundNothing = WIFEXITED(status) && WEXITSTATUS(status) == 1 && command.words.size() > 1
+        && command.words[0] == "defaults" && command.words[1] == "read";
+    if ((!WIFEXITED(status) || WEXITSTATUS(status) != 0) && !readFoundNothing)
         throw CommandFailed(command.verb() + " failed: " + printed);
     say(printed.empty() ? command.verb() + " done" : printed);
 }

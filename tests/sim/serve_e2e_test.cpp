@@ -562,6 +562,26 @@ TEST_F(Serve, ARelaunchAskedByTheSettingsAppIsInTheEffectsAfterItsRestart)
     EXPECT_NE(state.at("said").dump().find("relaunch requested"), std::string::npos) << state.at("said");
 }
 
+TEST_F(Serve, SpotlightIsShownAtTheScreensSizeNotItsKeyboardWindows)
+{
+    int status = 0;
+    const nlohmann::json state
+        = post(m_client, R"({"action": "command", "line": "launch com.apple.Spotlight"})", &status);
+    ASSERT_EQ(status, 200) << state;
+    const auto& processes = state.at("processes");
+    const auto spotlight = std::find_if(processes.begin(), processes.end(),
+        [](const nlohmann::json& process) { return process.at("id") == "com.apple.Spotlight"; });
+    ASSERT_NE(spotlight, processes.end()) << processes;
+    EXPECT_EQ(spotlight->at("width"), 390);
+    EXPECT_EQ(spotlight->at("height"), 844);
+    const nlohmann::json tapped
+        = post(m_client, R"({"action": "tap", "process": "com.apple.Spotlight", "x": 195, "y": 79})", &status);
+    EXPECT_EQ(status, 200) << "the search field, above the keyboard's window: " << tapped;
+    const nlohmann::json low
+        = post(m_client, R"({"action": "tap", "process": "com.apple.Spotlight", "x": 195, "y": 600})", &status);
+    EXPECT_EQ(low.value("error", std::string()).find("off the screen"), std::string::npos) << low;
+}
+
 TEST_F(Serve, TheScriptSoFarReplaysInASessionOnAFreshRoot)
 {
     int status = 0;

@@ -163,6 +163,26 @@ TEST_F(Session, ACrashIsReportedWithItsLastLogLinesAndTheOthersGoOn)
     EXPECT_NE(later.err.find("line 3 (layout): com.lumiqa.sessiontest is not running"), std::string::npos) << later;
 }
 
+TEST_F(Session, ReadingADomainThatDoesNotExistSaysSoAndGoesOn)
+{
+    const SimProcess run = session("defaults read com.example.none\ndefaults read com.dravik.lumiqa enabled\nlaunch "
+        + std::string(kControls) + "\n");
+    EXPECT_EQ(run.exitCode, 0) << run;
+    EXPECT_NE(run.out.find("Domain com.example.none does not exist"), std::string::npos) << run;
+    EXPECT_NE(run.out.find("launched"), std::string::npos) << run;
+    const SimProcess bad = session("defaults read\nlaunch " + std::string(kControls) + "\n");
+    EXPECT_EQ(bad.exitCode, 1) << "a read that is not one still stops it: " << bad;
+}
+
+TEST_F(Session, AScenesOwnPressIsOverBeforeTheFirstTouch)
+{
+    // The result context menu scene holds a finger on a result for its long press.
+    const SimProcess run = session("launch com.apple.Spotlight\ntap com.apple.Spotlight Search\npress "
+                                   "com.apple.Spotlight Mail\n");
+    EXPECT_EQ(run.exitCode, 0) << run;
+    EXPECT_NE(run.out.find("pressed UILabel \"Mail\""), std::string::npos) << run;
+}
+
 TEST_F(Session, ByHandEachCommandIsAnsweredAndAMistakeDoesNotEndIt)
 {
     const auto typed = m_scratch.path() / "typed.txt";
