@@ -177,6 +177,13 @@ void setEnabled(id self, SEL _cmd, bool enabled)
     refreshContent(self);
 }
 
+// A title drawn in the tint follows it when the tint the button inherits changes.
+void tintColorDidChange(id self, SEL _cmd)
+{
+    sendSuper<void()>(UIButtonClass(), self, _cmd);
+    refreshContent(self);
+}
+
 id menu(id self, SEL) { return object_getIvar(self, ivars().menu); }
 void setMenu(id self, SEL, id menu) { object_setIvar(self, ivars().menu, menu); }
 bool showsMenuAsPrimaryAction(id self, SEL) { return object_ivarStorage<bool>(self, ivars().menuIsPrimary); }
@@ -268,6 +275,7 @@ Class UIButtonClass()
         class_addMethod(made, sel("attributedTitleForState:"), attributedTitleForState);
         class_addMethod(made, sel("setTitleColor:forState:"), setTitleColor);
         class_addMethod(made, sel("titleColorForState:"), titleColorForState);
+        class_addMethod(made, sel("tintColorDidChange"), tintColorDidChange);
         class_addMethod(made, sel("setImage:forState:"), setImage);
         class_addMethod(made, sel("imageForState:"), imageForState);
         class_addMethod(made, sel("currentTitle"), currentTitle);

@@ -10,7 +10,8 @@
 //   setAttributedTitle:forState:, attributedTitleForState:, setTitleColor:forState:,
 //   titleColorForState:, setImage:forState:, imageForState:; and currentTitle,
 //   currentAttributedTitle, currentTitleColor, currentImage for the state the button is in.
-//   A title colour never set is white on a custom button and the tint colour otherwise.
+//   A title colour never set is white on a custom button and the tint colour otherwise (followed
+//   through tintColorDidChange).
 // - titleLabel (a UILabel, system font of 15 points) and imageView (a UIImageView).
 // - layoutSubviews centres the image and then the title side by side and keeps both above
 //   any other subview; sizeThatFits: answers the size of that content.

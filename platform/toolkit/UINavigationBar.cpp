@@ -42,10 +42,11 @@ std::vector<Ref<Object>> barButtons(id bar)
 }
 
 // A new bar button, not yet in the bar: the callers finish it and then add it, so that it is
-// complete when it moves into the bar's window.
+// complete when it moves into the bar's window. It is of the system type, so its title is
+// drawn in the tint colour as the device draws it, not white as a custom button's.
 Ref<Object> makeBarButton(id title, SEL action, id target)
 {
-    Ref<Object> button = adopt(makeView(UIButtonBarButtonClass(), CGRectZero));
+    Ref<Object> button(send<id(long)>(UIButtonBarButtonClass(), SEL_("buttonWithType:"), long { UIButtonTypeSystem }));
     if (title)
         send<void(id, unsigned long)>(button, SEL_("setTitle:forState:"), title, UIControlStateNormal);
     send<void(id, SEL, unsigned long)>(

@@ -225,6 +225,13 @@ TEST_F(Navigation, TheBarShowsTheBackButtonAndTheTopItemsRightButtons)
             editButton = button;
     }
     ASSERT_NE(editButton, nullptr);
+    // Bar buttons' titles are drawn in the bar's tint (not white on the light bar), and follow it.
+    id green = send<id()>(objc_getClass("UIColor"), SEL_("systemGreenColor"));
+    for (id tint : { send<id()>(navigationBar, SEL_("tintColor")), green }) {
+        send<void(id)>(navigationBar, SEL_("setTintColor:"), tint);
+        for (id titled : { back, editButton })
+            EXPECT_EQ(send<id()>(send<id()>(titled, SEL_("titleLabel")), SEL_("textColor")), tint);
+    }
     // The right buttons sit right of the back button, inside the bar.
     const CGRect barBounds = send<CGRect()>(navigationBar, SEL_("bounds"));
     const CGRect editFrame = send<CGRect()>(editButton, SEL_("frame"));
