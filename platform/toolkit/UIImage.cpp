@@ -157,8 +157,12 @@ id systemImageNamedWithConfiguration(id cls, SEL, id name, id configuration)
 {
     const std::string_view symbolName = NSStringView(name);
     const toolkit::SymbolGlyph* glyph = toolkit::SymbolCatalog::current().find(symbolName);
-    if (!glyph)
+    if (!glyph) {
+        // As the device says it, so that a host asking for a symbol the catalogue lacks shows in
+        // its log rather than only as a blank where the symbol should be.
+        device::systemLog("No symbol named '" + std::string(symbolName) + "' found in system symbol set");
         return nullptr;
+    }
 
     const UISymbolConfigurationValues values = UISymbolConfigurationValuesOf(configuration);
     const double pointSize = values.pointSize > 0 ? values.pointSize : kDefaultSymbolPointSize;

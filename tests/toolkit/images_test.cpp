@@ -181,6 +181,10 @@ TEST_F(Images, UnknownSymbolGivesNoImage)
     for (const char* name : { "no.such.symbol", "Checkmark", "checkmark ", "", static_cast<const char*>(nullptr) })
         EXPECT_EQ(symbol(name), nullptr) << (name ? name : "(none)");
     EXPECT_EQ(send<id(id)>(UIImageClass(), sel("systemImageNamed:"), NSStr("nope")), nullptr);
+    // Each miss is in the log by name, so a host asking for a symbol the device lacks shows.
+    EXPECT_EQ(logLinesContaining("No symbol named 'nope' found in system symbol set"), 1u);
+    EXPECT_EQ(logLinesContaining("No symbol named 'no.such.symbol'"), 1u);
+    EXPECT_EQ(logLinesContaining("No symbol named 'checkmark'"), 0u);
 }
 
 TEST_F(Images, CatalogueProblemsAreLoggedAndLeaveOnlyThoseNamesOut)
