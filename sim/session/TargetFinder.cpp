@@ -1,6 +1,7 @@
 #include "sim/session/TargetFinder.h"
 
 #include "sim/dump/TreeDump.h"
+#include "sim/session/ClosestTexts.h"
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Object.h"
@@ -8,6 +9,7 @@
 #include "platform/toolkit/LayoutPass.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -92,6 +94,27 @@ std::optional<CGPoint> parsePoint(const std::string& target)
     return CGPoint { x, y };
 }
 
+// A text as a person writes it: without surrounding blanks, in lower case, with "-" for the
+// minus sign.
+std::string asWritten(const std::string& text)
+{
+    const size_t begin = text.find_first_not_of(" \t\n");
+    if (begin == std::string::npos)
+        return {};
+    std::string written = text.substr(begin, text.find_last_not_of(" \t\n") + 1 - begin);
+    for (size_t minus; (minus = written.find("\u2212")) != std::string::npos;)
+        written.replace(minus, std::string("\u2212").size(), "-");
+    std::transform(written.begin(), written.end(), written.begin(), [](unsigned char c) { return std::tolower(c); });
+    return written;
+}
+
+// A row's title shows its value after a colon: "Icon Radius: 22" is titled "Icon Radius".
+std::string withoutValue(const std::string& text)
+{
+    const size_t colon = text.rfind(": ");
+    return colon == std::string::npos || colon == 0 ? text : text.substr(0, colon);
+}
+
 std::string formatPoint(CGPoint point)
 {
     std::ostringstream text;
@@ -170,15 +193,21 @@ bool TargetFinder::isCovered(const TouchPlace& place) const
     return false;
 }
 
-std::vector<id> TargetFinder::matchesOf(const std::string& text, id within) const
+std::vector<id> TargetFinder::matchesOf(const std::string& text, id within, Matching matching) const
 {
+    const std::string written = asWritten(text);
+    const auto fits = [&](const std::string& shown) {
+        if (matching == Matching::AsShown)
+            return shown == text;
+        return !shown.empty() && (asWritten(shown) == written || asWritten(withoutValue(shown)) == written);
+    };
     std::vector<id> matches;
     const std::vector<id> roots = within ? std::vector<id> { within } : m_frontToBack;
     for (id root : roots) {
         std::vector<id> shown;
         collectShown(root, shown);
         for (id view : shown) {
-            if (visibleText(view) == text)
+            if (fits(visibleText(view)))
                 matches.push_back(view);
         }
     }
@@ -187,6 +216,21 @@ std::vector<id> TargetFinder::matchesOf(const std::string& text, id within) cons
         return std::any_of(matches.begin(), matches.end(), [&](id other) { return isAncestor(other, view); });
     });
     return matches;
+}
+
+std::vector<std::string> TargetFinder::textsShown(id within) const
+{
+    std::vector<std::string> texts;
+    const std::vector<id> roots = within ? std::vector<id> { within } : m_frontToBack;
+    for (id root : roots) {
+        std::vector<id> shown;
+        collectShown(root, shown);
+        for (id view : shown) {
+            if (std::string text = visibleText(view); !text.empty())
+                texts.push_back(std::move(text));
+        }
+    }
+    return texts;
 }
 
 std::vector<id> TargetFinder::visibleViewsOfClass(const char* className, id within) const
@@ -232,9 +276,21 @@ TouchPlace TargetFinder::find(const std::string& target, id within) const
             return placeOf(object);
     }
 
+    if (const auto shown = matchesOf(target, within, Matching::AsShown); !shown.empty())
+        return onlyUncovered(shown, target);
+    if (const auto written = matchesOf(target, within, Matching::AsWritten); !written.empty())
+        return onlyUncovered(written, target);
+    std::string message = "nothing on screen shows \"" + target + "\"";
+    if (const auto near = closestTexts(target, textsShown(within)); !near.empty())
+        message += "; did you mean " + quotedList(near) + "?";
+    throw TargetError(message);
+}
+
+TouchPlace TargetFinder::onlyUncovered(const std::vector<id>& matches, const std::string& target) const
+{
     std::vector<TouchPlace> places;
     std::vector<std::string> covered;
-    for (id view : matchesOf(target, within)) {
+    for (id view : matches) {
         TouchPlace place = placeOf(view);
         if (isCovered(place))
             covered.push_back(place.description);

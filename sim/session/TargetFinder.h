@@ -3,7 +3,12 @@
 // of a label, a button or a table row, a view's identifier in the tree dump ("UISwitch-2"), or
 // "@X,Y", a point of the screen in points. Only what a finger could touch counts: views of
 // shown windows whose whole chain is visible, and whose centre is not covered by a window in
-// front. Naming nothing, or several things, is a TargetError that lists what was found.
+// front. Naming nothing, or several things, is a TargetError that lists what was found (and,
+// for nothing, the texts on screen closest to the one written).
+//
+// A text matches as it is shown; when nothing shows it so, as a person would write it: case and
+// surrounding blanks aside, "-" for the minus sign "−", and a row's title without the value
+// it shows after a colon ("Icon Radius" for "Icon Radius: 22"), as long as that leaves one.
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/Send.h"
 
@@ -47,7 +52,10 @@ public:
     const std::vector<id>& frontToBack() const { return m_frontToBack; }
 
 private:
-    std::vector<id> matchesOf(const std::string& text, id within) const;
+    enum class Matching { AsShown, AsWritten };
+    std::vector<id> matchesOf(const std::string& text, id within, Matching matching) const;
+    std::vector<std::string> textsShown(id within) const;
+    TouchPlace onlyUncovered(const std::vector<id>& matches, const std::string& target) const;
     std::string describe(id view) const;
     bool isCovered(const TouchPlace& place) const;
 

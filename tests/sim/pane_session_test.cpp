@@ -181,6 +181,19 @@ TEST_F(PaneSession, ASwipeRevealsTheRowsResetActionWithoutMovingItsControl)
     }
 }
 
+TEST_F(PaneSession, TargetsAreMatchedAsAPersonWritesThem)
+{
+    m_root.writeSetting("iconRadius", "-int", "30");
+    const SimProcess run = session(std::string(kOpenPane)
+        + "tap com.apple.Preferences \"home screen \"\ntap com.apple.Preferences \"Icon Radius\"\n"
+          "tap com.apple.Preferences -\ntoggle com.apple.Preferences \" dock\"\nwait 0.5\n"
+          "defaults read com.dravik.lumiqa\n");
+    ASSERT_EQ(run.exitCode, 0) << run;
+    EXPECT_NE(run.out.find("tapped UILabel \"Icon Radius: 30\""), std::string::npos) << "without its value: " << run;
+    EXPECT_NE(run.out.find("iconRadius = 29"), std::string::npos) << "\"-\" for the stepper's minus: " << run;
+    EXPECT_NE(run.out.find("dockEffects = 1"), std::string::npos) << "case and blanks aside: " << run;
+}
+
 struct IdleCommand {
     std::string name;
     std::string lines;
@@ -206,7 +219,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, PaneSessionCommandDoingNothing,
         IdleCommand { "SwipeOnARowWithoutSwipeActions", "swipe com.apple.Preferences \"Home Screen\" right",
             "revealed no swipe actions" },
         IdleCommand {
-            "TapOnBareHomeScreen", "tap com.apple.springboard @200,400", "nothing took the tap at the point" }),
+            "TapOnBareHomeScreen", "tap com.apple.springboard @200,400", "nothing took the tap at the point" },
+        IdleCommand { "MinusOfSeveralSteppers", "tap com.apple.Preferences Effects\ntap com.apple.Preferences -",
+            "4 things show \"-\":\n  UILabel \"−\"" },
+        IdleCommand { "TitleMisspelt", "tap com.apple.Preferences \"Home Screen\"\ntap com.apple.Preferences Dok",
+            "nothing on screen shows \"Dok\"; did you mean \"Dock\"?" }),
     CaseName());
 
 } // namespace
