@@ -28,23 +28,6 @@ constexpr char kDomain[] = "com.dravik.lumiqa";
 // The session's output lines the page keeps.
 constexpr size_t kSaidLines = 40;
 
-// A number as the script writes it: whole points, as a click gives no finer.
-std::string points(double value) { return std::to_string(std::lround(value)); }
-
-double number(const nlohmann::json& request, const char* field)
-{
-    if (!request.contains(field) || !request[field].is_number() || !std::isfinite(request[field].get<double>()))
-        throw BadRequest(400, std::string("\"") + field + "\" must be a number");
-    return request[field].get<double>();
-}
-
-std::string text(const nlohmann::json& request, const char* field)
-{
-    if (!request.contains(field) || !request[field].is_string() || request[field].get<std::string>().empty())
-        throw BadRequest(400, std::string("\"") + field + "\" must be a text");
-    return request[field];
-}
-
 // A property-list value as the table shows it: booleans, numbers and text as themselves,
 // anything else by its kind.
 nlohmann::json tableValue(plist_t node)
@@ -131,12 +114,6 @@ void restage(const fs::path& root)
 
 } // namespace
 
-BadRequest::BadRequest(int code, const std::string& message)
-    : std::runtime_error(message)
-    , status(code)
-{
-}
-
 DeviceServer::DeviceServer(fs::path root, fs::path executable)
     : m_root(std::move(root))
     , m_executable(std::move(executable))
@@ -160,66 +137,21 @@ void DeviceServer::run(std::vector<std::string> words)
     m_script.push_back(scriptLine(command.words));
 }
 
-std::vector<std::vector<std::string>> DeviceServer::commandsFor(const nlohmann::json& request)
-{
-    if (!request.is_object())
-        throw BadRequest(400, "an event is a JSON object");
-    const std::string action = text(request, "action");
-    if (action == "wait")
-        return { { "wait", "1" } };
-    if (action == "respring") // as the device relaunches SpringBoard
-        return { { "quit", kSpringBoard }, { "launch", kSpringBoard } };
-    if (action == "command") {
-        std::vector<std::string> words;
-        try {
-            words = scriptWords(text(request, "line"), 1);
-            if (words.empty())
-                throw BadRequest(400, "the line has no command");
-            checkScriptCommand({ 1, words });
-        } catch (const ScriptError& error) {
-            throw BadRequest(400, error.what());
-        }
-        if (words[0] == "png" || words[0] == "dump")
-            throw BadRequest(400, "the page draws and reports the screens itself; " + words[0] + " writes files");
-        return { words };
-    }
-    if (action != "tap" && action != "press" && action != "drag" && action != "back")
-        throw BadRequest(400, "unknown action \"" + action + "\"");
-
-    const std::string process = text(request, "process");
-    const auto screen = m_screens.find(process);
-    if (screen == m_screens.end())
-        throw BadRequest(404, process + " is not running");
-    if (action == "back")
-        return { { "back", process } };
-    const double x = number(request, "x");
-    const double y = number(request, "y");
-    const auto onScreen = [&](double px, double py) {
-        return px >= 0 && py >= 0 && px < screen->second.width && py < screen->second.height;
-    };
-    if (!onScreen(x, y))
-        throw BadRequest(400, "(" + points(x) + ", " + points(y) + ") is off the screen of " + process);
-    const std::string at = "@" + points(x) + "," + points(y);
-    if (action != "drag")
-        return { { action, process, at } };
-    const double dx = number(request, "dx");
-    const double dy = number(request, "dy");
-    if (!onScreen(x + dx, y + dy))
-        throw BadRequest(400, "the drag ends off the screen of " + process);
-    return { { "drag", process, at, points(dx), points(dy) } };
-}
-
 nlohmann::json DeviceServer::event(const std::string& body)
 {
     const std::lock_guard lock(m_mutex);
-    const nlohmann::json request = nlohmann::json::parse(body, nullptr, false);
-    if (request.is_discarded())
-        throw BadRequest(400, "the event is not JSON");
-    if (request.is_object() && request.value("action", std::string()) == "reset") {
+    // The processes running now: one may have crashed since the last refresh.
+    std::map<std::string, ScreenSize> screens;
+    for (const std::string& process : m_session->running()) {
+        if (const auto screen = m_screens.find(process); screen != m_screens.end())
+            screens[process] = { screen->second.width, screen->second.height };
+    }
+    const PageEvent event = readPageEvent(body, screens);
+    if (event.reset) {
         resetDevice();
         return currentState();
     }
-    const auto commands = commandsFor(request);
+    const auto& commands = event.commands;
     const bool timePasses
         = std::any_of(commands.begin(), commands.end(), [](const auto& words) { return words[0] == "wait"; });
     const size_t carriedOut = m_script.size();

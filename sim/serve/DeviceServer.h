@@ -5,6 +5,7 @@
 // each event every screen is laid out and drawn again, and the frames that changed get a new
 // version. One event at a time: every call is serialised, so the HTTP server's threads may call
 // in at once.
+#include "sim/serve/PageEvent.h"
 #include "sim/session/Session.h"
 
 #include <nlohmann/json.hpp>
@@ -21,12 +22,6 @@
 
 namespace sim {
 
-// An event the device refuses, with the HTTP status it answers: nothing was changed.
-struct BadRequest : std::runtime_error {
-    BadRequest(int status, const std::string& message);
-    int status;
-};
-
 class DeviceServer {
 public:
     // Launches SpringBoard and the Settings app on `root`; `executable` runs the processes.
@@ -42,9 +37,8 @@ public:
     // The report of a running process, as `dump` writes it: where its views are.
     nlohmann::json report(const std::string& bundleIdentifier);
 
-    // Carries out one event, the body of a POST: {"action": "tap"|"press"|"drag"|"back",
-    // "process": ID, "x", "y"[, "dx", "dy"]}, {"action": "wait"|"respring"|"reset"} or
-    // {"action": "command", "line": SCRIPT_LINE}. Answers the new state; throws BadRequest.
+    // Carries out one event, the body of a POST (see PageEvent). Answers the new state; throws
+    // BadRequest.
     nlohmann::json event(const std::string& body);
 
     // Every command carried out since the device was last fresh, as a session script.
@@ -62,7 +56,6 @@ private:
 
     void start();
     void run(std::vector<std::string> words);
-    std::vector<std::vector<std::string>> commandsFor(const nlohmann::json& request);
     void resetDevice();
     void refresh(bool timePassed);
     nlohmann::json currentState() const;
