@@ -15,8 +15,9 @@ const char* const kUsage = R"(usage:
   lumiqa-sim session [--script FILE|-] [--root DIR]
                                    a device of host processes driven by a script (one command a
                                    line) or, without one, by commands typed one at a time
-  lumiqa-sim serve --root DIR [--port N]
-                                   the device on a web page of 127.0.0.1, where a click is a tap
+  lumiqa-sim serve --root DIR [--port N] [--host-timeout SECONDS]
+                                   the device on a web page of 127.0.0.1, where a click is a tap;
+                                   a process that takes longer over a command (default 20) hangs
 )";
 
 CommandLine::CommandLine(std::vector<std::string> arguments, const std::vector<std::string>& valueOptions)
@@ -55,7 +56,7 @@ void CommandLine::checkOptionsOf(const std::string& command) const
         { "run", { "--root", "--json", "--passes", "--scene", "--png" } },
         { "defaults", { "--root" } },
         { "notify", { "--root" } },
-        { "serve", { "--root", "--port" } },
+        { "serve", { "--root", "--port", "--host-timeout" } },
     };
     const auto known = kOptions.find(command);
     if (known == kOptions.end())

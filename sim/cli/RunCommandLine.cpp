@@ -10,7 +10,7 @@ int runCommandLine(const std::vector<std::string>& arguments)
     try {
         CommandLine line(arguments,
             { "--root", "--json", "--passes", "--scene", "--png", "--script", "--control-fd", "--clock", "--url",
-                "--port" });
+                "--port", "--host-timeout" });
         const auto& words = line.words();
         if (words.empty())
             throw UsageError("no command given");

@@ -2,17 +2,13 @@
 // screen is a tap. Ctrl-C (or SIGTERM) stops the server; the processes then quit.
 #include "sim/cli/CommandLine.h"
 #include "sim/serve/DeviceServer.h"
+#include "sim/serve/HttpServer.h"
 #include "sim/serve/ServePage.h"
 
-#include <httplib.h>
-
-#include <algorithm>
 #include <atomic>
 #include <charconv>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <functional>
 #include <thread>
 
 #include <pthread.h>
@@ -23,6 +19,8 @@ namespace sim {
 namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
+// A command that takes the page's processes this long is one that hangs.
+constexpr double kDefaultHostTimeout = 20;
 
 int portOption(const CommandLine& line)
 {
@@ -36,73 +34,72 @@ int portOption(const CommandLine& line)
     return port;
 }
 
-// Runs `answer`, turning what the device refuses into its status and an {"error"} body.
-void answering(httplib::Response& response, const std::function<void()>& answer)
+HttpResponse json(const nlohmann::json& value)
 {
-    try {
-        answer();
-    } catch (const BadRequest& refused) {
-        response.status = refused.status;
-        response.set_content(nlohmann::json { { "error", refused.what() } }.dump(), "application/json");
-    } catch (const std::exception& error) {
-        response.status = 500;
-        response.set_content(nlohmann::json { { "error", error.what() } }.dump(), "application/json");
-    }
+    return { 200, "application/json", value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), {} };
+}
+
+std::string processParameter(const HttpRequest& request)
+{
+    const auto process = request.parameter("process");
+    if (!process)
+        throw BadRequest(400, "which process? (?process=ID)");
+    return *process;
 }
 
 // Only pages of this server talk to it: a request must name it as its host (another site's page
-// that a name was pointed at loopback does not), and an event must say it is JSON, which a
-// form or a plain cross-site request cannot without the browser asking first.
-void guard(httplib::Server& server, int port)
+// that a name was pointed at loopback does not), and an event must come from one of its pages
+// (a browser names the page's origin) and say it is JSON, which a form or a plain cross-site
+// request cannot without the browser asking first.
+void checkSender(const HttpRequest& request, int port)
 {
-    const std::vector<std::string> hosts { std::string(kLoopback) + ":" + std::to_string(port),
-        "localhost:" + std::to_string(port) };
-    server.set_pre_routing_handler([hosts](const httplib::Request& request, httplib::Response& response) {
-        const std::string host = request.get_header_value("Host");
-        std::string refusal;
-        if (std::find(hosts.begin(), hosts.end(), host) == hosts.end())
-            refusal = "this server answers only as " + hosts.front();
-        else if (request.method == "POST" && !request.get_header_value("Content-Type").starts_with("application/json"))
-            refusal = "an event is sent as application/json";
-        if (refusal.empty())
-            return httplib::Server::HandlerResponse::Unhandled;
-        response.status = 403;
-        response.set_content(nlohmann::json { { "error", refusal } }.dump(), "application/json");
-        return httplib::Server::HandlerResponse::Handled;
-    });
+    const std::string self = std::string(kLoopback) + ":" + std::to_string(port);
+    const std::string host = request.header("host");
+    if (host != self && host != "localhost:" + std::to_string(port))
+        throw BadRequest(403, "this server answers only as " + self);
+    if (request.method != "POST")
+        return;
+    const std::string origin = request.header("origin");
+    if (!origin.empty() && origin != "http://" + host)
+        throw BadRequest(403, "an event comes from this server's page");
+    if (!request.header("content-type").starts_with("application/json"))
+        throw BadRequest(403, "an event is sent as application/json");
 }
 
-void route(httplib::Server& server, DeviceServer& device)
+HttpResponse route(const HttpRequest& request, DeviceServer& device, int port)
 {
-    server.Get("/", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(kServePage, "text/html; charset=utf-8");
-    });
-    server.Get("/api/state", [&](const httplib::Request&, httplib::Response& response) {
-        answering(response, [&] { response.set_content(device.state().dump(), "application/json"); });
-    });
-    server.Get("/api/frame", [&](const httplib::Request& request, httplib::Response& response) {
-        answering(response, [&] {
-            if (!request.has_param("process"))
-                throw BadRequest(400, "which process? (?process=ID)");
-            response.set_content(device.frame(request.get_param_value("process")), "image/png");
-        });
-    });
-    server.Get("/api/report", [&](const httplib::Request& request, httplib::Response& response) {
-        answering(response, [&] {
-            if (!request.has_param("process"))
-                throw BadRequest(400, "which process? (?process=ID)");
-            response.set_content(device.report(request.get_param_value("process")).dump(), "application/json");
-        });
-    });
-    server.Post("/api/event", [&](const httplib::Request& request, httplib::Response& response) {
-        answering(response, [&] { response.set_content(device.event(request.body).dump(), "application/json"); });
-    });
-    server.Get("/api/script", [&](const httplib::Request&, httplib::Response& response) {
-        answering(response, [&] {
-            response.set_header("Content-Disposition", "attachment; filename=\"session.txt\"");
-            response.set_content(device.script(), "text/plain; charset=utf-8");
-        });
-    });
+    checkSender(request, port);
+    const std::string& path = request.path;
+    if (request.method == "POST") {
+        if (path != "/api/event")
+            throw BadRequest(404, "events go to /api/event");
+        return json(device.event(request.body));
+    }
+    if (path == "/")
+        return { 200, "text/html; charset=utf-8", kServePage, {} };
+    if (path == "/api/state")
+        return json(device.state());
+    if (path == "/api/frame")
+        return { 200, "image/png", device.frame(processParameter(request)), {} };
+    if (path == "/api/report")
+        return json(device.report(processParameter(request)));
+    if (path == "/api/script")
+        return { 200, "text/plain; charset=utf-8", device.script(),
+            { { "Content-Disposition", "attachment; filename=\"session.txt\"" } } };
+    throw BadRequest(404, "no such page");
+}
+
+// --host-timeout S: how long a process may take over one command before it counts as hung.
+double hostTimeoutOption(const CommandLine& line)
+{
+    const auto given = line.option("--host-timeout");
+    if (!given)
+        return kDefaultHostTimeout;
+    double seconds = 0;
+    const auto [end, error] = std::from_chars(given->data(), given->data() + given->size(), seconds);
+    if (error != std::errc() || end != given->data() + given->size() || !(seconds >= 1) || seconds > 3600)
+        throw UsageError("--host-timeout needs a number of seconds (1 to 3600)");
+    return seconds;
 }
 
 } // namespace
@@ -117,6 +114,7 @@ int runServeCommand(const CommandLine& line)
     if (!std::filesystem::is_directory(root))
         throw std::runtime_error("no device root at " + root.string() + " (make one with: lumiqa-sim root init DIR)");
     const int port = portOption(line);
+    const double hostTimeout = hostTimeoutOption(line);
 
     // Ctrl-C and SIGTERM are taken by one thread, which stops the server; every other thread,
     // and the host processes, which inherit the mask, leave them to it, so that the processes
@@ -127,39 +125,25 @@ int runServeCommand(const CommandLine& line)
     sigaddset(&stopping, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
 
-    DeviceServer device(root, std::filesystem::read_symlink("/proc/self/exe"));
-    httplib::Server server;
-    route(server, device);
-    const int bound
-        = port == 0 ? server.bind_to_any_port(kLoopback) : (server.bind_to_port(kLoopback, port) ? port : -1);
-    if (bound < 0)
-        throw std::runtime_error("cannot listen on " + std::string(kLoopback) + ":" + std::to_string(port));
-    guard(server, bound);
+    DeviceServer device(root, std::filesystem::read_symlink("/proc/self/exe"), hostTimeout);
+    int bound = 0;
+    HttpServer server([&](const HttpRequest& request) { return route(request, device, bound); });
+    bound = server.listen(kLoopback, port);
 
     std::atomic<bool> signalled { false };
-    std::atomic<bool> listened { false };
     std::thread waiter([&] {
         int signal = 0;
         sigwait(&stopping, &signal);
         signalled = true;
-        // A signal may come before the server listens, when stopping it would do nothing: it
-        // is stopped once it listens, unless its listening has ended meanwhile.
-        while (!listened) {
-            if (server.is_running()) {
-                server.stop();
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        server.stop();
     });
     std::printf("serving the device at http://%s:%d/ (Ctrl-C stops)\n", kLoopback, bound);
     std::fflush(stdout);
-    const bool answered = server.listen_after_bind();
-    listened = true;
+    server.serve();
     if (!signalled)
         ::kill(::getpid(), SIGTERM); // the waiter takes it, as every thread blocks it
     waiter.join();
-    return answered ? 0 : 1;
+    return 0;
 }
 
 } // namespace sim

@@ -7,6 +7,7 @@
 #include "platform/foundation/PropertyList.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -114,16 +115,18 @@ void restage(const fs::path& root)
 
 } // namespace
 
-DeviceServer::DeviceServer(fs::path root, fs::path executable)
+DeviceServer::DeviceServer(fs::path root, fs::path executable, double hostTimeout)
     : m_root(std::move(root))
     , m_executable(std::move(executable))
+    , m_hostTimeout(hostTimeout)
 {
     start();
+    publish();
 }
 
 void DeviceServer::start()
 {
-    m_session = std::make_unique<Session>(m_root, m_executable, m_said);
+    m_session = std::make_unique<Session>(m_root, m_executable, m_said, m_hostTimeout);
     run({ "launch", kSpringBoard });
     run({ "launch", kSettings });
     refresh(false);
@@ -137,9 +140,38 @@ void DeviceServer::run(std::vector<std::string> words)
     m_script.push_back(scriptLine(command.words));
 }
 
+std::unique_lock<std::timed_mutex> DeviceServer::lockDevice()
+{
+    std::unique_lock lock(m_deviceMutex, std::defer_lock);
+    if (!lock.try_lock_for(std::chrono::duration<double>(kBusySeconds)))
+        throw BadRequest(503, "the device is busy with another event; try again");
+    return lock;
+}
+
+void DeviceServer::publish()
+{
+    View view { currentState(), {}, script(m_script) };
+    for (const auto& [process, screen] : m_screens)
+        view.frames[process] = screen.png;
+    const std::lock_guard lock(m_viewMutex);
+    m_view = std::move(view);
+}
+
 nlohmann::json DeviceServer::event(const std::string& body)
 {
-    const std::lock_guard lock(m_mutex);
+    const auto lock = lockDevice();
+    // Whatever the event changed is shown, even when it then failed.
+    struct Publishing {
+        DeviceServer& server;
+        ~Publishing()
+        {
+            try {
+                server.publish();
+            } catch (const std::exception&) {
+                // The page keeps showing the last view.
+            }
+        }
+    } publishing { *this };
     // The processes running now: one may have crashed since the last refresh.
     std::map<std::string, ScreenSize> screens;
     for (const std::string& process : m_session->running()) {
@@ -244,32 +276,37 @@ nlohmann::json DeviceServer::currentState() const
 
 nlohmann::json DeviceServer::state()
 {
-    const std::lock_guard lock(m_mutex);
-    return currentState();
+    const std::lock_guard lock(m_viewMutex);
+    return m_view.state;
 }
 
 std::string DeviceServer::frame(const std::string& bundleIdentifier)
 {
-    const std::lock_guard lock(m_mutex);
-    const auto screen = m_screens.find(bundleIdentifier);
-    if (screen == m_screens.end())
-        throw BadRequest(404, bundleIdentifier + " is not running");
-    return screen->second.png;
+    const std::lock_guard lock(m_viewMutex);
+    const auto found = m_view.frames.find(bundleIdentifier);
+    if (found == m_view.frames.end())
+        throw BadRequest(404, "\"" + excerpt(bundleIdentifier) + "\" is not running");
+    return found->second;
 }
 
 nlohmann::json DeviceServer::report(const std::string& bundleIdentifier)
 {
-    const std::lock_guard lock(m_mutex);
+    const auto lock = lockDevice();
     if (!m_screens.contains(bundleIdentifier))
-        throw BadRequest(404, bundleIdentifier + " is not running");
+        throw BadRequest(404, "\"" + excerpt(bundleIdentifier) + "\" is not running");
     return m_session->report(bundleIdentifier);
 }
 
 std::string DeviceServer::script()
 {
-    const std::lock_guard lock(m_mutex);
+    const std::lock_guard lock(m_viewMutex);
+    return m_view.script;
+}
+
+std::string DeviceServer::script(const std::vector<std::string>& lines)
+{
     std::string text = "# lumiqa-sim session --root DIR --script FILE, on a fresh root (lumiqa-sim root init DIR)\n";
-    for (const std::string& line : m_script)
+    for (const std::string& line : lines)
         text += line + "\n";
     return text;
 }

@@ -3,8 +3,10 @@
 // device root, and what the page shows of it. Every event from the page becomes session
 // commands (checked as a script's are) and, once carried out, lines of the script so far; after
 // each event every screen is laid out and drawn again, and the frames that changed get a new
-// version. One event at a time: every call is serialised, so the HTTP server's threads may call
-// in at once.
+// version. One event at a time, and the HTTP server's threads may call in at once: events (and
+// reports, which ask a process) take turns at the device, waiting a bounded time for it, while
+// the state, the frames and the script are read from the view published after each event, so
+// that they are answered at once even while a process is slow.
 #include "sim/serve/PageEvent.h"
 #include "sim/session/Session.h"
 
@@ -24,8 +26,9 @@ namespace sim {
 
 class DeviceServer {
 public:
-    // Launches SpringBoard and the Settings app on `root`; `executable` runs the processes.
-    DeviceServer(std::filesystem::path root, std::filesystem::path executable);
+    // Launches SpringBoard and the Settings app on `root`; `executable` runs the processes, and
+    // one that takes longer than `hostTimeout` seconds over a command is stopped as hung.
+    DeviceServer(std::filesystem::path root, std::filesystem::path executable, double hostTimeout);
 
     // {"processes": [{"id", "version", "width", "height"}], "settings": {KEY: VALUE},
     //  "effects": [{"process", "kind", ...}], "said": [LINE], "script": LINES}
@@ -54,15 +57,30 @@ private:
         double height { 0 };
     };
 
+    // What the page reads, as it stood after the last event.
+    struct View {
+        nlohmann::json state;
+        std::map<std::string, std::string> frames; // PNG bytes by process
+        std::string script;
+    };
+    // How long an event waits for the one before it.
+    static constexpr double kBusySeconds = 30;
+
+    std::unique_lock<std::timed_mutex> lockDevice();
+    void publish();
+    static std::string script(const std::vector<std::string>& lines);
     void start();
     void run(std::vector<std::string> words);
     void resetDevice();
     void refresh(bool timePassed);
     nlohmann::json currentState() const;
 
-    std::mutex m_mutex;
+    std::timed_mutex m_deviceMutex; // every member below but the view
+    std::mutex m_viewMutex;
+    View m_view;
     std::filesystem::path m_root;
     std::filesystem::path m_executable;
+    double m_hostTimeout;
     std::ostringstream m_said; // what the session says, until the next refresh
     std::deque<std::string> m_saidLines;
     std::unique_ptr<Session> m_session;

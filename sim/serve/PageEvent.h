@@ -18,7 +18,7 @@ struct ScreenSize {
 };
 
 struct PageEvent {
-    bool reset { false };                            // a fresh device, in place of any commands
+    bool reset { false };                           // a fresh device, in place of any commands
     std::vector<std::vector<std::string>> commands; // each checked as a script's
 };
 

@@ -12,9 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Both apps, or the Settings app alone after SpringBoard crashed: the first byte says which.
-    static const std::map<std::string, sim::ScreenSize> both {
-        { "com.apple.springboard", { 390, 844 } }, { "com.apple.Preferences", { 390, 844 } }
-    };
+    static const std::map<std::string, sim::ScreenSize> both { { "com.apple.springboard", { 390, 844 } },
+        { "com.apple.Preferences", { 390, 844 } } };
     static const std::map<std::string, sim::ScreenSize> settingsOnly { { "com.apple.Preferences", { 390, 844 } } };
     if (size == 0)
         return 0;

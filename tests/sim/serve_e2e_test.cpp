@@ -5,10 +5,13 @@
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TemporaryRoot.h"
 
+#include "sim/session/SessionScript.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -123,14 +126,20 @@ std::string decodeBase64(const std::string& text)
 // `lumiqa-sim serve` of the test build on `root`, on a free port of the loopback address.
 class ServedDevice {
 public:
-    explicit ServedDevice(const TemporaryRoot& root)
+    explicit ServedDevice(const TemporaryRoot& root, const std::vector<std::string>& options = {})
+        : ServedDevice(root.path().string(), options)
     {
+    }
+    // `rootArgument` as --root is given; `options` after it.
+    ServedDevice(const std::string& rootArgument, const std::vector<std::string>& options)
+    {
+        std::vector<std::string> arguments { LUMIQA_TEST_SCENE_SIM_PATH, "serve", "--root", rootArgument, "--port",
+            "0" };
+        arguments.insert(arguments.end(), options.begin(), options.end());
         int output[2];
         if (::pipe2(output, O_CLOEXEC) != 0)
             throw std::runtime_error("pipe");
-        m_server = std::make_unique<Child>(std::vector<std::string> { LUMIQA_TEST_SCENE_SIM_PATH, "serve", "--root",
-                                               root.path().string(), "--port", "0" },
-            std::vector<std::pair<int, int>> { { 1, output[1] } });
+        m_server = std::make_unique<Child>(arguments, std::vector<std::pair<int, int>> { { 1, output[1] } });
         ::close(output[1]);
         m_output = output[0];
         const std::string banner = readUntil(
@@ -497,6 +506,7 @@ TEST_F(Serve, ABadRequestIsRefusedWithItsReasonAndChangesNothing)
         { "{\"action\": \"tap\"", 400, "not JSON" },
         { "[1]", 400, "JSON object" },
         { "{\"action\": \"fly\"}", 400, "unknown action" },
+        { "{\"action\": 7}", 400, "\"action\" must be a text" },
         { "{\"action\": \"tap\", \"process\": \"com.example.none\", \"x\": 10, \"y\": 10}", 404, "not running" },
         { "{\"action\": \"tap\", \"process\": \"com.apple.springboard\", \"x\": 390, \"y\": 10}", 400,
             "off the screen" },
@@ -526,7 +536,113 @@ TEST_F(Serve, ABadRequestIsRefusedWithItsReasonAndChangesNothing)
     // What another site's page could send: a plain text post, or a request under another name.
     EXPECT_EQ(m_client.Post("/api/event", R"({"action": "wait"})", "text/plain")->status, 403);
     EXPECT_EQ(m_client.Get("/api/state", { { "Host", "device.example:80" } })->status, 403);
+    EXPECT_EQ(
+        m_client
+            .Post("/api/event", { { "Origin", "http://device.example" } }, R"({"action": "wait"})", "application/json")
+            ->status,
+        403);
     EXPECT_EQ(get(m_client, "/api/script"), scriptBefore);
+}
+
+TEST_F(Serve, NoPageOfAnotherSiteCanFrameIt)
+{
+    for (const char* path : { "/", "/api/state", "/api/none" }) {
+        SCOPED_TRACE(path);
+        const auto reply = m_client.Get(path);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->get_header_value("X-Frame-Options"), "DENY");
+        EXPECT_EQ(reply->get_header_value("Content-Security-Policy"), "frame-ancestors 'none'");
+    }
+}
+
+// The OS process of the host `bundleIdentifier` on `root`.
+pid_t hostProcess(const std::filesystem::path& root, const std::string& bundleIdentifier)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream file(entry.path() / "cmdline");
+        std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (line.find(std::string("host") + '\0') != std::string::npos && line.find(root.string()) != std::string::npos
+            && line.find('\0' + bundleIdentifier + '\0') != std::string::npos)
+            return std::stoi(entry.path().filename().string());
+    }
+    return -1;
+}
+
+TEST_F(Serve, RespringBringsBackASpringBoardThatCrashed)
+{
+    const pid_t crashed = hostProcess(m_root.path(), kSpringBoard);
+    ASSERT_GT(crashed, 0);
+    ::kill(crashed, SIGKILL);
+    int status = 0;
+    const nlohmann::json noticed = post(m_client, R"({"action": "wait"})", &status);
+    ASSERT_EQ(status, 200) << noticed;
+    ASSERT_EQ(noticed.at("processes").size(), 1U) << noticed;
+    const nlohmann::json state = post(m_client, R"({"action": "respring"})", &status);
+    EXPECT_EQ(status, 200) << state;
+    EXPECT_EQ(state.at("processes").size(), 2U) << state;
+    EXPECT_GT(hostProcess(m_root.path(), kSpringBoard), 0);
+}
+
+TEST_F(Serve, TheScriptSoFarHoldsEachCommandAsItRan)
+{
+    const std::vector<std::string> words { "notify", "post", "x\nlaunch\rcom.lumiqa.injected \"\\" };
+    int status = 0;
+    const nlohmann::json line { { "action", "command" },
+        { "line", "notify post \"x\nlaunch\rcom.lumiqa.injected \\\"\\\\\"" } };
+    post(m_client, line.dump(), &status);
+    ASSERT_EQ(status, 200);
+    const std::vector<sim::ScriptCommand> script = sim::parseScript(get(m_client, "/api/script"));
+    std::vector<std::vector<std::string>> carriedOut;
+    for (const sim::ScriptCommand& command : script) {
+        if (command.verb() != "layout")
+            carriedOut.push_back(command.words);
+    }
+    EXPECT_EQ(carriedOut,
+        (std::vector<std::vector<std::string>> { { "launch", kSpringBoard }, { "launch", kSettings }, words }));
+}
+
+TEST(ServeRoot, ARootWithATrailingSlashIsResetInPlace)
+{
+    TemporaryRoot root;
+    ServedDevice served(root.path().string() + "/", {});
+    httplib::Client client = served.client();
+    int status = 0;
+    const nlohmann::json state = post(client, R"({"action": "reset"})", &status);
+    EXPECT_EQ(status, 200) << state;
+    for (const auto& entry : std::filesystem::directory_iterator(root.path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path() << " was left in the root";
+}
+
+TEST(ServeHungHost, AHungProcessIsStoppedAsHungWhileTheOthersAndThePageAreAnswered)
+{
+    TemporaryRoot root;
+    ServedDevice served(root, { "--host-timeout", "2" });
+    httplib::Client client = served.client();
+    int status = 0;
+    post(client, std::string(R"({"action": "command", "line": "launch )") + kControls + "\"}", &status);
+    ASSERT_EQ(status, 200);
+
+    std::atomic<bool> answered { false };
+    nlohmann::json hung;
+    std::thread tapping([&] {
+        httplib::Client own = served.client();
+        hung = post(own, std::string(R"({"action": "command", "line": "tap )") + kControls + " Hang\"}", &status);
+        answered = true;
+    });
+    // The page goes on reading the device while the event waits for the process.
+    int readMeanwhile = 0;
+    for (int polls = 0; polls < 2000 && !answered; ++polls) {
+        const auto state = client.Get("/api/state");
+        if (state && state->status == 200 && !answered)
+            ++readMeanwhile;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    tapping.join();
+    EXPECT_GT(readMeanwhile, 0);
+    EXPECT_EQ(status, 200) << hung;
+    EXPECT_NE(hung.at("said").dump().find(std::string(kControls) + " hangs"), std::string::npos) << hung;
+    const nlohmann::json state = nlohmann::json::parse(get(client, "/api/state"));
+    EXPECT_EQ(state.at("processes").size(), 2U) << state;
 }
 
 TEST_F(Serve, ThePagesExampleCommandWorksOnAFreshRoot)
