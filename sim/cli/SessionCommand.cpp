@@ -4,6 +4,7 @@
 #include "sim/session/BundleIdentifier.h"
 #include "sim/session/HostServer.h"
 #include "sim/session/Session.h"
+#include "sim/session/SessionCommands.h"
 
 #include <cerrno>
 #include <charconv>
@@ -110,8 +111,8 @@ int runByHand(Session& session)
             ScriptCommand command { line, scriptWords(text, line) };
             if (command.words.empty())
                 continue;
-            if (command.verb() == "help") {
-                std::cout << kSessionCommands;
+            if (command.verb() == "help" && command.words.size() <= 2) {
+                std::cout << sessionHelp(command.words.size() == 2 ? command.words[1] : "");
                 continue;
             }
             checkScriptCommand(command);
@@ -141,7 +142,7 @@ int runSessionCommand(const CommandLine& line)
         } catch (const ScriptError& error) {
             std::cerr << "lumiqa-sim: " << (*scriptPath == "-" ? "script" : *scriptPath) << ", " << error.what()
                       << "\ncommands:\n"
-                      << kSessionCommands;
+                      << sessionHelp();
             return 2;
         }
     }

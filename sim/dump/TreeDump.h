@@ -27,6 +27,9 @@ public:
     // One view and everything below it.
     nlohmann::json view(id view);
 
+    // The identifier this dump gives `object` (one of its tree's, once the tree is dumped).
+    std::string idOf(id object) { return m_ids.idOf(object); }
+
     // The object this dump named `identifier`, or none.
     id objectWithId(const std::string& identifier) const { return m_ids.objectWithId(identifier); }
 

@@ -39,7 +39,13 @@ const ViewKind kViewKinds[] = {
     { "UITableView", "table", [](id view, DumpIds& ids) -> Written { return tableJson(view, ids); } },
     { "UITextField", "textField", [](id view, DumpIds&) -> Written { return textFieldJson(view); } },
     { "UIStepper", "stepper", [](id view, DumpIds&) -> Written { return stepperJson(view); } },
-    { "UISwitch", "switch", [](id view, DumpIds&) -> Written { return switchJson(view); } },
+    // A UISwitch, or any control with an on state (the pane draws its own switch).
+    { "UIControl", "switch",
+        [](id view, DumpIds&) -> Written {
+            if (!send<bool(SEL)>(view, SEL_("respondsToSelector:"), SEL_("isOn")))
+                return std::nullopt;
+            return switchJson(view);
+        } },
     { "UIVisualEffectView", "visualEffect", [](id view, DumpIds&) -> Written { return visualEffectJson(view); } },
     { "UIButton", "menu", buttonMenuJson },
     { "_UIContextMenuListView", "contextMenu", contextMenuListJson },

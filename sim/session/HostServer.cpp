@@ -4,6 +4,7 @@
 #include "sim/process/HostProcess.h"
 #include "sim/session/HostActions.h"
 #include "sim/session/LineChannel.h"
+#include "sim/session/TargetProperty.h"
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Effects.h"
@@ -88,7 +89,7 @@ private:
         json reply { { "ok", true } };
         try {
             m_process.runUntilIdle();
-            reply["said"] = perform(op, request);
+            reply["said"] = perform(op, request, reply);
             m_process.runUntilIdle();
             // After handling a touch the app redraws, as the device does at its next frame.
             if (isTouch(op))
@@ -104,7 +105,8 @@ private:
         return reply;
     }
 
-    std::string perform(const std::string& op, const json& request)
+    // Carries out `op`, adding what it read to `reply`; answers what was done.
+    std::string perform(const std::string& op, const json& request, json& reply)
     {
         const TargetFinder finder(m_process.screenWindows());
         const auto text = [&](const char* field) { return request.value(field, std::string()); };
@@ -138,6 +140,12 @@ private:
             return "drew " + m_process.writeScreenPng(text("file")).string();
         if (op == "report")
             return "reported";
+        if (op == "property") {
+            const FoundProperty found = targetProperty(finder, text("target"), text("property"));
+            reply["value"] = found.value;
+            reply["from"] = found.from;
+            return "read " + text("property") + " of " + found.from;
+        }
         throw std::runtime_error("unknown request " + op);
     }
 

@@ -277,6 +277,8 @@ void Session::runCommandLineTool(const ScriptCommand& command)
 
 void Session::expect(const ScriptCommand& command)
 {
+    if (command.words.size() == 5)
+        return expectOfTarget(command);
     const nlohmann::json report = this->report(command.words[1]);
     const std::string& pointer = command.words[2];
     const nlohmann::json wanted = scriptValue(command.words[3]);
@@ -291,6 +293,23 @@ void Session::expect(const ScriptCommand& command)
     if (report.at(path) != wanted)
         throw CommandFailed("expected " + pointer + " to be " + wanted.dump() + ", not " + report.at(path).dump());
     say("as expected: " + pointer + " is " + wanted.dump());
+}
+
+// expect ID TARGET PROPERTY VALUE: the value is read inside the process, from the dump of
+// what TARGET names (or of the one view of its row that has it).
+void Session::expectOfTarget(const ScriptCommand& command)
+{
+    const std::string& target = command.words[2];
+    const std::string& property = command.words[3];
+    const nlohmann::json wanted = scriptValue(command.words[4]);
+    const nlohmann::json reply
+        = ask(processFor(command.words[1]), { { "op", "property" }, { "target", target }, { "property", property } });
+    if (reply.value("stopped", false))
+        throw CommandFailed(command.words[1] + " stopped before " + target + " was read");
+    const std::string read = property + " of \"" + target + "\" (" + reply.value("from", std::string()) + ")";
+    if (reply.at("value") != wanted)
+        throw CommandFailed("expected " + read + " to be " + wanted.dump() + ", not " + reply.at("value").dump());
+    say("as expected: " + read + " is " + wanted.dump());
 }
 
 void Session::run(const ScriptCommand& command)

@@ -78,6 +78,7 @@ private:
     void waitFor(double seconds);
     void runCommandLineTool(const ScriptCommand& command);
     void expect(const ScriptCommand& command);
+    void expectOfTarget(const ScriptCommand& command);
     void say(const std::string& line);
     std::filesystem::path workingFile(const char* kind, const char* extension);
     nlohmann::json withSessionEffects(const std::string& bundleIdentifier, nlohmann::json report) const;

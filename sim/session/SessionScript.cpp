@@ -2,6 +2,7 @@
 
 #include "sim/session/BundleIdentifier.h"
 #include "sim/session/ScriptQuoting.h"
+#include "sim/session/SessionCommands.h"
 
 #include "platform/foundation/Utf8.h"
 
@@ -12,26 +13,6 @@
 #include <sstream>
 
 namespace sim {
-
-const char* const kSessionCommands = R"(  launch ID [URL]          start the host process ID (opening URL)
-  quit ID                  end it
-  tap ID TARGET            a tap on TARGET
-  toggle ID TARGET         a tap on the switch of the row TARGET
-  drag ID TARGET DX DY     a drag from TARGET by DX, DY points
-  swipe ID TARGET left|right
-  press ID TARGET          a long press
-  type ID TEXT             types TEXT into the text field being edited
-  back ID                  the back button of the navigation bar
-  alert ID BUTTON          the alert's button titled BUTTON
-  defaults ...             as lumiqa-sim defaults
-  notify post NAME         posts a Darwin notification
-  wait SECONDS             runs every process's clock that long
-  layout ID                one layout pass over the process's windows
-  png ID FILE              draws the process's screen into FILE
-  dump ID FILE             writes the process's report as JSON to FILE (- for the output)
-  expect ID POINTER VALUE  stops with exit 1 unless the report's value at the JSON POINTER is VALUE
-TARGET: a label's, button's or row's visible text, a view id of the dump, or @X,Y in points.
-)";
 
 ScriptError::ScriptError(int lineNumber, const std::string& message)
     : std::runtime_error("line " + std::to_string(lineNumber) + ": " + message)
@@ -131,34 +112,19 @@ std::optional<double> scriptNumber(const std::string& text)
 
 namespace {
 
-// How many words follow each command word: the least and the most.
-struct Arity {
-    size_t least;
-    size_t most;
-};
-
-const std::map<std::string, Arity>& arities()
+// "takes 2 words after it", "takes 1 to 2", "takes 3 or 4": what the forms of a verb allow.
+std::string wordCounts(const std::vector<const SessionCommandForm*>& forms)
 {
-    static const std::map<std::string, Arity> table {
-        { "launch", { 1, 2 } },
-        { "quit", { 1, 1 } },
-        { "tap", { 2, 2 } },
-        { "toggle", { 2, 2 } },
-        { "drag", { 4, 4 } },
-        { "swipe", { 3, 3 } },
-        { "press", { 2, 2 } },
-        { "type", { 2, 2 } },
-        { "back", { 1, 1 } },
-        { "alert", { 2, 2 } },
-        { "defaults", { 1, 64 } },
-        { "notify", { 2, 2 } },
-        { "wait", { 1, 1 } },
-        { "layout", { 1, 1 } },
-        { "png", { 2, 2 } },
-        { "dump", { 2, 2 } },
-        { "expect", { 3, 3 } },
-    };
-    return table;
+    std::string counts;
+    for (size_t i = 0; i < forms.size(); ++i) {
+        const SessionCommandForm& form = *forms[i];
+        if (i > 0)
+            counts += " or ";
+        counts += std::to_string(form.least);
+        if (form.most != form.least)
+            counts += " to " + std::to_string(form.most);
+    }
+    return counts;
 }
 
 } // namespace
@@ -176,19 +142,15 @@ void checkScriptCommand(const ScriptCommand& command)
             throw ScriptError(command.line, "a word is not UTF-8 text: " + quoted(word));
     }
     const std::string& verb = command.verb();
-    const auto found = arities().find(verb);
-    if (found == arities().end())
-        throw ScriptError(command.line, "unknown command " + quoted(verb));
+    const auto forms = formsOf(verb);
+    if (forms.empty())
+        throw ScriptError(command.line, "unknown command " + quoted(verb) + " (help lists the commands)");
     const size_t given = words.size() - 1;
-    if (given < found->second.least || given > found->second.most) {
-        std::ostringstream wanted;
-        wanted << verb << " takes ";
-        if (found->second.least == found->second.most)
-            wanted << found->second.least;
-        else
-            wanted << found->second.least << " to " << found->second.most;
-        wanted << " words after it, not " << given;
-        throw ScriptError(command.line, wanted.str());
+    if (std::none_of(forms.begin(), forms.end(),
+            [&](const SessionCommandForm* form) { return given >= form->least && given <= form->most; })) {
+        throw ScriptError(command.line,
+            verb + " takes " + wordCounts(forms) + " words after it, not " + std::to_string(given) + ": "
+                + sessionHelp(verb).substr(2, sessionHelp(verb).find('\n') - 2));
     }
     if (takesProcess(verb)) {
         if (words[1].empty())
@@ -214,8 +176,9 @@ void checkScriptCommand(const ScriptCommand& command)
         throw ScriptError(command.line, "swipe goes left or right, not " + quoted(words[3]));
     if (verb == "notify" && words[1] != "post")
         throw ScriptError(command.line, "notify takes: post NAME");
-    if (verb == "expect" && !words[2].empty() && words[2][0] != '/')
-        throw ScriptError(command.line, "expect needs a JSON pointer (\"/process/...\"), not " + quoted(words[2]));
+    if (verb == "expect" && given == 3 && !words[2].empty() && words[2][0] != '/')
+        throw ScriptError(command.line,
+            "expect needs a JSON pointer (\"/process/...\") or TARGET PROPERTY VALUE, not " + quoted(words[2]));
     if ((verb == "png" || verb == "dump") && words[2].empty())
         throw ScriptError(command.line, verb + " needs a FILE");
 }

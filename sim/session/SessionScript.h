@@ -37,7 +37,4 @@ void checkScriptCommand(const ScriptCommand& command);
 // Every command of `text`, each checked; blank and comment lines are left out.
 std::vector<ScriptCommand> parseScript(const std::string& text);
 
-// The usage lines of the commands, for errors and the interactive prompt.
-extern const char* const kSessionCommands;
-
 } // namespace sim

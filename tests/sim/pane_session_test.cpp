@@ -194,6 +194,29 @@ TEST_F(PaneSession, TargetsAreMatchedAsAPersonWritesThem)
     EXPECT_NE(run.out.find("dockEffects = 1"), std::string::npos) << "case and blanks aside: " << run;
 }
 
+TEST_F(PaneSession, ExpectReadsATargetsPropertyOrItsRowsAndSaysWhatItFound)
+{
+    m_root.writeSetting("iconRadius", "-int", "30");
+    const std::string onHomeScreen = std::string(kOpenPane) + "tap com.apple.Preferences \"Home Screen\"\n";
+    const SimProcess wrong = session(onHomeScreen + "expect com.apple.Preferences Dock on true\n");
+    EXPECT_EQ(wrong.exitCode, 1) << wrong;
+    EXPECT_NE(wrong.err.find("expected on of \"Dock\" (LMQSwitch-3) to be true, not false"), std::string::npos)
+        << wrong;
+    const SimProcess missing = session(onHomeScreen + "expect com.apple.Preferences Dock speed 1\n");
+    EXPECT_EQ(missing.exitCode, 1) << missing;
+    EXPECT_NE(
+        missing.err.find("has no speed, and nothing in its row LMQSwitchCell-3 has one either"), std::string::npos)
+        << missing;
+
+    const SimProcess run = session(onHomeScreen
+        + "expect com.apple.Preferences Dock on false\ntoggle com.apple.Preferences Dock\nwait 0.5\n"
+          "expect com.apple.Preferences \"Dock\" on true\nexpect com.apple.Preferences \"Icon Radius\" value 30\n"
+          "expect com.apple.Preferences \"Icon Radius\" frame.3 22\nexpect com.apple.Preferences UIStepper-1 "
+          "stepper.maximumValue 40\n");
+    ASSERT_EQ(run.exitCode, 0) << run;
+    EXPECT_NE(run.out.find("as expected: on of \"Dock\" (LMQSwitch-3) is true"), std::string::npos) << run;
+}
+
 struct IdleCommand {
     std::string name;
     std::string lines;

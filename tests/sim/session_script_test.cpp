@@ -3,6 +3,7 @@
 // process by anything but a bundle identifier or waits without bound.
 #include "sim/session/BundleIdentifier.h"
 #include "sim/session/ScriptQuoting.h"
+#include "sim/session/SessionCommands.h"
 #include "sim/session/SessionScript.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,22 @@ TEST(SessionScript, AnErrorQuotesOnlyAShortPrintableExcerpt)
     } catch (const ScriptError& error) {
         EXPECT_LT(std::string(error.what()).size(), 120U) << error.what();
     }
+}
+
+TEST(SessionCommands, EachFormsExampleReadsAsThatFormAndHelpShowsIt)
+{
+    const std::string help = sim::sessionHelp();
+    for (const sim::SessionCommandForm& form : sim::sessionCommandForms()) {
+        SCOPED_TRACE(form.example);
+        const auto read = parseScript(std::string(form.example) + "\n");
+        ASSERT_EQ(read.size(), 1U);
+        EXPECT_EQ(read[0].verb(), form.verb);
+        const size_t words = read[0].words.size() - 1;
+        EXPECT_TRUE(words >= form.least && words <= form.most) << words << " words";
+        EXPECT_NE(help.find(std::string("e.g. ") + form.example + "\n"), std::string::npos);
+    }
+    EXPECT_NE(sim::sessionHelp("expect").find("TARGET PROPERTY VALUE"), std::string::npos);
+    EXPECT_EQ(sim::sessionHelp("tap").find("launch"), std::string::npos) << "one command's forms only";
 }
 
 } // namespace
