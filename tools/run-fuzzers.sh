@@ -17,6 +17,7 @@ seed_folder() {
         png_reader_fuzzer) echo "$seeds/png" ;;
         session_script_fuzzer) echo "$seeds/session-scripts" ;;
         live_page_event_fuzzer) echo "$seeds/live-page-events" ;;
+        live_page_request_fuzzer) echo "$seeds/live-page-requests" ;;
         *) echo "$seeds/property-lists" ;;
     esac
 }

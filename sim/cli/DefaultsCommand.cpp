@@ -1,6 +1,7 @@
 // lumiqa-sim defaults: reads and writes the device's user defaults with the syntax of the
 // device's own defaults tool. Every argument is checked before anything is written.
 #include "sim/cli/CommandLine.h"
+#include "sim/session/ScriptQuoting.h"
 
 #include "platform/foundation/DefaultsStore.h"
 #include "platform/foundation/DeviceRoot.h"
@@ -122,8 +123,9 @@ void checkDomain(const std::string& domain)
     if (domain.size() > device::DefaultsStore::kMaxDomainNameLength)
         throw UsageError("domain name longer than " + std::to_string(device::DefaultsStore::kMaxDomainNameLength)
             + " bytes: its file names would not fit the file system");
-    if (!device::DefaultsStore::isValidDomainName(domain))
-        throw UsageError("not a domain name: \"" + domain + "\"");
+    // A domain names a file, and its name is text: bytes that are not UTF-8 are no name.
+    if (!device::DefaultsStore::isValidDomainName(domain) || !device::isValidUtf8(domain))
+        throw UsageError("not a domain name: \"" + excerpt(domain) + "\"");
 }
 
 bool synchronised()

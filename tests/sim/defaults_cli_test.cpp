@@ -251,6 +251,8 @@ TEST_F(DefaultsCli, BadInvocationsPrintUsageExit2AndWriteNothing)
         { "write", d, "existing", "-string", "caf\xe9" },
         { "write", d, "caf\xe9", "value" },
         { "write", d, "key", "-dict", "\xff", "-int", "1" },
+        { "write", "com.caf\xe9", "key", "value" },
+        { "read", "com.caf\xe9" },
         // An option of another command.
         { "write", d, "x", "-int", "1", "--passes", "abc" },
         { "read", d, "--scene", "Dock" },
