@@ -4,11 +4,13 @@
 #include "sim/serve/DeviceServer.h"
 #include "sim/serve/HttpServer.h"
 #include "sim/serve/ServePage.h"
+#include "sim/session/ScriptQuoting.h"
 
 #include <atomic>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include <pthread.h>
@@ -21,6 +23,9 @@ namespace {
 constexpr char kLoopback[] = "127.0.0.1";
 // A command that takes the page's processes this long is one that hangs.
 constexpr double kDefaultHostTimeout = 20;
+// What a request for any other path is told.
+constexpr char kPages[] = "this server has / (the page), /api/state, /api/frame?process=ID, /api/report?process=ID, "
+                          "/api/script and, for events, POST /api/event";
 
 int portOption(const CommandLine& line)
 {
@@ -72,7 +77,7 @@ HttpResponse route(const HttpRequest& request, DeviceServer& device, int port)
     const std::string& path = request.path;
     if (request.method == "POST") {
         if (path != "/api/event")
-            throw BadRequest(404, "events go to /api/event");
+            throw BadRequest(404, "no page " + excerpt(path) + " takes a POST; events go to /api/event");
         return json(device.event(request.body));
     }
     if (path == "/")
@@ -86,7 +91,7 @@ HttpResponse route(const HttpRequest& request, DeviceServer& device, int port)
     if (path == "/api/script")
         return { 200, "text/plain; charset=utf-8", device.script(),
             { { "Content-Disposition", "attachment; filename=\"session.txt\"" } } };
-    throw BadRequest(404, "no such page");
+    throw BadRequest(404, "no page " + excerpt(path) + ": " + kPages);
 }
 
 // --host-timeout S: how long a process may take over one command before it counts as hung.
@@ -125,10 +130,12 @@ int runServeCommand(const CommandLine& line)
     sigaddset(&stopping, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
 
-    DeviceServer device(root, std::filesystem::read_symlink("/proc/self/exe"), hostTimeout);
+    // The port first: a busy one is refused before any device process starts.
+    std::unique_ptr<DeviceServer> device;
     int bound = 0;
-    HttpServer server([&](const HttpRequest& request) { return route(request, device, bound); });
+    HttpServer server([&](const HttpRequest& request) { return route(request, *device, bound); });
     bound = server.listen(kLoopback, port);
+    device = std::make_unique<DeviceServer>(root, std::filesystem::read_symlink("/proc/self/exe"), hostTimeout);
 
     std::atomic<bool> signalled { false };
     std::thread waiter([&] {

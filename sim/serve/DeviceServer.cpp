@@ -183,6 +183,11 @@ nlohmann::json DeviceServer::event(const std::string& body)
         resetDevice();
         return currentState();
     }
+    if (!event.help.empty()) {
+        nlohmann::json state = currentState();
+        state["help"] = event.help;
+        return state;
+    }
     const auto& commands = event.commands;
     const bool timePasses
         = std::any_of(commands.begin(), commands.end(), [](const auto& words) { return words[0] == "wait"; });

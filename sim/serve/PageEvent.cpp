@@ -1,6 +1,7 @@
 #include "sim/serve/PageEvent.h"
 
 #include "sim/session/ScriptQuoting.h"
+#include "sim/session/SessionCommands.h"
 #include "sim/session/SessionScript.h"
 
 #include <nlohmann/json.hpp>
@@ -68,17 +69,26 @@ PageEvent readPageEvent(const std::string& body, const std::map<std::string, Scr
         throw BadRequest(400, "an event is a JSON object");
     const std::string action = text(request, "action");
     if (action == "reset")
-        return { true, {} };
+        return { true, {}, {} };
     if (action == "wait")
-        return { false, { { "wait", "1" } } };
+        return { false, { { "wait", "1" } }, {} };
     if (action == "respring") {
         // As the device relaunches SpringBoard: it comes back even when it has crashed.
         if (!screens.contains(kSpringBoard))
-            return { false, { { "launch", kSpringBoard } } };
-        return { false, { { "quit", kSpringBoard }, { "launch", kSpringBoard } } };
+            return { false, { { "launch", kSpringBoard } }, {} };
+        return { false, { { "quit", kSpringBoard }, { "launch", kSpringBoard } }, {} };
     }
-    if (action == "command")
-        return { false, { commandLine(text(request, "line")) } };
+    if (action == "command") {
+        const std::string line = text(request, "line");
+        std::vector<std::string> words;
+        try {
+            words = scriptWords(line, 1);
+        } catch (const ScriptError&) {
+        }
+        if (!words.empty() && words[0] == "help" && words.size() <= 2)
+            return { false, {}, sessionHelp(words.size() == 2 ? words[1] : "") };
+        return { false, { commandLine(line) }, {} };
+    }
     if (action != "tap" && action != "press" && action != "drag" && action != "back")
         throw BadRequest(400, "unknown action \"" + excerpt(action) + "\"");
 
@@ -87,7 +97,7 @@ PageEvent readPageEvent(const std::string& body, const std::map<std::string, Scr
     if (screen == screens.end())
         throw BadRequest(404, "\"" + excerpt(process) + "\" is not running");
     if (action == "back")
-        return { false, { { "back", process } } };
+        return { false, { { "back", process } }, {} };
     const double x = number(request, "x");
     const double y = number(request, "y");
     const auto onScreen = [&](double px, double py) {
@@ -97,12 +107,12 @@ PageEvent readPageEvent(const std::string& body, const std::map<std::string, Scr
         throw BadRequest(400, "(" + shown(x) + ", " + shown(y) + ") is off the screen of " + process);
     const std::string at = "@" + points(x) + "," + points(y);
     if (action != "drag")
-        return { false, { { action, process, at } } };
+        return { false, { { action, process, at } }, {} };
     const double dx = number(request, "dx");
     const double dy = number(request, "dy");
     if (!onScreen(x + dx, y + dy))
         throw BadRequest(400, "the drag ends off the screen of " + process);
-    return { false, { { "drag", process, at, points(dx), points(dy) } } };
+    return { false, { { "drag", process, at, points(dx), points(dy) } }, {} };
 }
 
 } // namespace sim

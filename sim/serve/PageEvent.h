@@ -3,7 +3,8 @@
 // every field checked for its kind before anything runs:
 //   {"action": "tap"|"press"|"drag"|"back", "process": ID, "x", "y"[, "dx", "dy"]} in points of
 //   the process's screen, {"action": "wait"|"respring"|"reset"} or
-//   {"action": "command", "line": SCRIPT_LINE} (any session command but png and dump).
+//   {"action": "command", "line": SCRIPT_LINE} (any session command but png and dump, or
+//   "help [COMMAND]", which the page answers with the session's help and runs nothing).
 #include "sim/serve/BadRequest.h"
 
 #include <map>
@@ -20,6 +21,7 @@ struct ScreenSize {
 struct PageEvent {
     bool reset { false };                           // a fresh device, in place of any commands
     std::vector<std::vector<std::string>> commands; // each checked as a script's
+    std::string help;                               // for "help": the text, and no commands
 };
 
 // `screens` are the processes running, with the size of each one's screen. Throws BadRequest

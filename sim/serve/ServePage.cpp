@@ -13,6 +13,8 @@ const char* const kServePage = R"PAGE(<!doctype html>
   #bar input { width: 22em; }
   #bar .on { background: #3478f6; color: white; }
   #message { min-height: 1.4em; margin: 8px 0; color: #b00; }
+  #help { margin: 0 0 8px; padding: 8px; background: white; font-size: 11px; }
+  #help:empty { display: none; }
   #main { display: flex; flex-wrap: wrap; gap: 16px; align-items: flex-start; }
   #screens { display: flex; gap: 16px; align-items: flex-start; }
   .screen h2 { font-size: 13px; margin: 0 0 4px; }
@@ -32,10 +34,11 @@ const char* const kServePage = R"PAGE(<!doctype html>
   <button id="wait">Wait 1 s</button>
   <button id="respring">Respring</button>
   <button id="reset">Reset the device</button>
-  <input id="line" placeholder="a session command, e.g. launch com.apple.Spotlight">
+  <input id="line" placeholder="a session command (help lists them), e.g. launch com.apple.Spotlight">
   <a id="script" href="/api/script" download="session.txt">Script so far</a>
 </div>
 <div id="message"></div>
+<pre id="help"></pre>
 <div id="main">
 <div id="screens"></div>
 <div id="side">
@@ -62,6 +65,7 @@ async function send(event) {
     const body = await reply.json();
     if (!reply.ok) { say(body.error); return; }
     say("");
+    document.getElementById("help").textContent = body.help || "";
     show(body);
   } catch (error) {
     say("the device does not answer: " + error);

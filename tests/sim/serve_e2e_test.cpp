@@ -20,8 +20,11 @@
 #include <optional>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -533,6 +536,9 @@ TEST_F(Serve, ABadRequestIsRefusedWithItsReasonAndChangesNothing)
     EXPECT_EQ(get(m_client, "/api/script"), scriptBefore);
     EXPECT_EQ(nlohmann::json::parse(get(m_client, "/api/state")).at("processes"), stateBefore.at("processes"));
     EXPECT_EQ(m_client.Get("/api/frame?process=com.example.none")->status, 404);
+    const auto unknown = m_client.Get("/index.html");
+    EXPECT_EQ(unknown->status, 404);
+    EXPECT_NE(unknown->body.find("this server has / (the page), /api/state"), std::string::npos) << unknown->body;
     // What another site's page could send: a plain text post, or a request under another name.
     EXPECT_EQ(m_client.Post("/api/event", R"({"action": "wait"})", "text/plain")->status, 403);
     EXPECT_EQ(m_client.Get("/api/state", { { "Host", "device.example:80" } })->status, 403);
@@ -645,6 +651,36 @@ TEST(ServeHungHost, AHungProcessIsStoppedAsHungWhileTheOthersAndThePageAreAnswer
     const nlohmann::json state = nlohmann::json::parse(get(client, "/api/state"));
     for (const nlohmann::json& process : state.at("processes"))
         EXPECT_NE(process.at("id"), kControls) << state;
+}
+
+TEST_F(Serve, TheCommandBoxAnswersHelpAndRunsNothing)
+{
+    const std::string scriptBefore = get(m_client, "/api/script");
+    int status = 0;
+    const nlohmann::json all = post(m_client, R"({"action": "command", "line": "help"})", &status);
+    EXPECT_EQ(status, 200) << all;
+    EXPECT_NE(all.value("help", std::string()).find("e.g. swipe com.apple.Preferences"), std::string::npos) << all;
+    const nlohmann::json one = post(m_client, R"({"action": "command", "line": "help expect"})", &status);
+    EXPECT_NE(one.value("help", std::string()).find("expect ID TARGET PROPERTY VALUE"), std::string::npos) << one;
+    EXPECT_EQ(get(m_client, "/api/script"), scriptBefore);
+}
+
+TEST(ServeOnABusyPort, IsRefusedBeforeAnyDeviceProcessStarts)
+{
+    TemporaryRoot root;
+    const int taken = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(taken, 1), 0);
+    ASSERT_EQ(::getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const SimProcess served = root.sim({ "serve", "--port", std::to_string(ntohs(address.sin_port)) });
+    ::close(taken);
+    EXPECT_EQ(served.exitCode, 1) << served;
+    EXPECT_NE(served.err.find("cannot listen on 127.0.0.1:"), std::string::npos) << served;
+    EXPECT_FALSE(std::filesystem::exists(root.path() / "var/run/notifyd")) << "a host process ran on the root";
 }
 
 TEST_F(Serve, ThePagesExampleCommandWorksOnAFreshRoot)
