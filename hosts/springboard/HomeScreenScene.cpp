@@ -6,6 +6,12 @@
 #include "hosts/springboard/SBHomeScreenMaterialView.h"
 #include "hosts/springboard/SpringBoardSurfaces.h"
 
+#include "platform/foundation/NSString.h"
+#include "platform/toolkit/UIFont.h"
+#include "platform/toolkit/UIImage.h"
+#include "platform/toolkit/UIImageSymbolConfiguration.h"
+#include "platform/toolkit/UIImageView.h"
+#include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIView.h"
 
 #include <array>
@@ -45,6 +51,74 @@ id makePage()
     return page;
 }
 
+// The pills' content is white, a little see-through, as the device's vibrant text over them.
+constexpr double kPillContentAlpha = 0.9;
+constexpr double kDotSide = 7;
+constexpr double kDotSpacing = 9; // between two dots
+constexpr double kSearchGlyphPoints = 12;
+constexpr double kSearchTitlePoints = 15;
+constexpr double kSearchGap = 4; // between the magnifier and "Search"
+
+// A pill above the dock: its Home Screen material backdrop, with `content` laid over it.
+id makePill(CGRect frame, id content)
+{
+    id pill = host::makeView(UIViewClass(), frame);
+    const CGRect bounds = host::boundsOf(pill);
+    id backdrop = host::makeView(SBHomeScreenMaterialViewClass(), bounds);
+    // Rounded to half its height and clipped there, its wash and blends with it.
+    send<void(double)>(host::layerOf(backdrop), SEL_("setCornerRadius:"), bounds.size.height / 2);
+    send<void(id)>(host::layerOf(backdrop), SEL_("setCornerCurve:"), NSStr("continuous"));
+    send<void(bool)>(host::layerOf(backdrop), SEL_("setMasksToBounds:"), true);
+    host::addSubview(pill, backdrop);
+    host::addSubview(pill, content);
+    return pill;
+}
+
+// The page dots of the home screen's two pages, the first (shown) bright.
+id makePageDots(CGRect bounds)
+{
+    id dots = host::makeView(UIViewClass(), bounds);
+    const double first = (bounds.size.width - (2 * kDotSide + kDotSpacing)) / 2;
+    for (int page = 0; page < 2; ++page) {
+        const CGRect frame = CGRectMake(
+            first + page * (kDotSide + kDotSpacing), (bounds.size.height - kDotSide) / 2, kDotSide, kDotSide);
+        id dot = host::makeView(UIViewClass(), frame);
+        send<void(id)>(dot, SEL_("setBackgroundColor:"), host::white(page == 0 ? kPillContentAlpha : 0.45));
+        send<void(double)>(host::layerOf(dot), SEL_("setCornerRadius:"), kDotSide / 2);
+        host::addSubview(dots, dot);
+    }
+    return dots;
+}
+
+// The search pill's magnifier and "Search", centred together.
+id makeSearchContent(CGRect bounds)
+{
+    id content = host::makeView(UIViewClass(), bounds);
+    id configuration = send<id(double, long)>(UIImageSymbolConfigurationClass(),
+        SEL_("configurationWithPointSize:weight:"), kSearchGlyphPoints, long { UIImageSymbolWeightSemibold });
+    id glyph = send<id(id, id)>(
+        UIImageClass(), SEL_("systemImageNamed:withConfiguration:"), NSStr("magnifyingglass"), configuration);
+    id glyphView
+        = objc_autorelease(send<id(id)>(send<id()>(UIImageViewClass(), SEL_("alloc")), SEL_("initWithImage:"), glyph));
+    send<void(id)>(glyphView, SEL_("setTintColor:"), host::white(kPillContentAlpha));
+    id title = host::makeView(UILabelClass(), CGRectZero);
+    send<void(id)>(title, SEL_("setText:"), NSStr("Search"));
+    send<void(id)>(title, SEL_("setFont:"), UIFontSystem(kSearchTitlePoints, UIFontWeightMedium));
+    send<void(id)>(title, SEL_("setTextColor:"), host::white(kPillContentAlpha));
+
+    const CGSize glyphSize = send<CGSize()>(glyph, SEL_("size"));
+    const CGSize titleSize = send<CGSize(CGSize)>(title, SEL_("sizeThatFits:"), bounds.size);
+    const double x = (bounds.size.width - (glyphSize.width + kSearchGap + titleSize.width)) / 2;
+    host::setFrame(
+        glyphView, CGRectMake(x, (bounds.size.height - glyphSize.height) / 2, glyphSize.width, glyphSize.height));
+    host::setFrame(title,
+        CGRectMake(x + glyphSize.width + kSearchGap, (bounds.size.height - titleSize.height) / 2, titleSize.width,
+            titleSize.height));
+    host::addSubview(content, glyphView);
+    host::addSubview(content, title);
+    return content;
+}
+
 } // namespace
 
 id buildHomeScreen()
@@ -53,11 +127,10 @@ id buildHomeScreen()
     host::addSubview(screen, makePage());
 
     // The page dots and the search pill, each on a Home Screen material backdrop.
-    for (const CGRect frame : { CGRectMake(100, 700, 64, 26), CGRectMake(180, 700, 110, 26) }) {
-        id backdrop = host::makeView(SBHomeScreenMaterialViewClass(), frame);
-        send<void(double)>(host::layerOf(backdrop), SEL_("setCornerRadius:"), frame.size.height / 2);
-        host::addSubview(screen, backdrop);
-    }
+    const CGRect dots = CGRectMake(100, 700, 64, 26), search = CGRectMake(180, 700, 110, 26);
+    host::addSubview(screen, makePill(dots, makePageDots(CGRectMake(0, 0, dots.size.width, dots.size.height))));
+    host::addSubview(
+        screen, makePill(search, makeSearchContent(CGRectMake(0, 0, search.size.width, search.size.height))));
 
     id dock = host::makeView(SBDockViewClass(), CGRectMake(0, 738, 390, 106));
     SBDockViewAddIcon(dock, makeAppIcon(CGRectMake(0, 0, kDockIconSide, kDockIconSide), "bubble.left", 0.3, 0.85, 0.4));

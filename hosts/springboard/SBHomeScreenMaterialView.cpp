@@ -12,7 +12,8 @@
 namespace {
 
 constexpr long kBackdropRecipe = 3;
-constexpr const char* kGrainSymbol = "sparkles";
+// A fine speckle of faint white, drawn as a mask in the blend view's tint.
+constexpr const char* kGrainImage = "/System/Library/PrivateFrameworks/SpringBoardHome.framework/HomeScreenGrain.png";
 
 id grey() { return host::colour(0.56, 0.56, 0.58, 1); }
 
@@ -41,7 +42,8 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     send<void(id)>(whiteTint, SEL_("setBackgroundColor:"), host::white(0.15));
     id colorBurn = host::makeView(UIViewClass(), bounds);
     send<void(id)>(colorBurn, SEL_("setBackgroundColor:"), host::colour(0.4, 0.4, 0.4, 0.5));
-    id grain = send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(kGrainSymbol));
+    id grain = send<id(long)>(send<id(id)>(UIImageClass(), SEL_("imageWithContentsOfFile:"), NSStr(kGrainImage)),
+        SEL_("imageWithRenderingMode:"), long { UIImageRenderingModeAlwaysTemplate });
     id plusD
         = objc_autorelease(send<id(id)>(send<id()>(UIImageViewClass(), SEL_("alloc")), SEL_("initWithImage:"), grain));
     send<void(id)>(host::layerOf(plusD), SEL_("setFilters:"), NSArrayOf({ NSStr("vibrantColorMatrix") }));

@@ -6,8 +6,9 @@
 //   `_whiteTintView`   a faint white wash;
 //   `_xColorBurnView`  a grey layer burnt into what lies below (compositing filter
 //                      "colorBurnBlendMode");
-//   `_xPlusDView`      an image view with a grain image, added to what lies below (compositing
-//                      filter "plusD", a "vibrantColorMatrix" filter), tinted grey.
+//   `_xPlusDView`      an image view with SpringBoard's grain (a template image of faint
+//                      speckles), added to what lies below (compositing filter "plusD", a
+//                      "vibrantColorMatrix" filter), tinted grey.
 //
 // Its own behaviour: initWithFrame: builds the stack with its look (background and wash shown,
 // both blend filters, grey tints, full opacity); layoutSubviews sizes the four views and sets

@@ -217,6 +217,44 @@ TEST_F(GlassUser, HomeScreenMaterialViewsLieOnGlassPinnedToTheHiddenWhiteTint)
     }
 }
 
+// The two pills above the dock, each a Home Screen material backdrop with its content over
+// it: the page dots and the search pill (the magnifier and "Search"), wholly inside the pill.
+// The backdrops' grain is SpringBoard's speckle image, not a symbol stretched over the pill.
+TEST_F(GlassUser, ThePillsAboveTheDockShowThePageDotsAndTheSearchPill)
+{
+    std::vector<const json*> pills;
+    forEachView(surface(windows(), "homeScreen"), [&](const json& view) {
+        const json& subviews = view.at("subviews");
+        if (subviews.size() == 2 && subviews[0].at("class") == "SBHomeScreenMaterialView")
+            pills.push_back(&view);
+    });
+    ASSERT_EQ(pills.size(), 2u);
+    auto inside = [](const json& frame, const json& pill) {
+        const double width = number(pill.at("frame")[2]), height = number(pill.at("frame")[3]);
+        return number(frame[0]) >= 0 && number(frame[1]) >= 0 && number(frame[0]) + number(frame[2]) <= width
+            && number(frame[1]) + number(frame[3]) <= height;
+    };
+    std::vector<std::string> shown; // what each pill's content holds, in order
+    for (const json* pill : pills) {
+        const json& grain = pill->at("subviews")[0].at("subviews").back().at("image");
+        EXPECT_TRUE(grain.at("symbol").is_null()) << grain;
+        EXPECT_FALSE(grain.at("file").is_null()) << grain;
+        std::string content;
+        for (const json& part : pill->at("subviews")[1].at("subviews")) {
+            EXPECT_TRUE(inside(part.at("frame"), *pill)) << part.at("id");
+            if (part.contains("text"))
+                content += "text " + part.at("text").get<std::string>() + ";";
+            else if (part.contains("image"))
+                content += "symbol " + part.at("image").at("symbol").get<std::string>() + ";";
+            else
+                content
+                    += number(part.at("layer").at("cornerRadius")) * 2 == number(part.at("frame")[2]) ? "dot;" : "?;";
+        }
+        shown.push_back(content);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string> { "dot;dot;", "symbol magnifyingglass;text Search;" }));
+}
+
 TEST_F(GlassUser, DockRimSpansTheRetunedBackground)
 {
     const std::vector<const json*> docks = viewsOfClass(surface(windows(), "homeScreen"), "SBDockView");
