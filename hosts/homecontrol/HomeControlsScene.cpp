@@ -20,6 +20,8 @@ id buildHomeControls()
 {
     const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
     id view = host::makeView(UIViewClass(), screen);
+    // The service is shown over Control Center's backdrop: the wallpaper, blurred.
+    host::addSubview(view, host::makeNamedMaterialView("modulesBackground", 1.0, screen));
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 3; ++column) {
             const CGRect frame = CGRectMake(

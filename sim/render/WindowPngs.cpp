@@ -11,7 +11,10 @@ namespace sim {
 
 Backdrop backdropFor(const std::string& bundleIdentifier)
 {
-    return bundleIdentifier == "com.apple.springboard" ? Backdrop::Wallpaper : Backdrop::Black;
+    // The Home control service is shown over SpringBoard, so over the wallpaper too.
+    const bool overWallpaper
+        = bundleIdentifier == "com.apple.springboard" || bundleIdentifier == "com.apple.Home.HomeControlService";
+    return overWallpaper ? Backdrop::Wallpaper : Backdrop::Black;
 }
 
 std::string pngNameFor(const std::string& surfaceName, size_t place, std::vector<std::string>& used)

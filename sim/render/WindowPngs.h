@@ -13,7 +13,8 @@
 
 namespace sim {
 
-// The home screen's windows are drawn over the wallpaper; every other host's over black.
+// SpringBoard's windows and the Home control service's (shown over SpringBoard) are drawn over
+// the wallpaper; every other host's over black.
 Backdrop backdropFor(const std::string& bundleIdentifier);
 
 // The file name for a surface: its name with every character but letters, digits, '-', '_'

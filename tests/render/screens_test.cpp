@@ -128,6 +128,28 @@ TEST_F(Screens, PresentedWindowIsDrawnOverItsPresentersWindow)
     cairo_surface_destroy(alert);
 }
 
+// The Home control service is shown over SpringBoard: where no tile covers its screen, the
+// blurred wallpaper shows through its backdrop, in colour and changing down the screen, not
+// black.
+TEST_F(Screens, TheHomeControlServiceIsDrawnOverTheBlurredWallpaper)
+{
+    const std::filesystem::path folder = s_root->path() / "home-controls";
+    const SimProcess run = s_root->sim({ "run", "com.apple.Home.HomeControlService", "--png", folder.string() });
+    ASSERT_EQ(run.exitCode, 0) << run;
+    cairo_surface_t* screen = readPng(folder / "homeControls.png");
+    ASSERT_NE(screen, nullptr);
+    auto brightness = [&](int x, int y) {
+        const uint32_t pixel = reinterpret_cast<const uint32_t*>(
+            cairo_image_surface_get_data(screen) + static_cast<long>(y) * cairo_image_surface_get_stride(screen))[x];
+        return static_cast<int>(sim::redOf(pixel) + sim::greenOf(pixel) + sim::blueOf(pixel));
+    };
+    // Below the tiles (which end 430 points down), at 600 and 800 points.
+    EXPECT_GT(brightness(585, 1800), 90);
+    EXPECT_GT(brightness(585, 2400), 90);
+    EXPECT_NE(brightness(585, 1800), brightness(585, 2400));
+    cairo_surface_destroy(screen);
+}
+
 TEST_F(Screens, BadFoldersAreRefusedWithoutTouchingAnything)
 {
     const SimProcess empty = s_root->sim({ "run", kTestScene, "--png", "" }, Simulator::WithTestScene);
