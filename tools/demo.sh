@@ -23,7 +23,8 @@ mkdir -p "$out/pane"
 "$sim" run com.apple.Spotlight --root "$root" --png "$out/before-spotlight" --json "$out/before-spotlight.json" \
   2>"$out/before-spotlight.log"
 
-# A person's choices, page by page: the section page's row label, then its switches.
+# A person's choices, page by page: the section page's row label, then its switches, each
+# named by its row's title as the page shows it and checked once it has slid on.
 pages=("Home Screen:Icons,Widgets,Dock,App Library,Folders"
        "Lock Screen:Notifications,Quick Actions"
        "Applications:Context Menus,Spotlight")
@@ -43,7 +44,13 @@ pages=("Home Screen:Icons,Widgets,Dock,App Library,Folders"
     for switch in "${switches[@]}"; do
       echo "toggle $settings \"$switch\""
       echo "wait 0.4" # the switch slides, then the pane writes and notifies
+      echo "expect $settings \"$switch\" on true"
     done
+    if [[ $title == "Home Screen" ]]; then
+      # The icon glass a point rounder: the stepper's minus, written as a person types it.
+      echo "tap $settings -"
+      echo "expect $settings \"Icon Radius\" value 21"
+    fi
     echo "png $settings \"$out/pane/${title// /-}.png\""
     echo "dump $settings \"$out/pane/${title// /-}.json\""
     echo "back $settings"
