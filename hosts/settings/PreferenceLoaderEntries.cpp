@@ -1,5 +1,6 @@
 #include "hosts/settings/PreferenceLoaderEntries.h"
 
+#include "platform/foundation/DeviceFile.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/PropertyList.h"
 #include "platform/foundation/SystemLog.h"
@@ -32,7 +33,7 @@ std::optional<PreferenceLoaderEntry> entryFrom(const std::filesystem::path& file
         return std::nullopt;
     };
     std::string error;
-    device::PlistPtr list = device::readPropertyListFile(file, &error);
+    device::PlistPtr list = device::readDevicePropertyList(file, &error);
     if (!list)
         return refuse(error.empty() ? "it does not read as a property list" : error);
     plist_t entry = plist_get_node_type(list.get()) == PLIST_DICT ? plist_dict_get_item(list.get(), "entry") : nullptr;
@@ -45,17 +46,19 @@ std::optional<PreferenceLoaderEntry> entryFrom(const std::filesystem::path& file
     if (bundle.empty() || bundle.find('/') != std::string::npos || bundle == "." || bundle == "..")
         return refuse("its entry names no bundle (a name in " + std::string(kPreferenceBundlesFolder) + ")");
     made.bundlePath = std::string(kPreferenceBundlesFolder) + "/" + bundle + ".bundle";
-    std::error_code ignored;
-    if (!std::filesystem::is_directory(device::resolve(made.bundlePath), ignored))
-        return refuse("there is no bundle " + made.bundlePath);
+    if (std::string why; !device::DeviceFile::isFolder(device::resolve(made.bundlePath), &why))
+        return refuse(why.empty() ? "there is no bundle " + made.bundlePath : made.bundlePath + ": " + why);
     std::string infoError;
-    device::PlistPtr info = device::readPropertyListFile(device::resolve(made.bundlePath + "/Info.plist"), &infoError);
+    device::PlistPtr info
+        = device::readDevicePropertyList(device::resolve(made.bundlePath + "/Info.plist"), &infoError);
     const std::string executable
         = info && plist_get_node_type(info.get()) == PLIST_DICT ? textEntry(info.get(), "CFBundleExecutable") : "";
-    if (executable.empty() || executable.find('/') != std::string::npos
-        || !std::filesystem::is_regular_file(device::resolve(made.bundlePath + "/" + executable), ignored)) {
+    if (executable.empty() || executable.find('/') != std::string::npos || executable == "." || executable == "..")
         return refuse("the bundle " + made.bundlePath + " has no executable");
-    }
+    if (const device::DeviceFile file = device::DeviceFile::open(device::resolve(made.bundlePath + "/" + executable));
+        !file.isOpen())
+        return refuse(
+            "the bundle " + made.bundlePath + " has no executable (" + executable + ": " + file.reason() + ")");
     return made;
 }
 
@@ -64,14 +67,23 @@ std::optional<PreferenceLoaderEntry> entryFrom(const std::filesystem::path& file
 std::vector<PreferenceLoaderEntry> readPreferenceLoaderEntries()
 {
     std::vector<PreferenceLoaderEntry> entries;
-    std::error_code error;
     const auto folder = device::resolve(kPreferenceLoaderFolder);
-    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
-        if (item.path().extension() != ".plist")
+    if (std::string why; !device::DeviceFile::isFolder(folder, &why)) {
+        if (!why.empty())
+            device::systemLog(
+                "Settings: the pane entries are left out: " + std::string(kPreferenceLoaderFolder) + ": " + why);
+        return entries;
+    }
+    std::error_code error;
+    std::filesystem::directory_iterator item(folder, error);
+    for (; !error && item != std::filesystem::directory_iterator(); item.increment(error)) {
+        if (item->path().extension() != ".plist")
             continue;
-        if (auto entry = entryFrom(item.path()))
+        if (auto entry = entryFrom(item->path()))
             entries.push_back(std::move(*entry));
     }
+    if (error)
+        device::systemLog("Settings: listing the pane entries stopped early: " + error.message());
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.label < b.label; });
     return entries;
 }

@@ -1,5 +1,6 @@
 #include "platform/foundation/NSBundle.h"
 
+#include "platform/foundation/DeviceFile.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSString.h"
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -18,6 +20,7 @@ struct BundleObject : Object {
     std::string path; // device path, without a trailing slash
     Ref<Object> info;
     bool loaded { false };
+    bool refused { false }; // its executable could not be loaded, which was logged once
 };
 
 BundleObject* asBundle(id object) { return static_cast<BundleObject*>(object); }
@@ -26,6 +29,7 @@ struct Bundles {
     std::map<std::string, Ref<Object>> byPath;
     Ref<Object> main;
     std::vector<std::string> loadedPaths;
+    std::set<std::string> refusedPaths; // folders that are no bundle, each logged once
 };
 
 Bundles& bundles()
@@ -45,7 +49,7 @@ std::string normalised(std::string_view path)
 Ref<Object> readInfo(const std::string& bundlePath)
 {
     std::string error;
-    device::PlistPtr plist = device::readPropertyListFile(device::resolve(bundlePath + "/Info.plist"), &error);
+    device::PlistPtr plist = device::readDevicePropertyList(device::resolve(bundlePath + "/Info.plist"), &error);
     id info = plist ? objectFromPlist(plist.get()) : nullptr;
     return Ref<Object>(isNSDictionary(info) ? info : NSMutableDictionaryNew());
 }
@@ -68,8 +72,12 @@ id mainBundle(id, SEL) { return bundles().main.get(); }
 id bundleWithPath(id, SEL, id pathObject)
 {
     const std::string path = normalised(NSStringView(pathObject));
-    if (path.empty() || !std::filesystem::is_directory(device::resolve(path)))
+    std::string why;
+    if (path.empty() || !device::DeviceFile::isFolder(device::resolve(path), &why)) {
+        if (!why.empty() && bundles().refusedPaths.insert(path).second)
+            device::systemLog("NSBundle: no bundle at " + path + ": " + why);
         return nullptr;
+    }
     Ref<Object>& slot = bundles().byPath[path];
     if (!slot)
         slot = adopt(makeBundle(path, readInfo(path)));
@@ -84,10 +92,16 @@ id objectForInfoDictionaryKey(id self, SEL, id key)
     return send<id(id)>(asBundle(self)->info.get(), SEL_("objectForKey:"), key);
 }
 
+// A file name in the bundle's folder: a path would let Info.plist point anywhere in the root.
+bool isPlainFileName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
+}
+
 id executablePath(id self, SEL)
 {
     std::string_view executable = NSStringView(infoValue(self, "CFBundleExecutable"));
-    if (executable.empty())
+    if (!isPlainFileName(executable))
         return nullptr;
     return NSStr(asBundle(self)->path + "/" + std::string(executable));
 }
@@ -100,7 +114,10 @@ id pathForResource(id self, SEL, id name, id type)
     if (!NSStringView(type).empty())
         file += "." + std::string(NSStringView(type));
     const std::string path = asBundle(self)->path + "/" + file;
-    return std::filesystem::is_regular_file(device::resolve(path)) ? NSStr(path) : nullptr;
+    const device::DeviceFile found = device::DeviceFile::open(device::resolve(path));
+    if (!found.isOpen() && !found.isAbsent())
+        device::systemLog("NSBundle: the resource " + path + ": " + found.reason());
+    return found.isOpen() ? NSStr(path) : nullptr;
 }
 
 bool load(id self, SEL)
@@ -108,14 +125,19 @@ bool load(id self, SEL)
     BundleObject* bundle = asBundle(self);
     if (bundle->loaded)
         return true;
+    if (bundle->refused)
+        return false;
     id executable = executablePath(self, nullptr);
     if (!executable) {
-        device::systemLog("NSBundle: " + bundle->path + " names no executable");
+        bundle->refused = true;
+        device::systemLog("NSBundle: " + bundle->path + " names no executable (a file name in its folder)");
         return false;
     }
-    const std::string file = device::resolve(NSStringView(executable)).string();
-    if (!dlopen(file.c_str(), RTLD_NOW | RTLD_GLOBAL)) {
-        device::systemLog("NSBundle: cannot load " + bundle->path + ": " + dlerror());
+    device::DeviceFile file = device::DeviceFile::open(device::resolve(NSStringView(executable)));
+    if (!file.loadLibrary(RTLD_NOW | RTLD_GLOBAL)) {
+        bundle->refused = true;
+        device::systemLog("NSBundle: cannot load " + bundle->path + ": " + std::string(NSStringView(executable)) + ": "
+            + file.reason());
         return false;
     }
     bundle->loaded = true;

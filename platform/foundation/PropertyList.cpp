@@ -1,5 +1,6 @@
 #include "platform/foundation/PropertyList.h"
 
+#include "platform/foundation/DeviceFile.h"
 #include "platform/foundation/Utf8.h"
 #include "platform/foundation/internal/BinaryPropertyListCheck.h"
 #include "platform/foundation/internal/DomainFiles.h"
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <optional>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -210,6 +212,21 @@ PlistPtr readPropertyListFile(const std::filesystem::path& path, std::string* er
     PlistPtr root = parsePropertyList(read.bytes, &why);
     if (!root)
         setError(error, name + ": " + why);
+    return root;
+}
+
+PlistPtr readDevicePropertyList(const std::filesystem::path& path, std::string* error)
+{
+    DeviceFile file = DeviceFile::open(path);
+    const std::optional<std::string> bytes = file.readAll(kMaxPropertyListFileSize);
+    if (!bytes) {
+        setError(error, file.error());
+        return nullptr;
+    }
+    std::string why;
+    PlistPtr root = parsePropertyList(*bytes, &why);
+    if (!root)
+        setError(error, path.string() + ": " + why);
     return root;
 }
 

@@ -44,6 +44,11 @@ bool isStorablePropertyList(plist_t root, std::string* error = nullptr);
 // *error names the file and the reason.
 PlistPtr readPropertyListFile(const std::filesystem::path& path, std::string* error = nullptr);
 
+// The same for a file the device reads from its root (a filter, an Info.plist, a pane's entry
+// or specifiers): reached as DeviceFile reaches it, so a link out of the root, a link loop or a
+// special file is refused with *error saying so.
+PlistPtr readDevicePropertyList(const std::filesystem::path& path, std::string* error = nullptr);
+
 enum class PlistFormat { Binary, Xml };
 
 // Writes `root` to `path` atomically: the bytes are first read back (a tree that would not read

@@ -1,5 +1,6 @@
 #include "platform/substrate/TweakLoader.h"
 
+#include "platform/foundation/DeviceFile.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/PropertyList.h"
 #include "platform/foundation/SystemLog.h"
@@ -66,7 +67,7 @@ bool filterSelects(const std::filesystem::path& filterPath, std::string_view bun
         return false;
     };
     std::string error;
-    PlistPtr root = readPropertyListFile(filterPath, &error);
+    PlistPtr root = readDevicePropertyList(filterPath, &error);
     if (!root)
         return skip("unusable filter " + error);
     if (plist_get_node_type(root.get()) != PLIST_DICT)
@@ -100,9 +101,9 @@ std::vector<TweakOutcome> loadTweaks(std::string_view bundleIdentifier, std::str
     const std::filesystem::path folder = resolve(kTweakFolder);
     std::vector<std::filesystem::path> dylibs;
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) {
-        if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
-            systemLog("TweakLoader: cannot look at " + folder.string() + ": " + ec.message());
+    if (std::string why; !DeviceFile::isFolder(folder, &why)) {
+        if (!why.empty())
+            systemLog("TweakLoader: cannot look at " + folder.string() + ": " + why);
         return {};
     }
     std::filesystem::directory_iterator it(folder, ec);
@@ -128,11 +129,10 @@ std::vector<TweakOutcome> loadTweaks(std::string_view bundleIdentifier, std::str
         filter.replace_extension(".plist");
         if (!filterSelects(filter, bundleIdentifier, executableName, outcome))
             continue;
-        dlerror();
-        void* handle = dlopen(dylib.c_str(), RTLD_NOW | RTLD_GLOBAL);
+        DeviceFile file = DeviceFile::open(dylib);
+        void* handle = file.loadLibrary(RTLD_NOW | RTLD_GLOBAL);
         if (!handle) {
-            const char* why = dlerror();
-            outcome.reason = std::string("dlopen failed: ") + (why ? why : "unknown error");
+            outcome.reason = file.isOpen() ? "dlopen failed: " + file.reason() : file.reason();
             systemLog("TweakLoader: skipped " + dylib.string() + ": " + outcome.reason);
             continue;
         }

@@ -20,9 +20,11 @@ struct TweakOutcome {
 // it (same stem, ".plist"; XML, binary or OpenStep). A dylib is loaded when the filter's
 // top-level "Filter" dictionary lists `bundleIdentifier` in its "Bundles" array or
 // `executableName` in its "Executables" array (exact and case-sensitive; an empty name matches
-// nothing). Loading is dlopen(RTLD_NOW | RTLD_GLOBAL); the library stays loaded for the life of
-// the process. A missing, unreadable or malformed filter, or a failed dlopen, skips that dylib
-// with one system-log line and the rest go on. A missing folder loads nothing.
+// nothing). Loading is dlopen(RTLD_NOW | RTLD_GLOBAL) of the file as DeviceFile opens it (a
+// FIFO, a link loop or a link out of the device root is refused, never waited on); the library
+// stays loaded for the life of the process. A missing, unreadable or malformed filter, a refused
+// file or a failed dlopen skips that dylib with one system-log line and the rest go on. A
+// missing folder loads nothing.
 std::vector<TweakOutcome> loadTweaks(std::string_view bundleIdentifier, std::string_view executableName);
 
 } // namespace device

@@ -1,5 +1,6 @@
 #include "platform/toolkit/UIImage.h"
 
+#include "platform/foundation/DeviceFile.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSString.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -115,12 +117,14 @@ id initWithContentsOfFile(id self, SEL, id devicePath)
     initImage(self, nullptr);
     const std::string_view path = NSStringView(devicePath);
     const std::filesystem::path file = path.empty() ? std::filesystem::path() : device::resolve(path);
-    if (path.empty() || !std::filesystem::exists(file)) {
+    device::DeviceFile opened = device::DeviceFile::open(file);
+    if (path.empty() || opened.isAbsent()) {
         self->release();
         return nullptr;
     }
-    std::string error;
-    std::optional<toolkit::Bitmap> bitmap = toolkit::readPngFile(file, &error);
+    const std::optional<std::string> bytes = opened.readAll(toolkit::kMaxPngFileSize);
+    std::string error = opened.reason();
+    std::optional<toolkit::Bitmap> bitmap = bytes ? toolkit::readPng(*bytes, &error) : std::nullopt;
     if (!bitmap) {
         device::systemLog("UIImage: cannot read " + std::string(path) + ": " + error);
         self->release();

@@ -1,5 +1,6 @@
 #include "prefs/bundle/JailbreakRoot.h"
 
+#include "platform/foundation/DeviceFile.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSString.h"
@@ -23,10 +24,12 @@ constexpr std::size_t kDevicePathMax = 1024;
 // one log line) when the library or the function is missing.
 JailbreakRootPathFn bindMapping(const char* libraryPath)
 {
-    void* library = dlopen(device::resolve(libraryPath).c_str(), RTLD_NOW | RTLD_LOCAL);
+    device::DeviceFile file = device::DeviceFile::open(device::resolve(libraryPath));
+    void* library = file.loadLibrary(RTLD_NOW | RTLD_LOCAL);
     auto* found = library ? reinterpret_cast<JailbreakRootPathFn>(dlsym(library, "libroot_jbrootpath")) : nullptr;
     if (!found)
-        NSLog("LumiqaPreferences: libroot_jbrootpath is not available; mapping under /var/jb");
+        NSLog("LumiqaPreferences: libroot_jbrootpath is not available (%s); mapping under /var/jb",
+            library ? "the library does not define it" : file.reason().c_str());
     return found;
 }
 

@@ -77,7 +77,8 @@ void HostProcess::boot()
     // The host's own classes exist before any tweak loads.
     registerHostClasses(m_bundleIdentifier);
     for (const auto& result : device::loadTweaks(m_bundleIdentifier, executableNameFor(m_bundleIdentifier))) {
-        const std::string devicePath = "/" + std::filesystem::relative(result.dylib, m_root).generic_string();
+        // By name: what the path leads to is the loader's to judge (a link may loop).
+        const std::string devicePath = "/" + result.dylib.lexically_relative(m_root).generic_string();
         m_tweaks.push_back({ { "path", devicePath }, { "loaded", result.loaded }, { "reason", result.reason } });
     }
 }

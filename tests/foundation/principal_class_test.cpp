@@ -77,4 +77,20 @@ TEST_F(PrincipalClass, IsNoneWithoutANameALoadOrADefinition)
     EXPECT_THAT(device::systemLogLines(), ElementsAre(HasSubstr("LumiqaNoSuchClass")));
 }
 
+TEST_F(PrincipalClass, AnExecutableNamedByAPathIsNotFollowed)
+{
+    bundle("Other", "CFBundleExecutable = Pane;");
+    int made = 0;
+    for (const char* executable : { "../..", "../Other.bundle/Pane", "/Library/Other.bundle/Pane", ".", ".." }) {
+        SCOPED_TRACE(executable);
+        device::clearSystemLogForTesting();
+        id pointing = bundle("Pointing" + std::to_string(++made),
+            std::string("CFBundleExecutable = \"") + executable + "\"; NSPrincipalClass = LumiqaFixturePrincipal;");
+        EXPECT_EQ(send<id()>(pointing, SEL_("executablePath")), nullptr);
+        EXPECT_FALSE(send<bool()>(pointing, SEL_("load")));
+        EXPECT_FALSE(send<bool()>(pointing, SEL_("isLoaded")));
+        EXPECT_THAT(device::systemLogLines(), ElementsAre(HasSubstr("names no executable")));
+    }
+}
+
 } // namespace

@@ -1,15 +1,13 @@
-// The PNG reader, from a file as UIImage reads one: any bytes give an image within the limits
-// or an error, never a crash or an allocation past the pixel bound.
+// The PNG reader, over the bytes UIImage reads from a file: any bytes give an image within the
+// limits or an error, never a crash or an allocation past the pixel bound.
 #include "tests/fuzz/FuzzFiles.h"
 
 #include "platform/toolkit/internal/PngReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::filesystem::path file = fuzz::scratchFolder() / "input.png";
-    fuzz::writeFile(file, fuzz::bytesOf(data, size));
     std::string error;
-    std::optional<toolkit::Bitmap> bitmap = toolkit::readPngFile(file, &error);
+    std::optional<toolkit::Bitmap> bitmap = toolkit::readPng(fuzz::bytesOf(data, size), &error);
     if (!bitmap) {
         fuzz::check(!error.empty(), "a refused PNG has no reason");
         return 0;

@@ -86,7 +86,7 @@ id specifiersFromPlist(const std::string& devicePath, id target)
 {
     id specifiers = NSMutableArrayNew();
     std::string error;
-    PlistPtr plist = readPropertyListFile(resolve(devicePath), &error);
+    PlistPtr plist = readDevicePropertyList(resolve(devicePath), &error);
     if (!plist) {
         complain(devicePath, "no specifiers (" + error + ")");
         return specifiers;

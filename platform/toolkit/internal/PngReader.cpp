@@ -2,13 +2,9 @@
 
 #include <png.h>
 
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace toolkit {
 
@@ -17,6 +13,7 @@ namespace {
 // What the libpng callbacks and the reading function share. It lives in the caller's frame,
 // so nothing with a destructor is skipped when libpng's error handler jumps back.
 struct ReadState {
+    std::string_view bytes; // what is left to read
     Bitmap bitmap;
     std::vector<png_bytep> rows;
     char message[256] { 0 };
@@ -31,9 +28,19 @@ struct ReadState {
 
 void onWarning(png_structp, png_const_charp) { }
 
-// Reads the whole image from `file` into state->bitmap. Returns false with state->message set
-// on failure. Holds no C++ objects of its own across libpng calls (see ReadState).
-bool readInto(FILE* file, ReadState* state)
+void readBytes(png_structp png, png_bytep into, png_size_t length)
+{
+    auto* state = static_cast<ReadState*>(png_get_io_ptr(png));
+    if (length > state->bytes.size())
+        png_error(png, "the file ends early");
+    std::memcpy(into, state->bytes.data(), length);
+    state->bytes.remove_prefix(length);
+}
+
+// Reads the whole image from state->bytes into state->bitmap. Returns false with
+// state->message set on failure. Holds no C++ objects of its own across libpng calls (see
+// ReadState).
+bool readInto(ReadState* state)
 {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, state, onError, onWarning);
     if (!png) {
@@ -51,7 +58,7 @@ bool readInto(FILE* file, ReadState* state)
         return false;
     }
 
-    png_init_io(png, file);
+    png_set_read_fn(png, state, readBytes);
     png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
     png_read_info(png, info);
     if (static_cast<unsigned long long>(png_get_image_width(png, info)) * png_get_image_height(png, info)
@@ -84,46 +91,18 @@ bool readInto(FILE* file, ReadState* state)
 
 } // namespace
 
-std::optional<Bitmap> readPngFile(const std::filesystem::path& path, std::string* error)
+std::optional<Bitmap> readPng(std::string_view bytes, std::string* error)
 {
     auto fail = [&](const std::string& reason) -> std::optional<Bitmap> {
         if (error)
             *error = reason;
         return std::nullopt;
     };
-
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return fail(std::strerror(errno));
-    struct stat info { };
-    if (::fstat(fd, &info) != 0) {
-        const int code = errno;
-        ::close(fd);
-        return fail(std::strerror(code));
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return fail("not a regular file");
-    }
-    FILE* file = ::fdopen(fd, "rb");
-    if (!file) {
-        const int code = errno;
-        ::close(fd);
-        return fail(std::strerror(code));
-    }
-
-    unsigned char signature[8];
-    const size_t got = std::fread(signature, 1, sizeof signature, file);
-    if (got != sizeof signature || png_sig_cmp(signature, 0, sizeof signature) != 0) {
-        std::fclose(file);
+    if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) != 0)
         return fail("not a PNG file");
-    }
-    std::rewind(file);
-
     ReadState state;
-    const bool read = readInto(file, &state);
-    std::fclose(file);
-    if (!read)
+    state.bytes = bytes;
+    if (!readInto(&state))
         return fail(state.message);
     return std::move(state.bitmap);
 }

@@ -5,9 +5,10 @@
 // files are read whole.
 #include "platform/toolkit/internal/Bitmap.h"
 
-#include <filesystem>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace toolkit {
 
@@ -16,10 +17,11 @@ namespace toolkit {
 inline constexpr unsigned kMaxPngSide = 16384;
 inline constexpr unsigned long long kMaxPngPixels = 16ull << 20;
 
-// The pixels of the PNG file at `path` (a host path). A missing, unreadable, truncated or
-// malformed file, one too large, or anything but a regular file (opened without blocking, so
-// a FIFO cannot hang the reader) gives none, and *error (if given) says why (the reason only,
-// not the path).
-std::optional<Bitmap> readPngFile(const std::filesystem::path& path, std::string* error = nullptr);
+// A PNG file is read whole before it is decoded; a larger one is refused unread.
+inline constexpr std::size_t kMaxPngFileSize = 64u << 20;
+
+// The pixels of the PNG file whose bytes are `bytes`. Bytes that are not a PNG, a truncated or
+// malformed file or one too large gives none, and *error (if given) says why.
+std::optional<Bitmap> readPng(std::string_view bytes, std::string* error = nullptr);
 
 } // namespace toolkit
