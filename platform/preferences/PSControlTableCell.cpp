@@ -1,7 +1,10 @@
 #include "platform/preferences/PSControlTableCell.h"
 
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/preferences/PSTableCell.h"
 #include "platform/preferences/internal/CheckedSend.h"
+#include "platform/preferences/internal/PreferenceValues.h"
 #include "platform/toolkit/UIControl.h"
 
 namespace {
@@ -16,6 +19,24 @@ const Ivars& ivars()
 {
     static const Ivars found;
     return found;
+}
+
+// The row's value as the control can show it. The control's own value gives the kind (a number
+// for a stepper or a switch): a "default" entry of another kind is dropped from the row, once
+// and logged, so the row reads as having none; a value of another kind reads as absent.
+id valueForControl(id self, id specifier)
+{
+    id model = send<id()>(self, SEL_("controlValue"));
+    id key = NSStr("default");
+    if (id fallback = send<id(id)>(specifier, SEL_("propertyForKey:"), key);
+        model && fallback && !device::sameKind(fallback, model)) {
+        device::systemLog("PSControlTableCell: row "
+            + std::string(NSStringView(send<id()>(specifier, SEL_("identifier"))))
+            + ": its default is not of the kind its control shows; the row has none");
+        send<void(id)>(specifier, SEL_("removePropertyForKey:"), key);
+    }
+    id value = device::readSpecifierValue(specifier);
+    return model && value && !device::sameKind(value, model) ? nullptr : value;
 }
 
 // Sends setValue: as the framework's own doing, so the control's echo of it is not stored.
@@ -56,13 +77,13 @@ void controlChanged(id self, SEL, id)
     id specifier = send<id()>(self, SEL_("specifier"));
     const Ref<Object> changed(send<id()>(self, SEL_("controlValue")));
     device::storeSpecifierValue(specifier, changed);
-    showValue(self, device::readSpecifierValue(specifier));
+    showValue(self, valueForControl(self, specifier));
 }
 
 void refreshCellContents(id self, SEL _cmd, id specifier)
 {
     sendSuper<void(id)>(PSControlTableCellClass(), self, _cmd, specifier);
-    showValue(self, device::readSpecifierValue(specifier));
+    showValue(self, valueForControl(self, specifier));
 }
 
 void setCellEnabled(id self, SEL _cmd, bool enabled)

@@ -10,6 +10,7 @@
 #include "platform/preferences/PSSwitchTableCell.h"
 #include "platform/preferences/PSTableCell.h"
 #include "platform/preferences/internal/CheckedSend.h"
+#include "platform/preferences/internal/PlistAction.h"
 #include "platform/preferences/internal/PreferenceValues.h"
 #include "platform/preferences/internal/SpecifierPlist.h"
 #include "platform/toolkit/UIScreen.h"
@@ -162,14 +163,7 @@ id cellForRow(id self, SEL, id tableView, id indexPath)
 
 void performButtonAction(id specifier)
 {
-    id target = send<id()>(specifier, SEL_("target"));
-    SEL action = send<SEL()>(specifier, SEL_("action"));
-    if (device::answersInShape<void()>(target, action))
-        send<void()>(target, action);
-    else if (device::answersInShape<void(id)>(target, action))
-        send<void(id)>(target, action, specifier);
-    else if (action)
-        log(std::string(object_getClassName(target)) + " does not answer the button action " + sel_getName(action));
+    device::sendPlistAction(send<id()>(specifier, SEL_("target")), send<SEL()>(specifier, SEL_("action")), specifier);
 }
 
 void pushDetail(id self, id specifier, Class detail)

@@ -140,4 +140,44 @@ TEST_F(ListController, AButtonRowSendsItsActionToItsTargetAndOtherRowsDoNothing)
     EXPECT_TRUE(device::systemLogLines().empty());
 }
 
+TEST_F(ListController, APlistNamesOnlyThePanesOwnActions)
+{
+    id page = showRootPage();
+    send<void(id)>(page, SEL_("setTitle:"), NSStr("Fixture"));
+    send<void(id)>(page, SEL_("setSpecifiers:"),
+        send<id(id, id)>(page, SEL_("loadSpecifiersFromPlistName:target:"), NSStr("Actions"), page));
+    const id table = tableOf(page);
+    device::clearSystemLogForTesting();
+
+    // The page's own action and its pane base class's are sent.
+    ASSERT_TRUE(tapRow(page, 0, 0));
+    ASSERT_TRUE(tapRow(page, 0, 1));
+    EXPECT_EQ(send<long()>(page, SEL_("resetCount")), 2);
+    EXPECT_TRUE(device::systemLogLines().empty());
+
+    // The framework's methods, even overridden, one of another shape and one not answered are
+    // not; the page lives on as it was.
+    const struct {
+        long row;
+        const char* logged;
+    } refused[] = {
+        { 2, "release to FixtureRootController: it is the framework's" },
+        { 3, "setView: to FixtureRootController: it is the framework's" },
+        { 4, "setTitle: to FixtureRootController: it is the framework's" },
+        { 5, "viewDidLoad to FixtureRootController: it is the framework's" },
+        { 6, "resetCount to FixtureRootController: it is not an action" },
+        { 7, "noSuchAction to FixtureRootController: it does not answer it" },
+    };
+    for (const auto& row : refused) {
+        device::clearSystemLogForTesting();
+        ASSERT_TRUE(tapRow(page, 0, row.row)) << row.logged;
+        EXPECT_EQ(device::systemLogLines().size(), 1u) << row.logged;
+        EXPECT_TRUE(logHas(row.logged)) << row.logged;
+    }
+    EXPECT_EQ(send<long()>(page, SEL_("resetCount")), 2);
+    EXPECT_EQ(send<id()>(page, SEL_("view")), table);
+    EXPECT_EQ(text(send<id()>(page, SEL_("title"))), "Fixture");
+    EXPECT_EQ(send<id()>(navigation(), SEL_("topViewController")), page);
+}
+
 } // namespace

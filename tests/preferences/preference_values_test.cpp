@@ -193,6 +193,27 @@ TEST_F(PreferenceValues, AStoredValueOfTheWrongKindReadsAsAbsent)
     EXPECT_EQ(send<double()>(controlOf(cellAt(page, 1, 1)), SEL_("value")), 7);
 }
 
+TEST_F(PreferenceValues, ADefaultOfTheWrongKindReadsAsAbsent)
+{
+    store("radius", NSNumberWithLongLong(4));
+    id page = showRootPage();
+    send<void(id)>(page, SEL_("setSpecifiers:"),
+        send<id(id, id)>(page, SEL_("loadSpecifiersFromPlistName:target:"), NSStr("WrongDefaults"), page));
+
+    EXPECT_EQ(send<double()>(controlOf(cellAt(page, 0, 0)), SEL_("value")), 4) << "the stored value, not the text";
+    EXPECT_EQ(send<double()>(controlOf(cellAt(page, 0, 1)), SEL_("value")), 0) << "no value at all";
+    EXPECT_FALSE(send<bool()>(controlOf(cellAt(page, 0, 2)), SEL_("isOn")));
+    int logged = 0;
+    for (const std::string& line : device::systemLogLines())
+        logged += line.find("its default is not of the kind its control shows") != std::string::npos;
+    EXPECT_EQ(logged, 3);
+
+    // The rows work as rows without a default.
+    ASSERT_TRUE(tapMiddle(controlOf(cellAt(page, 0, 1)), 0.75));
+    EXPECT_EQ(described(stored("width")), "real 1.000000");
+    EXPECT_EQ(send<double()>(controlOf(cellAt(page, 0, 1)), SEL_("value")), 1);
+}
+
 TEST_F(PreferenceValues, AFailedWriteIsLoggedPostsNothingAndTheRowShowsTheStoredValue)
 {
     id page = showRootPage();

@@ -65,8 +65,8 @@ TEST_F(PaneTest, RowsNamingNoFittingClassPageOrActionFallBackAndAreLogged)
     for (long row : { 2L, 3L, 4L })
         ASSERT_TRUE(tapRow(page, 0, row)) << row;
     EXPECT_EQ(send<id()>(navigation(), SEL_("topViewController")), page);
-    EXPECT_TRUE(logHas("does not answer the button action view"));
-    EXPECT_TRUE(logHas("does not answer the button action noSuchAction"));
+    EXPECT_TRUE(logHas("not sending the action view"));
+    EXPECT_TRUE(logHas("not sending the action noSuchAction"));
 
     // A row without key and domain stores nothing, and says so.
     ASSERT_TRUE(tapMiddle(controlOf(cellAt(page, 0, 6))));

@@ -16,15 +16,6 @@ namespace {
 id defaults() { return send<id()>(NSUserDefaultsClass(), SEL_("standardUserDefaults")); }
 id property(id specifier, const char* key) { return send<id(id)>(specifier, SEL_("propertyForKey:"), NSStr(key)); }
 
-// Values a row may show in place of its default: of the same kind (any number for a number).
-bool sameKind(id value, id fallback)
-{
-    for (bool (*is)(id) : { isNSString, isNSNumber, isNSDictionary, isNSArray })
-        if (is(fallback))
-            return is(value);
-    return object_getClass(value) == object_getClass(fallback);
-}
-
 // The row's key and domain, when it names both.
 bool storageOf(id specifier, id& key, id& domain)
 {
@@ -77,6 +68,14 @@ void setPreferenceValue(id, SEL, id value, id specifier)
 }
 
 } // namespace
+
+bool sameKind(id value, id model)
+{
+    for (bool (*is)(id) : { isNSString, isNSNumber, isNSDictionary, isNSArray })
+        if (is(model))
+            return is(value);
+    return object_getClass(value) == object_getClass(model);
+}
 
 void installPreferenceValues(Class listController)
 {

@@ -7,4 +7,9 @@ namespace device {
 
 void installPreferenceValues(Class listController);
 
+// Whether `value` is of the kind of `model`: text, a number (any number for a number), a
+// dictionary, an array, or else the same class. A row shows a stored value in place of its
+// default only when it is of the default's kind.
+bool sameKind(id value, id model);
+
 } // namespace device
