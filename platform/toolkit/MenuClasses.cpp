@@ -9,6 +9,7 @@
 #include "platform/toolkit/UIContextMenuHeaderView.h"
 #include "platform/toolkit/UIContextMenuInteraction.h"
 #include "platform/toolkit/UIContextMenuListView.h"
+#include "platform/toolkit/UIContextMenuScrollGestureRecognizer.h"
 #include "platform/toolkit/UIContextMenuSubmenuTitleView.h"
 #include "platform/toolkit/UIContextMenuTitleView.h"
 #include "platform/toolkit/UIMenu.h"
@@ -25,6 +26,7 @@ namespace {
     UIActionClass();
     UIContextMenuConfigurationClass();
     UIContextMenuGestureRecognizerClass();
+    UIContextMenuScrollGestureRecognizerClass();
     UIContextMenuInteractionClass();
     UIContextMenuTitleViewClass();
     UIContextMenuSubmenuTitleViewClass();

@@ -120,18 +120,40 @@ void cellTapped(id self, SEL, id cell)
         send<void(id, id)>(element, SEL_("performWithSender:target:"), cell, nullptr);
 }
 
-// Below the anchor when the list fits there, else above it when it fits there, else as low as
-// the window allows; and from the anchor's leading edge, kept inside the window.
-CGRect listFrame(CGRect bounds, CGRect anchorRect, CGSize size)
+// What the status bar and the home indicator cover of the container: its safe area where views
+// answer one, else the 390 x 844 phone's.
+UIEdgeInsets safeAreaOf(id self)
 {
-    const double maxX = bounds.size.width - kContextMenuMargin - size.width;
-    const double maxY = bounds.size.height - kContextMenuMargin - size.height;
-    const double x = std::max(kContextMenuMargin, std::min(anchorRect.origin.x, maxX));
+    if (send<bool(SEL)>(self, SEL_("respondsToSelector:"), SEL_("safeAreaInsets")))
+        return send<UIEdgeInsets()>(self, SEL_("safeAreaInsets"));
+    return UIEdgeInsetsMake(kContextMenuFallbackTopInset, 0, kContextMenuFallbackBottomInset, 0);
+}
+
+// Where a menu may lie: the container's bounds less what the status bar and the home
+// indicator cover of them, and a margin inside that.
+CGRect roomFor(id self, CGRect bounds)
+{
+    const UIEdgeInsets safe = safeAreaOf(self);
+    const double top = safe.top + kContextMenuMargin, left = safe.left + kContextMenuMargin;
+    return CGRectMake(left, top, std::max(0.0, bounds.size.width - left - safe.right - kContextMenuMargin),
+        std::max(0.0, bounds.size.height - top - safe.bottom - kContextMenuMargin));
+}
+
+// Below the anchor when the list fits there, else above it when it fits there, else as low as
+// the room allows; and from the anchor's leading edge, kept inside the room. A list taller
+// than the room is cut to it (and scrolls its rows).
+CGRect listFrame(CGRect room, CGRect anchorRect, CGSize size)
+{
+    size.height = std::min(size.height, room.size.height);
+    const double minX = room.origin.x, minY = room.origin.y;
+    const double maxX = room.origin.x + room.size.width - size.width;
+    const double maxY = room.origin.y + room.size.height - size.height;
+    const double x = std::max(minX, std::min(anchorRect.origin.x, maxX));
     const double below = anchorRect.origin.y + anchorRect.size.height + kContextMenuMargin;
     const double above = anchorRect.origin.y - kContextMenuMargin - size.height;
     double y = below;
     if (below > maxY)
-        y = above >= kContextMenuMargin ? above : std::max(kContextMenuMargin, maxY);
+        y = above >= minY ? above : std::max(minY, maxY);
     return CGRectMake(x, y, size.width, size.height);
 }
 
@@ -141,7 +163,7 @@ void layoutSubviews(id self, SEL)
     send<void(CGRect)>(object_getIvar(self, ivars().dimmingView), SEL_("setFrame:"), bounds);
     id list = listView(self, nullptr);
     const CGSize size = send<CGSize(CGSize)>(list, SEL_("sizeThatFits:"), bounds.size);
-    send<void(CGRect)>(list, SEL_("setFrame:"), listFrame(bounds, anchor(self), size));
+    send<void(CGRect)>(list, SEL_("setFrame:"), listFrame(roomFor(self, bounds), anchor(self), size));
 }
 
 id firstTouch(id touches) { return send<id()>(send<id()>(touches, SEL_("allObjects")), SEL_("firstObject")); }

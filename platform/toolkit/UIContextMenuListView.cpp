@@ -5,13 +5,16 @@
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/UIContextMenuCell.h"
 #include "platform/toolkit/UIContextMenuHeaderView.h"
+#include "platform/toolkit/UIContextMenuScrollGestureRecognizer.h"
 #include "platform/toolkit/UIContextMenuSubmenuTitleView.h"
+#include "platform/toolkit/UIGestureRecognizer.h"
 #include "platform/toolkit/UIMenu.h"
 #include "platform/toolkit/UIMenuElement.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/internal/ContextMenuParts.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -23,6 +26,10 @@ struct ListIvars {
     Ivar submenuTitleView = class_getInstanceVariable(UIContextMenuListViewClass(), "_submenuTitleView");
     Ivar cells = class_getInstanceVariable(UIContextMenuListViewClass(), "_cells");
     Ivar menu = class_getInstanceVariable(UIContextMenuListViewClass(), "_displayedMenu");
+    Ivar rowsView = class_getInstanceVariable(UIContextMenuListViewClass(), "_rowsView");
+    Ivar scrollRecognizer = class_getInstanceVariable(UIContextMenuListViewClass(), "_scrollRecognizer");
+    Ivar scrollOffset = class_getInstanceVariable(UIContextMenuListViewClass(), "_scrollOffset");
+    Ivar dragStartOffset = class_getInstanceVariable(UIContextMenuListViewClass(), "_dragStartOffset");
 };
 
 const ListIvars& ivars()
@@ -49,6 +56,17 @@ id initWithFrame(id self, SEL _cmd, CGRect frame)
     send<void(bool)>(background, SEL_("setClipsToBounds:"), true);
     object_setIvar(self, ivars().backgroundView, background.get());
     send<void(id)>(self, SEL_("addSubview:"), background.get());
+
+    // The rows scroll inside a view of their own, which cuts them off at the list's edge (the
+    // shadow, outside it, stays whole).
+    Ref<Object> rows = device::makeMenuView(UIViewClass());
+    send<void(bool)>(rows, SEL_("setClipsToBounds:"), true);
+    object_setIvar(self, ivars().rowsView, rows.get());
+    send<void(id)>(self, SEL_("addSubview:"), rows.get());
+    Ref<Object> scroll = adopt(send<id(id, SEL)>(send<id()>(UIContextMenuScrollGestureRecognizerClass(), SEL_("alloc")),
+        SEL_("initWithTarget:action:"), self, SEL_("_scrollRecognized:")));
+    object_setIvar(self, ivars().scrollRecognizer, scroll.get());
+    send<void(id)>(self, SEL_("addGestureRecognizer:"), scroll.get());
     return self;
 }
 
@@ -57,6 +75,7 @@ id backgroundView(id self, SEL) { return object_getIvar(self, ivars().background
 id headerView(id self, SEL) { return object_getIvar(self, ivars().headerView); }
 id submenuTitleView(id self, SEL) { return object_getIvar(self, ivars().submenuTitleView); }
 id displayedMenu(id self, SEL) { return object_getIvar(self, ivars().menu); }
+id rowsView(id self, SEL) { return object_getIvar(self, ivars().rowsView); }
 id cells(id self, SEL)
 {
     id list = object_getIvar(self, ivars().cells);
@@ -110,6 +129,7 @@ void displayMenu(id self, SEL, id menu, bool asSubmenu)
     for (const Ref<Object>& cell : device::objectsOfArray(object_getIvar(self, ivars().cells)))
         send<void()>(cell, SEL_("removeFromSuperview"));
     object_setIvar(self, ivars().menu, menu);
+    object_ivarStorage<double>(self, ivars().scrollOffset) = 0; // a menu shown anew starts at its top
 
     id title = send<id()>(menu, SEL_("title"));
     if (asSubmenu)
@@ -125,7 +145,7 @@ void displayMenu(id self, SEL, id menu, bool asSubmenu)
         Ref<Object> cell = device::makeMenuView(UIContextMenuCellClass());
         send<void(id)>(cell, SEL_("setElement:"), element.get());
         send<void(id)>(cellList, SEL_("addObject:"), cell.get());
-        send<void(id)>(self, SEL_("addSubview:"), cell.get());
+        send<void(id)>(rowsView(self, nullptr), SEL_("addSubview:"), cell.get());
     }
     send<void()>(self, SEL_("setNeedsLayout"));
 }
@@ -137,10 +157,50 @@ double stripHeight(id self)
         : 0;
 }
 
+double rowsHeight(id self)
+{
+    return static_cast<double>(device::objectsOfArray(object_getIvar(self, ivars().cells)).size())
+        * kContextMenuRowHeight;
+}
+
 CGSize sizeThatFits(id self, SEL, CGSize)
 {
-    const auto rows = static_cast<double>(device::objectsOfArray(object_getIvar(self, ivars().cells)).size());
-    return CGSizeMake(kContextMenuWidth, stripHeight(self) + rows * kContextMenuRowHeight);
+    return CGSizeMake(kContextMenuWidth, stripHeight(self) + rowsHeight(self));
+}
+
+// How far the rows can scroll: what of them the list's height leaves out.
+double maximumScrollOffset(id self, SEL)
+{
+    const double shown = send<CGRect()>(self, SEL_("bounds")).size.height - stripHeight(self);
+    return std::max(0.0, rowsHeight(self) - shown);
+}
+
+double scrollOffset(id self, SEL) { return object_ivarStorage<double>(self, ivars().scrollOffset); }
+void setScrollOffset(id self, SEL, double offset)
+{
+    object_ivarStorage<double>(self, ivars().scrollOffset)
+        = std::clamp(offset, 0.0, send<double()>(self, SEL_("maximumScrollOffset")));
+    send<void()>(self, SEL_("setNeedsLayout"));
+    send<void()>(self, SEL_("layoutIfNeeded"));
+}
+
+// The rows follow the finger from where they were when it came down.
+void scrollRecognized(id self, SEL, id recognizer)
+{
+    const long state = send<long()>(recognizer, SEL_("state"));
+    double& start = object_ivarStorage<double>(self, ivars().dragStartOffset);
+    if (state == UIGestureRecognizerStateBegan)
+        start = scrollOffset(self, nullptr);
+    if (state == UIGestureRecognizerStateBegan || state == UIGestureRecognizerStateChanged)
+        send<void(double)>(self, SEL_("setScrollOffset:"), start - send<double()>(recognizer, SEL_("translation")));
+}
+
+// The scroll drag begins only when there is something to scroll to.
+bool gestureRecognizerShouldBegin(id self, SEL _cmd, id recognizer)
+{
+    if (recognizer == object_getIvar(self, ivars().scrollRecognizer))
+        return send<double()>(self, SEL_("maximumScrollOffset")) > 0;
+    return sendSuper<bool(id)>(UIContextMenuListViewClass(), self, _cmd, recognizer);
 }
 
 void layoutSubviews(id self, SEL)
@@ -148,9 +208,15 @@ void layoutSubviews(id self, SEL)
     const CGRect bounds = send<CGRect()>(self, SEL_("bounds"));
     send<void(CGRect)>(shadowView(self, nullptr), SEL_("setFrame:"), bounds);
     send<void(CGRect)>(backgroundView(self, nullptr), SEL_("setFrame:"), bounds);
-    double y = stripHeight(self);
-    for (Ivar strip : { ivars().headerView, ivars().submenuTitleView })
-        send<void(CGRect)>(object_getIvar(self, strip), SEL_("setFrame:"), CGRectMake(0, 0, bounds.size.width, y));
+    const double strip = stripHeight(self);
+    for (Ivar ivar : { ivars().headerView, ivars().submenuTitleView })
+        send<void(CGRect)>(object_getIvar(self, ivar), SEL_("setFrame:"), CGRectMake(0, 0, bounds.size.width, strip));
+    send<void(CGRect)>(rowsView(self, nullptr), SEL_("setFrame:"),
+        CGRectMake(0, strip, bounds.size.width, std::max(0.0, bounds.size.height - strip)));
+    // A list made shorter keeps its rows' offset within what it can scroll.
+    double& offset = object_ivarStorage<double>(self, ivars().scrollOffset);
+    offset = std::min(offset, maximumScrollOffset(self, nullptr));
+    double y = -offset;
     for (const Ref<Object>& cell : device::objectsOfArray(object_getIvar(self, ivars().cells))) {
         send<void(CGRect)>(cell, SEL_("setFrame:"), CGRectMake(0, y, bounds.size.width, kContextMenuRowHeight));
         y += kContextMenuRowHeight;
@@ -163,9 +229,11 @@ Class UIContextMenuListViewClass()
 {
     static Class cls = [] {
         Class made = objc_allocateClassPair(UIViewClass(), "_UIContextMenuListView");
-        for (const char* name :
-            { "_shadowView", "_backgroundView", "_headerView", "_submenuTitleView", "_cells", "_displayedMenu" })
+        for (const char* name : { "_shadowView", "_backgroundView", "_headerView", "_submenuTitleView", "_cells",
+                 "_displayedMenu", "_rowsView", "_scrollRecognizer" })
             class_addIvar(made, name, sizeof(id), 3, "@");
+        for (const char* name : { "_scrollOffset", "_dragStartOffset" })
+            class_addIvar(made, name, sizeof(double), 3, "d");
         class_addMethod(made, sel("initWithFrame:"), initWithFrame);
         class_addMethod(made, sel("shadowView"), shadowView);
         class_addMethod(made, sel("backgroundView"), backgroundView);
@@ -173,6 +241,12 @@ Class UIContextMenuListViewClass()
         class_addMethod(made, sel("submenuTitleView"), submenuTitleView);
         class_addMethod(made, sel("cells"), cells);
         class_addMethod(made, sel("displayedMenu"), displayedMenu);
+        class_addMethod(made, sel("rowsView"), rowsView);
+        class_addMethod(made, sel("scrollOffset"), scrollOffset);
+        class_addMethod(made, sel("setScrollOffset:"), setScrollOffset);
+        class_addMethod(made, sel("maximumScrollOffset"), maximumScrollOffset);
+        class_addMethod(made, sel("_scrollRecognized:"), scrollRecognized);
+        class_addMethod(made, sel("gestureRecognizerShouldBegin:"), gestureRecognizerShouldBegin);
         class_addMethod(made, sel("_displayMenu:asSubmenu:"), displayMenu);
         class_addMethod(made, sel("sizeThatFits:"), sizeThatFits);
         class_addMethod(made, sel("layoutSubviews"), layoutSubviews);

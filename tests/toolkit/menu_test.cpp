@@ -25,6 +25,7 @@
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIVisualEffectView.h"
 #include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/internal/ObjectArrays.h"
 #include "tests/support/ConstraintBuilders.h"
 #include "tests/support/UniqueNames.h"
 #include "tests/support/ViewProbes.h"
@@ -142,7 +143,7 @@ id configurationProviding(id shown)
 std::vector<std::string> rowTitles(id list)
 {
     std::vector<std::string> titles;
-    for (id cell : subviewsOf(list)) {
+    for (id cell : subviewsOf(send<id()>(list, sel("rowsView")))) {
         if (object_isKindOfClass(cell, objc_getClass("_UIContextMenuCell")))
             titles.push_back(textOf(send<id()>(send<id()>(cell, sel("titleLabel")), sel("text"))));
     }
@@ -265,13 +266,15 @@ TEST_F(Menus, ALongPressPresentsTheMenuOfTheDelegatesConfigurationInViewsTheTwea
     EXPECT_TRUE(object_isKindOfClass(layers[0], UIVisualEffectViewClass()));
     EXPECT_STREQ(object_getClassName(layers[1]), "_UIContextMenuListView");
 
-    // The list: shadow, background, header with its title strip, then a row per element.
+    // The list: shadow, background, the rows' view with a row per element, then the header
+    // with its title strip.
     const std::vector<id> parts = subviewsOf(list());
-    ASSERT_EQ(parts.size(), 5U);
+    ASSERT_EQ(parts.size(), 4U);
     EXPECT_EQ(parts[0], send<id()>(list(), sel("shadowView")));
     EXPECT_EQ(parts[1], send<id()>(list(), sel("backgroundView")));
     EXPECT_EQ(parts[1], field(list(), "_backgroundView"));
-    id header = parts[2];
+    EXPECT_EQ(parts[2], send<id()>(list(), sel("rowsView")));
+    id header = parts[3];
     EXPECT_STREQ(object_getClassName(header), "_UIContextMenuHeaderView");
     EXPECT_NE(send<id()>(header, sel("bgView")), nullptr);
     id title = send<id()>(header, sel("titleView"));
@@ -280,7 +283,7 @@ TEST_F(Menus, ALongPressPresentsTheMenuOfTheDelegatesConfigurationInViewsTheTwea
     EXPECT_EQ(send<id()>(send<id()>(title, sel("bgView")), sel("superview")), title);
     EXPECT_EQ(textOf(send<id()>(send<id()>(title, sel("titleLabel")), sel("text"))), "Options");
     EXPECT_EQ(rowTitles(list()), (std::vector<std::string> { "Copy", "Share" }));
-    id copyRow = parts[3];
+    id copyRow = subviewsOf(parts[2]).at(0);
     EXPECT_NE(send<id()>(send<id()>(copyRow, sel("imageView")), sel("image")), nullptr) << "the action's symbol";
     EXPECT_EQ(frameOf(list()).size, CGSizeMake(kContextMenuWidth, kContextMenuTitleHeight + 2 * kContextMenuRowHeight));
     EXPECT_EQ(frameOf(parts[1]), send<CGRect()>(list(), sel("bounds")));
@@ -403,6 +406,60 @@ TEST_F(Menus, NothingIsPresentedWithoutAConfigurationAMenuOrALongEnoughPress)
         sel("configurationWithIdentifier:previewProvider:actionProvider:"), nullptr, nullptr, nullptr);
     press({ 10, 10 });
     EXPECT_EQ(presented(), nullptr) << "no action provider";
+}
+
+// A menu taller than its window's room (inside the status bar and the home indicator) is cut
+// to it and scrolls its rows under the title strip with a vertical drag, which chooses no row;
+// a tap still chooses the row it lands on. A menu that fits does not scroll.
+TEST_F(Menus, AMenuTallerThanItsWindowScrollsInsideTheSafeArea)
+{
+    addInteraction();
+    std::vector<Ref<Object>> items;
+    for (int i = 1; i <= 24; ++i)
+        items.emplace_back(action(("Item " + std::to_string(i)).c_str()));
+    gConfiguration = configurationProviding(
+        send<id(id, id)>(UIMenuClass(), sel("menuWithTitle:children:"), NSStr("Many"), device::arrayOfObjects(items)));
+    press({ 30, 40 });
+    ASSERT_NE(presented(), nullptr);
+    gLog.clear();
+    const CGRect frame = frameOf(list());
+    constexpr double kTop = 47 + kContextMenuMargin, kBottom = 844 - 34 - kContextMenuMargin;
+    EXPECT_EQ(frame.origin.y, kTop);
+    EXPECT_EQ(frame.origin.y + frame.size.height, kBottom);
+    const double rows = 24 * kContextMenuRowHeight, shown = kBottom - kTop - kContextMenuTitleHeight;
+    EXPECT_EQ(send<double()>(list(), sel("maximumScrollOffset")), rows - shown);
+    id rowsView = send<id()>(list(), sel("rowsView"));
+    EXPECT_EQ(frameOf(rowsView), CGRectMake(0, kContextMenuTitleHeight, frame.size.width, shown));
+    EXPECT_TRUE(send<bool()>(rowsView, sel("clipsToBounds")));
+
+    // The finger comes down on a row and drags up: the rows follow it, and that row is not chosen.
+    auto drag = [&](CGPoint from, double dy) {
+        device::simulateTouch(window, from, TouchPhase::Began);
+        for (int step = 1; step <= 5; ++step)
+            device::simulateTouch(window, { from.x, from.y + dy * step / 5 }, TouchPhase::Moved);
+        device::simulateTouch(window, { from.x, from.y + dy }, TouchPhase::Ended);
+    };
+    const CGPoint onARow { frame.origin.x + 100, frame.origin.y + 300 };
+    drag(onARow, -200);
+    EXPECT_EQ(send<double()>(list(), sel("scrollOffset")), 200);
+    id first = send<id()>(send<id()>(list(), sel("cells")), sel("firstObject"));
+    EXPECT_EQ(frameOf(first).origin.y, -200);
+    drag(onARow, -1000);
+    EXPECT_EQ(send<double()>(list(), sel("scrollOffset")), rows - shown) << "no further than the last row";
+    id last = send<id()>(send<id()>(list(), sel("cells")), sel("lastObject"));
+    EXPECT_EQ(frameOf(last).origin.y + frameOf(last).size.height, shown);
+    EXPECT_TRUE(gLog.empty()) << "no row was chosen by a drag";
+
+    EXPECT_TRUE(device::tapContextMenuRow(window, "Item 24"));
+    EXPECT_EQ(gLog, (std::vector<std::string> { "will end", "list left", "ran Item 24" }));
+
+    // A menu that fits stays where it is under a drag.
+    gConfiguration = configurationProviding(optionsMenu());
+    press({ 30, 40 });
+    ASSERT_NE(presented(), nullptr);
+    EXPECT_EQ(send<double()>(list(), sel("maximumScrollOffset")), 0);
+    drag({ frameOf(list()).origin.x + 100, frameOf(list()).origin.y + 60 }, -30);
+    EXPECT_EQ(send<double()>(list(), sel("scrollOffset")), 0);
 }
 
 TEST_F(Menus, AnInteractionMovedToAnotherViewLeavesTheFirstAndARemovedOneOpensNothing)

@@ -1,0 +1,87 @@
+#include "platform/toolkit/UIContextMenuScrollGestureRecognizer.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/toolkit/UIGestureRecognizer.h"
+
+#include <cmath>
+
+namespace {
+
+struct Ivars {
+    Ivar down = class_getInstanceVariable(UIContextMenuScrollGestureRecognizerClass(), "_downPoint");
+    Ivar now = class_getInstanceVariable(UIContextMenuScrollGestureRecognizerClass(), "_touchPoint");
+};
+
+const Ivars& ivars()
+{
+    static const Ivars found;
+    return found;
+}
+
+CGPoint& down(id self) { return object_ivarStorage<CGPoint>(self, ivars().down); }
+CGPoint& now(id self) { return object_ivarStorage<CGPoint>(self, ivars().now); }
+
+// Where the touch is, in the coordinates of the touched view's root (its window).
+CGPoint touchPoint(id touches)
+{
+    id touch = send<id()>(send<id()>(touches, SEL_("allObjects")), SEL_("firstObject"));
+    return send<CGPoint(id)>(touch, SEL_("locationInView:"), nullptr);
+}
+
+long stateOf(id self) { return send<long()>(self, SEL_("state")); }
+void setState(id self, long state) { send<void(long)>(self, SEL_("setState:"), state); }
+
+void touchesBegan(id self, SEL, id touches, id) { down(self) = now(self) = touchPoint(touches); }
+
+void touchesMoved(id self, SEL, id touches, id)
+{
+    now(self) = touchPoint(touches);
+    const double dx = now(self).x - down(self).x, dy = now(self).y - down(self).y;
+    switch (stateOf(self)) {
+    case UIGestureRecognizerStatePossible:
+        if (std::fabs(dy) >= kMenuScrollStartDistance && std::fabs(dy) > std::fabs(dx))
+            setState(self, UIGestureRecognizerStateBegan);
+        else if (std::fabs(dx) >= kMenuScrollStartDistance)
+            setState(self, UIGestureRecognizerStateFailed);
+        break;
+    case UIGestureRecognizerStateBegan:
+    case UIGestureRecognizerStateChanged: setState(self, UIGestureRecognizerStateChanged); break;
+    default: break;
+    }
+}
+
+void touchesEnded(id self, SEL, id touches, id)
+{
+    now(self) = touchPoint(touches);
+    const long state = stateOf(self);
+    const bool dragging = state == UIGestureRecognizerStateBegan || state == UIGestureRecognizerStateChanged;
+    setState(self, dragging ? UIGestureRecognizerStateEnded : UIGestureRecognizerStateFailed);
+}
+
+void touchesCancelled(id self, SEL, id, id)
+{
+    const long state = stateOf(self);
+    const bool dragging = state == UIGestureRecognizerStateBegan || state == UIGestureRecognizerStateChanged;
+    setState(self, dragging ? UIGestureRecognizerStateCancelled : UIGestureRecognizerStateFailed);
+}
+
+double translation(id self, SEL) { return now(self).y - down(self).y; }
+
+} // namespace
+
+Class UIContextMenuScrollGestureRecognizerClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIGestureRecognizerClass(), "_UIContextMenuScrollGestureRecognizer");
+        for (const char* name : { "_downPoint", "_touchPoint" })
+            class_addIvar(made, name, sizeof(CGPoint), 3, TypeEncoding<CGPoint>::value);
+        class_addMethod(made, sel("touchesBegan:withEvent:"), touchesBegan);
+        class_addMethod(made, sel("touchesMoved:withEvent:"), touchesMoved);
+        class_addMethod(made, sel("touchesEnded:withEvent:"), touchesEnded);
+        class_addMethod(made, sel("touchesCancelled:withEvent:"), touchesCancelled);
+        class_addMethod(made, sel("translation"), translation);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
