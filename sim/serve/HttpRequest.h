@@ -12,9 +12,9 @@
 namespace sim {
 
 struct HttpRequest {
-    static constexpr size_t kMaxHeadBytes = 16 * 1024; // request line and headers
+    static constexpr size_t kMaxHeadBytes = size_t { 16 } << 10; // request line and headers
     static constexpr size_t kMaxHeaderLines = 64;
-    static constexpr size_t kMaxBodyBytes = 64 * 1024;
+    static constexpr size_t kMaxBodyBytes = size_t { 64 } << 10;
 
     std::string method;
     std::string path;                           // before any '?'

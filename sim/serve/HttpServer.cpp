@@ -45,10 +45,15 @@ const char* reason(int status)
     }
 }
 
+// A refusal's message, cut short should it quote much of what was sent: a request is never
+// echoed back.
+constexpr size_t kMaxMessageBytes = 4096;
+
 HttpResponse errorResponse(int status, const std::string& message)
 {
+    const std::string shown = message.size() > kMaxMessageBytes ? message.substr(0, kMaxMessageBytes) + "..." : message;
     return { status, "application/json",
-        nlohmann::json { { "error", message } }.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), {} };
+        nlohmann::json { { "error", shown } }.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), {} };
 }
 
 // Milliseconds until `deadline` (0 once it has passed).
@@ -228,7 +233,7 @@ void HttpServer::write(int connection, const HttpResponse& response) const
         + "\r\nConnection: close\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n"
           "X-Frame-Options: DENY\r\nContent-Security-Policy: frame-ancestors 'none'\r\n";
     for (const auto& [name, value] : response.headers)
-        text += name + ": " + value + "\r\n";
+        text.append(name).append(": ").append(value).append("\r\n");
     text += "\r\n";
     text += response.body;
     const auto deadline = Clock::now()

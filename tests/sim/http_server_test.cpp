@@ -19,12 +19,15 @@ namespace {
 using sim::HttpRequest;
 using sim::HttpResponse;
 
-// A server answering every request with its method and path, on a thread of the test.
+// A server answering every GET with its method and path, and refusing every POST quoting what
+// it sent, on a thread of the test.
 class RunningServer {
 public:
     explicit RunningServer(sim::HttpLimits limits)
         : m_server(
             [](const HttpRequest& request) {
+                if (request.method == "POST")
+                    throw sim::BadRequest(422, "nothing shows \"" + request.body + "\"");
                 return HttpResponse { 200, "text/plain", request.method + " " + request.path, {} };
             },
             limits)
@@ -115,6 +118,9 @@ TEST(HttpServer, ARequestTooLargeIsRefusedWithoutBeingReadOrEchoed)
             "HTTP/1.1 431 Request Header Fields Too Large" },
         { "endless headers", "GET / HTTP/1.1\r\n" + std::string(1 << 20, 'E') + "ECHOME",
             "HTTP/1.1 431 Request Header Fields Too Large" },
+        { "refusal quoting the body",
+            std::string(kHead) + "Content-Length: 60006\r\n\r\n" + std::string(60000, 'E') + "ECHOME",
+            "HTTP/1.1 422 Unprocessable Content" },
         { "chunked body", std::string(kHead) + "Transfer-Encoding: chunked\r\n\r\n5\r\nECHOME\r\n0\r\n\r\n",
             "HTTP/1.1 411 Length Required" },
     };
@@ -125,6 +131,7 @@ TEST(HttpServer, ARequestTooLargeIsRefusedWithoutBeingReadOrEchoed)
         const std::string answer = connection.answer();
         EXPECT_EQ(statusOf(answer), c.status) << answer.substr(0, 200);
         EXPECT_EQ(answer.find("ECHOME"), std::string::npos);
+        EXPECT_LT(answer.size(), 5000U);
     }
 }
 
