@@ -169,6 +169,15 @@ std::string TargetFinder::describe(id view) const
     std::string said = object_getClassName(view);
     if (!text.empty())
         said += " \"" + text + "\"";
+    // Which row, for what several rows show alike (a stepper's "−").
+    for (id at = view; at; at = send<id()>(at, SEL_("superview"))) {
+        if (!isKind(at, "UITableViewCell"))
+            continue;
+        const std::string title = answers(at, "textLabel") ? visibleText(send<id()>(at, SEL_("textLabel"))) : "";
+        if (!title.empty() && title != text)
+            said += " of the row \"" + title + "\"";
+        break;
+    }
     id window = send<id()>(view, SEL_("window"));
     if (id name = window ? send<id()>(send<id()>(window, SEL_("layer")), SEL_("name")) : nullptr)
         said += " in " + std::string(NSStringView(name));
