@@ -19,6 +19,11 @@
 
 namespace {
 
+// Masked corners: 1 top left, 2 top right, 4 bottom left, 8 bottom right.
+constexpr unsigned long kTopCorners = 1 | 2;
+constexpr unsigned long kBottomCorners = 4 | 8;
+constexpr unsigned long kAllCorners = kTopCorners | kBottomCorners;
+
 struct ListIvars {
     Ivar shadowView = class_getInstanceVariable(UIContextMenuListViewClass(), "_shadowView");
     Ivar backgroundView = class_getInstanceVariable(UIContextMenuListViewClass(), "_backgroundView");
@@ -61,6 +66,7 @@ id initWithFrame(id self, SEL _cmd, CGRect frame)
     // shadow, outside it, stays whole).
     Ref<Object> rows = device::makeMenuView(UIViewClass());
     send<void(bool)>(rows, SEL_("setClipsToBounds:"), true);
+    send<void(double)>(send<id()>(rows, SEL_("layer")), SEL_("setCornerRadius:"), kContextMenuCornerRadius);
     object_setIvar(self, ivars().rowsView, rows.get());
     send<void(id)>(self, SEL_("addSubview:"), rows.get());
     Ref<Object> scroll = adopt(send<id(id, SEL)>(send<id()>(UIContextMenuScrollGestureRecognizerClass(), SEL_("alloc")),
@@ -117,6 +123,11 @@ void addStrip(id self, Ivar ivar, Class cls, id title)
     id titleStrip = cls == UIContextMenuHeaderViewClass() ? send<id()>(strip, SEL_("titleView")) : strip.get();
     send<void(id)>(send<id()>(titleStrip, SEL_("titleLabel")), SEL_("setText:"), title);
     send<void(id)>(titleStrip, SEL_("setBackgroundMaterialGroupName:"), NSStr(kContextMenuMaterialGroupName));
+    // The strip tops the list, so it takes the list's upper corners.
+    id layer = send<id()>(strip, SEL_("layer"));
+    send<void(double)>(layer, SEL_("setCornerRadius:"), kContextMenuCornerRadius);
+    send<void(unsigned long)>(layer, SEL_("setMaskedCorners:"), kTopCorners);
+    send<void(bool)>(layer, SEL_("setMasksToBounds:"), true);
     object_setIvar(self, ivar, strip.get());
     send<void(id)>(self, SEL_("addSubview:"), strip.get());
 }
@@ -211,8 +222,12 @@ void layoutSubviews(id self, SEL)
     const double strip = stripHeight(self);
     for (Ivar ivar : { ivars().headerView, ivars().submenuTitleView })
         send<void(CGRect)>(object_getIvar(self, ivar), SEL_("setFrame:"), CGRectMake(0, 0, bounds.size.width, strip));
-    send<void(CGRect)>(rowsView(self, nullptr), SEL_("setFrame:"),
-        CGRectMake(0, strip, bounds.size.width, std::max(0.0, bounds.size.height - strip)));
+    id rows = rowsView(self, nullptr);
+    send<void(CGRect)>(
+        rows, SEL_("setFrame:"), CGRectMake(0, strip, bounds.size.width, std::max(0.0, bounds.size.height - strip)));
+    // The rows are cut off along the list's rounded corners, below the strip where there is one.
+    send<void(unsigned long)>(
+        send<id()>(rows, SEL_("layer")), SEL_("setMaskedCorners:"), strip > 0 ? kBottomCorners : kAllCorners);
     // A list made shorter keeps its rows' offset within what it can scroll.
     double& offset = object_ivarStorage<double>(self, ivars().scrollOffset);
     offset = std::min(offset, maximumScrollOffset(self, nullptr));
