@@ -5,8 +5,9 @@
 # "prefs:root=Lumiqa" and the glass is chosen by touch — the master switch (which resprings
 # SpringBoard) and every surface switch on its section page, which SpringBoard follows through
 # the change notification. Each pane page is drawn as it is shown, and then every SpringBoard
-# surface again. Spotlight (its search screen, the keyboard and a result's menu) is drawn at
-# both ends too, as it starts with the settings of that moment. Writes out/index.html with the
+# surface again. Spotlight (its search screen, the keyboard and a result's menu) and the Home
+# control service (its tiles over Control Center's backdrop) are drawn at both ends too, as
+# each starts with the settings of that moment. Writes out/index.html with the
 # pane's pages and each surface before and after.
 set -euo pipefail
 
@@ -22,6 +23,8 @@ mkdir -p "$out/pane"
 "$sim" run com.apple.springboard --root "$root" --png "$out/before" --json "$out/before.json" 2>"$out/before.log"
 "$sim" run com.apple.Spotlight --root "$root" --png "$out/before-spotlight" --json "$out/before-spotlight.json" \
   2>"$out/before-spotlight.log"
+"$sim" run com.apple.Home.HomeControlService --root "$root" --png "$out/before-homecontrol" \
+  2>"$out/before-homecontrol.log"
 
 # A person's choices, page by page: the section page's row label, then its switches, each
 # named by its row's title as the page shows it and checked once it has slid on.
@@ -83,6 +86,8 @@ pages=("Home Screen:Icons,Widgets,Dock,App Library,Folders"
 "$sim" run com.apple.springboard --root "$root" --png "$out/after" --json "$out/after.json" 2>"$out/after.log"
 "$sim" run com.apple.Spotlight --root "$root" --png "$out/after-spotlight" --json "$out/after-spotlight.json" \
   2>"$out/after-spotlight.log"
+"$sim" run com.apple.Home.HomeControlService --root "$root" --png "$out/after-homecontrol" \
+  2>"$out/after-homecontrol.log"
 "$sim" defaults read com.dravik.lumiqa --root "$root" >"$out/settings.txt"
 
 {
@@ -116,8 +121,9 @@ HTML
     echo "<figure><img src=\"pane/$page.png\" alt=\"$page\"><figcaption>$caption</figcaption></figure>"
   done
   echo "</div>"
-  # SpringBoard's surfaces, then Spotlight's (its own folders: its windows are named apart).
-  for before in "$out"/before/*.png "$out"/before-spotlight/*.png; do
+  # SpringBoard's surfaces, then Spotlight's and the Home control service's (their own folders:
+  # their windows are named apart).
+  for before in "$out"/before/*.png "$out"/before-spotlight/*.png "$out"/before-homecontrol/*.png; do
     name=$(basename "$before" .png)
     folder=$(basename "$(dirname "$before")")
     after=${folder/before/after}
