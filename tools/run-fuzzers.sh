@@ -15,6 +15,8 @@ seeds=$source_dir/tests/fuzz/seeds
 seed_folder() {
     case $1 in
         png_reader_fuzzer) echo "$seeds/png" ;;
+        specifier_page_fuzzer) echo "$seeds/specifier-pages" ;;
+        pane_loader_fuzzer) echo "$seeds/pane-entries" ;;
         session_script_fuzzer) echo "$seeds/session-scripts" ;;
         live_page_event_fuzzer) echo "$seeds/live-page-events" ;;
         live_page_request_fuzzer) echo "$seeds/live-page-requests" ;;

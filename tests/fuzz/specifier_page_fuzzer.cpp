@@ -1,0 +1,95 @@
+// A settings page over a specifier plist of fuzzed bytes, as the Settings app shows one: the
+// rows read, a cell made for each, each row tapped (button actions, detail pages) and each
+// control's value stored. Any bytes give rows or none; no plist may stop the process, send a
+// method that is not one of the page's own actions (release would free the page, setView: or
+// setTitle: would replace what it shows), or leave the page other than it was.
+#include "tests/fuzz/FuzzFiles.h"
+
+#include "platform/foundation/DeviceRoot.h"
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSIndexPath.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/preferences/PSListController.h"
+#include "platform/toolkit/UINavigationController.h"
+
+namespace {
+
+constexpr const char* kBundle = "/Library/PreferenceBundles/Fuzz.bundle";
+
+long& actionsSent()
+{
+    static long sent = 0;
+    return sent;
+}
+
+void ownAction(id, SEL) { ++actionsSent(); }
+void ownActionWithRow(id, SEL, id) { ++actionsSent(); }
+long notAnAction(id, SEL) { return 0; }
+id pageBundle(id, SEL) { return send<id(id)>(objc_getClass("NSBundle"), SEL_("bundleWithPath:"), NSStr(kBundle)); }
+
+// The page class, as a pane defines one: over a base class of the pane's own, each with actions
+// a plist may name, and one method that is no action.
+Class pageClass()
+{
+    static Class cls = [] {
+        device::setRoot(fuzz::scratchFolder() / "page-root");
+        fuzz::writeFile(device::resolve(std::string(kBundle) + "/Info.plist"), "{ CFBundleIdentifier = fuzz; }");
+        Class base = objc_allocateClassPair(PSListControllerClass(), "FuzzPaneController");
+        class_addMethod(base, sel("resetRow:"), ownActionWithRow);
+        objc_registerClassPair(base);
+        Class made = objc_allocateClassPair(base, "FuzzPageController");
+        class_addMethod(made, sel("reset"), ownAction);
+        class_addMethod(made, sel("count"), notAnAction);
+        class_addMethod(made, sel("bundle"), pageBundle);
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+// Makes the cell of every row and taps it; stores the value of each row with a control.
+void useEveryRow(id page, id table)
+{
+    const long sections = send<long(id)>(page, SEL_("numberOfSectionsInTableView:"), table);
+    for (long section = 0; section < sections; ++section) {
+        const long rows = send<long(id, long)>(page, SEL_("tableView:numberOfRowsInSection:"), table, section);
+        for (long row = 0; row < rows; ++row) {
+            AutoreleasePool pool;
+            id path = NSIndexPathMake(row, section);
+            id cell = send<id(id, id)>(page, SEL_("tableView:cellForRowAtIndexPath:"), table, path);
+            fuzz::check(cell != nullptr, "a row has no cell");
+            send<void(id, id)>(page, SEL_("tableView:didSelectRowAtIndexPath:"), table, path);
+            if (send<bool(SEL)>(cell, SEL_("respondsToSelector:"), SEL_("controlChanged:")))
+                send<void(id)>(cell, SEL_("controlChanged:"), send<id()>(cell, SEL_("control")));
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Class cls = pageClass();
+    fuzz::writeFile(device::resolve(std::string(kBundle) + "/Page.plist"), fuzz::bytesOf(data, size));
+    device::clearSystemLogForTesting();
+    AutoreleasePool pool;
+
+    const Ref<Object> page = adopt(send<id()>(send<id()>(cls, SEL_("alloc")), SEL_("init")));
+    const Ref<Object> navigation = adopt(send<id(id)>(
+        send<id()>(UINavigationControllerClass(), SEL_("alloc")), SEL_("initWithRootViewController:"), page.get()));
+    send<void(id)>(page, SEL_("setTitle:"), NSStr("Fuzz"));
+    id table = send<id()>(page, SEL_("view"));
+    id list = send<id(id, id)>(page, SEL_("loadSpecifiersFromPlistName:target:"), NSStr("Page"), page.get());
+    fuzz::check(isNSArray(list), "no list of specifiers");
+    send<void(id)>(page, SEL_("setSpecifiers:"), list);
+
+    const long before = actionsSent();
+    useEveryRow(page, table);
+    fuzz::check(actionsSent() - before <= send<long long()>(list, SEL_("count")), "more actions than rows");
+    fuzz::check(send<id()>(page, SEL_("view")) == table, "the page's view was replaced");
+    fuzz::check(NSStringView(send<id()>(page, SEL_("title"))) == "Fuzz", "the page's title was replaced");
+    fuzz::check(send<id()>(page, SEL_("specifiers")) == list, "the page's rows were replaced");
+    send<id(bool)>(navigation, SEL_("popToRootViewControllerAnimated:"), false);
+    return 0;
+}
