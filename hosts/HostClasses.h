@@ -1,7 +1,7 @@
 #pragma once
 // The host apps' own code, by bundle identifier: the classes each host process has before any
 // tweak loads, and the surfaces it shows.
-#include "hosts/HostScene.h"
+#include "hosts/common/HostScene.h"
 
 #include <string_view>
 #include <vector>

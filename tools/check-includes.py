@@ -4,6 +4,9 @@
 Dependencies point one way: sim -> hosts, tweak, prefs -> platform, and inside the platform
 runtime <- foundation <- toolkit <- materials, with substrate on foundation and preferences
 and services on toolkit. A layer's internal/ headers are private to that layer's folder.
+Inside the deliverables too: the tweak's core <- effects <- surfaces (each family on its own)
+<- groups; each host on the hosts' common parts (and on the hosts whose classes it shows); the
+simulator's readers of a host's tree <- dump and render <- process <- session <- serve and cli.
 tests/ may include anything.
 
 Usage: check-includes.py [REPO_ROOT]   (default: the current folder)
@@ -16,6 +19,10 @@ from pathlib import Path
 # The public headers of the platform and of each of its layers; internal/ is never public.
 PLATFORM = "platform/*/*.h"
 RUNTIME, FOUNDATION, TOOLKIT = "platform/runtime/*.h", "platform/foundation/*.h", "platform/toolkit/*.h"
+# Inside the deliverables, what the lower layers show the upper ones.
+HOSTS_COMMON = "hosts/common/*.h"
+TWEAK_CORE, TWEAK_EFFECTS = "tweak/core/*.h", "tweak/effects/*.h"
+SIM_TREE = "sim/tree/*.h"
 
 # Who may include what. The first row whose folder holds the including file decides: the file may
 # include what one of the row's patterns matches (`*` stays within a folder, `**` does not). Only a
@@ -29,9 +36,33 @@ RULES = [
     ("platform/preferences/", ["platform/preferences/**", TOOLKIT, FOUNDATION, RUNTIME]),
     ("platform/substrate/",  ["platform/substrate/**", FOUNDATION, RUNTIME]),
     ("platform/services/",   ["platform/services/**", TOOLKIT, FOUNDATION, RUNTIME]),
+    ("hosts/common/",        ["hosts/common/**", PLATFORM]),
+    ("hosts/springboard/",   ["hosts/springboard/**", HOSTS_COMMON, PLATFORM]),
+    ("hosts/homecontrol/",   ["hosts/homecontrol/**", HOSTS_COMMON, PLATFORM]),
+    # the module bundles register the Home controls' classes when the host has none of its own
+    ("hosts/controlcenter/", ["hosts/controlcenter/**", "hosts/homecontrol/*", HOSTS_COMMON, PLATFORM]),
+    ("hosts/settings/",      ["hosts/settings/**", HOSTS_COMMON, PLATFORM]),
+    # search results show the home screen's icon views
+    ("hosts/spotlight/",     ["hosts/spotlight/**", "hosts/springboard/*", HOSTS_COMMON, PLATFORM]),
     ("hosts/",               ["hosts/**", PLATFORM]),
-    ("tweak/",               ["tweak/**", PLATFORM]),
+    ("tweak/core/",          ["tweak/core/**", PLATFORM]),
+    ("tweak/effects/",       ["tweak/effects/**", TWEAK_CORE, PLATFORM]),
+    ("tweak/surfaces/home/", ["tweak/surfaces/home/**", TWEAK_EFFECTS, TWEAK_CORE, PLATFORM]),
+    ("tweak/surfaces/notifications/", ["tweak/surfaces/notifications/**", TWEAK_EFFECTS, TWEAK_CORE, PLATFORM]),
+    ("tweak/surfaces/menus-controlcenter/",
+                             ["tweak/surfaces/menus-controlcenter/**", TWEAK_EFFECTS, TWEAK_CORE, PLATFORM]),
+    ("tweak/surfaces/chrome/", ["tweak/surfaces/chrome/**", TWEAK_EFFECTS, TWEAK_CORE, PLATFORM]),
+    ("tweak/groups/",        ["tweak/**", PLATFORM]),
     ("prefs/",               ["prefs/**", PLATFORM]),
+    ("sim/tree/",            ["sim/tree/**", PLATFORM]),
+    ("sim/dump/",            ["sim/dump/**", SIM_TREE, PLATFORM]),
+    ("sim/render/",          ["sim/render/**", SIM_TREE, PLATFORM]),
+    ("sim/scenes/",          ["sim/scenes/**", "hosts/**", PLATFORM]),
+    ("sim/root/",            ["sim/root/**", PLATFORM]),
+    ("sim/process/",         ["sim/process/**", "sim/dump/*", "sim/render/*", "sim/scenes/*", SIM_TREE, "hosts/**",
+                              PLATFORM]),
+    ("sim/session/",         ["sim/session/**", "sim/process/*", "sim/dump/*", "sim/scenes/*", "sim/root/*",
+                              SIM_TREE, "hosts/**", PLATFORM]),
     ("sim/",                 ["sim/**", "hosts/**", "tweak/**", "prefs/**", PLATFORM]),
     ("tests/",               ["**"]),
 ]

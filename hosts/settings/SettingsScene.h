@@ -1,7 +1,7 @@
 #pragma once
 // The surfaces of the Settings app: "settings", its root split-view container showing the
 // root list in the page stack.
-#include "hosts/HostScene.h"
+#include "hosts/common/HostScene.h"
 
 #include <vector>
 

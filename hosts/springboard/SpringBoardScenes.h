@@ -1,6 +1,6 @@
 #pragma once
 // The surfaces of the home-screen process, each shown in a window of its own.
-#include "hosts/HostScene.h"
+#include "hosts/common/HostScene.h"
 
 #include <vector>
 

@@ -164,3 +164,13 @@ id NSArrayOf(std::initializer_list<id> objects)
 }
 
 bool isNSArray(id object) { return object_isKindOfClass(object, NSArrayClass()); }
+
+std::vector<id> NSArrayObjects(id array)
+{
+    std::vector<id> objects;
+    const long long count = send<long long()>(array, SEL_("count"));
+    objects.reserve(static_cast<size_t>(count > 0 ? count : 0));
+    for (long long index = 0; index < count; ++index)
+        objects.push_back(send<id(long long)>(array, SEL_("objectAtIndex:"), index));
+    return objects;
+}

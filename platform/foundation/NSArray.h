@@ -12,6 +12,7 @@
 #include "platform/runtime/Send.h"
 
 #include <initializer_list>
+#include <vector>
 
 Class NSArrayClass();
 Class NSMutableArrayClass();
@@ -23,3 +24,6 @@ id NSMutableArrayNew();
 // A new, autoreleased immutable array of `objects` (none may be null).
 id NSArrayOf(std::initializer_list<id> objects);
 bool isNSArray(id object);
+// The objects of an NSArray (or of anything that answers count and objectAtIndex:), in order and
+// not retained: the array keeps them while it lives unchanged. Empty for no array.
+std::vector<id> NSArrayObjects(id array);

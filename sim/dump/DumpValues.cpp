@@ -1,5 +1,7 @@
 #include "sim/dump/DumpValues.h"
 
+#include "sim/tree/ObjectReads.h"
+
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/CGColor.h"
@@ -73,16 +75,5 @@ nlohmann::json filterJson(id filter)
     }
     return object_getClassName(filter);
 }
-
-std::vector<id> arrayItems(id array)
-{
-    std::vector<id> items;
-    const long long count = send<long long()>(array, SEL_("count"));
-    for (long long i = 0; i < count; ++i)
-        items.push_back(send<id(long long)>(array, SEL_("objectAtIndex:"), i));
-    return items;
-}
-
-bool respondsTo(id object, SEL selector) { return send<bool(SEL)>(object, SEL_("respondsToSelector:"), selector); }
 
 } // namespace sim

@@ -29,9 +29,4 @@ nlohmann::json valueJson(id value);
 // A filter: its name when it is text or answers `name`, else its class name.
 nlohmann::json filterJson(id filter);
 
-// The objects of an NSArray, in order; none for no array.
-std::vector<id> arrayItems(id array);
-// respondsToSelector:, sent as the host would ask before reading an optional property.
-bool respondsTo(id object, SEL selector);
-
 } // namespace sim

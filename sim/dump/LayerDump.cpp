@@ -1,5 +1,6 @@
 #include "sim/dump/LayerDump.h"
 
+#include "platform/foundation/NSArray.h"
 #include "sim/dump/DumpValues.h"
 
 namespace sim {
@@ -8,7 +9,7 @@ std::vector<std::pair<long, id>> LayerDump::ownSublayers(id layer, const std::un
 {
     std::vector<std::pair<long, id>> own;
     long index = 0;
-    for (id sublayer : arrayItems(send<id()>(layer, SEL_("sublayers")))) {
+    for (id sublayer : NSArrayObjects(send<id()>(layer, SEL_("sublayers")))) {
         if (!viewLayers.count(sublayer))
             own.emplace_back(index, sublayer);
         ++index;
@@ -20,7 +21,7 @@ nlohmann::json LayerDump::dump(id layer, const std::unordered_set<id>& viewLayer
 {
     id filterArray = send<id()>(layer, SEL_("filters"));
     nlohmann::json filters = filterArray ? nlohmann::json::array() : nlohmann::json(nullptr);
-    for (id filter : arrayItems(filterArray))
+    for (id filter : NSArrayObjects(filterArray))
         filters.push_back(filterJson(filter));
     id compositingFilter = send<id()>(layer, SEL_("compositingFilter"));
 
@@ -67,10 +68,10 @@ void LayerDump::addGradient(nlohmann::json& out, id layer)
     if (!gradientClass || !object_isKindOfClass(layer, gradientClass))
         return;
     nlohmann::json colours = nlohmann::json::array();
-    for (id colour : arrayItems(send<id()>(layer, SEL_("colors"))))
+    for (id colour : NSArrayObjects(send<id()>(layer, SEL_("colors"))))
         colours.push_back(colourJson(colour));
     nlohmann::json locations = nlohmann::json::array();
-    for (id location : arrayItems(send<id()>(layer, SEL_("locations"))))
+    for (id location : NSArrayObjects(send<id()>(layer, SEL_("locations"))))
         locations.push_back(send<double()>(location, SEL_("doubleValue")));
     out["colors"] = std::move(colours);
     out["locations"] = std::move(locations);

@@ -1,5 +1,8 @@
 #include "sim/dump/MenuDump.h"
 
+#include "sim/tree/ObjectReads.h"
+
+#include "platform/foundation/NSArray.h"
 #include "sim/dump/DumpValues.h"
 
 namespace sim {
@@ -21,7 +24,7 @@ nlohmann::json elementJson(id element, int depth)
             { "identifier", textAnswer(element, SEL_("identifier")) } };
     nlohmann::json children = nlohmann::json::array();
     if (depth < kDeepestMenu) {
-        for (id child : arrayItems(send<id()>(element, SEL_("children"))))
+        for (id child : NSArrayObjects(send<id()>(element, SEL_("children"))))
             children.push_back(elementJson(child, depth + 1));
     }
     return { { "class", object_getClassName(element) }, { "title", textAnswer(element, SEL_("title")) },

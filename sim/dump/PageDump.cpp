@@ -2,7 +2,9 @@
 
 #include "sim/dump/ControlDump.h"
 #include "sim/dump/DumpValues.h"
+#include "sim/tree/ObjectReads.h"
 
+#include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Object.h"
@@ -32,7 +34,7 @@ nlohmann::json sectionTitle(id table, id source, const char* selector, long sect
 // The texts of the labels below `view`, in the order they are drawn.
 void collectTexts(id view, nlohmann::json& texts)
 {
-    for (id subview : arrayItems(send<id()>(view, SEL_("subviews")))) {
+    for (id subview : NSArrayObjects(send<id()>(view, SEL_("subviews")))) {
         if (isKind(subview, "UILabel")) {
             if (id text = send<id()>(subview, SEL_("text")); text && !NSStringView(text).empty())
                 texts.push_back(textJson(text));
@@ -72,7 +74,7 @@ nlohmann::json navigationStackJson(id navigation, DumpIds& ids)
 {
     id top = send<id()>(navigation, SEL_("topViewController"));
     nlohmann::json stack = nlohmann::json::array();
-    for (id controller : arrayItems(send<id()>(navigation, SEL_("viewControllers")))) {
+    for (id controller : NSArrayObjects(send<id()>(navigation, SEL_("viewControllers")))) {
         stack.push_back({ { "class", object_getClassName(controller) }, { "id", ids.idOf(controller) },
             { "title", textJson(send<id()>(controller, SEL_("title"))) }, { "top", controller == top } });
     }
@@ -83,13 +85,13 @@ nlohmann::json alertJson(id alert, DumpIds& ids)
 {
     id preferred = send<id()>(alert, SEL_("preferredAction"));
     nlohmann::json actions = nlohmann::json::array();
-    for (id action : arrayItems(send<id()>(alert, SEL_("actions")))) {
+    for (id action : NSArrayObjects(send<id()>(alert, SEL_("actions")))) {
         actions.push_back({ { "title", textJson(send<id()>(action, SEL_("title"))) },
             { "style", send<long()>(action, SEL_("style")) }, { "enabled", send<bool()>(action, SEL_("isEnabled")) },
             { "preferred", action == preferred } });
     }
     nlohmann::json fields = nlohmann::json::array();
-    for (id field : arrayItems(send<id()>(alert, SEL_("textFields")))) {
+    for (id field : NSArrayObjects(send<id()>(alert, SEL_("textFields")))) {
         nlohmann::json written = textFieldJson(field);
         written["view"] = ids.idOf(field);
         fields.push_back(std::move(written));
@@ -135,21 +137,13 @@ nlohmann::json controllerJson(id controller, DumpIds& ids)
         out["stack"] = navigationStackJson(controller, ids);
     if (isKind(controller, "UISplitViewController")) {
         nlohmann::json children = nlohmann::json::array();
-        for (id child : arrayItems(send<id()>(controller, SEL_("viewControllers"))))
+        for (id child : NSArrayObjects(send<id()>(controller, SEL_("viewControllers"))))
             children.push_back(ids.idOf(child));
         out["viewControllers"] = std::move(children);
     }
     if (isKind(controller, "UIAlertController"))
         out["alert"] = alertJson(controller, ids);
     return out;
-}
-
-id controllerOfView(id view)
-{
-    if (!respondsTo(view, SEL_("_viewControllerForAncestor")))
-        return nullptr;
-    id controller = send<id()>(view, SEL_("_viewControllerForAncestor"));
-    return controller && send<id()>(controller, SEL_("viewIfLoaded")) == view ? controller : nullptr;
 }
 
 } // namespace sim

@@ -26,7 +26,4 @@ nlohmann::json tableJson(id table, DumpIds& ids);
 // "enabled", "preferred"}], "textFields": [{"view", the text field's fields}]}.
 nlohmann::json controllerJson(id controller, DumpIds& ids);
 
-// The controller whose view `view` is, or none.
-id controllerOfView(id view);
-
 } // namespace sim

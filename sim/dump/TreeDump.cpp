@@ -4,6 +4,7 @@
 #include "sim/dump/LayerDump.h"
 #include "sim/dump/ViewKindDump.h"
 
+#include "platform/foundation/NSArray.h"
 #include "platform/toolkit/LayoutConstraints.h"
 
 #include <string>
@@ -53,7 +54,7 @@ nlohmann::json TreeDump::windows(const std::vector<id>& windows)
     return out;
 }
 
-std::vector<id> TreeDump::subviewsOf(id view) { return arrayItems(send<id()>(view, SEL_("subviews"))); }
+std::vector<id> TreeDump::subviewsOf(id view) { return NSArrayObjects(send<id()>(view, SEL_("subviews"))); }
 
 // Hands out the identifiers of the tree in traversal order before anything is written, so an
 // added property that holds a view further down names the same identifier the view gets.

@@ -4,6 +4,7 @@
 #include "sim/dump/DumpValues.h"
 #include "sim/dump/MenuDump.h"
 #include "sim/dump/PageDump.h"
+#include "sim/tree/ObjectReads.h"
 
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MTBaseMaterialSettings.h"

@@ -3,6 +3,7 @@
 #include "sim/dump/EffectsDump.h"
 #include "sim/dump/TreeDump.h"
 #include "sim/render/WindowPngs.h"
+#include "sim/tree/ObjectReads.h"
 
 #include "hosts/HostClasses.h"
 

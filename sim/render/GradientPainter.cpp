@@ -1,11 +1,11 @@
 #include "sim/render/GradientPainter.h"
 
-#include "sim/dump/DumpValues.h"
 #include "sim/render/CairoImage.h"
 #include "sim/render/GradientFill.h"
 #include "sim/render/GradientRamp.h"
 #include "sim/render/LayerStyle.h"
 
+#include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 
 #include <cmath>
@@ -18,9 +18,9 @@ namespace {
 std::vector<GradientStop> stopsOf(id gradientLayer)
 {
     std::vector<GradientStop> stops;
-    for (id colour : arrayItems(send<id()>(gradientLayer, SEL_("colors"))))
+    for (id colour : NSArrayObjects(send<id()>(gradientLayer, SEL_("colors"))))
         stops.push_back({ 0, colourOf(colour).value_or(Rgba { 0, 0, 0, 0 }) });
-    const std::vector<id> locations = arrayItems(send<id()>(gradientLayer, SEL_("locations")));
+    const std::vector<id> locations = NSArrayObjects(send<id()>(gradientLayer, SEL_("locations")));
     for (size_t i = 0; i < stops.size(); ++i) {
         stops[i].offset = locations.size() == stops.size() ? send<double()>(locations[i], SEL_("doubleValue"))
             : stops.size() > 1 ? static_cast<double>(i) / static_cast<double>(stops.size() - 1)

@@ -1,9 +1,10 @@
 #include "sim/render/LayerFilters.h"
 
-#include "sim/dump/DumpValues.h"
 #include "sim/render/ColourFilters.h"
 #include "sim/render/GaussianBlur.h"
+#include "sim/tree/ObjectReads.h"
 
+#include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 
 #include <algorithm>
@@ -112,7 +113,7 @@ double LayerEffects::spread() const
 LayerEffects readLayerEffects(id layer)
 {
     LayerEffects effects;
-    for (id filter : arrayItems(send<id()>(layer, SEL_("filters"))))
+    for (id filter : NSArrayObjects(send<id()>(layer, SEL_("filters"))))
         readFilter(filter, effects);
     if (id compositing = send<id()>(layer, SEL_("compositingFilter")))
         readBlendMode(compositing, effects);

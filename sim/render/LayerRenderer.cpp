@@ -1,6 +1,5 @@
 #include "sim/render/LayerRenderer.h"
 
-#include "sim/dump/DumpValues.h"
 #include "sim/render/BorderPainter.h"
 #include "sim/render/GradientPainter.h"
 #include "sim/render/ImagePainter.h"
@@ -10,6 +9,7 @@
 #include "sim/render/TextPainter.h"
 #include "sim/render/ToolkitChrome.h"
 
+#include "platform/foundation/NSArray.h"
 #include "platform/materials/MaterialSettings.h"
 #include "platform/runtime/Object.h"
 #include "platform/toolkit/CGPath.h"
@@ -61,7 +61,7 @@ CGRect extentOf(const LayerStyle& style, int depth = 0)
         return extent;
     double minX = extent.origin.x, minY = extent.origin.y;
     double maxX = minX + extent.size.width, maxY = minY + extent.size.height;
-    for (id sublayer : arrayItems(send<id()>(style.layer, SEL_("sublayers")))) {
+    for (id sublayer : NSArrayObjects(send<id()>(style.layer, SEL_("sublayers")))) {
         const LayerStyle child = readLayerStyle(sublayer);
         if (child.hidden)
             continue;
@@ -244,7 +244,7 @@ void LayerRenderer::drawBody(const LayerStyle& style)
     const bool clipsToCurves = style.masksToBounds && !isEmptyShape(style.shape) && drawnCornerRadius(style.shape) > 0
         && (style.shape.maskedCorners & kAllCorners) != 0;
     const bool innerShadow = style.hasShadow() && style.shadow.inverted;
-    const std::vector<id> sublayers = arrayItems(send<id()>(style.layer, SEL_("sublayers")));
+    const std::vector<id> sublayers = NSArrayObjects(send<id()>(style.layer, SEL_("sublayers")));
     if (clipsToCurves) {
         // Drawn unclipped within the outline's box, then put through the outline in one fill.
         const CGRect box = standardizedRect(style.shape.rect);

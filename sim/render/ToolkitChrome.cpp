@@ -1,8 +1,8 @@
 #include "sim/render/ToolkitChrome.h"
 
-#include "sim/dump/DumpValues.h"
-#include "sim/dump/PageDump.h"
+#include "sim/tree/ObjectReads.h"
 
+#include "platform/foundation/NSArray.h"
 #include "platform/toolkit/UIBlurEffect.h"
 
 #include <algorithm>
@@ -45,7 +45,7 @@ std::optional<ViewChrome> alertChrome(const LayerStyle& style)
 {
     bool any = false;
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    for (id sublayer : arrayItems(send<id()>(style.layer, SEL_("sublayers")))) {
+    for (id sublayer : NSArrayObjects(send<id()>(style.layer, SEL_("sublayers")))) {
         if (send<bool()>(sublayer, SEL_("hidden")))
             continue;
         const CGRect frame = standardizedRect(send<CGRect()>(sublayer, SEL_("frame")));

@@ -11,7 +11,7 @@
 #include "tests/support/TemporaryRoot.h"
 
 #include "platform/substrate/Substrate.h"
-#include "tweak/core/HookGroups.h"
+#include "tweak/groups/HookGroups.h"
 
 #include <gtest/gtest.h>
 

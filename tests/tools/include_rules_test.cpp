@@ -28,7 +28,10 @@ struct Tree {
                  "platform/foundation/NSString.h", "platform/toolkit/UIView.h",
                  "platform/toolkit/internal/ViewObject.h", "platform/materials/MTMaterialView.h",
                  "platform/substrate/Substrate.h", "platform/services/Services.h", "tweak/core/HookTable.h",
-                 "prefs/pages/Root.h", "hosts/springboard/SBDockView.h", "sim/Scene.h", "tests/support/Names.h" })
+                 "tweak/effects/GlassRim.h", "tweak/surfaces/home/Dock.h", "tweak/surfaces/chrome/Bars.h",
+                 "tweak/groups/HookGroups.h", "hosts/common/HostViews.h", "hosts/spotlight/SearchView.h",
+                 "sim/tree/ObjectReads.h", "sim/dump/TreeDump.h", "sim/render/Renderer.h", "prefs/pages/Root.h",
+                 "hosts/springboard/SBDockView.h", "sim/Scene.h", "tests/support/Names.h" })
             write(header, "");
     }
     void write(const std::string& file, const std::string& text)
@@ -90,8 +93,26 @@ TEST(IncludeRules, EachFolderIncludesOnlyWhatItsRowAllows)
         { "tweak/core/A.cpp", "prefs/pages/Root.h", false },
         { "prefs/pages/A.cpp", "tweak/core/HookTable.h", false },
         { "tweak/core/A.cpp", "tests/support/Names.h", false },
+        // inside the tweak: core <- effects <- surfaces, each family on its own <- groups
+        { "tweak/effects/A.cpp", "tweak/core/HookTable.h", true },
+        { "tweak/core/A.cpp", "tweak/effects/GlassRim.h", false },
+        { "tweak/surfaces/home/A.cpp", "tweak/effects/GlassRim.h", true },
+        { "tweak/surfaces/home/A.cpp", "tweak/surfaces/chrome/Bars.h", false },
+        { "tweak/effects/A.cpp", "tweak/surfaces/home/Dock.h", false },
+        { "tweak/surfaces/home/A.cpp", "tweak/groups/HookGroups.h", false },
+        { "tweak/groups/A.cpp", "tweak/surfaces/home/Dock.h", true },
+        // each host on the common parts, not on another host unless it shows that host's views
+        { "hosts/springboard/A.cpp", "hosts/common/HostViews.h", true },
+        { "hosts/springboard/A.cpp", "hosts/spotlight/SearchView.h", false },
+        { "hosts/spotlight/A.cpp", "hosts/springboard/SBDockView.h", true },
+        { "hosts/common/A.cpp", "hosts/springboard/SBDockView.h", false },
         // the simulator sees everything but internals; nothing but it and the tests sees it
         { "sim/cli/A.cpp", "sim/Scene.h", true },
+        { "sim/dump/A.cpp", "sim/tree/ObjectReads.h", true },
+        { "sim/render/A.cpp", "sim/tree/ObjectReads.h", true },
+        { "sim/render/A.cpp", "sim/dump/TreeDump.h", false },
+        { "sim/dump/A.cpp", "sim/render/Renderer.h", false },
+        { "sim/tree/A.cpp", "sim/dump/TreeDump.h", false },
         { "sim/cli/A.cpp", "hosts/springboard/SBDockView.h", true },
         { "sim/cli/A.cpp", "platform/runtime/internal/ClassData.h", false },
         { "hosts/springboard/A.cpp", "sim/Scene.h", false },

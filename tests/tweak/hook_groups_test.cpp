@@ -6,7 +6,7 @@
 // depend on each other's order.
 #include "platform/foundation/Geometry.h"
 #include "platform/substrate/Substrate.h"
-#include "tweak/core/HookGroups.h"
+#include "tweak/groups/HookGroups.h"
 
 #include <gtest/gtest.h>
 

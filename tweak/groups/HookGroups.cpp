@@ -1,7 +1,7 @@
 // The group tables, in installation order. A class's property rows come before its method
 // rows; every method row has its own saved slot (beside its surface), every property row its
 // own storage key (here).
-#include "tweak/core/HookGroups.h"
+#include "tweak/groups/HookGroups.h"
 
 #include "tweak/core/HookTable.h"
 #include "tweak/surfaces/chrome/NavigationBars.h"

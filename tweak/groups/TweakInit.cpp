@@ -1,8 +1,8 @@
 // The library's load-time initialiser: it loads the settings, follows their change
 // notification, names the process in the log and installs the one hook group that belongs
 // to this process.
-#include "tweak/core/HookGroups.h"
 #include "tweak/core/Settings.h"
+#include "tweak/groups/HookGroups.h"
 
 #include "platform/foundation/CFNotificationCenter.h"
 #include "platform/foundation/NSLog.h"
