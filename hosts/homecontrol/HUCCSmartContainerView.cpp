@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr host::MaterialLook kLook { 6, true, false, 1.0, "homeControls", "homeControls" };
+constexpr host::MaterialLook kLook { .recipe = 6, .groupName = "homeControls", .groupNameBase = "homeControls" };
 
 id initWithFrame(id self, SEL cmd, CGRect frame)
 {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr host::MaterialLook kOffLook { 6, true, false, 1.0, "homeControls", "homeControls" };
+constexpr host::MaterialLook kOffLook { .recipe = 6, .groupName = "homeControls", .groupNameBase = "homeControls" };
 constexpr double kTileCornerRadius = 20;
 
 id initWithFrame(id self, SEL cmd, CGRect frame)

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr host::MaterialLook kBackgroundLook { 2, true, false, 1.0, "dock", "dock" };
+constexpr host::MaterialLook kBackgroundLook { .recipe = 2, .groupName = "dock", .groupNameBase = "dock" };
 
 // The background's rounded outline, from the configuration.
 void setBackgroundOutline(id background, id configuration)

@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr host::MaterialLook kPillLook { 1, true, false, 1.0, "folderScrollAccessory", "folderScrollAccessory" };
+constexpr host::MaterialLook kPillLook {
+    .recipe = 1, .groupName = "folderScrollAccessory", .groupNameBase = "folderScrollAccessory"
+};
 
 id initWithFrame(id self, SEL cmd, CGRect frame)
 {

@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr host::MaterialLook kBackdropLook { 5, true, false, 1.0, "librarySearch", "librarySearch" };
+constexpr host::MaterialLook kBackdropLook {
+    .recipe = 5, .groupName = "librarySearch", .groupNameBase = "librarySearch"
+};
 
 void viewDidLoad(id self, SEL cmd)
 {

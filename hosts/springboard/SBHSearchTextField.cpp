@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr host::MaterialLook kBackgroundLook { 4, true, false, 1.0, "librarySearchField", "librarySearchField" };
+constexpr host::MaterialLook kBackgroundLook {
+    .recipe = 4, .groupName = "librarySearchField", .groupNameBase = "librarySearchField"
+};
 constexpr double kCornerRadius = 10;
 constexpr double kGlyphSide = 20;
 

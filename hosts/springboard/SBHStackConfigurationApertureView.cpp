@@ -9,8 +9,9 @@
 
 namespace {
 
-constexpr host::MaterialLook kMaterialLook { 1, true, false, 1.0, "stackConfigurationAperture",
-    "stackConfigurationAperture" };
+constexpr host::MaterialLook kMaterialLook {
+    .recipe = 1, .groupName = "stackConfigurationAperture", .groupNameBase = "stackConfigurationAperture"
+};
 constexpr double kCornerRadius = 36;
 
 id initWithFrame(id self, SEL cmd, CGRect frame)

@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr host::MaterialLook kBackgroundLook { 5, true, false, 1.0, "stackConfiguration", "stackConfiguration" };
+constexpr host::MaterialLook kBackgroundLook {
+    .recipe = 5, .groupName = "stackConfiguration", .groupNameBase = "stackConfiguration"
+};
 constexpr CGRect kApertureFrame = CGRectMake(24, 180, 342, 420);
 
 void setupBackgroundInContainer(id self, SEL, id container)

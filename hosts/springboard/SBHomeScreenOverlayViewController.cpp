@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr host::MaterialLook kBackgroundLook { 5, true, false, 1.0, "homeScreenOverlay", "homeScreenOverlay" };
+constexpr host::MaterialLook kBackgroundLook {
+    .recipe = 5, .groupName = "homeScreenOverlay", .groupNameBase = "homeScreenOverlay"
+};
 
 void viewDidLoad(id self, SEL cmd)
 {

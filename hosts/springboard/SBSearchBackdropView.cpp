@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr host::MaterialLook kBackdropLook { 3, true, false, 1.0, "searchBackdrop", "searchBackdrop" };
+constexpr host::MaterialLook kBackdropLook {
+    .recipe = 3, .groupName = "searchBackdrop", .groupNameBase = "searchBackdrop"
+};
 
 id initWithFrame(id self, SEL cmd, CGRect frame)
 {

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr host::MaterialLook kLook { 6, true, false, 1.0, "modules", "modules" };
+constexpr host::MaterialLook kLook { .recipe = 6, .groupName = "modules", .groupNameBase = "modules" };
 constexpr CGRect kTileFrame { { 0, 0 }, { 163, 163 } };
 constexpr double kRowHeight = 40;
 constexpr double kInset = 10;

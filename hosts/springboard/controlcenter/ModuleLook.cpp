@@ -16,6 +16,14 @@ void applyModulesLook(id materialView)
     send<void(id)>(materialView, SEL_("setGroupNameBase:"), NSStr("modules"));
 }
 
-void applyMediaLook(id materialView) { applyMaterialLook(materialView, { 6, false, true, 1.0, "modules", "modules" }); }
+void applyMediaLook(id materialView)
+{
+    applyMaterialLook(materialView,
+        { .recipe = 6,
+            .recipeDynamic = false,
+            .inPlaceFilteringEnabled = true,
+            .groupName = "modules",
+            .groupNameBase = "modules" });
+}
 
 } // namespace host

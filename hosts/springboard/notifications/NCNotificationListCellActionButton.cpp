@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr host::MaterialLook kActionLook { 1, true, false, 1.0, "cellActions", "cellActions" };
+constexpr host::MaterialLook kActionLook { .recipe = 1, .groupName = "cellActions", .groupNameBase = "cellActions" };
 constexpr double kCornerRadius = 20;
 
 id initWithFrame(id self, SEL cmd, CGRect frame)

@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr host::MaterialLook kToggleLook { 2, true, false, 1.0, "notificationToggles", "notificationToggles" };
+constexpr host::MaterialLook kToggleLook {
+    .recipe = 2, .groupName = "notificationToggles", .groupNameBase = "notificationToggles"
+};
 constexpr double kGlyphSide = 14;
 constexpr double kPadding = 12;
 

@@ -9,7 +9,9 @@
 
 namespace {
 
-constexpr host::MaterialLook kActionLook { 1, true, false, 1.0, "platterActions", "platterActions" };
+constexpr host::MaterialLook kActionLook {
+    .recipe = 1, .groupName = "platterActions", .groupNameBase = "platterActions"
+};
 constexpr double kCornerRadius = 14;
 
 id initWithFrame(id self, SEL cmd, CGRect frame)

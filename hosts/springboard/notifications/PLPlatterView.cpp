@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr host::MaterialLook kPlatterLook { 1, true, false, 1.0, "platters", "platters" };
+constexpr host::MaterialLook kPlatterLook { .recipe = 1, .groupName = "platters", .groupNameBase = "platters" };
 constexpr double kCornerRadius = 20;
 
 id initWithFrame(id self, SEL cmd, CGRect frame)

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr host::MaterialLook kButtonLook { 1, true, false, 1.0, "shortLook", "shortLook" };
+constexpr host::MaterialLook kButtonLook { .recipe = 1, .groupName = "shortLook", .groupNameBase = "shortLook" };
 
 void configureBackgroundViewIfNecessary(id self, SEL)
 {
