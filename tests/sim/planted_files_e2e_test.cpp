@@ -38,6 +38,8 @@ const PlantedCase kCases[] = {
     { "FifoAtTheTweak", kTweak, Plant::Fifo, Host::SpringBoard, "is not a regular file", 1 },
     { "SelfLinkAtTheTweak", kTweak, Plant::SelfLink, Host::SpringBoard, "Too many levels of symbolic links", 1 },
     { "TweakLinkedOutOfTheRoot", kTweak, Plant::LinkOut, Host::SpringBoard, "resolves outside the device root", 1 },
+    { "SymbolsLinkedOutOfTheRoot", "/System/Library/CoreServices/SymbolCatalog.plist", Plant::LinkOut,
+        Host::SpringBoard, "resolves outside the device root", 1 },
     { "FifoAtAModuleExecutable", "/System/Library/ControlCenter/Bundles/FocusUIModule.bundle/FocusUIModule",
         Plant::Fifo, Host::ControlCenter, "is not a regular file", 1 },
     { "SelfLinkAtAModuleBundle", kFocusBundle, Plant::SelfLink, Host::ControlCenter,

@@ -148,7 +148,7 @@ const MaterialRecipe& RecipeCatalog::loadRecipe(std::string_view bundlePath, std
 
     slot = std::make_unique<MaterialRecipe>();
     std::string error;
-    PlistPtr root = readPropertyListFile(hostPath, &error);
+    PlistPtr root = readDevicePropertyList(hostPath, &error);
     if (root && plist_get_node_type(root.get()) == PLIST_DICT) {
         readRecipe(root.get(), devicePath, *slot);
         slot->found = true;
@@ -168,7 +168,7 @@ const std::map<long, std::string>& RecipeCatalog::numbersOf(const std::string& h
     std::map<long, std::string>& numbers = m_numbers[hostPath];
 
     std::string error;
-    PlistPtr root = readPropertyListFile(hostPath, &error);
+    PlistPtr root = readDevicePropertyList(hostPath, &error);
     if (!root || plist_get_node_type(root.get()) != PLIST_DICT) {
         systemLog("MTMaterialLayer: no recipe numbers (" + (root ? hostPath + " is not a dictionary" : error) + ")");
         return numbers;

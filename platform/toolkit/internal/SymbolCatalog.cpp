@@ -134,7 +134,7 @@ const SymbolCatalog& SymbolCatalog::current()
 void SymbolCatalog::load()
 {
     std::string error;
-    device::PlistPtr root = device::readPropertyListFile(device::resolve(kSymbolCatalogPath), &error);
+    device::PlistPtr root = device::readDevicePropertyList(device::resolve(kSymbolCatalogPath), &error);
     if (!root) {
         device::systemLog("UIImage: no system symbols: " + error);
         return;
