@@ -1,6 +1,7 @@
 #include "platform/foundation/DeviceFile.h"
 
 #include "platform/foundation/DeviceRoot.h"
+#include "platform/foundation/UniqueFd.h"
 
 #include <cerrno>
 #include <climits>
@@ -52,22 +53,21 @@ constexpr int kAbsent = -2;
 // Returns the descriptor, or -1 with `reason` set (kAbsent when nothing is there).
 int reach(const std::filesystem::path& path, mode_t type, std::string& reason, struct stat& info)
 {
-    const int fd = ::open(path.c_str(), O_PATH | O_CLOEXEC);
-    if (fd < 0) {
+    UniqueFd fd { ::open(path.c_str(), O_PATH | O_CLOEXEC) };
+    if (!fd.isOpen()) {
         const int code = errno;
         reason = std::strerror(code);
         return code == ENOENT || code == ENOTDIR ? kAbsent : -1;
     }
-    if (::fstat(fd, &info) != 0) {
+    if (::fstat(fd.get(), &info) != 0) {
         reason = std::strerror(errno);
     } else if ((info.st_mode & S_IFMT) != type) {
         reason = type == S_IFDIR ? "is not a folder" : kindText(info.st_mode);
-    } else if (const std::string location = locationOf(fd); !liesInsideRoot(location)) {
+    } else if (const std::string location = locationOf(fd.get()); !liesInsideRoot(location)) {
         reason = "resolves outside the device root (to " + location + ")";
     } else {
-        return fd;
+        return fd.release();
     }
-    ::close(fd);
     return -1;
 }
 
@@ -77,37 +77,32 @@ DeviceFile DeviceFile::open(const std::filesystem::path& path)
 {
     std::string reason;
     struct stat reached { };
-    const int name = reach(path, S_IFREG, reason, reached);
-    if (name < 0)
-        return DeviceFile(-1, path, std::move(reason), name == kAbsent);
+    const int reachedName = reach(path, S_IFREG, reason, reached);
+    if (reachedName < 0)
+        return DeviceFile(-1, path, std::move(reason), reachedName == kAbsent);
+    UniqueFd name { reachedName };
     // Reopened through the name's descriptor, so it is the file just checked whatever the
     // path names by now; non-blocking, so not even a swap could make the open wait.
-    const int fd = ::open(descriptorPath(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    UniqueFd fd { ::open(descriptorPath(name.get()).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC) };
     const int code = errno;
-    ::close(name);
-    if (fd < 0)
+    name.reset();
+    if (!fd.isOpen())
         return DeviceFile(-1, path, std::strerror(code));
     struct stat opened { };
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_ino != reached.st_ino
-        || opened.st_dev != reached.st_dev) {
-        ::close(fd);
+    if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_ino != reached.st_ino
+        || opened.st_dev != reached.st_dev)
         return DeviceFile(-1, path, "changed while it was opened");
-    }
-    return DeviceFile(fd, path, {});
+    return DeviceFile(fd.release(), path, {});
 }
 
 bool DeviceFile::isFolder(const std::filesystem::path& path, std::string* error)
 {
     std::string reason;
     struct stat reached { };
-    const int fd = reach(path, S_IFDIR, reason, reached);
-    if (fd < 0) {
-        if (error)
-            *error = fd == kAbsent ? std::string() : std::move(reason);
-        return false;
-    }
-    ::close(fd);
-    return true;
+    const UniqueFd folder { reach(path, S_IFDIR, reason, reached) };
+    if (!folder.isOpen() && error)
+        *error = folder.get() == kAbsent ? std::string() : std::move(reason);
+    return folder.isOpen();
 }
 
 DeviceFile::DeviceFile(int fd, std::filesystem::path path, std::string reason, bool absent)
@@ -118,41 +113,14 @@ DeviceFile::DeviceFile(int fd, std::filesystem::path path, std::string reason, b
 {
 }
 
-DeviceFile::DeviceFile(DeviceFile&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1))
-    , m_path(std::move(other.m_path))
-    , m_reason(std::move(other.m_reason))
-    , m_absent(other.m_absent)
-{
-}
-
-DeviceFile& DeviceFile::operator=(DeviceFile&& other) noexcept
-{
-    if (this != &other) {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = std::exchange(other.m_fd, -1);
-        m_path = std::move(other.m_path);
-        m_reason = std::move(other.m_reason);
-        m_absent = other.m_absent;
-    }
-    return *this;
-}
-
-DeviceFile::~DeviceFile()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
-
 std::optional<std::string> DeviceFile::readAll(std::size_t limit)
 {
-    if (m_fd < 0)
+    if (!m_fd.isOpen())
         return std::nullopt;
     std::string bytes;
     char buffer[16384];
     for (;;) {
-        const ssize_t count = ::read(m_fd, buffer, sizeof buffer);
+        const ssize_t count = ::read(m_fd.get(), buffer, sizeof buffer);
         if (count == 0)
             return bytes;
         if (count < 0 && errno == EINTR)
@@ -171,19 +139,19 @@ std::optional<std::string> DeviceFile::readAll(std::size_t limit)
 
 void* DeviceFile::loadLibrary(int flags)
 {
-    if (m_fd < 0)
+    if (!m_fd.isOpen())
         return nullptr;
     dlerror();
-    void* handle = dlopen(descriptorPath(m_fd).c_str(), flags);
+    void* handle = dlopen(descriptorPath(m_fd.get()).c_str(), flags);
     if (!handle) {
         const char* why = dlerror();
         m_reason = why ? why : "dlopen failed";
         // The loader's message starts with the name it was given, the descriptor's.
-        if (const std::string name = descriptorPath(m_fd) + ": "; m_reason.starts_with(name))
+        if (const std::string name = descriptorPath(m_fd.get()) + ": "; m_reason.starts_with(name))
             m_reason.erase(0, name.size());
         return nullptr;
     }
-    m_fd = -1; // kept open: it is the library's name from now on
+    m_fd.release(); // kept open: it is the library's name from now on
     return handle;
 }
 

@@ -8,6 +8,8 @@
 // never an exception.
 //
 // Owns its descriptor and closes it when it goes, except after loadLibrary succeeded.
+#include "platform/foundation/UniqueFd.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -28,13 +30,7 @@ public:
     // refusal, no error.
     static bool isFolder(const std::filesystem::path& path, std::string* error = nullptr);
 
-    DeviceFile(DeviceFile&& other) noexcept;
-    DeviceFile& operator=(DeviceFile&& other) noexcept;
-    DeviceFile(const DeviceFile&) = delete;
-    DeviceFile& operator=(const DeviceFile&) = delete;
-    ~DeviceFile();
-
-    bool isOpen() const { return m_fd >= 0; }
+    bool isOpen() const { return m_fd.isOpen(); }
     bool isAbsent() const { return m_absent; }
     // Why the last step failed, alone and as "<path>: <reason>".
     const std::string& reason() const { return m_reason; }
@@ -52,7 +48,7 @@ public:
 private:
     DeviceFile(int fd, std::filesystem::path path, std::string reason, bool absent = false);
 
-    int m_fd { -1 };
+    UniqueFd m_fd;
     std::filesystem::path m_path;
     std::string m_reason;
     bool m_absent { false };

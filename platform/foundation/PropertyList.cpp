@@ -1,6 +1,7 @@
 #include "platform/foundation/PropertyList.h"
 
 #include "platform/foundation/DeviceFile.h"
+#include "platform/foundation/UniqueFd.h"
 #include "platform/foundation/Utf8.h"
 #include "platform/foundation/internal/BinaryPropertyListCheck.h"
 #include "platform/foundation/internal/DomainFiles.h"
@@ -45,16 +46,6 @@ bool looksLikeXml(std::string_view text)
     text.remove_prefix(i);
     return startsWith(text, "<?") || startsWith(text, "<!") || startsWith(text, "<plist");
 }
-
-// Closes a descriptor on every way out of a scope unless released.
-struct FdCloser {
-    ~FdCloser()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    int fd { -1 };
-};
 
 // Frees a buffer from plist_to_bin or plist_to_xml with its matching call.
 struct SerialisedDeleter {
@@ -265,17 +256,14 @@ bool writePropertyListAtomically(
     // The writer's pid in the name lets a later writer prove a leftover stale (see DefaultsStore).
     std::string temporary
         = (folder / ("." + path.filename().string() + ".tmp." + std::to_string(::getpid()) + ".XXXXXX")).string();
-    FdCloser file { ::mkostemp(temporary.data(), O_CLOEXEC) };
-    if (file.fd < 0)
+    UniqueFd file { ::mkostemp(temporary.data(), O_CLOEXEC) };
+    if (!file.isOpen())
         return setError(
             error, name + ": cannot create a temporary file in " + folder.string() + ": " + errnoText(errno));
 
     auto failAndRemove = [&](const std::string& what) {
         int code = errno;
-        if (file.fd >= 0) {
-            ::close(file.fd);
-            file.fd = -1;
-        }
+        file.reset();
         ::unlink(temporary.c_str());
         return setError(error, name + ": " + what + ": " + errnoText(code));
     };
@@ -283,23 +271,21 @@ bool writePropertyListAtomically(
     // A replaced file keeps its permissions; a new one is readable by all, like other settings.
     struct stat existing { };
     mode_t mode = ::stat(name.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
-    if (::fchmod(file.fd, mode) != 0)
+    if (::fchmod(file.get(), mode) != 0)
         return failAndRemove("cannot set permissions of the temporary file");
-    if (!writeAll(file.fd, serialised.get(), length))
+    if (!writeAll(file.get(), serialised.get(), length))
         return failAndRemove("cannot write the temporary file");
-    if (::fsync(file.fd) != 0)
+    if (::fsync(file.get()) != 0)
         return failAndRemove("cannot flush the temporary file");
-    int fd = file.fd;
-    file.fd = -1;
-    if (::close(fd) != 0)
+    if (!file.close())
         return failAndRemove("cannot close the temporary file");
     if (::rename(temporary.c_str(), name.c_str()) != 0)
         return failAndRemove("cannot replace the file");
 
     // Make the rename itself durable; the new content is already complete either way.
-    FdCloser dir { ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) };
-    if (dir.fd >= 0)
-        ::fsync(dir.fd);
+    const UniqueFd dir { ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) };
+    if (dir.isOpen())
+        ::fsync(dir.get());
     return true;
 }
 

@@ -59,9 +59,7 @@ void RunLoop::reopenWakeupAfterFork()
 {
     if (!theMainLoop)
         return;
-    if (theMainLoop->m_wakeFd >= 0)
-        ::close(theMainLoop->m_wakeFd);
-    theMainLoop->m_wakeFd = openWakeup();
+    theMainLoop->m_wakeFd.reset(openWakeup());
 }
 
 void RunLoop::perform(Work work)
@@ -212,8 +210,8 @@ std::vector<RunLoop::ReadySource> RunLoop::waitForSources(double maxWaitSeconds)
             if (!m_timers.empty())
                 wait = std::min(wait, std::max(0.0, m_timers.begin()->first.due - now));
         }
-        if (m_wakeFd >= 0)
-            fds.push_back(pollfd { m_wakeFd, POLLIN, 0 });
+        if (m_wakeFd.isOpen())
+            fds.push_back(pollfd { m_wakeFd.get(), POLLIN, 0 });
         for (const auto& [fd, source] : m_sources) {
             fds.push_back(pollfd { fd, POLLIN, 0 });
             generations.push_back(source.generation);
@@ -241,7 +239,7 @@ std::vector<RunLoop::ReadySource> RunLoop::waitForSources(double maxWaitSeconds)
         return {};
 
     std::size_t first = 0;
-    if (m_wakeFd >= 0 && !fds.empty() && fds[0].fd == m_wakeFd) {
+    if (m_wakeFd.isOpen() && !fds.empty() && fds[0].fd == m_wakeFd.get()) {
         if (fds[0].revents)
             drainWakeups();
         first = 1;
@@ -339,17 +337,17 @@ bool RunLoop::hasPendingWork() const
 
 void RunLoop::wake()
 {
-    if (m_wakeFd < 0)
+    if (!m_wakeFd.isOpen())
         return;
     std::uint64_t one = 1;
     // A full counter (EAGAIN) already means "wake up"; nothing else can go wrong here.
-    [[maybe_unused]] ssize_t written = ::write(m_wakeFd, &one, sizeof one);
+    [[maybe_unused]] ssize_t written = ::write(m_wakeFd.get(), &one, sizeof one);
 }
 
 void RunLoop::drainWakeups()
 {
     std::uint64_t count;
-    [[maybe_unused]] ssize_t got = ::read(m_wakeFd, &count, sizeof count);
+    [[maybe_unused]] ssize_t got = ::read(m_wakeFd.get(), &count, sizeof count);
 }
 
 } // namespace device

@@ -15,6 +15,8 @@
 // that became readable; then the iteration observer. Objects autoreleased during an iteration
 // are released as it ends. Anything added during an iteration runs
 // in a later one, never recursively.
+#include "platform/foundation/UniqueFd.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -112,7 +114,7 @@ private:
     std::map<int, Source> m_sources;
     std::uint64_t m_nextSourceGeneration { 1 };
     std::shared_ptr<Work> m_iterationObserver;
-    int m_wakeFd { -1 };
+    UniqueFd m_wakeFd;
 };
 
 } // namespace device

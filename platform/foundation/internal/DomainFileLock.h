@@ -4,6 +4,8 @@
 // renamed or removed, so every process always locks the same inode.
 //
 // Held for the life of the object; the lock is released when the object is destroyed.
+#include "platform/foundation/UniqueFd.h"
+
 #include <filesystem>
 #include <string>
 
@@ -15,15 +17,14 @@ public:
     // through a link out of it) is held. Check held(): when the lock file cannot be opened or
     // locked, the object holds nothing and error() says why.
     DomainFileLock(const std::filesystem::path& root, const std::filesystem::path& lockPath);
-    ~DomainFileLock();
     DomainFileLock(const DomainFileLock&) = delete;
     DomainFileLock& operator=(const DomainFileLock&) = delete;
 
-    bool held() const { return m_fd >= 0; }
+    bool held() const { return m_fd.isOpen(); }
     const std::string& error() const { return m_error; }
 
 private:
-    int m_fd { -1 };
+    UniqueFd m_fd; // closing the only descriptor releases the flock
     std::string m_error;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/foundation/internal/DomainFiles.h"
 
+#include "platform/foundation/UniqueFd.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -76,8 +78,8 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t limit)
         return result;
     };
     // Without blocking: a FIFO opens at once, and is then refused for not being a regular file.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
+    const UniqueFd fd { ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY) };
+    if (!fd.isOpen()) {
         if (errno == ENOENT)
             return result;
         const int code = errno;
@@ -85,14 +87,12 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t limit)
         return unreadable(failure("cannot open", path, code));
     }
     struct stat info { };
-    if (::fstat(fd, &info) != 0) {
+    if (::fstat(fd.get(), &info) != 0) {
         const int code = errno;
-        ::close(fd);
         return unreadable(failure("cannot look at", path, code));
     }
     result.identity = identityFrom(info);
     if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
         // What the path itself names (a symbolic link rather than its device), so that it is
         // what gets moved aside.
         struct stat own { };
@@ -101,17 +101,15 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t limit)
         return unreadable(path.string() + ": " + (S_ISDIR(info.st_mode) ? "is a folder" : "is not a regular file"));
     }
     if (static_cast<uint64_t>(info.st_size) > limit) {
-        ::close(fd);
         return unreadable(path.string() + ": larger than " + std::to_string(limit) + " bytes");
     }
     result.bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[16384];
     for (;;) {
-        ssize_t count = ::read(fd, buffer, sizeof buffer);
+        ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
         if (count > 0) {
             result.bytes.append(buffer, static_cast<std::size_t>(count));
             if (result.bytes.size() > limit) { // it grew while being read
-                ::close(fd);
                 return unreadable(path.string() + ": larger than " + std::to_string(limit) + " bytes");
             }
             continue;
@@ -120,12 +118,10 @@ FileRead readWholeFile(const std::filesystem::path& path, std::size_t limit)
             continue;
         if (count < 0) {
             const int code = errno;
-            ::close(fd);
             return unreadable(failure("cannot read", path, code));
         }
         break;
     }
-    ::close(fd);
     result.outcome = FileReadOutcome::Read;
     return result;
 }

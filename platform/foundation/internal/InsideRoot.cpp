@@ -1,5 +1,7 @@
 #include "platform/foundation/internal/InsideRoot.h"
 
+#include "platform/foundation/UniqueFd.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -29,13 +31,8 @@ std::deque<std::string> componentsOf(const std::filesystem::path& path)
 
 // The open folders from the root down to where the walk is; closes them all when done.
 struct FolderStack {
-    ~FolderStack()
-    {
-        for (int fd : fds)
-            ::close(fd);
-    }
-    int top() const { return fds.back(); }
-    std::vector<int> fds;
+    int top() const { return fds.back().get(); }
+    std::vector<UniqueFd> fds;
 };
 
 bool fail(std::string* error, const std::filesystem::path& path, const std::string& why)
@@ -62,7 +59,7 @@ int walk(const std::filesystem::path& givenRoot, const std::filesystem::path& pa
         fail(error, path, "cannot open the device root: " + std::string(std::strerror(errno)));
         return -1;
     }
-    folders.fds.push_back(rootFd);
+    folders.fds.emplace_back(rootFd);
     std::deque<std::string> rest = componentsOf(relative);
     int links = 0;
     while (!rest.empty()) {
@@ -73,7 +70,6 @@ int walk(const std::filesystem::path& givenRoot, const std::filesystem::path& pa
                 fail(error, path, "resolves outside the device root " + root.string());
                 return -1;
             }
-            ::close(folders.top());
             folders.fds.pop_back();
             continue;
         }
@@ -94,7 +90,7 @@ int walk(const std::filesystem::path& givenRoot, const std::filesystem::path& pa
         if (fd >= 0) {
             if (!folder)
                 return fd;
-            folders.fds.push_back(fd);
+            folders.fds.emplace_back(fd);
             continue;
         }
         const int code = errno;
@@ -136,11 +132,7 @@ int openInsideRoot(
 
 bool makeFoldersInsideRoot(const std::filesystem::path& root, const std::filesystem::path& folder, std::string* error)
 {
-    const int fd = walk(root, folder, -1, 0, error);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
+    return UniqueFd(walk(root, folder, -1, 0, error)).isOpen();
 }
 
 } // namespace device

@@ -88,8 +88,8 @@ std::unique_ptr<NotifyPort> NotifyPort::open(const std::filesystem::path& folder
         systemLog("DarwinNotify: cannot make " + error);
         return nullptr;
     }
-    int fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
+    UniqueFd fd { ::socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0) };
+    if (!fd.isOpen()) {
         logError("cannot make a socket");
         return nullptr;
     }
@@ -100,7 +100,7 @@ std::unique_ptr<NotifyPort> NotifyPort::open(const std::filesystem::path& folder
         std::string registration = std::to_string(::getpid()) + "-" + hex(nonce);
         sockaddr_un address;
         socklen_t length = addressOf(prefix, registration, address);
-        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0) {
+        if (::bind(fd.get(), reinterpret_cast<sockaddr*>(&address), length) != 0) {
             if (errno == EADDRINUSE)
                 continue;
             logError("cannot bind a socket");
@@ -108,15 +108,12 @@ std::unique_ptr<NotifyPort> NotifyPort::open(const std::filesystem::path& folder
         }
         // Bound first, registered second: a registration never names an address no one holds.
         std::filesystem::path file = folder / registration;
-        int made = openInsideRoot(root(), file, O_WRONLY | O_CREAT | O_EXCL, 0644, &error);
-        if (made < 0) {
+        if (!UniqueFd(openInsideRoot(root(), file, O_WRONLY | O_CREAT | O_EXCL, 0644, &error)).isOpen()) {
             systemLog("DarwinNotify: cannot register " + error);
             break;
         }
-        ::close(made);
-        return std::unique_ptr<NotifyPort>(new NotifyPort(fd, std::move(file)));
+        return std::unique_ptr<NotifyPort>(new NotifyPort(std::move(fd), std::move(file)));
     }
-    ::close(fd);
     return nullptr;
 }
 
@@ -127,14 +124,14 @@ void NotifyPort::wakeAll(const std::filesystem::path& folder)
     if (error)
         return;
     std::string prefix = addressPrefix(folder);
-    int sender = -1;
+    UniqueFd sender;
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         std::string registration = entries->path().filename().string();
         if (!isRegistrationName(registration))
             continue;
-        if (sender < 0) {
-            sender = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-            if (sender < 0) {
+        if (!sender.isOpen()) {
+            sender.reset(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+            if (!sender.isOpen()) {
                 logError("cannot make a socket to post with");
                 return;
             }
@@ -142,7 +139,8 @@ void NotifyPort::wakeAll(const std::filesystem::path& folder)
         sockaddr_un address;
         socklen_t length = addressOf(prefix, registration, address);
         const char wakeup = 1;
-        if (::sendto(sender, &wakeup, 1, MSG_DONTWAIT | MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&address), length)
+        if (::sendto(
+                sender.get(), &wakeup, 1, MSG_DONTWAIT | MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&address), length)
                 >= 0
             || errno == EAGAIN || errno == EWOULDBLOCK)
             continue;
@@ -154,12 +152,10 @@ void NotifyPort::wakeAll(const std::filesystem::path& folder)
             logError("cannot wake " + registration);
         }
     }
-    if (sender >= 0)
-        ::close(sender);
 }
 
-NotifyPort::NotifyPort(int fd, std::filesystem::path registration)
-    : m_fd(fd)
+NotifyPort::NotifyPort(UniqueFd fd, std::filesystem::path registration)
+    : m_fd(std::move(fd))
     , m_registration(std::move(registration))
     , m_ownerPid(::getpid())
 {
@@ -167,7 +163,6 @@ NotifyPort::NotifyPort(int fd, std::filesystem::path registration)
 
 NotifyPort::~NotifyPort()
 {
-    ::close(m_fd);
     if (::getpid() == m_ownerPid) {
         std::error_code ignored;
         std::filesystem::remove(m_registration, ignored);
@@ -178,7 +173,7 @@ void NotifyPort::drain()
 {
     char buffer[16];
     for (int i = 0; i < kMostWakeupsPerDrain; ++i) {
-        if (::recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT) < 0)
+        if (::recv(m_fd.get(), buffer, sizeof buffer, MSG_DONTWAIT) < 0)
             break;
     }
 }

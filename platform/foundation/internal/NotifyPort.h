@@ -9,6 +9,8 @@
 // forked child that inherited it), removes the registration file. A process that dies leaves
 // its file behind; the socket closes with the process, so the next wakeAll() gets a refusal
 // and removes the file.
+#include "platform/foundation/UniqueFd.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,7 +33,7 @@ public:
     ~NotifyPort();
 
     // The socket, for the run loop to watch.
-    int fd() const { return m_fd; }
+    int fd() const { return m_fd.get(); }
 
     // Reads the wake-ups waiting on the socket (a bounded number, so a flood cannot hold up the
     // loop; any left keep the socket readable).
@@ -41,9 +43,9 @@ public:
     NotifyPort& operator=(const NotifyPort&) = delete;
 
 private:
-    NotifyPort(int fd, std::filesystem::path registration);
+    NotifyPort(UniqueFd fd, std::filesystem::path registration);
 
-    int m_fd { -1 };
+    UniqueFd m_fd;
     std::filesystem::path m_registration;
     pid_t m_ownerPid { 0 };
 };
