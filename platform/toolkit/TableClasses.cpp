@@ -1,6 +1,7 @@
 // Registers the table classes as the platform library loads, so that they can be found by
 // name from the first moment.
 #include "platform/toolkit/UIContextualAction.h"
+#include "platform/toolkit/UIScrollView.h"
 #include "platform/toolkit/UISwipeActionButton.h"
 #include "platform/toolkit/UISwipeActionsConfiguration.h"
 #include "platform/toolkit/UITableView.h"
@@ -10,6 +11,7 @@ namespace {
 
 [[gnu::constructor]] void registerTableClasses()
 {
+    UIScrollViewClass();
     UITableViewCellClass();
     UITableViewClass();
     UIContextualActionClass();

@@ -2,6 +2,7 @@
 // that they can be found by name from the first moment, as on the device.
 #include "platform/toolkit/CAGradientLayer.h"
 #include "platform/toolkit/CALayer.h"
+#include "platform/toolkit/SafeAreas.h"
 #include "platform/toolkit/UIAlertAction.h"
 #include "platform/toolkit/UIAlertController.h"
 #include "platform/toolkit/UIApplication.h"
@@ -24,6 +25,7 @@ namespace {
     CAGradientLayerClass();
     UIViewControllerClass();
     device::installViewControllerPresentation();
+    device::installSafeAreas();
     UIAlertActionClass();
     UIAlertControllerClass();
     UIScreenClass();

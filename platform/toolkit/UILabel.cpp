@@ -4,12 +4,10 @@
 #include "platform/foundation/NSAttributedString.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/TextLayout.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/internal/OwnedIvar.h"
-#include "platform/toolkit/internal/TextMetrics.h"
-
-#include <vector>
 
 namespace {
 
@@ -20,6 +18,8 @@ struct LabelIvars {
     Ivar textColor = class_getInstanceVariable(UILabelClass(), "_textColor");
     Ivar textAlignment = class_getInstanceVariable(UILabelClass(), "_textAlignment");
     Ivar numberOfLines = class_getInstanceVariable(UILabelClass(), "_numberOfLines");
+    Ivar lineBreakMode = class_getInstanceVariable(UILabelClass(), "_lineBreakMode");
+    Ivar preferredMaxLayoutWidth = class_getInstanceVariable(UILabelClass(), "_preferredMaxLayoutWidth");
 };
 
 const LabelIvars& ivars()
@@ -38,6 +38,7 @@ id initWithFrame(id self, SEL, CGRect frame)
     object_setIvar(self, ivars().font, defaultFont());
     object_ivarStorage<long>(self, ivars().textAlignment) = NSTextAlignmentNatural;
     object_ivarStorage<long>(self, ivars().numberOfLines) = 1;
+    object_ivarStorage<long>(self, ivars().lineBreakMode) = NSLineBreakByTruncatingTail;
     send<void(bool)>(self, SEL_("setUserInteractionEnabled:"), false);
     return self;
 }
@@ -87,32 +88,31 @@ void setTextAlignment(id self, SEL, long alignment)
 long numberOfLines(id self, SEL) { return object_ivarStorage<long>(self, ivars().numberOfLines); }
 void setNumberOfLines(id self, SEL, long lines) { object_ivarStorage<long>(self, ivars().numberOfLines) = lines; }
 
-// The label's text as pieces in their point sizes: each run of attributed text in its own
-// font (the label's where a run has none), plain text in the label's font.
-CGSize sizeThatFits(id self, SEL, CGSize)
+long lineBreakMode(id self, SEL) { return object_ivarStorage<long>(self, ivars().lineBreakMode); }
+void setLineBreakMode(id self, SEL, long mode) { object_ivarStorage<long>(self, ivars().lineBreakMode) = mode; }
+double preferredMaxLayoutWidth(id self, SEL)
 {
-    const double labelSize = send<double()>(send<id()>(self, SEL_("font")), SEL_("pointSize"));
-    const long lines = send<long()>(self, SEL_("numberOfLines"));
-    std::vector<device::TextPiece> pieces;
-
-    id attributed = object_getIvar(self, ivars().attributedText);
-    if (!attributed) {
-        pieces.push_back({ NSStringView(send<id()>(self, SEL_("text"))), labelSize });
-        return device::measureText(pieces, lines);
-    }
-    id string = send<id()>(attributed, SEL_("string"));
-    std::string_view utf8 = NSStringView(string);
-    const unsigned long length = send<unsigned long()>(attributed, SEL_("length"));
-    for (unsigned long index = 0; index < length;) {
-        NSRange run;
-        id runFont = send<id(id, unsigned long, NSRange*)>(
-            attributed, SEL_("attribute:atIndex:effectiveRange:"), NSFontAttributeName(), index, &run);
-        const double size = runFont ? send<double()>(runFont, SEL_("pointSize")) : labelSize;
-        pieces.push_back({ utf8.substr(run.location, run.length), size });
-        index = NSMaxRange(run);
-    }
-    return device::measureText(pieces, lines);
+    return object_ivarStorage<double>(self, ivars().preferredMaxLayoutWidth);
 }
+void setPreferredMaxLayoutWidth(id self, SEL, double width)
+{
+    object_ivarStorage<double>(self, ivars().preferredMaxLayoutWidth) = width;
+}
+
+// The text's size in the width given (the preferred maximum width where none is), as many
+// lines as the label shows: measured with the layout the renderer draws. A one-line label
+// answers its whole line, as wide as it runs.
+CGSize sizeThatFits(id self, SEL, CGSize fitting)
+{
+    const long lines = send<long()>(self, SEL_("numberOfLines"));
+    double width = fitting.width > 0 ? fitting.width : send<double()>(self, SEL_("preferredMaxLayoutWidth"));
+    if (lines == 1)
+        width = 0;
+    device::TextLayout layout = device::layoutLabelText(self, width);
+    return device::textLayoutSize(layout.get(), lines);
+}
+
+CGSize intrinsicContentSize(id self, SEL) { return send<CGSize(CGSize)>(self, SEL_("sizeThatFits:"), CGSizeZero); }
 
 } // namespace
 
@@ -126,6 +126,8 @@ Class UILabelClass()
         class_addIvar(made, "_textColor", sizeof(id), 3, "@");
         class_addIvar(made, "_textAlignment", sizeof(long), 3, "q");
         class_addIvar(made, "_numberOfLines", sizeof(long), 3, "q");
+        class_addIvar(made, "_lineBreakMode", sizeof(long), 3, "q");
+        class_addIvar(made, "_preferredMaxLayoutWidth", sizeof(double), 3, "d");
         class_addMethod(made, sel("initWithFrame:"), initWithFrame);
         class_addMethod(made, sel("text"), text);
         class_addMethod(made, sel("setText:"), setText);
@@ -139,7 +141,12 @@ Class UILabelClass()
         class_addMethod(made, sel("setTextAlignment:"), setTextAlignment);
         class_addMethod(made, sel("numberOfLines"), numberOfLines);
         class_addMethod(made, sel("setNumberOfLines:"), setNumberOfLines);
+        class_addMethod(made, sel("lineBreakMode"), lineBreakMode);
+        class_addMethod(made, sel("setLineBreakMode:"), setLineBreakMode);
+        class_addMethod(made, sel("preferredMaxLayoutWidth"), preferredMaxLayoutWidth);
+        class_addMethod(made, sel("setPreferredMaxLayoutWidth:"), setPreferredMaxLayoutWidth);
         class_addMethod(made, sel("sizeThatFits:"), sizeThatFits);
+        class_addMethod(made, sel("intrinsicContentSize"), intrinsicContentSize);
         objc_registerClassPair(made);
         return made;
     }();

@@ -10,9 +10,13 @@
 // - textColor/setTextColor: (none means the default, UIColor's labelColor),
 // - textAlignment/setTextAlignment: long (0 left, 1 centre, 2 right, 3 justified, 4 natural;
 //   default natural), numberOfLines/setNumberOfLines: long (default 1, 0 for no limit),
-// - sizeThatFits: CGSize(CGSize) measures with the toolkit's simple metric
-//   (internal/TextMetrics.h), using each run's own font in attributed text; sizeToFit
-//   (UIView's) applies it.
+//   lineBreakMode/setLineBreakMode: long (NSLineBreakMode, TextLayout.h; default truncating
+//   tail), preferredMaxLayoutWidth/setPreferredMaxLayoutWidth: double (0: none),
+// - sizeThatFits: CGSize(CGSize) measures the text as the renderer lays it out (TextLayout.h):
+//   wrapped at the given width (or the preferred maximum width when none is given; unwrapped
+//   without either, and for a one-line label, which answers its whole line), as many lines as
+//   numberOfLines lets it have; intrinsicContentSize is that
+//   size for no given width; sizeToFit (UIView's) applies it.
 // A label takes no touches unless told to (userInteractionEnabled starts off).
 #include "platform/runtime/Send.h"
 

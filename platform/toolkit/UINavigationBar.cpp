@@ -4,8 +4,10 @@
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIControl.h"
+#include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UILabel.h"
+#include "platform/toolkit/UINavigationItem.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 #include "platform/toolkit/internal/WeakBox.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr double kEdgeMargin = 8;
 constexpr double kButtonSpacing = 8;
+constexpr double kTitlePointSize = 17;
 
 Ivar barIvar(const char* name) { return class_getInstanceVariable(UINavigationBarClass(), name); }
 
@@ -89,8 +92,9 @@ void showTopItem(id bar)
     }
     const auto items = device::objectsOfArray(object_getIvar(bar, barIvar("_items")));
     id top = items.empty() ? nullptr : items.back().get();
-    send<void(id)>(
-        object_getIvar(bar, barIvar("_titleLabel")), SEL_("setText:"), top ? send<id()>(top, SEL_("title")) : nullptr);
+    id title = top ? send<id()>(top, SEL_("title")) : nullptr;
+    send<void(id)>(object_getIvar(bar, barIvar("_titleLabel")), SEL_("setText:"), title);
+    send<void(id)>(object_getIvar(bar, barIvar("_largeTitleLabel")), SEL_("setText:"), title);
     if (items.size() > 1)
         makeBackButton(bar, items[items.size() - 2]);
     if (top) {
@@ -112,12 +116,17 @@ id initBarWithFrame(id self, SEL _cmd, CGRect frame)
     Ref<Object> content = adopt(makeView(UINavigationBarContentViewClass(), bounds));
     Ref<Object> title = adopt(makeView(UILabelClass(), CGRectZero));
     send<void(long)>(title, SEL_("setTextAlignment:"), NSTextAlignmentCenter);
+    send<void(id)>(title, SEL_("setFont:"), UIFontSystem(kTitlePointSize, UIFontWeightSemibold));
+    Ref<Object> largeTitle = adopt(makeView(UILabelClass(), CGRectZero));
+    send<void(id)>(largeTitle, SEL_("setFont:"), UIFontSystem(kLargeTitlePointSize, UIFontWeightBold));
     object_setIvar(self, barIvar("_background"), background);
     object_setIvar(self, barIvar("_contentView"), content);
     object_setIvar(self, barIvar("_titleLabel"), title);
+    object_setIvar(self, barIvar("_largeTitleLabel"), largeTitle);
     send<void(id)>(self, SEL_("addSubview:"), background.get());
     send<void(id)>(self, SEL_("addSubview:"), content.get());
     send<void(id)>(content, SEL_("addSubview:"), title.get());
+    send<void(id)>(content, SEL_("addSubview:"), largeTitle.get());
     return self;
 }
 
@@ -160,22 +169,56 @@ void triggerBackButton(id self, SEL)
 
 void backButtonPressed(id self, SEL, id) { send<void()>(self, SEL_("_accessibility_triggerBackButton")); }
 
+bool prefersLargeTitles(id self, SEL) { return object_ivarStorage<bool>(self, barIvar("_prefersLargeTitles")); }
+void setPrefersLargeTitles(id self, SEL, bool prefers)
+{
+    object_ivarStorage<bool>(self, barIvar("_prefersLargeTitles")) = prefers;
+    send<void()>(self, SEL_("setNeedsLayout"));
+}
+
+// The top item asks for the large title always, or by default when the bar prefers them.
+bool showsLargeTitle(id self)
+{
+    id top = send<id()>(self, SEL_("topItem"));
+    if (!top)
+        return false;
+    const long mode = send<long()>(top, SEL_("largeTitleDisplayMode"));
+    return mode == UINavigationItemLargeTitleDisplayModeAlways
+        || (mode == UINavigationItemLargeTitleDisplayModeAutomatic && send<bool()>(self, SEL_("prefersLargeTitles")));
+}
+
+CGSize sizeThatFits(id self, SEL, CGSize fitting)
+{
+    const double height = kNavigationBarHeight + (showsLargeTitle(self) ? kNavigationBarLargeTitleHeight : 0);
+    return CGSizeMake(fitting.width > 0 ? fitting.width : boundsOf(self).size.width, height);
+}
+
 void layoutBar(id self, SEL _cmd)
 {
     sendSuper<void()>(UINavigationBarClass(), self, _cmd);
     const CGRect bounds = boundsOf(self);
     setFrame(object_getIvar(self, barIvar("_background")), bounds);
     setFrame(contentView(self), bounds);
-    const double height = bounds.size.height;
+    // The buttons and the small title share the bar's top row; a large title has the area below.
+    const double height = kNavigationBarHeight;
+    const bool large = showsLargeTitle(self);
+    id largeTitle = object_getIvar(self, barIvar("_largeTitleLabel"));
+    send<void(bool)>(largeTitle, SEL_("setHidden:"), !large);
+    setFrame(largeTitle,
+        large ? CGRectMake(kNavigationBarTitleMargin, kNavigationBarHeight,
+            std::max(0.0, bounds.size.width - 2 * kNavigationBarTitleMargin), kNavigationBarLargeTitleHeight)
+              : CGRectZero);
     auto centred
         = [&](double x, CGSize size) { return CGRectMake(x, (height - size.height) / 2, size.width, size.height); };
     double left = kEdgeMargin;
     double right = bounds.size.width - kEdgeMargin;
     for (const Ref<Object>& button : barButtons(self)) {
         const bool back = send<bool()>(button, SEL_("isBackButton"));
-        // A button without a title holds a custom view and keeps that view's size.
-        const CGSize size
-            = back || send<id()>(button, SEL_("currentTitle")) ? fittingSize(button) : boundsOf(button).size;
+        // A button without a title holds a custom view and keeps that view's size; the back
+        // button takes the whole row's height, as its touch target does on the device.
+        CGSize size = back || send<id()>(button, SEL_("currentTitle")) ? fittingSize(button) : boundsOf(button).size;
+        if (back)
+            size.height = height;
         if (back) {
             setFrame(button, centred(left, size));
             left += size.width + kButtonSpacing;
@@ -186,6 +229,7 @@ void layoutBar(id self, SEL _cmd)
         }
     }
     id title = object_getIvar(self, barIvar("_titleLabel"));
+    send<void(bool)>(title, SEL_("setHidden:"), large);
     const CGSize titleSize = fittingSize(title);
     // Centred in the bar, unless the buttons leave less room on one side.
     const double width = std::min(titleSize.width, std::max(0.0, right - left));
@@ -214,8 +258,10 @@ Class UINavigationBarClass()
 {
     static Class cls = [] {
         Class made = objc_allocateClassPair(UIViewClass(), "UINavigationBar");
-        for (const char* name : { "_items", "_background", "_contentView", "_titleLabel", "_delegate" })
+        for (const char* name :
+            { "_items", "_background", "_contentView", "_titleLabel", "_largeTitleLabel", "_delegate" })
             class_addIvar(made, name, sizeof(id), 3, "@");
+        class_addIvar(made, "_prefersLargeTitles", sizeof(bool), 0, "B");
         class_addMethod(made, sel("initWithFrame:"), initBarWithFrame);
         class_addMethod(made, sel("items"), items);
         class_addMethod(made, sel("setItems:animated:"), setItems);
@@ -226,6 +272,9 @@ Class UINavigationBarClass()
         class_addMethod(made, sel("_accessibility_triggerBackButton"), triggerBackButton);
         class_addMethod(made, sel("_backButtonPressed:"), backButtonPressed);
         class_addMethod(made, sel("layoutSubviews"), layoutBar);
+        class_addMethod(made, sel("sizeThatFits:"), sizeThatFits);
+        class_addMethod(made, sel("prefersLargeTitles"), prefersLargeTitles);
+        class_addMethod(made, sel("setPrefersLargeTitles:"), setPrefersLargeTitles);
         objc_registerClassPair(made);
         return made;
     }();

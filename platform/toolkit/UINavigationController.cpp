@@ -1,12 +1,15 @@
 #include "platform/toolkit/UINavigationController.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/toolkit/SafeAreas.h"
 #include "platform/toolkit/UINavigationBar.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 #include "platform/toolkit/internal/ViewHierarchy.h"
+#include "platform/toolkit/internal/ViewPoints.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -26,11 +29,17 @@ void showItems(id self)
         send<id()>(self, SEL_("navigationBar")), SEL_("setItems:animated:"), device::arrayOfObjects(items), false);
 }
 
-// Where the top controller's view lies in the controller's view: all of it below the bar.
-CGRect belowBar(id container)
+// Where the top controller's view lies in the controller's view: all of it, under the bar.
+CGRect fullView(id container)
 {
     const CGRect bounds = send<CGRect()>(container, SEL_("bounds"));
-    return CGRectMake(0, kNavigationBarHeight, bounds.size.width, bounds.size.height - kNavigationBarHeight);
+    return CGRectMake(0, 0, bounds.size.width, bounds.size.height);
+}
+
+void placeOwnBar(id self, id view)
+{
+    id bar = send<id()>(self, SEL_("navigationBar"));
+    send<void(CGRect)>(bar, SEL_("setFrame:"), UINavigationControllerBarFrame(self, view, fullView(view)));
 }
 
 // Puts `incoming`'s view in place of `outgoing`'s below the bar, as one appearance transition.
@@ -42,7 +51,7 @@ void replaceTopView(id self, id outgoing, id incoming)
             send<void()>(send<id()>(outgoing, SEL_("view")), SEL_("removeFromSuperview"));
         if (incoming) {
             id view = send<id()>(incoming, SEL_("view"));
-            send<void(CGRect)>(view, SEL_("setFrame:"), belowBar(container));
+            send<void(CGRect)>(view, SEL_("setFrame:"), fullView(container));
             send<void(id, id)>(
                 container, SEL_("insertSubview:belowSubview:"), view, send<id()>(self, SEL_("navigationBar")));
         }
@@ -114,8 +123,7 @@ void loadView(id self, SEL _cmd)
     sendSuper<void()>(UINavigationControllerClass(), self, _cmd);
     id view = send<id()>(self, SEL_("viewIfLoaded"));
     id bar = send<id()>(self, SEL_("navigationBar"));
-    const CGRect bounds = send<CGRect()>(view, SEL_("bounds"));
-    send<void(CGRect)>(bar, SEL_("setFrame:"), CGRectMake(0, 0, bounds.size.width, kNavigationBarHeight));
+    placeOwnBar(self, view);
     send<void(id)>(view, SEL_("addSubview:"), bar);
     replaceTopView(self, nullptr, top(stack(self)));
 }
@@ -126,13 +134,24 @@ void viewDidLayoutSubviews(id self, SEL)
 {
     id view = send<id()>(self, SEL_("viewIfLoaded"));
     id bar = send<id()>(self, SEL_("navigationBar"));
-    if (send<id()>(bar, SEL_("superview")) == view) {
-        const CGRect bounds = send<CGRect()>(view, SEL_("bounds"));
-        send<void(CGRect)>(bar, SEL_("setFrame:"), CGRectMake(0, 0, bounds.size.width, kNavigationBarHeight));
-    }
+    if (send<id()>(bar, SEL_("superview")) == view)
+        placeOwnBar(self, view);
     id topView = send<id()>(top(stack(self)), SEL_("viewIfLoaded"));
     if (topView && send<id()>(topView, SEL_("superview")) == view)
-        send<void(CGRect)>(topView, SEL_("setFrame:"), belowBar(view));
+        send<void(CGRect)>(topView, SEL_("setFrame:"), fullView(view));
+}
+
+// The top child's view keeps out of what the bar covers of it, wherever the bar is held.
+UIEdgeInsets safeAreaInsetsForChild(id self, SEL, id child)
+{
+    id bar = send<id()>(self, SEL_("navigationBar"));
+    id view = send<id()>(child, SEL_("viewIfLoaded"));
+    if (child != top(stack(self)) || !view || send<bool()>(bar, SEL_("isHidden")) || !send<id()>(bar, SEL_("superview"))
+        || device::rootViewOf(bar) != device::rootViewOf(view))
+        return UIEdgeInsetsZero;
+    const CGRect barRect = device::rectToRoot(bar, send<CGRect()>(bar, SEL_("bounds")));
+    const CGRect viewRect = device::rectToRoot(view, send<CGRect()>(view, SEL_("bounds")));
+    return UIEdgeInsetsMake(std::max(0.0, barRect.origin.y + barRect.size.height - viewRect.origin.y), 0, 0, 0);
 }
 
 } // namespace
@@ -151,8 +170,17 @@ Class UINavigationControllerClass()
         class_addMethod(made, sel("popToRootViewControllerAnimated:"), popToRootViewControllerAnimated);
         class_addMethod(made, sel("loadView"), loadView);
         class_addMethod(made, sel("viewDidLayoutSubviews"), viewDidLayoutSubviews);
+        class_addMethod(made, sel("_safeAreaInsetsForChildViewController:"), safeAreaInsetsForChild);
         objc_registerClassPair(made);
         return made;
     }();
     return cls;
+}
+
+CGRect UINavigationControllerBarFrame(id navigationController, id container, CGRect column)
+{
+    id bar = send<id()>(navigationController, SEL_("navigationBar"));
+    const double top = std::max(column.origin.y, send<UIEdgeInsets()>(container, SEL_("safeAreaInsets")).top);
+    const CGSize size = send<CGSize(CGSize)>(bar, SEL_("sizeThatFits:"), CGSizeMake(column.size.width, 0));
+    return CGRectMake(column.origin.x, top, column.size.width, size.height);
 }

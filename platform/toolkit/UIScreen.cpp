@@ -23,6 +23,9 @@ constexpr const char* kProfilePath = "/System/Library/CoreServices/DeviceProfile
 constexpr double kDefaultWidth = 390;
 constexpr double kDefaultHeight = 844;
 constexpr double kDefaultScale = 3;
+// The status bar's and the home indicator's heights of the default phone.
+constexpr double kDefaultStatusBarHeight = 47;
+constexpr double kDefaultHomeIndicatorHeight = 34;
 
 Ivar boundsIvar()
 {
@@ -32,6 +35,11 @@ Ivar boundsIvar()
 Ivar scaleIvar()
 {
     static Ivar ivar = class_getInstanceVariable(UIScreenClass(), "_scale");
+    return ivar;
+}
+Ivar insetsIvar()
+{
+    static Ivar ivar = class_getInstanceVariable(UIScreenClass(), "_safeAreaInsets");
     return ivar;
 }
 Ivar traitsIvar()
@@ -75,7 +83,24 @@ double positiveNumber(id profile, const char* key, double fallback)
     return fallback;
 }
 
-// Sets the screen's size and scale from the device profile.
+// A number of at least zero under `key` of the profile, or `fallback` (with a log line when the
+// key is there but holds something else).
+double inset(id profile, const char* key, double fallback)
+{
+    id value = send<id(id)>(profile, SEL_("objectForKey:"), NSStr(key));
+    if (!value)
+        return fallback;
+    const double number = isNSNumber(value) ? send<double()>(value, SEL_("doubleValue")) : NAN;
+    if (std::isfinite(number) && number >= 0)
+        return number;
+    char line[200];
+    std::snprintf(
+        line, sizeof line, "UIScreen: %s: %s is not a number of at least 0; using %g", kProfilePath, key, fallback);
+    device::systemLog(line);
+    return fallback;
+}
+
+// Sets the screen's size, scale and safe-area insets from the device profile.
 void loadProfile(id screen)
 {
     AutoreleasePool pool;
@@ -83,6 +108,7 @@ void loadProfile(id screen)
     double height = kDefaultHeight;
     double scale = kDefaultScale;
     long idiom = UIUserInterfaceIdiomPhone;
+    UIEdgeInsets insets = UIEdgeInsetsMake(kDefaultStatusBarHeight, 0, kDefaultHomeIndicatorHeight, 0);
     const std::filesystem::path file = device::resolve(kProfilePath);
     std::error_code error;
     if (std::filesystem::exists(file, error)) {
@@ -94,6 +120,8 @@ void loadProfile(id screen)
             height = positiveNumber(profile, "ScreenHeight", height);
             scale = positiveNumber(profile, "ScreenScale", scale);
             idiom = idiomOf(profile);
+            insets.top = inset(profile, "StatusBarHeight", insets.top);
+            insets.bottom = inset(profile, "HomeIndicatorHeight", insets.bottom);
         } else {
             device::systemLog("UIScreen: unusable device profile, using the default screen: "
                 + (reason.empty() ? file.string() + " does not hold a dictionary" : reason));
@@ -101,6 +129,7 @@ void loadProfile(id screen)
     }
     object_ivarStorage<CGRect>(screen, boundsIvar()) = CGRectMake(0, 0, width, height);
     object_ivarStorage<double>(screen, scaleIvar()) = scale;
+    object_ivarStorage<UIEdgeInsets>(screen, insetsIvar()) = insets;
     object_setIvar(screen, traitsIvar(),
         send<id(long)>(UITraitCollectionClass(), SEL_("traitCollectionWithUserInterfaceIdiom:"), idiom));
 }
@@ -119,6 +148,7 @@ id mainScreen(id, SEL) { return mainScreenObject(); }
 CGRect bounds(id self, SEL) { return object_ivarStorage<CGRect>(self, boundsIvar()); }
 double scale(id self, SEL) { return object_ivarStorage<double>(self, scaleIvar()); }
 id traitCollection(id self, SEL) { return object_getIvar(self, traitsIvar()); }
+UIEdgeInsets safeAreaInsets(id self, SEL) { return object_ivarStorage<UIEdgeInsets>(self, insetsIvar()); }
 
 } // namespace
 
@@ -128,11 +158,13 @@ Class UIScreenClass()
         Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIScreen");
         class_addIvar(made, "_bounds", sizeof(CGRect), 3, TypeEncoding<CGRect>::value);
         class_addIvar(made, "_scale", sizeof(double), 3, "d");
+        class_addIvar(made, "_safeAreaInsets", sizeof(UIEdgeInsets), 3, TypeEncoding<UIEdgeInsets>::value);
         class_addIvar(made, "_traitCollection", sizeof(id), 3, "@");
         class_addMethod(object_getClass(made), sel("mainScreen"), mainScreen);
         class_addMethod(made, sel("bounds"), bounds);
         class_addMethod(made, sel("scale"), scale);
         class_addMethod(made, sel("traitCollection"), traitCollection);
+        class_addMethod(made, sel("safeAreaInsets"), safeAreaInsets);
         objc_registerClassPair(made);
         return made;
     }();

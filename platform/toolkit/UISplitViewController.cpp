@@ -1,7 +1,6 @@
 #include "platform/toolkit/UISplitViewController.h"
 
 #include "platform/foundation/Geometry.h"
-#include "platform/toolkit/UINavigationBar.h"
 #include "platform/toolkit/UINavigationController.h"
 #include "platform/toolkit/UITraitCollection.h"
 #include "platform/toolkit/UIViewController.h"
@@ -23,11 +22,6 @@ id superviewOf(id view) { return send<id()>(view, SEL_("superview")); }
 CGRect boundsOf(id view) { return send<CGRect()>(view, SEL_("bounds")); }
 void setFrame(id view, CGRect frame) { send<void(CGRect)>(view, SEL_("setFrame:"), frame); }
 void addSubview(id parent, id view) { send<void(id)>(parent, SEL_("addSubview:"), view); }
-
-CGRect barFrame(CGRect column)
-{
-    return CGRectMake(column.origin.x, column.origin.y, column.size.width, kNavigationBarHeight);
-}
 
 bool isCollapsed(id self, SEL)
 {
@@ -72,7 +66,7 @@ void takeOut(id container, id controller)
         return;
     id bar = send<id()>(controller, SEL_("navigationBar"));
     if (superviewOf(bar) == container) {
-        setFrame(bar, barFrame(boundsOf(view)));
+        setFrame(bar, UINavigationControllerBarFrame(controller, view, boundsOf(view)));
         addSubview(view, bar);
     }
 }
@@ -94,7 +88,7 @@ void placeChildren(id self)
         addSubview(container, view);
         if (isNavigation(column.controller)) {
             id bar = send<id()>(column.controller, SEL_("navigationBar"));
-            setFrame(bar, barFrame(column.frame));
+            setFrame(bar, UINavigationControllerBarFrame(column.controller, container, column.frame));
             addSubview(container, bar);
         }
     }

@@ -6,6 +6,7 @@
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/toolkit/UILabel.h"
+#include "platform/toolkit/UIScrollView.h"
 #include "platform/toolkit/UITableViewCell.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/internal/TableSwipeActions.h"
@@ -83,7 +84,7 @@ id initWithFrameStyle(id self, SEL, CGRect frame, long style)
     if (!self)
         return nullptr;
     object_ivarStorage<long>(self, ivars().style) = style;
-    object_ivarStorage<double>(self, ivars().rowHeight) = kTableDefaultRowHeight;
+    object_ivarStorage<double>(self, ivars().rowHeight) = UITableViewAutomaticDimension;
     object_ivarStorage<bool>(self, ivars().needsReload) = true;
     object_setIvar(self, ivars().reusePool, NSMutableDictionaryNew());
     object_setIvar(self, ivars().registeredClasses, NSMutableDictionaryNew());
@@ -330,12 +331,17 @@ void deselectRow(id self, SEL, id indexPath, bool animated)
         object_setIvar(self, ivars().selectedIndexPath, nullptr);
 }
 
-double heightOfRow(id self, id indexPath)
+// The delegate's height for the row; else the table's row height; else, for the automatic
+// dimension (or a height that is no number), the height the cell asks for at the row's width.
+double heightOfRow(id self, id cell, id indexPath, double width)
 {
     id delegate = delegateOf(self);
+    double height = send<double()>(self, SEL_("rowHeight"));
     if (answers(delegate, SEL_("tableView:heightForRowAtIndexPath:")))
-        return send<double(id, id)>(delegate, SEL_("tableView:heightForRowAtIndexPath:"), self, indexPath);
-    return send<double()>(self, SEL_("rowHeight"));
+        height = send<double(id, id)>(delegate, SEL_("tableView:heightForRowAtIndexPath:"), self, indexPath);
+    if (std::isfinite(height) && height >= 0)
+        return height;
+    return send<CGSize(CGSize)>(cell, SEL_("sizeThatFits:"), CGSizeMake(width, 0)).height;
 }
 
 // Rounds a section's ends: its first row's top corners and its last row's bottom ones.
@@ -399,7 +405,7 @@ void layoutSubviews(id self, SEL _cmd)
         const long rows = send<long(long)>(self, SEL_("numberOfRowsInSection:"), section);
         for (long row = 0; row < rows; ++row, ++index) {
             id cell = at(cells, index);
-            const double height = heightOfRow(self, NSIndexPathMake(row, section));
+            const double height = heightOfRow(self, cell, NSIndexPathMake(row, section), width);
             send<void(CGRect)>(cell, SEL_("setFrame:"), CGRectMake(x, y, width, height));
             if (inset)
                 roundSectionEnds(cell, row, rows);
@@ -407,6 +413,7 @@ void layoutSubviews(id self, SEL _cmd)
         }
         placeSupplement(self, footerSupplement(), section, x, width, y);
     }
+    send<void(CGSize)>(self, SEL_("setContentSize:"), CGSizeMake(bounds.size.width, y));
     device::layoutTableSwipeActions(self);
 }
 
@@ -442,8 +449,9 @@ void endTouch(id self)
     object_setIvar(self, ivars().touchedCell, nullptr);
 }
 
-void touchesBegan(id self, SEL, id touches, id)
+void touchesBegan(id self, SEL _cmd, id touches, id event)
 {
+    sendSuper<void(id, id)>(UITableViewClass(), self, _cmd, touches, event);
     endTouch(self);
     id cell = touchedCell(self, touches);
     if (device::tableSwipeTouchBegan(self, cell, touchPoint(self, touches)))
@@ -453,15 +461,24 @@ void touchesBegan(id self, SEL, id touches, id)
         send<void(bool)>(cell, SEL_("setHighlighted:"), true);
 }
 
-// A touch that has become a swipe no longer highlights or selects its row.
-void touchesMoved(id self, SEL, id touches, id)
+bool dragging(id self) { return send<bool()>(self, SEL_("isDragging")); }
+
+// A touch that has become a swipe or a drag of the content no longer highlights or selects
+// its row; a drag never swipes.
+void touchesMoved(id self, SEL _cmd, id touches, id event)
 {
-    if (device::tableSwipeTouchMoved(self, touchPoint(self, touches)))
+    if (!dragging(self) && device::tableSwipeTouchMoved(self, touchPoint(self, touches))) {
+        endTouch(self);
+        return;
+    }
+    sendSuper<void(id, id)>(UITableViewClass(), self, _cmd, touches, event);
+    if (dragging(self))
         endTouch(self);
 }
 
-void touchesEnded(id self, SEL, id touches, id)
+void touchesEnded(id self, SEL _cmd, id touches, id event)
 {
+    sendSuper<void(id, id)>(UITableViewClass(), self, _cmd, touches, event);
     device::tableSwipeTouchEnded(self, false);
     Ref<Object> began(ivar(self, ivars().touchedCell));
     endTouch(self);
@@ -475,8 +492,9 @@ void touchesEnded(id self, SEL, id touches, id)
         send<void(id, id)>(delegate, SEL_("tableView:didSelectRowAtIndexPath:"), self, indexPath);
 }
 
-void touchesCancelled(id self, SEL, id, id)
+void touchesCancelled(id self, SEL _cmd, id touches, id event)
 {
+    sendSuper<void(id, id)>(UITableViewClass(), self, _cmd, touches, event);
     device::tableSwipeTouchEnded(self, true);
     endTouch(self);
 }
@@ -486,7 +504,7 @@ void touchesCancelled(id self, SEL, id, id)
 Class UITableViewClass()
 {
     static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), "UITableView");
+        Class made = objc_allocateClassPair(UIScrollViewClass(), "UITableView");
         class_addIvar(made, "_style", sizeof(long), 3, "q");
         class_addIvar(made, "_rowHeight", sizeof(double), 3, "d");
         class_addIvar(made, "_needsReload", sizeof(bool), 0, "B");

@@ -1,6 +1,7 @@
 #pragma once
-// UITableView: a view showing rows in sections, asked of its data source, and laid out by the
-// table itself in its layoutSubviews (so a layout pass places them).
+// UITableView: a scroll view (UIScrollView.h) showing rows in sections, asked of its data
+// source, and laid out by the table itself in its layoutSubviews (so a layout pass places them,
+// in content coordinates from 0, and sets the content size to what they take).
 //
 // Messages (beyond UIView's):
 // - initWithFrame:style: id(CGRect, long) (0 plain, 2 inset grouped), initWithFrame: (plain),
@@ -16,11 +17,13 @@
 //   registered for the identifier; else none), dequeueReusableCellWithIdentifier:forIndexPath:,
 //   registerClass:forCellReuseIdentifier:.
 // - tableHeaderView/setTableHeaderView: (on top, the table's width at its own height),
-//   rowHeight/setRowHeight: (double, default 44).
+//   rowHeight/setRowHeight: (double, default UITableViewAutomaticDimension: each row as tall as
+//   its cell's sizeThatFits: asks at the row's width, at least 44; UITableViewCell.h).
 // - selectRowAtIndexPath:animated:scrollPosition: void(id, bool, long) (none clears),
 //   deselectRowAtIndexPath:animated:, indexPathForSelectedRow. These tell the delegate nothing.
 // - A touch that ends on a row selects it and then sends the delegate
 //   tableView:didSelectRowAtIndexPath:; the row is highlighted while the finger is down.
+// - A touch that moves up or down drags the content (UIScrollView.h) and selects nothing.
 // - A touch that moves sideways over a row swipes it instead (see internal/TableSwipeActions.h):
 //   the delegate's configuration for that edge is shown as one UISwipeActionButton per action
 //   in the row's cell, each coloured by setBackgroundColor: with its action's colour once it
@@ -32,8 +35,8 @@
 // Data-source messages: tableView:numberOfRowsInSection: and tableView:cellForRowAtIndexPath:
 // (required), numberOfSectionsInTableView: (one section without it),
 // tableView:titleForHeaderInSection: and tableView:titleForFooterInSection: (shown as
-// labels above and below the section). Delegate: tableView:heightForRowAtIndexPath: (the
-// rowHeight without it), tableView:didSelectRowAtIndexPath:,
+// labels above and below the section). Delegate: tableView:heightForRowAtIndexPath: (wins
+// over the rowHeight; the automatic dimension sizes the row to its cell), tableView:didSelectRowAtIndexPath:,
 // tableView:viewForHeaderInSection: and tableView:viewForFooterInSection: (a view shown in
 // place of that section's title label), tableView:heightForHeaderInSection: and
 // tableView:heightForFooterInSection: double(id, long),
@@ -58,6 +61,7 @@ Class UITableViewClass();
 inline constexpr long UITableViewStylePlain = 0;
 inline constexpr long UITableViewStyleInsetGrouped = 2;
 
+// The height of a row by default, and the least of a row that sizes itself.
 inline constexpr double kTableDefaultRowHeight = 44;
 inline constexpr double kTableInsetGroupedMargin = 16;
 inline constexpr double kTableSectionCornerRadius = 10;

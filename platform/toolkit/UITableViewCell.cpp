@@ -3,7 +3,10 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
+#include "platform/toolkit/UITableView.h"
 #include "platform/toolkit/UIView.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -144,21 +147,51 @@ void prepareForReuse(id self, SEL)
     send<void(bool)>(self, SEL_("setSelected:"), false);
 }
 
-// The accessory at the right edge; the content fills the rest; the labels fill the content
-// (less the margin), the subtitle's two stacked in its upper and lower halves. All but the
-// labels are slid by the swipe offset.
+// The width the content takes in a cell of `width`: all of it but the accessory's and its margin.
+double contentWidthIn(id self, double width)
+{
+    if (id accessory = object_getIvar(self, ivars().accessoryView))
+        return width - kTableCellMargin - send<CGRect()>(accessory, SEL_("frame")).size.width;
+    return width;
+}
+
+double labelWidthIn(double contentWidth)
+{
+    return contentWidth > 2 * kTableCellMargin ? contentWidth - 2 * kTableCellMargin : 0;
+}
+
+// The height a label needs at `width`: none for a label that is missing, hidden or empty.
+double labelHeight(id label, double width)
+{
+    if (!label || send<bool()>(label, SEL_("isHidden")))
+        return 0;
+    return send<CGSize(CGSize)>(label, SEL_("sizeThatFits:"), CGSizeMake(width, 0)).height;
+}
+
+// A self-sizing row: at least the default height, else its labels' with a margin above and
+// below.
+CGSize sizeThatFits(id self, SEL, CGSize fitting)
+{
+    const double width = fitting.width > 0 ? fitting.width : send<CGRect()>(self, SEL_("bounds")).size.width;
+    const double labelWidth = labelWidthIn(contentWidthIn(self, width));
+    const double text = labelHeight(object_getIvar(self, ivars().textLabel), labelWidth);
+    const double detail = labelHeight(object_getIvar(self, ivars().detailTextLabel), labelWidth);
+    return CGSizeMake(width, std::max(kTableDefaultRowHeight, text + detail + 2 * kTableCellVerticalMargin));
+}
+
+// The accessory at the right edge; the content fills the rest; a default cell's label fills the
+// content (less the margin), a subtitle cell's two stand one over the other at the heights they
+// need, centred as a pair. All but the labels are slid by the swipe offset.
 void layoutSubviews(id self, SEL _cmd)
 {
     sendSuper<void()>(UITableViewCellClass(), self, _cmd);
     const CGRect bounds = send<CGRect()>(self, SEL_("bounds"));
     const double slide = object_ivarStorage<double>(self, ivars().swipeOffset);
-    double contentWidth = bounds.size.width;
+    const double contentWidth = contentWidthIn(self, bounds.size.width);
     if (id accessory = object_getIvar(self, ivars().accessoryView)) {
         const CGSize size = send<CGRect()>(accessory, SEL_("frame")).size;
-        const double x = bounds.size.width - kTableCellMargin - size.width;
         send<void(CGRect)>(accessory, SEL_("setFrame:"),
-            CGRectMake(x + slide, (bounds.size.height - size.height) / 2, size.width, size.height));
-        contentWidth = x;
+            CGRectMake(contentWidth + slide, (bounds.size.height - size.height) / 2, size.width, size.height));
     }
     if (id background = object_getIvar(self, ivars().selectedBackgroundView))
         send<void(CGRect)>(background, SEL_("setFrame:"),
@@ -166,15 +199,22 @@ void layoutSubviews(id self, SEL _cmd)
     send<void(CGRect)>(send<id()>(self, SEL_("contentView")), SEL_("setFrame:"),
         CGRectMake(slide, 0, contentWidth, bounds.size.height));
 
-    const double labelWidth = contentWidth > 2 * kTableCellMargin ? contentWidth - 2 * kTableCellMargin : 0;
+    const double labelWidth = labelWidthIn(contentWidth);
     id text = object_getIvar(self, ivars().textLabel);
     id detail = object_getIvar(self, ivars().detailTextLabel);
-    const double textHeight = detail ? bounds.size.height / 2 : bounds.size.height;
+    if (!detail) {
+        if (text)
+            send<void(CGRect)>(
+                text, SEL_("setFrame:"), CGRectMake(kTableCellMargin, 0, labelWidth, bounds.size.height));
+        return;
+    }
+    const double textHeight = labelHeight(text, labelWidth);
+    const double detailHeight = labelHeight(detail, labelWidth);
+    const double top = std::max(0.0, (bounds.size.height - textHeight - detailHeight) / 2);
     if (text)
-        send<void(CGRect)>(text, SEL_("setFrame:"), CGRectMake(kTableCellMargin, 0, labelWidth, textHeight));
-    if (detail)
-        send<void(CGRect)>(detail, SEL_("setFrame:"),
-            CGRectMake(kTableCellMargin, textHeight, labelWidth, bounds.size.height - textHeight));
+        send<void(CGRect)>(text, SEL_("setFrame:"), CGRectMake(kTableCellMargin, top, labelWidth, textHeight));
+    send<void(CGRect)>(
+        detail, SEL_("setFrame:"), CGRectMake(kTableCellMargin, top + textHeight, labelWidth, detailHeight));
 }
 
 } // namespace
@@ -209,6 +249,7 @@ Class UITableViewCellClass()
         class_addMethod(made, sel("setSelected:animated:"), setSelectedAnimated);
         class_addMethod(made, sel("prepareForReuse"), prepareForReuse);
         class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
+        class_addMethod(made, sel("sizeThatFits:"), sizeThatFits);
         objc_registerClassPair(made);
         return made;
     }();

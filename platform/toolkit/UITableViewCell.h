@@ -16,6 +16,11 @@
 //   setSelected:animated: (bools).
 // - prepareForReuse: sent by the table before it hands out a reused cell; clears the
 //   highlight and the selection and keeps everything else.
+// - sizeThatFits: CGSize(CGSize): the row's own height at that width (the cell's where none is
+//   given), for a table that sizes its rows to their content: at least
+//   kTableDefaultRowHeight (UITableView.h), else what its labels need at the width they get (their
+//   sizeThatFits:) with kTableCellVerticalMargin above and below. layoutSubviews stacks a
+//   subtitle cell's labels at those heights, centred in the row.
 // While the table reveals swipe actions on the row, the content, accessory and selected
 // background are slid sideways (UITableViewCellSetSwipeOffset) and the action buttons fill
 // the strip they uncover.
@@ -33,5 +38,7 @@ inline constexpr long UITableViewCellStyleSubtitle = 3;
 
 // The point size of a subtitle cell's detailTextLabel.
 inline constexpr double kCellDetailPointSize = 12;
-// The horizontal margin of a cell's labels and accessory inside it.
+// The horizontal margin of a cell's labels and accessory inside it; the margin above and below
+// its labels in a row that sizes itself (which is at least kTableDefaultRowHeight high).
 inline constexpr double kTableCellMargin = 16;
+inline constexpr double kTableCellVerticalMargin = 11;

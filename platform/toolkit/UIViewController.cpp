@@ -135,6 +135,18 @@ id navigationItem(id self, SEL)
     return item;
 }
 
+Ivar additionalInsetsIvar() { return class_getInstanceVariable(UIViewControllerClass(), "_additionalSafeAreaInsets"); }
+
+UIEdgeInsets additionalSafeAreaInsets(id self, SEL)
+{
+    return object_ivarStorage<UIEdgeInsets>(self, additionalInsetsIvar());
+}
+void setAdditionalSafeAreaInsets(id self, SEL, UIEdgeInsets insets)
+{
+    object_ivarStorage<UIEdgeInsets>(self, additionalInsetsIvar()) = insets;
+    send<void()>(object_getIvar(self, ivars().view), SEL_("setNeedsLayout"));
+}
+
 id navigationController(id self, SEL)
 {
     Class navigationClass = objc_getClass("UINavigationController");
@@ -156,6 +168,7 @@ Class UIViewControllerClass()
         for (const char* name :
             { "_view", "_childViewControllers", "_parentViewController", "_title", "_navigationItem" })
             class_addIvar(made, name, sizeof(id), 3, "@");
+        class_addIvar(made, "_additionalSafeAreaInsets", sizeof(UIEdgeInsets), 3, TypeEncoding<UIEdgeInsets>::value);
         class_addMethod(made, sel("initWithNibName:bundle:"), initWithNibName);
         class_addMethod(made, sel("view"), view);
         class_addMethod(made, sel("viewIfLoaded"), viewIfLoaded);
@@ -180,6 +193,8 @@ Class UIViewControllerClass()
         class_addMethod(made, sel("setTitle:"), setTitle);
         class_addMethod(made, sel("navigationItem"), navigationItem);
         class_addMethod(made, sel("navigationController"), navigationController);
+        class_addMethod(made, sel("additionalSafeAreaInsets"), additionalSafeAreaInsets);
+        class_addMethod(made, sel("setAdditionalSafeAreaInsets:"), setAdditionalSafeAreaInsets);
         objc_registerClassPair(made);
         return made;
     }();

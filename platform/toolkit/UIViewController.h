@@ -17,7 +17,9 @@
 // didMoveToParentViewController:, childViewControllers, parentViewController, title/setTitle:,
 // traitCollection (its loaded view's; before that, the main screen's), navigationItem (a
 // UINavigationItem made on first need, whose title follows the controller's),
-// navigationController (the nearest UINavigationController among its parents, or none).
+// navigationController (the nearest UINavigationController among its parents, or none),
+// additionalSafeAreaInsets/setAdditionalSafeAreaInsets: UIEdgeInsets (default none; what the
+// view's safe area keeps out of beyond what the screen and the containers do, SafeAreas.h).
 #include "platform/runtime/Send.h"
 
 Class UIViewControllerClass();

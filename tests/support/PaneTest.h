@@ -86,9 +86,11 @@ protected:
         return send<id(id)>(tableOf(page), SEL_("cellForRowAtIndexPath:"), NSIndexPathMake(row, section));
     }
     // Taps the middle of a row, as a finger on the table would.
+    // The row is scrolled into view first, as a person does before tapping it.
     static bool tapRow(id page, long section, long row)
     {
         const CGRect frame = send<CGRect()>(cellAt(page, section, row), SEL_("frame"));
+        send<void(CGRect, bool)>(tableOf(page), SEL_("scrollRectToVisible:animated:"), frame, false);
         return device::simulateTap(
             tableOf(page), CGPointMake(frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2));
     }

@@ -1,9 +1,11 @@
 // Fonts and labels: the system fonts, a label's defaults, plain and attributed text taking
-// each other's place, and the simple text metric behind sizeThatFits: and sizeToFit.
+// each other's place, and measuring with the text engine: wrapping, line limits, line-break
+// modes, the preferred width, sizeToFit.
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSAttributedString.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/TextLayout.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
@@ -135,30 +137,58 @@ TEST_F(Labels, PlainAndAttributedTextReplaceEachOther)
     EXPECT_EQ(send<id()>(label, sel("attributedText")), nullptr);
 }
 
-TEST_F(Labels, SizeThatFitsUsesTheSimpleMetric)
+// One line of the system font at `size`, as the text engine sets it.
+CGSize oneLine(const char* text, double size)
 {
+    id label
+        = send<id(CGRect)>(send<id()>(UILabelClass(), sel("alloc")), sel("initWithFrame:"), CGRectZero)->autorelease();
+    send<void(id)>(label, sel("setFont:"), UIFontSystem(size));
+    send<void(id)>(label, sel("setText:"), NSStr(text));
+    return send<CGSize(CGSize)>(label, sel("sizeThatFits:"), CGSizeZero);
+}
+
+TEST_F(Labels, MeasureWrapsAtTheWidthAndKeepsToTheLinesAllowed)
+{
+    constexpr const char* kLong = "Spread of the inner shadow, in points, as the glass shows it";
+    const CGSize line = oneLine("Spread", 13);
+    ASSERT_GT(line.height, 13);
+    ASSERT_LT(line.height, 13 * 1.5);
+    EXPECT_EQ(oneLine("", 13), CGSizeZero);
+    EXPECT_GT(oneLine("Spread of", 13).width, line.width) << "a longer text runs wider";
+
     struct Case {
-        const char* text;
-        double pointSize;
+        const char* what;
         long lines;
-        CGSize expected;
+        long mode;
+        double fitting;   // the width asked for
+        double preferred; // preferredMaxLayoutWidth
+        double minWidth, maxWidth;
+        double expectedLines;
     };
+    const double whole = oneLine(kLong, 13).width;
     const Case cases[] = {
-        { "Lumiqa", 36, 1, { 0.55 * 36 * 6, 1.2 * 36 } }, { "", 17, 1, { 0, 0 } },
-        { "caf\xc3\xa9", 10, 1, { 0.55 * 10 * 4, 1.2 * 10 } },  // a two-byte letter is one character
-        { "ab\ncdef", 10, 0, { 0.55 * 10 * 4, 2 * 1.2 * 10 } }, // the widest line, every line
-        { "ab\ncdef", 10, 1, { 0.55 * 10 * 2, 1.2 * 10 } },     // one line kept
-        { "a\n\nb", 10, 0, { 0.55 * 10, 3 * 1.2 * 10 } },       // an empty line still has height
+        { "one line: its whole line, whatever the width", 1, NSLineBreakByTruncatingTail, 120, 0, whole, whole, 1 },
+        { "no limit: wrapped into the width", 0, NSLineBreakByTruncatingTail, 120, 0, 60, 120, 4 },
+        { "two lines at most", 2, NSLineBreakByTruncatingTail, 120, 0, 60, 120, 2 },
+        { "clipped lines past the limit take no room", 2, NSLineBreakByClipping, 120, 0, 60, 120, 2 },
+        { "the preferred width where none is asked", 0, NSLineBreakByWordWrapping, 0, 120, 60, 120, 4 },
+        { "the asked width wins over the preferred one", 0, NSLineBreakByWordWrapping, 300, 120, 200, 300, 2 },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.what);
         id label = newLabel();
-        send<void(id)>(label, sel("setFont:"), font(c.pointSize, UIFontWeightRegular));
+        send<void(id)>(label, sel("setFont:"), UIFontSystem(13));
         send<void(long)>(label, sel("setNumberOfLines:"), c.lines);
-        send<void(id)>(label, sel("setText:"), NSStr(c.text));
-        const CGSize size = fit(label);
-        EXPECT_DOUBLE_EQ(size.width, c.expected.width);
-        EXPECT_DOUBLE_EQ(size.height, c.expected.height);
+        send<void(long)>(label, sel("setLineBreakMode:"), c.mode);
+        send<void(double)>(label, sel("setPreferredMaxLayoutWidth:"), c.preferred);
+        send<void(id)>(label, sel("setText:"), NSStr(kLong));
+        const CGSize size = send<CGSize(CGSize)>(label, sel("sizeThatFits:"), CGSizeMake(c.fitting, 0));
+        EXPECT_GE(size.width, c.minWidth);
+        EXPECT_LE(size.width, c.maxWidth);
+        EXPECT_NEAR(size.height, c.expectedLines * line.height, c.expectedLines) << size.height / line.height;
+        if (c.fitting == 0) {
+            EXPECT_EQ(send<CGSize()>(label, sel("intrinsicContentSize")), size);
+        }
     }
 }
 
@@ -177,16 +207,14 @@ TEST_F(Labels, AttributedTextIsMeasuredInEachRunsFontAndSizeToFitApplies)
     send<void(id)>(label, sel("setAttributedText:"), text);
 
     const CGSize size = fit(label);
-    // The line feed, in the label's own 17-point font, belongs to the first line, whose
-    // tallest type stays 18.
-    EXPECT_DOUBLE_EQ(size.width, std::max(0.55 * 18 * 6, 0.55 * 12 * 10));
-    EXPECT_DOUBLE_EQ(size.height, 1.2 * 18 + 1.2 * 12);
+    const double lines = oneLine("Lumiqa", 18).height + oneLine("v1.0 by me", 12).height;
+    EXPECT_NEAR(size.height, lines, 3) << "each line as tall as its own type";
+    EXPECT_GE(size.width, oneLine("v1.0 by me", 12).width - 1);
 
     send<void()>(label, sel("sizeToFit"));
     const CGRect frame = send<CGRect()>(label, sel("frame"));
     EXPECT_EQ(frame.origin, CGPointMake(4, 6));
-    EXPECT_DOUBLE_EQ(frame.size.width, size.width);
-    EXPECT_DOUBLE_EQ(frame.size.height, size.height);
+    EXPECT_EQ(frame.size, send<CGSize(CGSize)>(label, sel("sizeThatFits:"), CGSizeMake(10, 10)));
 }
 
 } // namespace

@@ -143,10 +143,9 @@ TEST_F(Navigation, PushAndPopCallAppearanceInTheDeviceOrder)
             "Root will disappear", "Detail will appear", "Root did disappear", "Detail did appear" }));
     EXPECT_EQ(top(navigation), detail);
     EXPECT_EQ(send<id()>(detail, SEL_("navigationController")), navigation);
-    // The top view fills the area below the bar.
+    // The top view fills the controller's view, under the bar.
     const CGRect container = send<CGRect()>(send<id()>(navigation, SEL_("view")), SEL_("bounds"));
-    EXPECT_EQ(send<CGRect()>(send<id()>(detail, SEL_("view")), SEL_("frame")),
-        CGRectMake(0, kNavigationBarHeight, container.size.width, container.size.height - kNavigationBarHeight));
+    EXPECT_EQ(send<CGRect()>(send<id()>(detail, SEL_("view")), SEL_("frame")), container);
     EXPECT_EQ(send<id()>(send<id()>(root, SEL_("view")), SEL_("superview")), nullptr);
 
     gCalls.clear();

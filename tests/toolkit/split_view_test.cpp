@@ -184,12 +184,13 @@ TEST_F(SplitView, TheBarsSuperviewBelongsToTheContainerWhoseLastChildIsTheNaviga
     }
     EXPECT_EQ(superviewOf(superviewOf(backButton)), bar) << "two levels above a bar button is the bar";
 
-    // The pages stay the navigation controller's: below the bar, inside its view.
+    // The pages stay the navigation controller's: under the bar, filling its view; the bar lies
+    // below the status bar.
     EXPECT_EQ(superviewOf(viewOf(detail)), viewOf(root));
     EXPECT_EQ(ancestorController(viewOf(detail)), detail);
     EXPECT_EQ(ancestorController(viewOf(root)), root);
-    EXPECT_EQ(frameOf(viewOf(detail)), CGRectMake(0, kNavigationBarHeight, 390, 844 - kNavigationBarHeight));
-    EXPECT_EQ(frameOf(bar), CGRectMake(0, 0, 390, kNavigationBarHeight));
+    EXPECT_EQ(frameOf(viewOf(detail)), CGRectMake(0, 0, 390, 844));
+    EXPECT_EQ(frameOf(bar), CGRectMake(0, 47, 390, kNavigationBarHeight));
     EXPECT_EQ(superviewOf(viewOf(list)), nullptr) << "the page below is off screen";
 }
 
@@ -234,9 +235,8 @@ TEST_P(SplitColumnsTest, ThePhoneShowsTheLastChildAndThePadBothColumns)
         }
         EXPECT_EQ(frameOf(viewOf(child)), column);
         EXPECT_EQ(superviewOf(bar), viewOf(container));
-        EXPECT_EQ(frameOf(bar), CGRectMake(column.origin.x, 0, column.size.width, kNavigationBarHeight));
-        EXPECT_EQ(frameOf(viewOf(page)),
-            CGRectMake(0, kNavigationBarHeight, column.size.width, column.size.height - kNavigationBarHeight))
+        EXPECT_EQ(frameOf(bar), CGRectMake(column.origin.x, 47, column.size.width, kNavigationBarHeight));
+        EXPECT_EQ(frameOf(viewOf(page)), CGRectMake(0, 0, column.size.width, column.size.height))
             << "the page follows its column after a layout pass";
         EXPECT_EQ(ancestorController(superviewOf(bar)), container);
     }
