@@ -68,8 +68,6 @@ pages=("Home Screen:Icons,Widgets,Dock,App Library,Folders"
   echo "dump $settings $out/pane/colour-picker.json"
   echo "tap $settings \"@352,38\"" # the picker's close button
   echo "back $settings"
-  # The About and reset rows lie below the fold: the page is dragged up, as a person does.
-  echo "drag $settings @195,600 0 -300"
   echo "tap $settings About"
   echo "png $settings $out/pane/About.png"
   echo "dump $settings $out/pane/About.json"

@@ -64,8 +64,31 @@ void checkTaken(const char* what, const TouchPlace& place)
         throw TargetError(std::string("nothing took the ") + what + " at " + place.description);
 }
 
-std::string tapAt(const TargetFinder& finder, const TouchPlace& place)
+// A named view that its scroll view holds out of sight (below the fold, or under a bar) is
+// scrolled into view first, as a person scrolls to what they mean to touch.
+TouchPlace scrolledIntoView(const TargetFinder& finder, const TouchPlace& place)
 {
+    id scroller = place.view ? send<id()>(place.view, SEL_("superview")) : nullptr;
+    while (scroller && !isKind(scroller, "UIScrollView"))
+        scroller = send<id()>(scroller, SEL_("superview"));
+    if (!scroller)
+        return place;
+    const CGRect frame = TargetFinder::frameInWindow(place.view);
+    const CGRect port = TargetFinder::frameInWindow(scroller);
+    const UIEdgeInsets insets = send<UIEdgeInsets()>(scroller, SEL_("adjustedContentInset"));
+    if (frame.origin.y >= port.origin.y + insets.top
+        && frame.origin.y + frame.size.height <= port.origin.y + port.size.height - insets.bottom)
+        return place;
+    const CGPoint offset = send<CGRect()>(scroller, SEL_("bounds")).origin;
+    const CGRect inContent = CGRectMake(frame.origin.x - port.origin.x + offset.x,
+        frame.origin.y - port.origin.y + offset.y, frame.size.width, frame.size.height);
+    send<void(CGRect, bool)>(scroller, SEL_("scrollRectToVisible:animated:"), inContent, false);
+    return finder.placeOf(place.view);
+}
+
+std::string tapAt(const TargetFinder& finder, const TouchPlace& named)
+{
+    const TouchPlace place = scrolledIntoView(finder, named);
     checkReachable(finder, place);
     if (!device::simulateTap(place.window, place.point))
         throw TargetError("nothing took the tap at " + place.description);

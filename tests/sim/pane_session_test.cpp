@@ -138,9 +138,7 @@ TEST_F(PaneSession, ResetAllSettingsAskedAndAnsweredYesRemovesTheDomainAndRespri
 {
     m_root.writeSetting("enabled", "-bool", "YES");
     m_root.writeSetting("dockEffects", "-bool", "YES");
-    // The row lies below the fold: the page is dragged up first, as a person does.
-    const SimProcess run = session(std::string(kOpenPane) + "drag com.apple.Preferences @195,600 0 -300\n"
-        + "tap com.apple.Preferences \"Reset All Settings\"\n"
+    const SimProcess run = session(std::string(kOpenPane) + "tap com.apple.Preferences \"Reset All Settings\"\n"
         + "alert com.apple.Preferences Yes\nwait 1.6\nexpect com.apple.springboard /process/executable SpringBoard\n"
         + "dump com.apple.Preferences " + path("reset.json") + "\nwait 0.3\n");
     ASSERT_EQ(run.exitCode, 0) << run;
