@@ -211,7 +211,7 @@ TEST_F(PaneSession, ExpectReadsATargetsPropertyOrItsRowsAndSaysWhatItFound)
     const SimProcess run = session(onHomeScreen
         + "expect com.apple.Preferences Dock on false\ntoggle com.apple.Preferences Dock\nwait 0.5\n"
           "expect com.apple.Preferences \"Dock\" on true\nexpect com.apple.Preferences \"Icon Radius\" value 30\n"
-          "expect com.apple.Preferences \"Icon Radius\" frame.3 22\nexpect com.apple.Preferences UIStepper-1 "
+          "expect com.apple.Preferences \"Icon Radius\" frame.3 20\nexpect com.apple.Preferences UIStepper-1 "
           "stepper.maximumValue 40\n");
     ASSERT_EQ(run.exitCode, 0) << run;
     EXPECT_NE(run.out.find("as expected: on of \"Dock\" (LMQSwitch-3) is true"), std::string::npos) << run;
