@@ -37,15 +37,6 @@ bool liesInsideRoot(const std::string& location)
     return base == "/" || location == base || location.starts_with(base + "/");
 }
 
-std::string kindText(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return "is a folder";
-    if (S_ISLNK(mode))
-        return "is a link that leads nowhere";
-    return "is not a regular file";
-}
-
 constexpr int kAbsent = -2;
 
 // Opens `path` as a name only (O_PATH: nothing is read, nothing waited on), following links,
@@ -62,7 +53,7 @@ int reach(const std::filesystem::path& path, mode_t type, std::string& reason, s
     if (::fstat(fd.get(), &info) != 0) {
         reason = std::strerror(errno);
     } else if ((info.st_mode & S_IFMT) != type) {
-        reason = type == S_IFDIR ? "is not a folder" : kindText(info.st_mode);
+        reason = type == S_IFDIR ? "is not a folder" : S_ISDIR(info.st_mode) ? "is a folder" : "is not a regular file";
     } else if (const std::string location = locationOf(fd.get()); !liesInsideRoot(location)) {
         reason = "resolves outside the device root (to " + location + ")";
     } else {
