@@ -2,13 +2,13 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIStepper.h"
 #include "platform/toolkit/UIViewController.h"
-#include "platform/toolkit/internal/WeakBox.h"
 
 #include <array>
 #include <cmath>
@@ -116,7 +116,7 @@ void choose(id self, id colour)
         colour = send<id(double)>(colour, SEL_("colorWithAlphaComponent:"), 1.0);
     send<void(id)>(self, SEL_("setSelectedColor:"), colour);
 
-    const Ref<Object> delegate(device::weakBoxTarget(object_getIvar(self, ivars().delegate)));
+    const Ref<Object> delegate(weakReferenceTarget(object_getIvar(self, ivars().delegate)));
     if (respondsTo(delegate, SEL_("colorPickerViewController:didSelectColor:continuously:")))
         send<void(id, id, bool)>(delegate, SEL_("colorPickerViewController:didSelectColor:continuously:"), self,
             send<id()>(self, SEL_("selectedColor")), false);
@@ -150,10 +150,10 @@ void setSupportsAlpha(id self, SEL, bool supports)
     refresh(self);
 }
 
-id delegate(id self, SEL) { return device::weakBoxTarget(object_getIvar(self, ivars().delegate)); }
+id delegate(id self, SEL) { return weakReferenceTarget(object_getIvar(self, ivars().delegate)); }
 void setDelegate(id self, SEL, id delegate)
 {
-    object_setIvar(self, ivars().delegate, device::makeWeakBox(delegate).get());
+    object_setIvar(self, ivars().delegate, makeWeakReference(delegate).get());
 }
 
 void setTitle(id self, SEL _cmd, id title)
@@ -242,7 +242,7 @@ void closeButtonTapped(id self, SEL, id)
 {
     const Ref<Object> keep(self);
     send<void(bool, id)>(self, SEL_("dismissViewControllerAnimated:completion:"), true, nullptr);
-    const Ref<Object> delegate(device::weakBoxTarget(object_getIvar(self, ivars().delegate)));
+    const Ref<Object> delegate(weakReferenceTarget(object_getIvar(self, ivars().delegate)));
     if (respondsTo(delegate, SEL_("colorPickerViewControllerDidFinish:")))
         send<void(id)>(delegate, SEL_("colorPickerViewControllerDidFinish:"), self);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
+#include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/UIBlurEffect.h"
 #include "platform/toolkit/UIContextMenuListView.h"
 #include "platform/toolkit/UIMenu.h"
@@ -9,7 +10,6 @@
 #include "platform/toolkit/UIVisualEffectView.h"
 #include "platform/toolkit/internal/ContextMenuParts.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
-#include "platform/toolkit/internal/WeakBox.h"
 
 #include <algorithm>
 
@@ -51,11 +51,11 @@ id initWithFrame(id self, SEL _cmd, CGRect frame)
 id listView(id self, SEL) { return object_getIvar(self, ivars().listView); }
 id menu(id self, SEL) { return send<id()>(object_getIvar(self, ivars().menus), SEL_("firstObject")); }
 id configuration(id self, SEL) { return object_getIvar(self, ivars().configuration); }
-id interaction(id self, SEL) { return device::weakBoxTarget(object_getIvar(self, ivars().interaction)); }
+id interaction(id self, SEL) { return weakReferenceTarget(object_getIvar(self, ivars().interaction)); }
 
 void setInteraction(id self, SEL, id interaction, id configuration)
 {
-    object_setIvar(self, ivars().interaction, interaction ? device::makeWeakBox(interaction).get() : nullptr);
+    object_setIvar(self, ivars().interaction, interaction ? makeWeakReference(interaction).get() : nullptr);
     object_setIvar(self, ivars().configuration, configuration);
 }
 

@@ -2,13 +2,13 @@
 
 #include "platform/foundation/Block.h"
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/ContextMenuPresentation.h"
 #include "platform/toolkit/UIContextMenuGestureRecognizer.h"
 #include "platform/toolkit/UIGestureRecognizer.h"
 #include "platform/toolkit/ViewInteractions.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 #include "platform/toolkit/internal/OwnedIvar.h"
-#include "platform/toolkit/internal/WeakBox.h"
 
 namespace {
 
@@ -29,15 +29,15 @@ id initWithDelegate(id self, SEL, id delegate)
     self = send<id()>(self, SEL_("init"));
     if (!self)
         return nullptr;
-    object_setIvar(self, ivars().delegate, device::makeWeakBox(delegate).get());
+    object_setIvar(self, ivars().delegate, makeWeakReference(delegate).get());
     id recognizer = send<id()>(UIContextMenuGestureRecognizerClass(), SEL_("alloc"));
     device::setIvarOwned(self, ivars().recognizer,
         send<id(id, SEL)>(recognizer, SEL_("initWithTarget:action:"), self, SEL_("_handleLongPress:")));
     return self;
 }
 
-id delegate(id self, SEL) { return device::weakBoxTarget(object_getIvar(self, ivars().delegate)); }
-id view(id self, SEL) { return device::weakBoxTarget(object_getIvar(self, ivars().view)); }
+id delegate(id self, SEL) { return weakReferenceTarget(object_getIvar(self, ivars().delegate)); }
+id view(id self, SEL) { return weakReferenceTarget(object_getIvar(self, ivars().view)); }
 
 void willMoveToView(id self, SEL, id)
 {
@@ -46,7 +46,7 @@ void willMoveToView(id self, SEL, id)
 
 void didMoveToView(id self, SEL, id newView)
 {
-    object_setIvar(self, ivars().view, newView ? device::makeWeakBox(newView).get() : nullptr);
+    object_setIvar(self, ivars().view, newView ? makeWeakReference(newView).get() : nullptr);
     send<void(id)>(newView, SEL_("addGestureRecognizer:"), object_getIvar(self, ivars().recognizer));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIFont.h"
@@ -10,7 +11,6 @@
 #include "platform/toolkit/UINavigationItem.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
-#include "platform/toolkit/internal/WeakBox.h"
 
 #include <algorithm>
 #include <vector>
@@ -154,10 +154,10 @@ id backItem(id self, SEL)
     return all.size() < 2 ? nullptr : all[all.size() - 2].get();
 }
 
-id delegate(id self, SEL) { return device::weakBoxTarget(object_getIvar(self, barIvar("_delegate"))); }
+id delegate(id self, SEL) { return weakReferenceTarget(object_getIvar(self, barIvar("_delegate"))); }
 void setDelegate(id self, SEL, id delegate)
 {
-    object_setIvar(self, barIvar("_delegate"), delegate ? device::makeWeakBox(delegate).get() : nullptr);
+    object_setIvar(self, barIvar("_delegate"), delegate ? makeWeakReference(delegate).get() : nullptr);
 }
 
 void triggerBackButton(id self, SEL)

@@ -1,8 +1,8 @@
 #include "platform/toolkit/UINavigationItem.h"
 
 #include "platform/foundation/NSArray.h"
+#include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
-#include "platform/toolkit/internal/WeakBox.h"
 
 namespace {
 
@@ -75,10 +75,10 @@ id customView(id self, SEL) { return object_getIvar(self, barItemIvar("_customVi
 id barItemTitle(id self, SEL) { return object_getIvar(self, barItemIvar("_title")); }
 void setBarItemTitle(id self, SEL, id title) { object_setIvar(self, barItemIvar("_title"), copyOf(title)); }
 long style(id self, SEL) { return object_ivarStorage<long>(self, barItemIvar("_style")); }
-id target(id self, SEL) { return device::weakBoxTarget(object_getIvar(self, barItemIvar("_target"))); }
+id target(id self, SEL) { return weakReferenceTarget(object_getIvar(self, barItemIvar("_target"))); }
 void setTarget(id self, SEL, id target)
 {
-    object_setIvar(self, barItemIvar("_target"), target ? device::makeWeakBox(target).get() : nullptr);
+    object_setIvar(self, barItemIvar("_target"), target ? makeWeakReference(target).get() : nullptr);
 }
 SEL action(id self, SEL) { return object_ivarStorage<SEL>(self, barItemIvar("_action")); }
 void setAction(id self, SEL, SEL action) { object_ivarStorage<SEL>(self, barItemIvar("_action")) = action; }

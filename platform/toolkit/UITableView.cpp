@@ -5,12 +5,12 @@
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSNumber.h"
+#include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIScrollView.h"
 #include "platform/toolkit/UITableViewCell.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/internal/TableSwipeActions.h"
-#include "platform/toolkit/internal/WeakBox.h"
 
 #include <cmath>
 
@@ -75,8 +75,8 @@ id sectionKey(long section) { return NSNumberWithLongLong(section); }
 
 bool answers(id object, SEL message) { return object && send<bool(SEL)>(object, SEL_("respondsToSelector:"), message); }
 
-id dataSourceOf(id self) { return device::weakBoxTarget(ivar(self, ivars().dataSource)); }
-id delegateOf(id self) { return device::weakBoxTarget(ivar(self, ivars().delegate)); }
+id dataSourceOf(id self) { return weakReferenceTarget(ivar(self, ivars().dataSource)); }
+id delegateOf(id self) { return weakReferenceTarget(ivar(self, ivars().delegate)); }
 
 id initWithFrameStyle(id self, SEL, CGRect frame, long style)
 {
@@ -117,13 +117,13 @@ void reloadData(id self, SEL)
 id dataSource(id self, SEL) { return dataSourceOf(self); }
 void setDataSource(id self, SEL, id dataSource)
 {
-    object_setIvar(self, ivars().dataSource, device::makeWeakBox(dataSource));
+    object_setIvar(self, ivars().dataSource, makeWeakReference(dataSource));
     send<void()>(self, SEL_("reloadData"));
 }
 id delegate(id self, SEL) { return delegateOf(self); }
 void setDelegate(id self, SEL, id delegate)
 {
-    object_setIvar(self, ivars().delegate, device::makeWeakBox(delegate));
+    object_setIvar(self, ivars().delegate, makeWeakReference(delegate));
     send<void()>(self, SEL_("reloadData"));
 }
 

@@ -2,12 +2,12 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
+#include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/UINavigationItem.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 #include "platform/toolkit/internal/ViewObject.h"
-#include "platform/toolkit/internal/WeakBox.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void nothing(id, SEL) { }
 void nothingWithFlag(id, SEL, bool) { }
 void nothingWith(id, SEL, id) { }
 
-id parentViewController(id self, SEL) { return device::weakBoxTarget(object_getIvar(self, ivars().parent)); }
+id parentViewController(id self, SEL) { return weakReferenceTarget(object_getIvar(self, ivars().parent)); }
 
 id childViewControllers(id self, SEL)
 {
@@ -90,12 +90,12 @@ void addChildViewController(id self, SEL, id child)
         object_setIvar(self, ivars().children, children);
     }
     send<void(id)>(children, SEL_("addObject:"), child);
-    object_setIvar(child, ivars().parent, device::makeWeakBox(self).get());
+    object_setIvar(child, ivars().parent, makeWeakReference(self).get());
 }
 
 void removeFromParentViewController(id self, SEL)
 {
-    id parent = device::weakBoxTarget(object_getIvar(self, ivars().parent));
+    id parent = weakReferenceTarget(object_getIvar(self, ivars().parent));
     if (!parent)
         return;
     const Ref<Object> keep(self);

@@ -6,11 +6,11 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/UIWindow.h"
-#include "platform/toolkit/internal/WeakBox.h"
 
 #include <string>
 
@@ -31,7 +31,7 @@ void associate(id self, const char& key, id value)
 }
 
 id presentedViewController(id self, SEL) { return associated(self, kPresented); }
-id presentingViewController(id self, SEL) { return device::weakBoxTarget(associated(self, kPresenting)); }
+id presentingViewController(id self, SEL) { return weakReferenceTarget(associated(self, kPresenting)); }
 
 long modalPresentationStyle(id self, SEL)
 {
@@ -89,8 +89,8 @@ void present(id self, SEL, id presented, bool animated, id completion)
         send<void(bool)>(self, SEL_("viewWillDisappear:"), animated);
 
     associate(self, kPresented, presented);
-    associate(presented, kPresenting, device::makeWeakBox(self).get());
-    associate(presented, kPreviousKey, device::makeWeakBox(currentKeyWindow()).get());
+    associate(presented, kPresenting, makeWeakReference(self).get());
+    associate(presented, kPreviousKey, makeWeakReference(currentKeyWindow()).get());
 
     id presenterWindow = send<id()>(send<id()>(self, SEL_("viewIfLoaded")), SEL_("window"));
     const double level = presenterWindow ? send<double()>(presenterWindow, SEL_("windowLevel")) : 0;
@@ -126,7 +126,7 @@ void dismiss(id self, SEL, bool animated, id completion)
     const Ref<Object> window(associated(presented, kWindow));
     send<void(id)>(window, SEL_("setRootViewController:"), nullptr);
     send<void(bool)>(window, SEL_("setHidden:"), true);
-    if (id previousKey = device::weakBoxTarget(associated(presented, kPreviousKey)))
+    if (id previousKey = weakReferenceTarget(associated(presented, kPreviousKey)))
         send<void()>(previousKey, SEL_("makeKeyWindow"));
     for (const char* key : { &kWindow, &kPreviousKey, &kPresenting })
         associate(presented, *key, nullptr);

@@ -1,12 +1,11 @@
 #include "prefs/controls/LMQSwitch.h"
 
-#include "prefs/controls/LMQWeakReference.h"
-
 #include "platform/foundation/Block.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/UIControl.h"
 
 #include <algorithm>
@@ -97,10 +96,10 @@ void setBool(id self, SEL cmd, bool value) { object_ivarStorage<bool>(self, ivar
 double getDouble(id self, SEL cmd) { return object_ivarStorage<double>(self, ivarFor(cmd)); }
 void setDouble(id self, SEL cmd, double value) { object_ivarStorage<double>(self, ivarFor(cmd)) = value; }
 
-id delegate(id self, SEL) { return lumiqa::weakReferenceTarget(object_getIvar(self, ivarNamed("_delegate"))); }
+id delegate(id self, SEL) { return weakReferenceTarget(object_getIvar(self, ivarNamed("_delegate"))); }
 void setDelegate(id self, SEL, id delegate)
 {
-    object_setIvar(self, ivarNamed("_delegate"), lumiqa::makeWeakReference(delegate).get());
+    object_setIvar(self, ivarNamed("_delegate"), makeWeakReference(delegate).get());
 }
 
 id thumb(id self) { return send<id()>(self, SEL_("switchThumb")); }

@@ -1,6 +1,6 @@
-#include "prefs/controls/LMQWeakReference.h"
+#include "platform/runtime/WeakReference.h"
 
-namespace lumiqa {
+#include "platform/runtime/ClassTable.h"
 
 namespace {
 
@@ -10,11 +10,11 @@ struct WeakReferenceObject : Object {
 
 Class weakReferenceClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateNativeClassPair<WeakReferenceObject>(objc_getClass("NSObject"), "LMQWeakReference");
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "LMWeakReference",
+        .superclass = objc_getClass("NSObject"),
+        .native = nativeLayoutOf<WeakReferenceObject>(),
+    });
     return cls;
 }
 
@@ -33,5 +33,3 @@ id weakReferenceTarget(id reference)
         ? static_cast<WeakReferenceObject*>(reference)->target.get()
         : nullptr;
 }
-
-} // namespace lumiqa
