@@ -1,11 +1,11 @@
 #include "platform/toolkit/SafeAreas.h"
 
+#include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/internal/ViewObject.h"
 #include "platform/toolkit/internal/ViewPoints.h"
-#include "platform/toolkit/internal/WeakBox.h"
 
 #include <algorithm>
 
@@ -88,14 +88,14 @@ id safeAreaLayoutGuide(id self, SEL)
     if (id guide = objc_getAssociatedObject(self, &kLayoutGuide))
         return guide;
     Ref<Object> guide = adopt(send<id()>(UILayoutGuideClass(), SEL_("new")));
-    object_setIvar(guide, class_getInstanceVariable(UILayoutGuideClass(), "_owningView"), device::makeWeakBox(self));
+    object_setIvar(guide, class_getInstanceVariable(UILayoutGuideClass(), "_owningView"), makeWeakReference(self));
     objc_setAssociatedObject(self, &kLayoutGuide, guide.get(), OBJC_ASSOCIATION_RETAIN_NONATOMIC);
     return guide;
 }
 
 id owningView(id self, SEL)
 {
-    return device::weakBoxTarget(object_getIvar(self, class_getInstanceVariable(UILayoutGuideClass(), "_owningView")));
+    return weakReferenceTarget(object_getIvar(self, class_getInstanceVariable(UILayoutGuideClass(), "_owningView")));
 }
 
 CGRect layoutFrame(id self, SEL)
