@@ -3,10 +3,13 @@
 #include "platform/foundation/Block.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/toolkit/UIAlertAction.h"
 #include "platform/toolkit/UIButton.h"
+#include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIControl.h"
+#include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UITextField.h"
@@ -14,6 +17,7 @@
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -54,11 +58,14 @@ id made(Class cls, CGRect frame)
     return objc_autorelease(send<id(CGRect)>(send<id()>(cls, SEL_("alloc")), SEL_("initWithFrame:"), frame));
 }
 
-id centredLabel(id text)
+// A text of the panel: centred, on as many lines as it needs.
+id textLabel(id text, double pointSize, double weight)
 {
     id label = made(UILabelClass(), CGRectZero);
     send<void(id)>(label, SEL_("setText:"), text);
-    send<void(long)>(label, SEL_("setTextAlignment:"), 1L);
+    send<void(id)>(label, SEL_("setFont:"), UIFontSystem(pointSize, weight));
+    send<void(long)>(label, SEL_("setTextAlignment:"), long { NSTextAlignmentCenter });
+    send<void(long)>(label, SEL_("setNumberOfLines:"), 0L);
     return label;
 }
 
@@ -66,6 +73,13 @@ id actionButton(id self, id action, long index)
 {
     id button = send<id(long)>(UIButtonClass(), SEL_("buttonWithType:"), long { UIButtonTypeSystem });
     send<void(id, unsigned long)>(button, SEL_("setTitle:forState:"), send<id()>(action, SEL_("title")), 0UL);
+    const long style = send<long()>(action, SEL_("style"));
+    const bool preferred = object_getIvar(self, ivars().preferred) == action;
+    send<void(id)>(send<id()>(button, SEL_("titleLabel")), SEL_("setFont:"),
+        UIFontSystem(kAlertButtonPointSize,
+            style == UIAlertActionStyleCancel || preferred ? UIFontWeightSemibold : UIFontWeightRegular));
+    if (style == UIAlertActionStyleDestructive)
+        send<void(id)>(button, SEL_("setTintColor:"), send<id()>(UIColorClass(), SEL_("systemRedColor")));
     send<void(long)>(button, SEL_("setTag:"), index);
     send<void(bool)>(button, SEL_("setEnabled:"), send<bool()>(action, SEL_("isEnabled")));
     send<void(id, SEL, unsigned long)>(button, SEL_("addTarget:action:forControlEvents:"), self,
@@ -73,7 +87,36 @@ id actionButton(id self, id action, long index)
     return button;
 }
 
-// Lays the column out again in the loaded view: title, message, text fields, buttons.
+// A hairline between the panel's parts.
+void addSeparator(id panel, CGRect frame)
+{
+    id line = made(UIViewClass(), frame);
+    send<void(id)>(line, SEL_("setBackgroundColor:"), send<id()>(UIColorClass(), SEL_("separatorColor")));
+    send<void(id)>(panel, SEL_("addSubview:"), line);
+}
+
+double hairline()
+{
+    const double scale = send<double()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("scale"));
+    return 1 / (scale > 0 ? scale : 1);
+}
+
+// Two actions stand side by side when each title fits its half of the panel, else every action
+// has a row of its own.
+bool sideBySide(const std::vector<Ref<Object>>& buttons)
+{
+    if (buttons.size() != 2)
+        return false;
+    const double room = kAlertWidth / 2 - 2 * kAlertContentMargin;
+    return std::all_of(buttons.begin(), buttons.end(), [&](const Ref<Object>& button) {
+        return send<CGSize(CGSize)>(send<id()>(button, SEL_("titleLabel")), SEL_("sizeThatFits:"), CGSizeZero).width
+            <= room;
+    });
+}
+
+// Lays the panel out again in the loaded view: title and message, the text fields, then the
+// buttons under a hairline; the panel centred for an alert, above the bottom of the safe area for
+// an action sheet.
 void layOutContents(id self)
 {
     id view = send<id()>(self, SEL_("viewIfLoaded"));
@@ -82,34 +125,61 @@ void layOutContents(id self)
     for (const Ref<Object>& old : device::objectsOfArray(send<id()>(view, SEL_("subviews"))))
         send<void()>(old, SEL_("removeFromSuperview"));
 
-    id title = send<id()>(self, SEL_("title"));
-    id message = object_getIvar(self, ivars().message);
-    const std::vector<Ref<Object>> fields = device::objectsOfArray(object_getIvar(self, ivars().textFields));
-    const std::vector<Ref<Object>> actions = device::objectsOfArray(object_getIvar(self, ivars().actions));
-    const double height = (title ? kAlertTextHeight : 0) + (message ? kAlertTextHeight : 0)
-        + static_cast<double>(fields.size()) * kAlertFieldHeight
-        + static_cast<double>(actions.size()) * kAlertButtonHeight;
+    id panel = made(UIAlertControllerViewClass(), CGRectZero);
+    const double textWidth = kAlertWidth - 2 * kAlertContentMargin;
+    double y = kAlertTextInset;
+    auto addText = [&](id label) {
+        const double height = send<CGSize(CGSize)>(label, SEL_("sizeThatFits:"), CGSizeMake(textWidth, 0)).height;
+        send<void(CGRect)>(label, SEL_("setFrame:"), CGRectMake(kAlertContentMargin, y, textWidth, height));
+        send<void(id)>(panel, SEL_("addSubview:"), label);
+        y += height + kAlertTextSpacing;
+    };
+    if (id title = send<id()>(self, SEL_("title")))
+        addText(textLabel(title, kAlertTitlePointSize, UIFontWeightSemibold));
+    if (id message = object_getIvar(self, ivars().message))
+        addText(textLabel(message, kAlertMessagePointSize, UIFontWeightRegular));
+    y += kAlertTextInset - kAlertTextSpacing;
+    for (const Ref<Object>& field : device::objectsOfArray(object_getIvar(self, ivars().textFields))) {
+        send<void(CGRect)>(field, SEL_("setFrame:"), CGRectMake(kAlertContentMargin, y, textWidth, kAlertFieldHeight));
+        send<void(id)>(panel, SEL_("addSubview:"), field.get());
+        y += kAlertFieldHeight + kAlertTextSpacing;
+    }
+
+    std::vector<Ref<Object>> buttons;
+    long index = 0;
+    for (const Ref<Object>& action : device::objectsOfArray(object_getIvar(self, ivars().actions)))
+        buttons.emplace_back(actionButton(self, action.get(), index++));
+    const double line = hairline();
+    if (sideBySide(buttons)) {
+        addSeparator(panel, CGRectMake(0, y, kAlertWidth, line));
+        addSeparator(panel, CGRectMake(kAlertWidth / 2, y, line, kAlertButtonHeight));
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            send<void(CGRect)>(buttons[i], SEL_("setFrame:"),
+                CGRectMake(static_cast<double>(i) * kAlertWidth / 2, y, kAlertWidth / 2, kAlertButtonHeight));
+            send<void(id)>(panel, SEL_("addSubview:"), buttons[i].get());
+        }
+        y += kAlertButtonHeight;
+    } else {
+        for (const Ref<Object>& button : buttons) {
+            addSeparator(panel, CGRectMake(0, y, kAlertWidth, line));
+            send<void(CGRect)>(button, SEL_("setFrame:"), CGRectMake(0, y, kAlertWidth, kAlertButtonHeight));
+            send<void(id)>(panel, SEL_("addSubview:"), button.get());
+            y += kAlertButtonHeight;
+        }
+    }
 
     const CGRect bounds = send<CGRect()>(view, SEL_("bounds"));
-    const double x = (bounds.size.width - kAlertWidth) / 2;
     const bool sheet = object_ivarStorage<long>(self, ivars().style) == UIAlertControllerStyleActionSheet;
-    double y = sheet ? bounds.size.height - height : (bounds.size.height - height) / 2;
-    auto row = [&](id subview, double rowHeight) {
-        send<void(CGRect)>(subview, SEL_("setFrame:"), CGRectMake(x, y, kAlertWidth, rowHeight));
-        send<void(id)>(view, SEL_("addSubview:"), subview);
-        y += rowHeight;
-    };
-    if (title)
-        row(centredLabel(title), kAlertTextHeight);
-    if (message)
-        row(centredLabel(message), kAlertTextHeight);
-    for (const Ref<Object>& field : fields)
-        row(field.get(), kAlertFieldHeight);
-    long index = 0;
-    for (const Ref<Object>& action : actions) {
-        row(actionButton(self, action.get(), index), kAlertButtonHeight);
-        ++index;
-    }
+    const double bottomInset
+        = send<UIEdgeInsets()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("safeAreaInsets")).bottom;
+    const double top = sheet ? bounds.size.height - bottomInset - kAlertSheetGap - y : (bounds.size.height - y) / 2;
+    send<void(CGRect)>(
+        panel, SEL_("setFrame:"), CGRectMake((bounds.size.width - kAlertWidth) / 2, top, kAlertWidth, y));
+    id layer = send<id()>(panel, SEL_("layer"));
+    send<void(double)>(layer, SEL_("setCornerRadius:"), kAlertCornerRadius);
+    send<void(id)>(layer, SEL_("setCornerCurve:"), NSStr("continuous"));
+    send<void(bool)>(layer, SEL_("setMasksToBounds:"), true);
+    send<void(id)>(view, SEL_("addSubview:"), panel);
 }
 
 id alertController(id cls, SEL, id title, id message, long style)
@@ -197,6 +267,16 @@ void actionButtonTapped(id self, SEL, id button)
 
 } // namespace
 
+Class UIAlertControllerViewClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewClass(), "_UIAlertControllerView");
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
 Class UIAlertControllerClass()
 {
     static Class cls = [] {
@@ -218,6 +298,7 @@ Class UIAlertControllerClass()
         class_addMethod(made, sel("addTextFieldWithConfigurationHandler:"), addTextField);
         class_addMethod(made, sel("textFields"), textFields);
         class_addMethod(made, sel("_actionButtonTapped:"), actionButtonTapped);
+        UIAlertControllerViewClass();
         objc_registerClassPair(made);
         return made;
     }();

@@ -31,6 +31,7 @@ constexpr UINamedColor kNamedColors[] = {
     { "systemGreenColor", { 0.2, 0.78, 0.35, 1 } },
     { "systemBlueColor", { 0.0, 0.48, 1.0, 1 } },
     { "systemRedColor", { 1.0, 0.23, 0.19, 1 } },
+    { "separatorColor", { 0.24, 0.24, 0.26, 0.29 } },
 };
 
 struct Components {

@@ -292,7 +292,8 @@ void LayerRenderer::drawChrome(const LayerStyle& style)
         setSource(cr, *chrome->dimming);
         m_shapes.fill(cr, style.shape);
     }
-    paintMaterial(chrome->material, chrome->shape);
+    if (chrome->material)
+        paintMaterial(*chrome->material, chrome->shape);
 }
 
 bool LayerRenderer::hasOwnContent(const LayerStyle& style)

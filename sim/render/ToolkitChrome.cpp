@@ -13,8 +13,6 @@ namespace {
 
 constexpr long kChromeStyle = UIBlurEffectStyleSystemChromeMaterial;
 constexpr long kAlertPanelStyle = UIBlurEffectStyleSystemThickMaterial;
-constexpr double kAlertCornerRadius = 14;
-constexpr double kAlertPadding = 12;
 constexpr Rgba kAlertDimming { 0, 0, 0, 0.2 };
 
 struct StyleMaterial {
@@ -39,30 +37,6 @@ constexpr StyleMaterial kStyleMaterials[] = {
 };
 
 LayerShape boundsShape(const LayerStyle& style) { return LayerShape { style.bounds, 0, false, kAllCorners }; }
-
-// The column of an alert: the area its visible sublayers cover, with room on every side.
-std::optional<ViewChrome> alertChrome(const LayerStyle& style)
-{
-    bool any = false;
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    for (id sublayer : NSArrayObjects(send<id()>(style.layer, SEL_("sublayers")))) {
-        if (send<bool()>(sublayer, SEL_("hidden")))
-            continue;
-        const CGRect frame = standardizedRect(send<CGRect()>(sublayer, SEL_("frame")));
-        const double right = frame.origin.x + frame.size.width, bottom = frame.origin.y + frame.size.height;
-        minX = any ? std::min(minX, frame.origin.x) : frame.origin.x;
-        minY = any ? std::min(minY, frame.origin.y) : frame.origin.y;
-        maxX = any ? std::max(maxX, right) : right;
-        maxY = any ? std::max(maxY, bottom) : bottom;
-        any = true;
-    }
-    if (!any)
-        return std::nullopt;
-    const CGRect panel = CGRectMake(
-        minX - kAlertPadding, minY - kAlertPadding, maxX - minX + 2 * kAlertPadding, maxY - minY + 2 * kAlertPadding);
-    return ViewChrome { kAlertDimming, blurStyleMaterial(kAlertPanelStyle),
-        LayerShape { panel, kAlertCornerRadius, true, kAllCorners } };
-}
 
 } // namespace
 
@@ -91,8 +65,10 @@ std::optional<ViewChrome> viewChromeOf(const LayerStyle& style)
     }
     if (isKindOfClassNamed(style.view, "_UIBarBackground"))
         return ViewChrome { std::nullopt, blurStyleMaterial(kChromeStyle), boundsShape(style) };
+    if (isKindOfClassNamed(style.view, "_UIAlertControllerView"))
+        return ViewChrome { std::nullopt, blurStyleMaterial(kAlertPanelStyle), style.shape };
     if (isKindOfClassNamed(controllerOfView(style.view), "UIAlertController"))
-        return alertChrome(style);
+        return ViewChrome { kAlertDimming, std::nullopt, style.shape };
     return std::nullopt;
 }
 

@@ -2,9 +2,9 @@
 // What the device's render server draws for some toolkit views beyond their layers' own state:
 // the blur of a visual-effect view (its blur effect's style as a material: what lies behind,
 // blurred, saturated and tinted), the translucent chrome material behind a navigation bar
-// (_UIBarBackground), and an alert's dimming (black at 0.2) and rounded panel behind its column
-// of texts, fields and buttons (12 points beyond the column on every side, with continuous
-// corners of 14 points). A view without an effect, or with an effect that is not a blur, has none.
+// (_UIBarBackground), and an alert's dimming (black at 0.2, over its whole view) and the thick
+// material of its panel (_UIAlertControllerView, in the panel's own rounded shape). A view
+// without an effect, or with an effect that is not a blur, has none.
 #include "sim/render/LayerStyle.h"
 
 #include "platform/materials/MaterialSettings.h"
@@ -15,7 +15,7 @@ namespace sim {
 
 struct ViewChrome {
     std::optional<Rgba> dimming; // laid over the whole of the view's bounds first
-    device::MaterialSettings material;
+    std::optional<device::MaterialSettings> material;
     LayerShape shape; // where the material is drawn, in the layer's coordinates
 };
 

@@ -1,6 +1,6 @@
 // The chrome the renderer draws for toolkit views beyond their layers: a navigation bar's
 // translucent background (gone when the bar background is hidden) and an alert's dimming and
-// rounded panel behind its column.
+// rounded panel.
 #include "tests/support/RenderCanvas.h"
 
 #include "platform/foundation/NSString.h"
@@ -35,7 +35,7 @@ TEST_F(ToolkitChrome, NavigationBarBackgroundIsALightMaterialUnlessHidden)
     }
 }
 
-TEST_F(ToolkitChrome, AlertDimsItsViewAndDrawsARoundedPanelBehindItsColumn)
+TEST_F(ToolkitChrome, AlertDimsItsViewAndDrawsItsRoundedPanel)
 {
     id alert
         = send<id(id, id, long)>(UIAlertControllerClass(), SEL_("alertControllerWithTitle:message:preferredStyle:"),
@@ -50,13 +50,12 @@ TEST_F(ToolkitChrome, AlertDimsItsViewAndDrawsARoundedPanelBehindItsColumn)
     addSublayer(root, send<id()>(view, SEL_("layer")));
 
     const sim::CairoImage image = draw(root, width, height);
-    // The title's label sits at the top of the centred column.
-    id title = send<id(long long)>(send<id()>(view, SEL_("subviews")), SEL_("objectAtIndex:"), 0LL);
-    const CGRect column = send<CGRect()>(title, SEL_("frame"));
+    // The panel is the one view the alert's view holds.
+    id panelView = send<id(long long)>(send<id()>(view, SEL_("subviews")), SEL_("objectAtIndex:"), 0LL);
+    const CGRect frame = send<CGRect()>(panelView, SEL_("frame"));
     const Channels dimmed = pixelAt(image, 2, 2);
     EXPECT_NEAR(dimmed.green, 204, 3) << "the view is dimmed: " << dimmed;
-    // The panel reaches 12 points beyond the column, its corners rounded.
-    const int left = static_cast<int>(column.origin.x) - 12, top = static_cast<int>(column.origin.y) - 12;
+    const int left = static_cast<int>(frame.origin.x), top = static_cast<int>(frame.origin.y);
     const Channels panel = pixelAt(image, left + 2, top + 14);
     EXPECT_GT(panel.green, dimmed.green + 20) << "the panel is lighter than the dimming: " << panel;
     EXPECT_NEAR(pixelAt(image, left - 2, top + 14).green, dimmed.green, 3) << "left of the panel";

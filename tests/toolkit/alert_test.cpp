@@ -51,11 +51,15 @@ protected:
             UIAlertActionClass(), SEL_("actionWithTitle:style:handler:"), NSStr(title), style, handler);
     }
     static std::string_view text(id object) { return NSStringView(send<id()>(object, SEL_("text"))); }
+    // The alert's panel: the one view its view holds.
+    static id panelOf(id alert)
+    {
+        return send<id()>(send<id()>(send<id()>(alert, SEL_("view")), SEL_("subviews")), SEL_("firstObject"));
+    }
     static std::vector<Ref<Object>> shown(id alert, Class kind)
     {
         std::vector<Ref<Object>> found;
-        for (Ref<Object>& subview :
-            device::objectsOfArray(send<id()>(send<id()>(alert, SEL_("view")), SEL_("subviews")))) {
+        for (Ref<Object>& subview : device::objectsOfArray(send<id()>(panelOf(alert), SEL_("subviews")))) {
             if (object_isKindOfClass(subview, kind))
                 found.push_back(std::move(subview));
         }
@@ -128,9 +132,72 @@ TEST_F(Alerts, ShowTheirTextsFieldsAndOneButtonPerActionInOrder)
     send<void(id)>(sheet, SEL_("addAction:"), action("Later", UIAlertActionStyleDefault));
     EXPECT_NE(button(sheet, "Later"), nullptr) << "an action added after loading gets its button";
     const CGRect last = send<CGRect()>(button(sheet, "Later"), SEL_("frame"));
-    EXPECT_EQ(
-        last.origin.y + last.size.height, send<CGRect()>(send<id()>(sheet, SEL_("view")), SEL_("bounds")).size.height)
-        << "an action sheet sits at the bottom";
+    const CGRect panel = send<CGRect()>(panelOf(sheet), SEL_("frame"));
+    EXPECT_EQ(last.origin.y + last.size.height, panel.size.height) << "the buttons end the panel";
+    EXPECT_EQ(panel.origin.y + panel.size.height,
+        send<CGRect()>(send<id()>(sheet, SEL_("view")), SEL_("bounds")).size.height - 34 - kAlertSheetGap)
+        << "an action sheet sits just above the home indicator";
+}
+
+TEST_F(Alerts, PanelWrapsItsTextsWholeAndSetsOutItsButtonsByWhatFits)
+{
+    constexpr const char* kLong = "\n All settings will be restored to default and device will respring. Continue?";
+    struct Case {
+        const char* what;
+        const char* message;
+        std::vector<const char*> actions;
+        bool sideBySide;
+    };
+    const Case cases[] = {
+        { "one action", "Short.", { "OK" }, false },
+        { "two short titles side by side", kLong, { "No", "Yes" }, true },
+        { "two long titles stacked", "Short.", { "Keep Every Setting", "Restore The Defaults" }, false },
+        { "three stacked", kLong, { "One", "Two", "Three" }, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        id question = alert("Reset Settings", c.message);
+        for (const char* title : c.actions)
+            send<void(id)>(question, SEL_("addAction:"), action(title, UIAlertActionStyleDefault));
+        present(question);
+        const CGRect panel = send<CGRect()>(panelOf(question), SEL_("frame"));
+        const CGRect screen = send<CGRect()>(send<id()>(question, SEL_("view")), SEL_("bounds"));
+        EXPECT_EQ(panel.size.width, kAlertWidth);
+        EXPECT_DOUBLE_EQ(panel.origin.x, (screen.size.width - kAlertWidth) / 2);
+        EXPECT_DOUBLE_EQ(panel.origin.y, (screen.size.height - panel.size.height) / 2) << "centred";
+
+        // Every text is whole: its label as tall as its lines at the label's width.
+        const std::vector<Ref<Object>> labels = shown(question, UILabelClass());
+        ASSERT_EQ(labels.size(), 2U);
+        for (const Ref<Object>& label : labels) {
+            const CGRect frame = send<CGRect()>(label, SEL_("frame"));
+            EXPECT_EQ(send<long()>(label, SEL_("numberOfLines")), 0);
+            EXPECT_EQ(send<long()>(label, SEL_("textAlignment")), long { NSTextAlignmentCenter });
+            EXPECT_EQ(frame.size.height,
+                send<CGSize(CGSize)>(label, SEL_("sizeThatFits:"), CGSizeMake(frame.size.width, 0)).height);
+        }
+        const double title = send<CGRect()>(labels[0], SEL_("frame")).size.height;
+        if (std::string_view(c.message) == kLong) {
+            EXPECT_GT(send<CGRect()>(labels[1], SEL_("frame")).size.height, 2 * title) << "wrapped, not cut";
+        }
+
+        const std::vector<Ref<Object>> buttons = shown(question, UIButtonClass());
+        ASSERT_EQ(buttons.size(), c.actions.size());
+        size_t separators = 0;
+        for (const Ref<Object>& view : device::objectsOfArray(send<id()>(panelOf(question), SEL_("subviews"))))
+            separators += !object_isKindOfClass(view, UILabelClass()) && !object_isKindOfClass(view, UIButtonClass());
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            const CGRect frame = send<CGRect()>(buttons[i], SEL_("frame"));
+            EXPECT_EQ(frame.size.height, kAlertButtonHeight);
+            EXPECT_EQ(frame.size.width, c.sideBySide ? kAlertWidth / 2 : kAlertWidth);
+            if (i > 0) {
+                const CGRect before = send<CGRect()>(buttons[i - 1], SEL_("frame"));
+                EXPECT_EQ(frame.origin.y, c.sideBySide ? before.origin.y : before.origin.y + kAlertButtonHeight);
+            }
+        }
+        EXPECT_EQ(separators, c.sideBySide ? 2U : buttons.size()) << "a hairline above each row, between halves";
+        send<void(bool, id)>(question, SEL_("dismissViewControllerAnimated:completion:"), false, nullptr);
+    }
 }
 
 TEST_F(Alerts, ATextFieldAnsweredIsReadByTheHandlerAfterTheAlertIsDismissed)
