@@ -3,6 +3,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSRange.h"
 #include "platform/foundation/internal/FoundationObjects.h"
+#include "platform/foundation/internal/NumericText.h"
 #include "platform/foundation/internal/PercentEncoding.h"
 
 namespace {
@@ -49,6 +50,12 @@ id removingPercentEncoding(id self, SEL)
     std::optional<std::string> decoded = removePercentEncoding(asString(self)->utf8);
     return decoded ? NSStr(*decoded) : nullptr;
 }
+bool boolValue(id self, SEL) { return textBoolValue(asString(self)->utf8); }
+int intValue(id self, SEL) { return textIntValue(asString(self)->utf8); }
+long integerValue(id self, SEL) { return static_cast<long>(textLongLongValue(asString(self)->utf8)); }
+long long longLongValue(id self, SEL) { return textLongLongValue(asString(self)->utf8); }
+float floatValue(id self, SEL) { return static_cast<float>(textDoubleValue(asString(self)->utf8)); }
+double doubleValue(id self, SEL) { return textDoubleValue(asString(self)->utf8); }
 id stringWithUTF8String(id, SEL, const char* text) { return text ? NSStr(text) : nullptr; }
 
 } // namespace
@@ -70,6 +77,12 @@ Class NSStringClass()
         class_addMethod(made, sel("rangeOfString:"), rangeOfString);
         class_addMethod(made, sel("stringByAddingPercentEncodingWithAllowedCharacters:"), addingPercentEncoding);
         class_addMethod(made, sel("stringByRemovingPercentEncoding"), removingPercentEncoding);
+        class_addMethod(made, sel("boolValue"), boolValue);
+        class_addMethod(made, sel("intValue"), intValue);
+        class_addMethod(made, sel("integerValue"), integerValue);
+        class_addMethod(made, sel("longLongValue"), longLongValue);
+        class_addMethod(made, sel("floatValue"), floatValue);
+        class_addMethod(made, sel("doubleValue"), doubleValue);
         class_addMethod(object_getClass(made), sel("stringWithUTF8String:"), stringWithUTF8String);
         objc_registerClassPair(made);
         return made;

@@ -5,7 +5,10 @@
 // stringByAppendingString:, hasPrefix:, hasSuffix:, rangeOfString: (an NSRange in bytes of
 // UTF-8, {NSNotFound, 0} when absent), stringByAddingPercentEncodingWithAllowedCharacters:
 // (each UTF-8 byte outside the NSCharacterSet as %XX), stringByRemovingPercentEncoding (none
-// when an escape is malformed or the bytes are not UTF-8).
+// when an escape is malformed or the bytes are not UTF-8), and the readers of the number at its
+// start as Foundation reads it (internal/NumericText.h): boolValue, intValue, integerValue,
+// longLongValue, floatValue, doubleValue. So a value written by hand as text ("YES", "15")
+// reads as the device reads it.
 #include "platform/runtime/Send.h"
 
 #include <string>

@@ -44,6 +44,65 @@ TEST_F(Values, NumbersKeepTheirKindAndConvert)
     }
 }
 
+// Text read as the device reads a value written by hand ("defaults write ... key YES").
+TEST_F(Values, TextReadsTheNumberItBeginsWithAsFoundationDoes)
+{
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    constexpr long long kMin = std::numeric_limits<long long>::min();
+    struct Case {
+        const char* text;
+        bool asBool;
+        int asInt;
+        long long asLongLong;
+        double asDouble;
+    } cases[] = {
+        { "", false, 0, 0, 0 },
+        { "abc", false, 0, 0, 0 },
+        { "YES", true, 0, 0, 0 },
+        { "yes", true, 0, 0, 0 },
+        { "true", true, 0, 0, 0 },
+        { "T", true, 0, 0, 0 },
+        { "NO", false, 0, 0, 0 },
+        { "false", false, 0, 0, 0 },
+        { "  \t\n 42abc", true, 42, 42, 42 },
+        { "+007", true, 7, 7, 7 },
+        { "-0012.5e1x", true, -12, -12, -125 },
+        { "0.5", false, 0, 0, 0.5 },
+        { "-0", false, 0, 0, -0.0 },
+        { ".25", false, 0, 0, 0.25 },
+        { "2e", true, 2, 2, 2 },
+        { "1e3", true, 1, 1, 1000 },
+        { "- 5", false, 0, 0, 0 },
+        { "+-5", false, 0, 0, 0 },
+        { "0x10", false, 0, 0, 0 },
+        { "3000000000", true, std::numeric_limits<int>::max(), 3000000000LL, 3e9 },
+        { "-3000000000", true, std::numeric_limits<int>::min(), -3000000000LL, -3e9 },
+        { "9223372036854775807", true, std::numeric_limits<int>::max(), kMax, 9223372036854775807.0 },
+        { "-9223372036854775808", true, std::numeric_limits<int>::min(), kMin, -9223372036854775808.0 },
+        { "99999999999999999999", true, std::numeric_limits<int>::max(), kMax, 1e20 },
+        { "-99999999999999999999", true, std::numeric_limits<int>::min(), kMin, -1e20 },
+        { "1e999", true, 1, 1, HUGE_VAL },
+        { "-1e999", true, -1, -1, -HUGE_VAL },
+        { "1e-999", true, 1, 1, 0 },
+        { "Infinity", false, 0, 0, HUGE_VAL },
+        { "-inf", false, 0, 0, -HUGE_VAL },
+        { "nan", false, 0, 0, NAN },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        id text = NSStr(c.text);
+        EXPECT_EQ(send<bool()>(text, sel("boolValue")), c.asBool);
+        EXPECT_EQ(send<int()>(text, sel("intValue")), c.asInt);
+        EXPECT_EQ(send<long()>(text, sel("integerValue")), c.asLongLong);
+        EXPECT_EQ(send<long long()>(text, sel("longLongValue")), c.asLongLong);
+        const double real = send<double()>(text, sel("doubleValue"));
+        EXPECT_TRUE(real == c.asDouble || (std::isnan(real) && std::isnan(c.asDouble))) << real;
+        const float single = send<float()>(text, sel("floatValue"));
+        EXPECT_TRUE(single == static_cast<float>(c.asDouble) || (std::isnan(single) && std::isnan(c.asDouble)))
+            << single;
+    }
+}
+
 TEST_F(Values, EqualValuesAreEqualKeys)
 {
     id dictionary = NSMutableDictionaryNew();
