@@ -1,5 +1,7 @@
 #include "prefs/controls/CellSubtitle.h"
 
+#include "prefs/controls/ListedValues.h"
+
 #include "platform/foundation/NSString.h"
 
 namespace lumiqa {
@@ -13,9 +15,8 @@ void showSubtitle(id cell, id specifier, const char* linesKey, long absentLines,
 {
     id label = send<id()>(cell, SEL_("detailTextLabel"));
     id subtitle = specifierProperty(specifier, "subtitle");
-    send<void(id)>(label, SEL_("setText:"), subtitle ? subtitle : NSStr(""));
-    id lines = specifierProperty(specifier, linesKey);
-    long count = lines ? send<long()>(lines, SEL_("integerValue")) : absentLines;
+    send<void(id)>(label, SEL_("setText:"), isNSString(subtitle) ? subtitle : NSStr(""));
+    long count = listedInteger(specifierProperty(specifier, linesKey)).value_or(absentLines);
     if (count == 0 && zero == ZeroLines::MeansAbsent)
         count = absentLines;
     send<void(long)>(label, SEL_("setNumberOfLines:"), count);

@@ -11,9 +11,9 @@ inline constexpr long kSubtitleCellStyle = 3;
 // A specifier property ("subtitle", "lines"...), or none.
 id specifierProperty(id specifier, const char* key);
 
-// Shows the specifier's "subtitle" (empty text when absent) in the cell's detail label, with
-// the integer value of its `linesKey` entry as the line count: `absentLines` when the entry is
-// absent, or also when it is 0 and `zero` says so.
+// Shows the specifier's "subtitle" (empty text when absent or not text) in the cell's detail
+// label, with the integer value of its `linesKey` entry as the line count: `absentLines` when
+// the entry is absent or no number (ListedValues.h), or also when it is 0 and `zero` says so.
 enum class ZeroLines { MeansNoLimit, MeansAbsent };
 void showSubtitle(id cell, id specifier, const char* linesKey, long absentLines, ZeroLines zero);
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -90,8 +91,19 @@ void selectColor(id self, SEL)
         SEL_("presentViewController:animated:completion:"), picker.get(), true, nullptr);
 }
 
-// The stored colour dictionary's components, used as they are; a missing entry reads 0.
-// Anything but a dictionary reads as no stored colour.
+// A component as the tweak reads it: a number used as it is; a missing entry, one that is not a
+// number (text, an array) and a NaN read 0.
+float storedComponent(id colour, const char* key)
+{
+    id value = send<id(id)>(colour, SEL_("objectForKey:"), NSStr(key));
+    if (!isNSNumber(value))
+        return 0;
+    const float component = send<float()>(value, SEL_("floatValue"));
+    return std::isnan(component) ? 0 : component;
+}
+
+// The stored colour dictionary's components; anything but a dictionary reads as no stored
+// colour.
 id selectedColor(id self, SEL)
 {
     id stored = send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), rowKey(self), NSStr(kDomain));
@@ -99,7 +111,7 @@ id selectedColor(id self, SEL)
         return send<id(double, double)>(colourClass(), SEL_("colorWithWhite:alpha:"), 1.0, 0.25);
     std::array<double, 4> rgba {};
     for (size_t i = 0; i < kComponents.size(); ++i)
-        rgba[i] = send<float()>(send<id(id)>(stored, SEL_("objectForKey:"), NSStr(kComponents[i])), SEL_("floatValue"));
+        rgba[i] = storedComponent(stored, kComponents[i]);
     return send<id(double, double, double, double)>(
         colourClass(), SEL_("colorWithRed:green:blue:alpha:"), rgba[0], rgba[1], rgba[2], rgba[3]);
 }

@@ -12,7 +12,8 @@
 // 30 x 30 button, corner radius 15, sending selectColor), selectColor (presents the picker,
 // page sheet, with alpha, not dismissable by a swipe, on the stored colour),
 // selectedColor (the stored colour; white at alpha 0.25 when none, or when what is stored is
-// not a dictionary), colorPickerViewControllerDidSelectColor: void(id) (stores, synchronises,
+// not a dictionary; a component that is missing, no number or NaN reads 0),
+// colorPickerViewControllerDidSelectColor: void(id) (stores, synchronises,
 // shows), dictionaryForColor: id(id) (the colour's components clamped to 0...1).
 #include "platform/runtime/Send.h"
 

@@ -1,13 +1,16 @@
 #include "prefs/controls/LMQStepperCell.h"
 
 #include "prefs/controls/CellSubtitle.h"
+#include "prefs/controls/ListedValues.h"
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/preferences/PSSpecifier.h"
 
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,7 +45,7 @@ id newControl(id, SEL)
 
 double propertyDouble(id specifier, const char* key)
 {
-    return send<double()>(specifierProperty(specifier, key), SEL_("doubleValue"));
+    return listedReal(specifierProperty(specifier, key)).value_or(0);
 }
 
 // The row's range. The stepper refuses a minimum that is not below its maximum, so when the
@@ -77,10 +80,20 @@ void setCellEnabled(id self, SEL cmd, bool enabled)
 
 id controlValue(id self, SEL) { return NSNumberWithDouble(send<double()>(stepper(self), SEL_("value"))); }
 
+// What the stepper is set to: the value, or, for one that is no number (a NaN, an array), the
+// row's "default", which is what the tweak reads in its place.
+double shownValue(id self, id value)
+{
+    std::optional<double> number = listedReal(value);
+    if (!number || std::isnan(*number))
+        number = listedReal(specifierProperty(send<id()>(self, SEL_("specifier")), "default"));
+    return number && !std::isnan(*number) ? *number : 0;
+}
+
 void setValue(id self, SEL cmd, id value)
 {
     sendSuper<void(id)>(LMQStepperCellClass(), self, cmd, value);
-    send<void(double)>(stepper(self), SEL_("setValue:"), send<double()>(value, SEL_("doubleValue")));
+    send<void(double)>(stepper(self), SEL_("setValue:"), shownValue(self, value));
 }
 
 void controlChanged(id self, SEL cmd, id sender)
@@ -90,11 +103,14 @@ void controlChanged(id self, SEL cmd, id sender)
     send<void(id)>(self, SEL_("refreshCellContentsWithSpecifier:"), send<id()>(self, SEL_("specifier")));
 }
 
+// The title shows the value the stepper holds, which is the stored one kept within the row's
+// range: a stored value far outside it (1e308) would otherwise show as "inf" beside a stepper
+// that holds 30, and the device shows the stepper's value once it has set it.
 void updateLabel(id self, SEL)
 {
     id specifier = send<id()>(self, SEL_("specifier"));
     const std::string_view identifier = NSStringView(specifierProperty(specifier, "id"));
-    id value = send<id()>(self, SEL_("value"));
+    id value = NSNumberWithDouble(send<double()>(stepper(self), SEL_("value")));
     char number[64];
     if (identifier == "blurSaturation" || identifier == "shadowOpacity")
         std::snprintf(number, sizeof number, "%.1f", send<float()>(value, SEL_("floatValue")) / 10);

@@ -10,8 +10,9 @@
 // PSControlMinimumKey and PSControlMaximumKey, set before the framework shows the stored
 // value so that a stale range never clamps it; then a clear background and the title),
 // setCellEnabled: (also the stepper's enabled flag), controlValue (the stepper's value, a
-// double NSNumber), setValue: (also the stepper's value), controlChanged: (the framework
-// stores the value, then the title and a refresh), _updateLabel (the title: "Name: 6", or
+// double NSNumber), setValue: (also the stepper's value; a value that is no number, or NaN,
+// sets the row's "default"), controlChanged: (the framework stores the value, then the title
+// and a refresh), _updateLabel (the title with the value the stepper holds: "Name: 6", or
 // "Name: 0.5" — tenths — for the rows with id "blurSaturation" and "shadowOpacity").
 #include "platform/runtime/Send.h"
 

@@ -9,7 +9,9 @@
 #include "platform/toolkit/UIColor.h"
 
 #include <array>
+#include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -82,6 +84,45 @@ TEST_F(Cells, ACellGivenAnotherRowShowsThatRowsSubtitle)
     EXPECT_EQ(subtitleText(cell), "two");
     EXPECT_EQ(subtitleLines(cell), 2);
     EXPECT_EQ(rgbaOf(send<id()>(subtitle(cell), SEL_("textColor"))), named("secondaryLabelColor"));
+}
+
+// A specifier list is written by hand too: its entries are read by their kind, text as the
+// number it begins with and anything else as absent.
+TEST_F(Cells, ListedLineCountsAndSubtitlesOfAnyKindAreReadByTheirKind)
+{
+    constexpr long kNoLimit = 0;
+    constexpr long kHuge = std::numeric_limits<long>::max();
+    struct Case {
+        const char* name;
+        id lines;
+        long switchShows, stepperShows, colourShows, plainShows;
+    };
+    const Case cases[] = {
+        { "text", NSStr("3"), 3, 3, 3, 3 },
+        { "text without a number", NSStr("abc"), 2, kNoLimit, kNoLimit, kNoLimit },
+        { "NaN", number(NAN), 2, kNoLimit, kNoLimit, kNoLimit },
+        { "huge", number(1e308), kHuge, kHuge, kHuge, kHuge },
+        { "an array", NSArrayOf({ NSStr("3") }), 2, kNoLimit, 2, 1 },
+        { "a dictionary", NSMutableDictionaryNew(), 2, kNoLimit, 2, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<id> rows;
+        for (const char* cellClass : { "LMQSwitchCell", "LMQStepperCell", "LMQColorCell", "LMQTableCell" }) {
+            const char* linesKey = std::string_view(cellClass) == "LMQTableCell" ? "lines" : "subtitleLines";
+            rows.push_back(paneRow(cellClass, cellClass, PSStaticTextCell,
+                { { "key", NSStr("someKey") }, { "subtitle", NSArrayOf({ NSStr("not text") }) }, { linesKey, c.lines },
+                    { PSControlMinimumKey, NSStr(" 5") }, { PSControlMaximumKey, c.lines } }));
+        }
+        id page = showPage({ rows[0], rows[1], rows[2], rows[3] });
+        EXPECT_EQ(subtitleLines(cellAt(page, 0)), c.switchShows);
+        EXPECT_EQ(subtitleLines(cellAt(page, 1)), c.stepperShows);
+        EXPECT_EQ(subtitleLines(cellAt(page, 2)), c.colourShows);
+        EXPECT_EQ(subtitleLines(cellAt(page, 3)), c.plainShows);
+        for (long row = 0; row < 4; ++row)
+            EXPECT_EQ(subtitleText(cellAt(page, row)), "");
+        EXPECT_EQ(send<double()>(control(cellAt(page, 1)), SEL_("minimumValue")), 5) << "the text range";
+    }
 }
 
 // ---- Switch row --------------------------------------------------------------------------

@@ -1,0 +1,28 @@
+#include "prefs/controls/ListedValues.h"
+
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+
+namespace lumiqa {
+
+namespace {
+
+bool readsAsNumber(id value) { return isNSNumber(value) || isNSString(value); }
+
+} // namespace
+
+std::optional<double> listedReal(id value)
+{
+    if (!readsAsNumber(value))
+        return std::nullopt;
+    return send<double()>(value, SEL_("doubleValue"));
+}
+
+std::optional<long> listedInteger(id value)
+{
+    if (!readsAsNumber(value))
+        return std::nullopt;
+    return send<long()>(value, SEL_("integerValue"));
+}
+
+} // namespace lumiqa
