@@ -46,16 +46,20 @@ id constrain(id view, SEL anchor, id target, double constant = 0)
         send<id()>(view, anchor), SEL_("constraintEqualToAnchor:constant:"), send<id()>(target, anchor), constant);
 }
 
-// The layer a group shades: the Settings app's clip view, Spotlight's material, none in
-// SpringBoard.
+bool answers(id object, SEL selector) { return send<bool(SEL)>(object, SEL_("respondsToSelector:"), selector); }
+
+// The layer a group shades in the container's list: the Settings app's clip view, Spotlight's
+// material, none in SpringBoard, which is therefore never asked for the list. Each message goes
+// only to an object that answers it: the runtime stops the process on an unknown selector, and
+// a host whose container or list lacks it has no shaded glass to renew.
 template<HookGroup group>
-id shadedLayerOf(id list)
+id shadedLayerOf(id container)
 {
-    if (group == HookGroup::SettingsApp)
-        return layerOf(send<id()>(list, SEL_("materialClipView")));
-    if (group == HookGroup::Spotlight)
-        return layerOf(send<id()>(list, SEL_("materialView")));
-    return nullptr;
+    if (group == HookGroup::SpringBoard || !answers(container, SEL_("listView")))
+        return nullptr;
+    id list = send<id()>(container, SEL_("listView"));
+    const SEL shaded = group == HookGroup::SettingsApp ? SEL_("materialClipView") : SEL_("materialView");
+    return answers(list, shaded) ? layerOf(send<id()>(list, shaded)) : nullptr;
 }
 
 void hideTitleBackgroundWhileOn(id title)
@@ -143,7 +147,7 @@ void menuContainerLayoutSubviews(id self, SEL _cmd)
             setAlpha(subview, 0.0);
     }
     // The list was shaded at its window move, before its constraints gave the glass a size.
-    renewInnerShadowIfResized(shadedLayerOf<group>(send<id()>(self, SEL_("listView"))));
+    renewInnerShadowIfResized(shadedLayerOf<group>(self));
 }
 
 template<HookGroup group>

@@ -1,0 +1,87 @@
+// The context-menu container's replacement in each group, installed over a host container class
+// that does not answer listView: nothing is sent that the host lacks, so the process goes on and
+// the container's own visual-effect views are hidden all the same.
+#include "tests/support/UniqueNames.h"
+#include "tweak/core/Settings.h"
+#include "tweak/surfaces/menus-controlcenter/ContextMenus.h"
+
+#include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/NSUserDefaults.h"
+#include "platform/toolkit/UIView.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumiqa;
+
+namespace {
+
+int hostLayouts = 0;
+
+void hostLayoutSubviews(id, SEL) { ++hostLayouts; }
+
+// A container class of the host's with layoutSubviews and no listView, the group's replacement
+// installed over it.
+template<HookGroup group>
+Class containerWithoutListClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewClass(), uniqueName("MenuContainerWithoutList").c_str());
+        class_addMethod(made, sel("layoutSubviews"), hostLayoutSubviews);
+        objc_registerClassPair(made);
+        MSHookMessageEx(
+            made, sel("layoutSubviews"), menuContainerLayoutSubviews<group>, &origMenuContainerLayoutSubviews<group>);
+        return made;
+    }();
+    return cls;
+}
+
+id newView(Class cls)
+{
+    return send<id(CGRect)>(send<id()>(cls, sel("alloc")), sel("initWithFrame:"), CGRectMake(0, 0, 250, 300))
+        ->autorelease();
+}
+
+class MenuContainer : public ::testing::Test {
+protected:
+    void SetUp() override { setMenuEffects(true); }
+    void TearDown() override
+    {
+        send<void(id)>(defaults(), sel("removePersistentDomainForName:"), NSStr(kPreferenceDomain));
+        loadSettings();
+    }
+
+    static id defaults() { return send<id()>(NSUserDefaultsClass(), sel("standardUserDefaults")); }
+    static void setMenuEffects(bool on)
+    {
+        send<void(id, id, id)>(defaults(), sel("setObject:forKey:inDomain:"), NSNumberWithBool(on),
+            NSStr("menuEffects"), NSStr(kPreferenceDomain));
+        loadSettings();
+    }
+
+    template<HookGroup group>
+    static void laysOutWithoutAList(const char* name)
+    {
+        SCOPED_TRACE(name);
+        id container = newView(containerWithoutListClass<group>());
+        ASSERT_FALSE(send<bool(SEL)>(container, sel("respondsToSelector:"), sel("listView")));
+        id blur = newView(objc_getClass("UIVisualEffectView"));
+        send<void(id)>(container, sel("addSubview:"), blur);
+        const int before = hostLayouts;
+        send<void()>(container, sel("layoutSubviews"));
+        EXPECT_EQ(hostLayouts, before + 1) << "the host's own layout ran";
+        EXPECT_EQ(send<double()>(blur, sel("alpha")), 0.0) << "the dimming blur is hidden";
+    }
+
+    AutoreleasePool m_pool;
+};
+
+TEST_F(MenuContainer, EachGroupLaysOutAHostContainerThatHasNoListView)
+{
+    laysOutWithoutAList<HookGroup::SpringBoard>("SpringBoard");
+    laysOutWithoutAList<HookGroup::SettingsApp>("Settings app");
+    laysOutWithoutAList<HookGroup::Spotlight>("Spotlight");
+}
+
+} // namespace
