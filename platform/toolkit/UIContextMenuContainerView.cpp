@@ -120,20 +120,11 @@ void cellTapped(id self, SEL, id cell)
         send<void(id, id)>(element, SEL_("performWithSender:target:"), cell, nullptr);
 }
 
-// What the status bar and the home indicator cover of the container: its safe area where views
-// answer one, else the 390 x 844 phone's.
-UIEdgeInsets safeAreaOf(id self)
-{
-    if (send<bool(SEL)>(self, SEL_("respondsToSelector:"), SEL_("safeAreaInsets")))
-        return send<UIEdgeInsets()>(self, SEL_("safeAreaInsets"));
-    return UIEdgeInsetsMake(kContextMenuFallbackTopInset, 0, kContextMenuFallbackBottomInset, 0);
-}
-
-// Where a menu may lie: the container's bounds less what the status bar and the home
-// indicator cover of them, and a margin inside that.
+// Where a menu may lie: the container's bounds less its safe area's insets (what the status
+// bar and the home indicator cover of it), and a margin inside that.
 CGRect roomFor(id self, CGRect bounds)
 {
-    const UIEdgeInsets safe = safeAreaOf(self);
+    const UIEdgeInsets safe = send<UIEdgeInsets()>(self, SEL_("safeAreaInsets"));
     const double top = safe.top + kContextMenuMargin, left = safe.left + kContextMenuMargin;
     return CGRectMake(left, top, std::max(0.0, bounds.size.width - left - safe.right - kContextMenuMargin),
         std::max(0.0, bounds.size.height - top - safe.bottom - kContextMenuMargin));

@@ -27,7 +27,3 @@ Class UIContextMenuContainerViewClass();
 // from the edges of the window's safe area (inside the status bar and the home indicator). A
 // menu taller than that room is cut to it, and its rows scroll (UIContextMenuListView.h).
 inline constexpr double kContextMenuMargin = 8;
-// The safe area taken while views answer none of their own: the 390 x 844 phone's status bar
-// and home indicator.
-inline constexpr double kContextMenuFallbackTopInset = 47;
-inline constexpr double kContextMenuFallbackBottomInset = 34;
