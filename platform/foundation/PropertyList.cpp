@@ -167,24 +167,33 @@ bool isStorablePropertyList(plist_t root, std::string* error)
                 stack.push_back({ plist_array_get_item(visit.node, i), visit.depth + 1 });
             continue;
         }
-        plist_dict_iter iterator = nullptr;
-        plist_dict_new_iter(visit.node, &iterator);
         bool keysAreText = true;
-        for (;;) {
-            char* key = nullptr;
-            plist_t value = nullptr;
-            plist_dict_next_item(visit.node, iterator, &key, &value);
-            if (!key)
-                break;
+        forEachPlistEntry(visit.node, [&](const char* key, plist_t value) {
             keysAreText = keysAreText && isValidUtf8(key);
-            std::free(key);
             stack.push_back({ value, visit.depth + 1 });
-        }
-        std::free(iterator);
+        });
         if (!keysAreText)
             return setError(error, "a dictionary key is not UTF-8 text");
     }
     return true;
+}
+
+void forEachPlistEntry(plist_t dictionary, const std::function<void(const char* key, plist_t value)>& visit)
+{
+    if (!dictionary || plist_get_node_type(dictionary) != PLIST_DICT)
+        return;
+    plist_dict_iter iterator = nullptr;
+    plist_dict_new_iter(dictionary, &iterator);
+    for (;;) {
+        char* key = nullptr;
+        plist_t value = nullptr;
+        plist_dict_next_item(dictionary, iterator, &key, &value);
+        if (!key)
+            break;
+        const std::unique_ptr<char, decltype(&std::free)> owned(key, &std::free);
+        visit(key, value);
+    }
+    std::free(iterator);
 }
 
 PlistPtr readPropertyListFile(const std::filesystem::path& path, std::string* error)

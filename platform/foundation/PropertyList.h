@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ struct PlistDeleter {
     }
 };
 using PlistPtr = std::unique_ptr<std::remove_pointer_t<plist_t>, PlistDeleter>;
+
+// Calls `visit` with each key and value of the dictionary node `dictionary`, in the node's own
+// order; nothing for a node that is not a dictionary. The key lives only during its call.
+void forEachPlistEntry(plist_t dictionary, const std::function<void(const char* key, plist_t value)>& visit);
 
 // Limits every reader holds a property list to, checked before any node is built: other
 // programs write these files, and none of them may take a process down.

@@ -5,6 +5,7 @@
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
+#include "platform/foundation/PropertyList.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -101,19 +102,10 @@ id objectFromPlist(plist_t node)
     }
     case PLIST_DICT: {
         id dictionary = NSMutableDictionaryNew();
-        plist_dict_iter iterator = nullptr;
-        plist_dict_new_iter(node, &iterator);
-        for (;;) {
-            char* key = nullptr;
-            plist_t value = nullptr;
-            plist_dict_next_item(node, iterator, &key, &value);
-            if (!key)
-                break;
+        device::forEachPlistEntry(node, [dictionary](const char* key, plist_t value) {
             if (id object = objectFromPlist(value))
                 send<void(id, id)>(dictionary, SEL_("setObject:forKey:"), object, NSStr(key));
-            std::free(key);
-        }
-        std::free(iterator);
+        });
         return dictionary;
     }
     default: return nullptr;

@@ -51,18 +51,8 @@ nlohmann::json domainSettings(const fs::path& root)
         = device::readPropertyListFile(root / "var/mobile/Library/Preferences" / (std::string(kDomain) + ".plist"));
     if (!content || plist_get_node_type(content.get()) != PLIST_DICT)
         return settings;
-    plist_dict_iter iterator = nullptr;
-    plist_dict_new_iter(content.get(), &iterator);
-    for (;;) {
-        char* key = nullptr;
-        plist_t value = nullptr;
-        plist_dict_next_item(content.get(), iterator, &key, &value);
-        if (!key)
-            break;
-        settings[key] = tableValue(value);
-        std::free(key);
-    }
-    std::free(iterator);
+    device::forEachPlistEntry(
+        content.get(), [&settings](const char* key, plist_t value) { settings[key] = tableValue(value); });
     return settings;
 }
 

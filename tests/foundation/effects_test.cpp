@@ -25,15 +25,8 @@ using ::testing::IsEmpty;
 std::string describe(const device::Effect& effect)
 {
     std::string out = effect.kind;
-    plist_dict_iter iterator = nullptr;
-    plist_dict_new_iter(effect.fields.get(), &iterator);
     std::vector<std::string> fields;
-    for (;;) {
-        char* key = nullptr;
-        plist_t value = nullptr;
-        plist_dict_next_item(effect.fields.get(), iterator, &key, &value);
-        if (!key)
-            break;
+    device::forEachPlistEntry(effect.fields.get(), [&fields](const char* key, plist_t value) {
         std::string text;
         if (plist_get_node_type(value) == PLIST_STRING) {
             text = plist_get_string_ptr(value, nullptr);
@@ -49,9 +42,7 @@ std::string describe(const device::Effect& effect)
             text = "?";
         }
         fields.push_back(std::string(key) + "=" + text);
-        std::free(key);
-    }
-    std::free(iterator);
+    });
     std::sort(fields.begin(), fields.end());
     for (const std::string& field : fields)
         out += " " + field;

@@ -52,18 +52,8 @@ std::string render(plist_t node)
         break;
     case PLIST_DICT: {
         out << '{';
-        plist_dict_iter it = nullptr;
-        plist_dict_new_iter(node, &it);
-        for (;;) {
-            char* key = nullptr;
-            plist_t value = nullptr;
-            plist_dict_next_item(node, it, &key, &value);
-            if (!key)
-                break;
-            out << '"' << key << "\"=" << render(value) << ';';
-            std::free(key);
-        }
-        std::free(it);
+        device::forEachPlistEntry(
+            node, [&out](const char* key, plist_t value) { out << '"' << key << "\"=" << render(value) << ';'; });
         out << '}';
         break;
     }

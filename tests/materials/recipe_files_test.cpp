@@ -74,17 +74,9 @@ TEST_F(RecipeFiles, EveryStagedRecipeAndNumberLoadsWithoutComplaint)
     device::PlistPtr numbers
         = device::readPropertyListFile(device::resolve(std::string(kBundle) + "/RecipeNumbers.plist"), &error);
     ASSERT_TRUE(numbers) << error;
-    plist_dict_iter iterator = nullptr;
-    plist_dict_new_iter(numbers.get(), &iterator);
     std::vector<long> listed;
-    for (char* key = nullptr;; std::free(key)) {
-        plist_t value = nullptr;
-        plist_dict_next_item(numbers.get(), iterator, &key, &value);
-        if (!key)
-            break;
-        listed.push_back(std::strtol(key, nullptr, 10));
-    }
-    std::free(iterator);
+    device::forEachPlistEntry(
+        numbers.get(), [&listed](const char* key, plist_t) { listed.push_back(std::strtol(key, nullptr, 10)); });
     EXPECT_NE(std::find(listed.begin(), listed.end(), 20), listed.end());
     EXPECT_NE(std::find(listed.begin(), listed.end(), 21), listed.end());
     for (long number : listed) {

@@ -173,16 +173,8 @@ const std::map<long, std::string>& RecipeCatalog::numbersOf(const std::string& h
         systemLog("MTMaterialLayer: no recipe numbers (" + (root ? hostPath + " is not a dictionary" : error) + ")");
         return numbers;
     }
-    plist_dict_iter iterator = nullptr;
-    plist_dict_new_iter(root.get(), &iterator);
-    for (;;) {
-        char* key = nullptr;
-        plist_t value = nullptr;
-        plist_dict_next_item(root.get(), iterator, &key, &value);
-        if (!key)
-            break;
+    forEachPlistEntry(root.get(), [&numbers](const char* key, plist_t value) {
         const std::string text = key;
-        std::free(key);
         char* end = nullptr;
         errno = 0;
         const long number = std::strtol(text.c_str(), &end, 10);
@@ -190,11 +182,10 @@ const std::map<long, std::string>& RecipeCatalog::numbersOf(const std::string& h
         if (text.empty() || *end != '\0' || errno == ERANGE || !isNSString(name) || NSStringView(name).empty()) {
             systemLog(
                 "MTMaterialLayer: recipe numbers: entry \"" + text + "\" is not a number naming a recipe; skipped");
-            continue;
+            return;
         }
         numbers[number] = std::string(NSStringView(name));
-    }
-    std::free(iterator);
+    });
     return numbers;
 }
 

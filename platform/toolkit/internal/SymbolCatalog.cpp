@@ -146,23 +146,13 @@ void SymbolCatalog::load()
             std::string("UIImage: no system symbols: ") + kSymbolCatalogPath + " has no \"Symbols\" dictionary");
         return;
     }
-    plist_dict_iter iterator = nullptr;
-    plist_dict_new_iter(symbols, &iterator);
-    for (;;) {
-        char* key = nullptr;
-        plist_t value = nullptr;
-        plist_dict_next_item(symbols, iterator, &key, &value);
-        if (!key)
-            break;
-        std::string name(key);
-        std::free(key);
+    device::forEachPlistEntry(symbols, [this](const char* name, plist_t value) {
         if (auto glyph = glyphOf(value))
-            m_glyphs.emplace(std::move(name), std::move(*glyph));
+            m_glyphs.emplace(name, std::move(*glyph));
         else
-            device::systemLog(
-                "UIImage: symbol \"" + name + "\" in " + kSymbolCatalogPath + " is malformed and left out");
-    }
-    std::free(iterator);
+            device::systemLog(std::string("UIImage: symbol \"") + name + "\" in " + kSymbolCatalogPath
+                + " is malformed and left out");
+    });
 }
 
 const SymbolGlyph* SymbolCatalog::find(std::string_view name) const
