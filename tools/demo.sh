@@ -62,11 +62,11 @@ pages=("Home Screen:Icons,Widgets,Dock,App Library,Folders"
   echo "tap $settings Effects"
   echo "png $settings $out/pane/Effects.png"
   echo "dump $settings $out/pane/Effects.json"
-  echo "tap $settings \"@343,442\""
-  echo "tap $settings \"@286,149\"" # a blue swatch: the inner shadows' colour, no notification
+  echo "tap $settings \"@343,609\""
+  echo "tap $settings \"@286,206\"" # a blue swatch: the inner shadows' colour, no notification
   echo "png $settings $out/pane/colour-picker.png"
   echo "dump $settings $out/pane/colour-picker.json"
-  echo "tap $settings \"@352,38\"" # the picker's close button
+  echo "tap $settings \"@359,88\"" # the picker's close button
   echo "back $settings"
   echo "tap $settings About"
   echo "png $settings $out/pane/About.png"

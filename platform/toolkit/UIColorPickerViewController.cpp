@@ -6,6 +6,8 @@
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIControl.h"
+#include "platform/toolkit/UIFont.h"
+#include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIStepper.h"
 #include "platform/toolkit/UIViewController.h"
@@ -20,6 +22,7 @@ constexpr double kMargin = 16;
 constexpr double kSpacing = 8;
 constexpr double kHeaderHeight = 30;
 constexpr double kOpacityRowHeight = 32;
+constexpr double kTitlePointSize = 17;
 constexpr long kSwatchCount = kColorPickerColumns * kColorPickerRows;
 
 // The full hue of each column; the rows below the greys show it as it is, lightened halfway to
@@ -189,8 +192,16 @@ void loadView(id self, SEL _cmd)
 
     id title = made(UILabelClass(), CGRectZero);
     send<void(long)>(title, SEL_("setTextAlignment:"), NSTextAlignmentCenter);
+    send<void(id)>(title, SEL_("setFont:"), UIFontSystem(kTitlePointSize, UIFontWeightSemibold));
     place(view, title, CGRectMake(kMargin, kMargin, width - 2 * kMargin, kHeaderHeight), kColorPickerTitleLabelTag);
+    // The close button as the device draws it: a cross on a faint grey disc.
     id close = send<id(long)>(UIButtonClass(), SEL_("buttonWithType:"), long { UIButtonTypeClose });
+    id cross = send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr("xmark"));
+    send<void(id, unsigned long)>(close, SEL_("setImage:forState:"),
+        send<id(long)>(cross, SEL_("imageWithRenderingMode:"), 2L), UIControlStateNormal);
+    send<void(id)>(close, SEL_("setTintColor:"), send<id()>(UIColorClass(), SEL_("secondaryLabelColor")));
+    send<void(id)>(close, SEL_("setBackgroundColor:"), colourWith({ 0.46, 0.46, 0.5 }, 0.12));
+    send<void(double)>(send<id()>(close, SEL_("layer")), SEL_("setCornerRadius:"), kHeaderHeight / 2);
     target(close, self, "_closeButtonTapped:", UIControlEventTouchUpInside);
     place(view, close, CGRectMake(width - kMargin - kHeaderHeight, kMargin, kHeaderHeight, kHeaderHeight),
         kColorPickerCloseButtonTag);

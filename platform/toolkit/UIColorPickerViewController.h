@@ -2,8 +2,9 @@
 // UIColorPickerViewController: a view controller in which the user picks a colour, presented
 // like any controller. It holds the selected colour (white until set) and a weak delegate.
 //
-// Its view fills the screen and shows, from the top: a header with the title ("Colors" while
-// it has none) and a close button (a UIButton of the close type) at the right, a grid of
+// Presented, it is a sheet (its automatic style; UIViewControllerPresentation.h). Its view
+// shows, from the top: a header with the title ("Colors" while it has none, semibold 17) and a
+// close button (a UIButton of the close type, a cross on a grey disc) at the right, a grid of
 // kColorPickerColumns x kColorPickerRows swatches (custom buttons, each with a colour of its
 // own as its background, in row order: greys from white to black, full hues, light tints, dark
 // shades; the swatch of the selected colour has a border), and, while alpha is supported, an

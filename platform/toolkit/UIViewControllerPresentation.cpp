@@ -4,14 +4,18 @@
 #include "platform/foundation/Effects.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UIScreen.h"
+#include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/internal/ObjectArrays.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -52,6 +56,35 @@ void setModalInPresentation(id self, SEL, bool modal) { associate(self, kModal, 
 bool coversPresenter(id presented)
 {
     return send<long()>(presented, SEL_("modalPresentationStyle")) == UIModalPresentationFullScreen;
+}
+
+Class dimmingViewClass()
+{
+    static Class cls = [] {
+        Class made = objc_allocateClassPair(UIViewClass(), "UIDimmingView");
+        objc_registerClassPair(made);
+        return made;
+    }();
+    return cls;
+}
+
+// A sheet's window: the presenter dimmed under a card that starts below the status bar, its top
+// corners rounded. The card is the presented controller's view.
+void showAsSheet(id window, id presented)
+{
+    const CGRect bounds = send<CGRect()>(window, SEL_("bounds"));
+    Ref<Object> dimming
+        = adopt(send<id(CGRect)>(send<id()>(dimmingViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), bounds));
+    send<void(id)>(dimming, SEL_("setBackgroundColor:"),
+        send<id(double, double)>(objc_getClass("UIColor"), SEL_("colorWithWhite:alpha:"), 0.0, kSheetDimmingAlpha));
+    send<void(id, long)>(window, SEL_("insertSubview:atIndex:"), dimming.get(), 0L);
+    id view = send<id()>(presented, SEL_("view"));
+    send<void(CGRect)>(view, SEL_("setFrame:"), device::sheetFrame(bounds));
+    id layer = send<id()>(view, SEL_("layer"));
+    send<void(double)>(layer, SEL_("setCornerRadius:"), kSheetCornerRadius);
+    send<void(unsigned long)>(layer, SEL_("setMaskedCorners:"), 1UL | 2UL);
+    send<void(id)>(layer, SEL_("setCornerCurve:"), NSStr("continuous"));
+    send<void(bool)>(layer, SEL_("setMasksToBounds:"), true);
 }
 
 id currentKeyWindow()
@@ -100,6 +133,8 @@ void present(id self, SEL, id presented, bool animated, id completion)
     send<void(double)>(window, SEL_("setWindowLevel:"), level + 1);
     associate(presented, kWindow, window.get());
     send<void(id)>(window, SEL_("setRootViewController:"), presented);
+    if (device::presentsAsSheet(presented))
+        showAsSheet(window, presented);
     send<void()>(window, SEL_("makeKeyAndVisible"));
 
     if (covers)
@@ -125,6 +160,8 @@ void dismiss(id self, SEL, bool animated, id completion)
 
     const Ref<Object> window(associated(presented, kWindow));
     send<void(id)>(window, SEL_("setRootViewController:"), nullptr);
+    for (const Ref<Object>& view : device::objectsOfArray(send<id()>(window, SEL_("subviews"))))
+        send<void()>(view, SEL_("removeFromSuperview"));
     send<void(bool)>(window, SEL_("setHidden:"), true);
     if (id previousKey = weakReferenceTarget(associated(presented, kPreviousKey)))
         send<void()>(previousKey, SEL_("makeKeyWindow"));
@@ -140,6 +177,25 @@ void dismiss(id self, SEL, bool animated, id completion)
 } // namespace
 
 namespace device {
+
+bool presentsAsSheet(id controller)
+{
+    if (!controller || !send<id()>(controller, SEL_("presentingViewController")))
+        return false;
+    if (object_isKindOfClass(controller, objc_getClass("UIAlertController")))
+        return false;
+    const long style = send<long()>(controller, SEL_("modalPresentationStyle"));
+    return style == UIModalPresentationAutomatic || style == UIModalPresentationPageSheet
+        || style == UIModalPresentationFormSheet;
+}
+
+CGRect sheetFrame(CGRect screen)
+{
+    id main = send<id()>(UIScreenClass(), SEL_("mainScreen"));
+    const double top = send<UIEdgeInsets()>(main, SEL_("safeAreaInsets")).top + kSheetTopGap;
+    return CGRectMake(
+        screen.origin.x, screen.origin.y + top, screen.size.width, std::max(0.0, screen.size.height - top));
+}
 
 void installViewControllerPresentation()
 {

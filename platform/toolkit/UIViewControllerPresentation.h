@@ -7,6 +7,11 @@
 // and out, and the presented controller its appearance calls. A presenter shown full screen
 // (style 0) is covered: it hears viewWillDisappear:/viewDidDisappear: around the presentation
 // and viewWillAppear:/viewDidAppear: around the dismissal; the other styles leave it showing.
+// On the phone a sheet (page sheet, form sheet, and the automatic style of every controller but
+// an alert) is a card: the presented view lies from kSheetTopGap below the status bar to the
+// bottom of the screen, its top corners rounded (kSheetCornerRadius, continuous), over a
+// UIDimmingView (black at kSheetDimmingAlpha) that dims the presenter's window, which the
+// renderer also draws pushed back; full screen and over full screen fill the window.
 // Completion blocks (void()) run on the main run loop once the change is made.
 // Each presentation made is recorded in the effects log (Effects.h) as "present", with the
 // class names of the controller and its presenter, before anything of it is shown.
@@ -23,9 +28,22 @@
 //   isModalInPresentation/setModalInPresentation: bool (refuses interactive dismissal only;
 //   dismissing by message still works).
 
+#include "platform/foundation/Geometry.h"
+#include "platform/runtime/Send.h"
+
+inline constexpr double kSheetTopGap = 10;
+inline constexpr double kSheetCornerRadius = 10;
+inline constexpr double kSheetDimmingAlpha = 0.35;
+
 namespace device {
 
 void installViewControllerPresentation();
+
+// True for a presented controller that shows as a sheet (see above).
+bool presentsAsSheet(id controller);
+
+// Where a sheet's card lies on a screen of `screen`.
+CGRect sheetFrame(CGRect screen);
 
 } // namespace device
 

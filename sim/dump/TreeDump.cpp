@@ -98,6 +98,9 @@ nlohmann::json TreeDump::view(id view)
         { "associated", associated(view) },
         { "layer", layers.dump(send<id()>(view, SEL_("layer")), layersOf(subviews)) },
     };
+    // Where the view keeps its content clear of the status bar, the home indicator and bars.
+    const UIEdgeInsets safe = send<UIEdgeInsets()>(view, SEL_("safeAreaInsets"));
+    out["safeAreaInsets"] = { safe.top, safe.left, safe.bottom, safe.right };
     addViewKindFields(out, view, m_ids);
     nlohmann::json children = nlohmann::json::array();
     for (id subview : subviews)

@@ -8,6 +8,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MTBaseMaterialSettings.h"
+#include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UIImage.h"
 
 #include <optional>
@@ -26,6 +27,35 @@ bool isKind(id object, const char* className)
 // A field's value; none leaves the field out.
 using Written = std::optional<nlohmann::json>;
 
+nlohmann::json insetsJson(UIEdgeInsets insets) { return { insets.top, insets.left, insets.bottom, insets.right }; }
+
+// How a label sets its text, and the size it measures at its width (so a test can see whether
+// the text fits its frame whole).
+nlohmann::json labelJson(id label)
+{
+    id font = send<id()>(label, SEL_("font"));
+    const double width = send<CGRect()>(label, SEL_("bounds")).size.width;
+    return {
+        { "font",
+            { { "name", textJson(send<id()>(font, SEL_("fontName"))) },
+                { "pointSize", send<double()>(font, SEL_("pointSize")) }, { "weight", UIFontGetWeight(font) } } },
+        { "numberOfLines", send<long()>(label, SEL_("numberOfLines")) },
+        { "lineBreakMode", send<long()>(label, SEL_("lineBreakMode")) },
+        { "textAlignment", send<long()>(label, SEL_("textAlignment")) },
+        { "measuredSize", sizeJson(send<CGSize(CGSize)>(label, SEL_("sizeThatFits:"), CGSizeMake(width, 0))) },
+    };
+}
+
+nlohmann::json scrollJson(id view)
+{
+    return {
+        { "contentOffset", pointJson(send<CGPoint()>(view, SEL_("contentOffset"))) },
+        { "contentSize", sizeJson(send<CGSize()>(view, SEL_("contentSize"))) },
+        { "contentInset", insetsJson(send<UIEdgeInsets()>(view, SEL_("contentInset"))) },
+        { "adjustedContentInset", insetsJson(send<UIEdgeInsets()>(view, SEL_("adjustedContentInset"))) },
+    };
+}
+
 struct ViewKind {
     const char* className;
     const char* field;
@@ -37,6 +67,8 @@ const ViewKind kViewKinds[] = {
     { "MTMaterialView", "material", [](id view, DumpIds&) -> Written { return materialJson(view); } },
     { "UIImageView", "image", [](id view, DumpIds&) -> Written { return imageJson(send<id()>(view, SEL_("image"))); } },
     { "UILabel", "text", [](id view, DumpIds&) -> Written { return textJson(send<id()>(view, SEL_("text"))); } },
+    { "UILabel", "label", [](id view, DumpIds&) -> Written { return labelJson(view); } },
+    { "UIScrollView", "scroll", [](id view, DumpIds&) -> Written { return scrollJson(view); } },
     { "UITableView", "table", [](id view, DumpIds& ids) -> Written { return tableJson(view, ids); } },
     { "UITextField", "textField", [](id view, DumpIds&) -> Written { return textFieldJson(view); } },
     { "UIStepper", "stepper", [](id view, DumpIds&) -> Written { return stepperJson(view); } },

@@ -145,6 +145,7 @@ std::filesystem::path HostProcess::writeScreenPng(const std::filesystem::path& f
         std::filesystem::create_directories(file.parent_path());
     ScreenRenderer renderer = ScreenRenderer::forMainScreen(backdropFor(m_bundleIdentifier));
     renderer.setDrawingThreads(drawingThreadsToUse());
+    renderer.setStatusBar(showsStatusBar(m_bundleIdentifier));
     renderer.render(screenWindows()).writePng(file);
     return file;
 }
@@ -178,6 +179,7 @@ std::vector<std::filesystem::path> HostProcess::writePngs(const std::filesystem:
 {
     ScreenRenderer renderer = ScreenRenderer::forMainScreen(backdropFor(m_bundleIdentifier));
     renderer.setDrawingThreads(drawingThreadsToUse());
+    renderer.setStatusBar(showsStatusBar(m_bundleIdentifier));
     return writeWindowPngs(folder, device::allWindows(), renderer);
 }
 

@@ -1,10 +1,12 @@
 #include "sim/render/ScreenRenderer.h"
 
 #include "sim/render/LayerRenderer.h"
+#include "sim/render/StatusBarPainter.h"
 #include "sim/render/Wallpaper.h"
 
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/toolkit/UIViewControllerPresentation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,9 +52,47 @@ CairoImage ScreenRenderer::render(const std::vector<id>& windows)
     std::optional<DrawingThreads::Scope> sharing;
     if (m_threads)
         sharing.emplace(*m_threads);
+    CairoImage canvas = renderWindows(windows);
+    if (m_statusBar && std::any_of(windows.begin(), windows.end(), [&](id window) { return coversScreen(window); })) {
+        CairoContext cr = makeContext(canvas.surface());
+        cairo_scale(cr.get(), m_scale, m_scale);
+        const bool overSheet = std::any_of(windows.begin(), windows.end(),
+            [](id window) { return device::presentsAsSheet(send<id()>(window, SEL_("rootViewController"))); });
+        paintStatusBar(cr.get(), m_pixelWidth / m_scale, statusBarHeight(),
+            overSheet ? StatusBarContent::Light : StatusBarContent::Dark);
+        canvas.markDirty();
+    }
+    return canvas;
+}
+
+bool ScreenRenderer::coversScreen(id window) const
+{
+    const CGRect frame = send<CGRect()>(window, SEL_("frame"));
+    return !send<bool()>(window, SEL_("isHidden")) && frame.origin.x <= 0 && frame.origin.y <= 0
+        && frame.origin.x + frame.size.width >= m_pixelWidth / m_scale
+        && frame.origin.y + frame.size.height >= m_pixelHeight / m_scale;
+}
+
+double ScreenRenderer::statusBarHeight()
+{
+    id screen = send<id()>(objc_getClass("UIScreen"), SEL_("mainScreen"));
+    return send<UIEdgeInsets()>(screen, SEL_("safeAreaInsets")).top;
+}
+
+CairoImage ScreenRenderer::renderWindows(const std::vector<id>& windows)
+{
+    // A sheet pushes what it is presented over back: those windows are drawn on a screen of their
+    // own, which is laid shrunk onto the black screen, below the status bar, its corners rounded.
+    const auto sheet = std::find_if(windows.rbegin(), windows.rend(),
+        [](id window) { return device::presentsAsSheet(send<id()>(window, SEL_("rootViewController"))); });
+    std::optional<CairoImage> pushedBack;
+    if (sheet != windows.rend() && sheet + 1 != windows.rend())
+        pushedBack = renderWindows(std::vector<id>(windows.begin(), sheet.base() - 1));
+    const std::vector<id> drawn = pushedBack ? std::vector<id>(sheet.base() - 1, windows.end()) : windows;
+
     // The backdrop is copied over the whole canvas, so the canvas is not cleared first.
     CairoImage canvas = CairoImage::uncleared(m_pixelWidth, m_pixelHeight);
-    if (m_backdrop == Backdrop::Wallpaper) {
+    if (m_backdrop == Backdrop::Wallpaper && !pushedBack) {
         if (!m_wallpaper)
             m_wallpaper = makeWallpaper(m_pixelWidth, m_pixelHeight);
         const PixelView from = m_wallpaper->pixels(), to = canvas.pixels();
@@ -66,12 +106,39 @@ CairoImage ScreenRenderer::render(const std::vector<id>& windows)
         cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
         cairo_set_source_rgb(cr.get(), 0, 0, 0);
         cairo_paint(cr.get());
+        if (pushedBack)
+            layPushedBack(cr.get(), *pushedBack);
+        canvas.markDirty();
     }
     AutoreleasePool pool;
     LayerRenderer renderer(canvas, m_scale);
-    for (id window : windows)
+    for (id window : drawn)
         renderer.draw(send<id()>(window, SEL_("layer")));
     return canvas;
+}
+
+void ScreenRenderer::layPushedBack(cairo_t* cr, CairoImage& screen) const
+{
+    constexpr double kShrink = 0.92;
+    constexpr double kCornerRadius = 10;
+    const double width = m_pixelWidth, height = m_pixelHeight;
+    const double top = statusBarHeight() * m_scale;
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_translate(cr, width * (1 - kShrink) / 2, top);
+    cairo_scale(cr, kShrink, kShrink);
+    const double r = kCornerRadius * m_scale / kShrink;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, width - r, r, r, -M_PI / 2, 0);
+    cairo_arc(cr, width - r, height - r, r, 0, M_PI / 2);
+    cairo_arc(cr, r, height - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, r, r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, screen.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
 }
 
 } // namespace sim

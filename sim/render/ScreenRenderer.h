@@ -1,7 +1,8 @@
 #pragma once
 // ScreenRenderer turns windows into screen images: the screen's size in points times its scale
 // in pixels, sRGB, with the window's layer tree drawn at the window's frame over black or, for
-// the home screen, over the wallpaper, as the device shows them.
+// the home screen, over the wallpaper, as the device shows them. Under a sheet's window the
+// windows it is presented over are pushed back: shrunk below the status bar, corners rounded.
 //
 // A renderer owns the wallpaper it made (once, on first use) and the threads it draws with, and
 // nothing else; windows are read with messages at each render. With more than one drawing
@@ -40,15 +41,25 @@ public:
     // thread alone).
     void setDrawingThreads(int count);
 
+    // Draws the device's status bar over the frames that follow where a window covers the whole
+    // screen (for a host that shows one; off by default).
+    void setStatusBar(bool shown) { m_statusBar = shown; }
+
     int pixelWidth() const { return m_pixelWidth; }
     int pixelHeight() const { return m_pixelHeight; }
     double scale() const { return m_scale; }
 
 private:
+    CairoImage renderWindows(const std::vector<id>& windows);
+    void layPushedBack(cairo_t* cr, CairoImage& screen) const;
+    bool coversScreen(id window) const;
+    static double statusBarHeight();
+
     double m_scale { 1 };
     int m_pixelWidth { 1 };
     int m_pixelHeight { 1 };
     Backdrop m_backdrop { Backdrop::Black };
+    bool m_statusBar { false };
     std::optional<CairoImage> m_wallpaper;
     std::unique_ptr<DrawingThreads> m_threads;
 };

@@ -17,6 +17,13 @@ Backdrop backdropFor(const std::string& bundleIdentifier)
     return overWallpaper ? Backdrop::Wallpaper : Backdrop::Black;
 }
 
+bool showsStatusBar(const std::string& bundleIdentifier)
+{
+    // SpringBoard and the services over it draw their own; of the apps, the Settings app shows the
+    // system's.
+    return bundleIdentifier == "com.apple.Preferences";
+}
+
 std::string pngNameFor(const std::string& surfaceName, size_t place, std::vector<std::string>& used)
 {
     std::string stem;

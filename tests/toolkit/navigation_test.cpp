@@ -3,9 +3,11 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/TouchSimulation.h"
+#include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UINavigationBar.h"
 #include "platform/toolkit/UINavigationController.h"
 #include "platform/toolkit/UINavigationItem.h"
+#include "platform/toolkit/UIScrollView.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/UIWindow.h"
@@ -285,6 +287,61 @@ TEST_F(Navigation, ThePrivateBarClassesAnswerTheirOwnLayoutAndWindowMoves)
     EXPECT_NE(objc_getClass("UINavigationBar"), nullptr);
     EXPECT_NE(objc_getClass("UINavigationItem"), nullptr);
     EXPECT_NE(objc_getClass("UIBarButtonItem"), nullptr);
+}
+
+TEST_F(Navigation, TheBarLiesUnderTheStatusBarWithItsLargeTitleAndTheTopScrollViewStartsBelowIt)
+{
+    struct Case {
+        const char* what;
+        long mode;
+        bool prefersLargeTitles;
+        bool large;
+    };
+    const Case cases[] = {
+        { "always", UINavigationItemLargeTitleDisplayModeAlways, false, true },
+        { "never", UINavigationItemLargeTitleDisplayModeNever, true, false },
+        { "automatic, on a bar that prefers them", UINavigationItemLargeTitleDisplayModeAutomatic, true, true },
+        { "automatic", UINavigationItemLargeTitleDisplayModeAutomatic, false, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        id page = controller("Effects");
+        id table = send<id(CGRect)>(send<id()>(UIScrollViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero)
+                       ->autorelease();
+        send<void(id)>(page, SEL_("setView:"), table);
+        send<void(long)>(send<id()>(page, SEL_("navigationItem")), SEL_("setLargeTitleDisplayMode:"), c.mode);
+        id navigation = shownNavigation(controller("Settings"));
+        send<void(bool)>(bar(navigation), SEL_("setPrefersLargeTitles:"), c.prefersLargeTitles);
+        push(navigation, page);
+        send<void()>(m_window, SEL_("layoutIfNeeded"));
+
+        const double height = kNavigationBarHeight + (c.large ? kNavigationBarLargeTitleHeight : 0);
+        EXPECT_EQ(send<CGRect()>(bar(navigation), SEL_("frame")), CGRectMake(0, 47, 390, height));
+        EXPECT_EQ(send<UIEdgeInsets()>(table, SEL_("safeAreaInsets")), UIEdgeInsetsMake(47 + height, 0, 34, 0));
+        EXPECT_EQ(send<UIEdgeInsets()>(table, SEL_("adjustedContentInset")), UIEdgeInsetsMake(47 + height, 0, 34, 0));
+        EXPECT_EQ(send<CGPoint()>(table, SEL_("contentOffset")), CGPointMake(0, -(47 + height)))
+            << "at rest the content starts below the bar";
+
+        id largeTitle
+            = object_getIvar(bar(navigation), class_getInstanceVariable(UINavigationBarClass(), "_largeTitleLabel"));
+        EXPECT_EQ(send<bool()>(largeTitle, SEL_("isHidden")), !c.large);
+        if (c.large) {
+            EXPECT_EQ(send<CGRect()>(largeTitle, SEL_("frame")),
+                CGRectMake(kNavigationBarTitleMargin, kNavigationBarHeight, 390 - 2 * kNavigationBarTitleMargin,
+                    kNavigationBarLargeTitleHeight));
+            id font = send<id()>(largeTitle, SEL_("font"));
+            EXPECT_EQ(send<double()>(font, SEL_("pointSize")), kLargeTitlePointSize);
+            EXPECT_EQ(UIFontGetWeight(font), UIFontWeightBold);
+            EXPECT_EQ(NSStringView(send<id()>(largeTitle, SEL_("text"))), "Effects");
+        }
+        const CGRect back = send<CGRect()>(backButton(navigation), SEL_("frame"));
+        EXPECT_EQ(back.origin.y, 0);
+        EXPECT_EQ(back.size.height, kNavigationBarHeight) << "the back button's touch target is the whole row";
+
+        // additionalSafeAreaInsets add to what the bar keeps out.
+        send<void(UIEdgeInsets)>(page, SEL_("setAdditionalSafeAreaInsets:"), UIEdgeInsetsMake(10, 0, 0, 0));
+        EXPECT_EQ(send<UIEdgeInsets()>(table, SEL_("safeAreaInsets")).top, 47 + height + 10);
+    }
 }
 
 } // namespace

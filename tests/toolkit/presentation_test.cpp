@@ -9,6 +9,7 @@
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/UIViewControllerPresentation.h"
 #include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/internal/ObjectArrays.h"
 #include "tests/support/UniqueNames.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,40 @@ TEST_F(Presentation, OnlyAFullScreenStyleTakesThePresenterOffTheScreen)
         EXPECT_EQ(gHeard, c.covers ? covered : shown);
     }
     EXPECT_EQ(send<long()>(controller(3), SEL_("modalPresentationStyle")), long { UIModalPresentationAutomatic });
+}
+
+TEST_F(Presentation, SheetsAreCardsBelowTheStatusBarOverADimmingViewAndTheOtherStylesFillTheWindow)
+{
+    struct Case {
+        long style;
+        bool sheet;
+    };
+    for (const Case& c : std::vector<Case> { { UIModalPresentationAutomatic, true },
+             { UIModalPresentationPageSheet, true }, { UIModalPresentationFormSheet, true },
+             { UIModalPresentationFullScreen, false }, { UIModalPresentationOverFullScreen, false } }) {
+        SCOPED_TRACE(c.style);
+        id presented = controller(2);
+        send<void(long)>(presented, SEL_("setModalPresentationStyle:"), c.style);
+        present(presenter, presented);
+        EXPECT_EQ(device::presentsAsSheet(presented), c.sheet);
+        const CGRect frame = send<CGRect()>(send<id()>(presented, SEL_("view")), SEL_("frame"));
+        const std::vector<Ref<Object>> shown
+            = device::objectsOfArray(send<id()>(windowOf(presented), SEL_("subviews")));
+        if (c.sheet) {
+            EXPECT_EQ(frame, CGRectMake(0, 47 + kSheetTopGap, 390, 844 - 47 - kSheetTopGap));
+            id layer = send<id()>(send<id()>(presented, SEL_("view")), SEL_("layer"));
+            EXPECT_EQ(send<double()>(layer, SEL_("cornerRadius")), kSheetCornerRadius);
+            EXPECT_EQ(send<unsigned long()>(layer, SEL_("maskedCorners")), 3UL) << "the top corners";
+            ASSERT_EQ(shown.size(), 2U);
+            EXPECT_STREQ(object_getClassName(shown[0]), "UIDimmingView");
+            EXPECT_EQ(send<CGRect()>(shown[0], SEL_("frame")), CGRectMake(0, 0, 390, 844));
+        } else {
+            EXPECT_EQ(frame, CGRectMake(0, 0, 390, 844));
+            EXPECT_EQ(shown.size(), 1U);
+        }
+        dismiss(presented);
+        EXPECT_FALSE(device::presentsAsSheet(presented)) << "no longer presented";
+    }
 }
 
 TEST_F(Presentation, LinksBothWaysAndNestedPresentationsStackAndDismissTogether)

@@ -294,6 +294,42 @@ TEST_F(Tables, OptionalMembersMissingMeanOneSectionDefaultHeightsAndQuietTaps)
     EXPECT_EQ(send<long()>(table, sel("numberOfSections")), 0);
 }
 
+TEST_F(Tables, RowsSizeToTheirLabelsUnlessTheTableOrThePageGivesAHeight)
+{
+    gModel.sections = { { "Shadow Opacity", "Shadow Radius", "Shadow Colour" } };
+    id table = makeTable(UITableViewStylePlain, bareSourceClass());
+    id detail = send<id()>(cellAt(table, 1, 0), sel("detailTextLabel"));
+    send<void(id)>(
+        detail, sel("setText:"), NSStr("Spread of the inner shadow, in points, as the glass shows it on every row"));
+    send<void(long)>(detail, sel("setNumberOfLines:"), 0L);
+    send<void()>(table, sel("setNeedsLayout"));
+    send<void()>(table, sel("layoutIfNeeded"));
+
+    const CGRect short0 = frameOf(cellAt(table, 0, 0));
+    const CGRect tall = frameOf(cellAt(table, 1, 0));
+    EXPECT_EQ(short0.size.height, kTableDefaultRowHeight) << "at least the default height";
+    send<void()>(cellAt(table, 1, 0), sel("layoutIfNeeded"));
+    const CGRect title = frameOf(send<id()>(cellAt(table, 1, 0), sel("textLabel")));
+    const CGRect subtitle = frameOf(detail);
+    EXPECT_GT(subtitle.size.height, title.size.height) << "the subtitle wraps onto more lines";
+    EXPECT_EQ(tall.size.height, title.size.height + subtitle.size.height + 2 * kTableCellVerticalMargin);
+    EXPECT_EQ(tall.origin.y, short0.origin.y + short0.size.height);
+    EXPECT_EQ(frameOf(cellAt(table, 2, 0)).origin.y, tall.origin.y + tall.size.height);
+    EXPECT_GE(subtitle.origin.y, kTableCellVerticalMargin);
+    EXPECT_LE(subtitle.origin.y + subtitle.size.height, tall.size.height - kTableCellVerticalMargin + 0.01)
+        << "the labels lie inside their row";
+    EXPECT_EQ(send<CGSize()>(table, sel("contentSize")).height, frameOf(cellAt(table, 2, 0)).origin.y + 44);
+
+    send<void(double)>(table, sel("setRowHeight:"), 50.0);
+    send<void()>(table, sel("layoutIfNeeded"));
+    EXPECT_EQ(frameOf(cellAt(table, 1, 0)).size.height, 50) << "the table's own row height wins";
+
+    gModel.tallRowHeight = 30;
+    id paged = makeTable(UITableViewStylePlain, fullSourceClass());
+    EXPECT_EQ(frameOf(cellAt(paged, 1, 0)).size.height, 30) << "the page's height wins, even below the default";
+    EXPECT_EQ(frameOf(cellAt(paged, 0, 0)).size.height, kTableDefaultRowHeight);
+}
+
 TEST(TableCells, SubtitleStackedAccessoryAtTheEdgeSelectedBackgroundWhileSelected)
 {
     id cell = send<id(long, id)>(send<id()>(UITableViewCellClass(), sel("alloc")),
