@@ -101,7 +101,8 @@ void HostProcess::runUntilIdle() { device::RunLoop::main().runUntilIdle(); }
 
 void HostProcess::finishSceneTouches()
 {
-    for (double waited = 0; device::touchIsDown() && waited < kSceneTouchSeconds; waited += kFrameSeconds)
+    constexpr int kMostFrames = static_cast<int>(kSceneTouchSeconds / kFrameSeconds);
+    for (int frame = 0; device::touchIsDown() && frame < kMostFrames; ++frame)
         device::RunLoop::main().runFor(kFrameSeconds);
 }
 

@@ -34,8 +34,19 @@ bool answers(id object, const char* selector)
     return object && send<bool(SEL)>(object, SEL_("respondsToSelector:"), sel_registerName(selector));
 }
 
+// Why a touch could not even begin at `place`.
+TargetError notBegun(const char* what, const TouchPlace& place)
+{
+    if (device::touchIsDown())
+        return TargetError(std::string("a finger is still down in this process, so the ") + what + " at "
+            + place.description + " cannot begin");
+    return TargetError(std::string("nothing took the ") + what + " at " + place.description);
+}
+
 void touch(const TouchPlace& place, CGPoint point, device::TouchPhase phase)
 {
+    if (phase == device::TouchPhase::Began && device::touchIsDown())
+        throw notBegun("touch", place);
     if (!device::simulateTouch(place.window, point, phase))
         throw TargetError("nothing took the touch at " + place.description);
 }
@@ -90,8 +101,8 @@ std::string tapAt(const TargetFinder& finder, const TouchPlace& named)
 {
     const TouchPlace place = scrolledIntoView(finder, named);
     checkReachable(finder, place);
-    if (!device::simulateTap(place.window, place.point))
-        throw TargetError("nothing took the tap at " + place.description);
+    if (device::touchIsDown() || !device::simulateTap(place.window, place.point))
+        throw notBegun("tap", place);
     checkTaken("tap", place);
     return "tapped " + place.description;
 }
