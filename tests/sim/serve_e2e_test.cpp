@@ -465,8 +465,14 @@ int processesOn(const std::filesystem::path& root)
 {
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        std::ifstream file(entry.path() / "cmdline");
-        std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        // A process that ends while it is read answers ESRCH, which the stream throws as.
+        std::string line;
+        try {
+            std::ifstream file(entry.path() / "cmdline");
+            line.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        } catch (const std::ios_base::failure&) {
+            continue;
+        }
         if (line.find(std::string("host") + '\0') != std::string::npos && line.find(root.string()) != std::string::npos)
             ++count;
     }
@@ -565,8 +571,14 @@ TEST_F(Serve, NoPageOfAnotherSiteCanFrameIt)
 pid_t hostProcess(const std::filesystem::path& root, const std::string& bundleIdentifier)
 {
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        std::ifstream file(entry.path() / "cmdline");
-        std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        // A process that ends while it is read answers ESRCH, which the stream throws as.
+        std::string line;
+        try {
+            std::ifstream file(entry.path() / "cmdline");
+            line.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        } catch (const std::ios_base::failure&) {
+            continue;
+        }
         if (line.find(std::string("host") + '\0') != std::string::npos && line.find(root.string()) != std::string::npos
             && line.find('\0' + bundleIdentifier + '\0') != std::string::npos)
             return std::stoi(entry.path().filename().string());
