@@ -15,6 +15,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/CGPath.h"
+#include "platform/toolkit/LayoutConstraints.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,15 @@ void checkField(const Case& c, id field)
     moveAgain(field);
     EXPECT_EQ(send<id()>(field, sel("overlayGlassView")), glass);
     EXPECT_EQ(materialViewsIn(field), 1u) << "a second move makes no second glass";
+
+    // A day of searches: the field leaves its window and comes back each time, and the glass
+    // keeps its four pins to the blur.
+    EXPECT_EQ(device::activeConstraintCount(glass), 4);
+    for (int search = 0; search < 100; ++search)
+        moveAgain(field);
+    EXPECT_EQ(device::activeConstraintCount(glass), 4);
+    send<void()>(field, sel("layoutIfNeeded"));
+    EXPECT_EQ(frameOf(glass), frameOf(blur));
 }
 
 // Runs in the child: its failures print there, and its exit code says whether there were any.

@@ -8,6 +8,7 @@
 
 #include "platform/foundation/CFNotificationCenter.h"
 #include "platform/foundation/Geometry.h"
+#include "platform/foundation/NSArray.h"
 
 namespace lumiqa {
 
@@ -29,6 +30,43 @@ id fieldGlass(id field, id blur)
     send<void(CGRect)>(glass, SEL_("setFrame:"), send<CGRect()>(blur, SEL_("frame")));
     send<void(id)>(field, SEL_("setOverlayGlassView:"), glass);
     return glass;
+}
+
+// The glass's four pins to the blur, kept on the glass as an NSArray.
+constexpr char kGlassPinsKey = 0;
+
+// Whether `pins` still hold the glass to `blur`: four of them, active, each to that blur.
+bool pinnedTo(id pins, id blur)
+{
+    if (send<long long()>(pins, SEL_("count")) != 4)
+        return false;
+    for (long long i = 0; i < 4; ++i) {
+        id pin = send<id(long long)>(pins, SEL_("objectAtIndex:"), i);
+        if (!send<bool()>(pin, SEL_("isActive")) || send<id()>(pin, SEL_("secondItem")) != blur)
+            return false;
+    }
+    return true;
+}
+
+id pin(id glass, SEL anchor, id blur)
+{
+    return send<id(id)>(send<id()>(glass, anchor), SEL_("constraintEqualToAnchor:"), send<id()>(blur, anchor));
+}
+
+// Pins the glass's edges to the blur's, once: the field moves into and out of its window at
+// every search, and pins made at each move would pile up without bound. Pins to a blur the host
+// has since replaced give way to new ones.
+void pinGlass(id glass, id blur)
+{
+    id pins = objc_getAssociatedObject(glass, &kGlassPinsKey);
+    if (pinnedTo(pins, blur))
+        return;
+    if (pins)
+        send<void(id)>(layoutConstraintClass(), SEL_("deactivateConstraints:"), pins);
+    id fresh = NSArrayOf({ pin(glass, SEL_("topAnchor"), blur), pin(glass, SEL_("bottomAnchor"), blur),
+        pin(glass, SEL_("leadingAnchor"), blur), pin(glass, SEL_("trailingAnchor"), blur) });
+    send<void(id)>(layoutConstraintClass(), SEL_("activateConstraints:"), fresh);
+    objc_setAssociatedObject(glass, &kGlassPinsKey, fresh, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
 }
 
 } // namespace
@@ -71,7 +109,7 @@ void searchFieldDidMoveToWindow(id self, SEL _cmd)
 
     if (!send<bool(id)>(glass, SEL_("isDescendantOfView:"), self))
         send<void(id, id)>(self, SEL_("insertSubview:aboveSubview:"), glass, blur);
-    pinEdges(glass, blur);
+    pinGlass(glass, blur);
 }
 
 } // namespace lumiqa

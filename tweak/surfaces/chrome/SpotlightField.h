@@ -23,7 +23,8 @@ inline SavedImp<bool()> origKeyboardBackdropHidden;
 
 // -[SPUITextField didMoveToWindow]: after the host, hides the field's blurView and lays the
 // field's overlayGlassView (made once, "modulesBackgroundSheer") directly above it, pinned to
-// its edges. A field without a blurView keeps its host look.
+// its edges once (a field moved again keeps its four pins and adds none). A field without a
+// blurView keeps its host look.
 void searchFieldDidMoveToWindow(id self, SEL _cmd);
 inline SavedImp<void()> origSearchFieldDidMoveToWindow;
 
