@@ -29,9 +29,18 @@ namespace lumiqa {
 
 namespace {
 
-constexpr const char* kCodeHostingProfile = "https://github.com/dravik";
-constexpr const char* kSocialProfile = "https://twitter.com/dravik";
-constexpr const char* kDonationPage = "https://ko-fi.com/dravik";
+// The maker's own pages that the page links to.
+struct Links {
+    const char* codeHostingProfile;
+    const char* socialProfile;
+    const char* donationPage; // on the code-hosting profile
+};
+constexpr Links kLinks {
+    .codeHostingProfile = "https://github.com/dravik",
+    .socialProfile = "https://twitter.com/dravik",
+    .donationPage = "https://github.com/sponsors/dravik",
+};
+
 constexpr const char* kSafariServicesPath = "/System/Library/Frameworks/SafariServices.framework";
 constexpr const char* kAppeal
     = "Don't let jailbreaking fade into the past, consider supporting developers to keep this freedom alive";
@@ -68,7 +77,14 @@ id linkAction(id page, const char* title, const char* link)
         }));
 }
 
+id pin(id view, SEL anchor, id target)
+{
+    return send<id(id)>(send<id()>(view, anchor), SEL_("constraintEqualToAnchor:"), send<id()>(target, anchor));
+}
+
 // The links menu sits on the first row alone: a cell reused for another row loses its button.
+// One button per cell, pinned to the content view's edges: made while the content view still
+// has no size, a button given only the bounds of that moment would stay empty and untouchable.
 void placeLinksButton(id self, id cell, id indexPath)
 {
     id button = objc_getAssociatedObject(cell, &kLinksButtonKey);
@@ -83,12 +99,16 @@ void placeLinksButton(id self, id cell, id indexPath)
     id content = send<id()>(cell, SEL_("contentView"));
     button = send<id(long)>(named("UIButton"), SEL_("buttonWithType:"), 0L);
     send<void(CGRect)>(button, SEL_("setFrame:"), send<CGRect()>(content, SEL_("bounds")));
+    send<void(bool)>(button, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
     send<void(bool)>(button, SEL_("setShowsMenuAsPrimaryAction:"), true);
     send<void(id)>(button, SEL_("setMenu:"),
         send<id(id, id)>(named("UIMenu"), SEL_("menuWithTitle:children:"), NSStr(""),
-            NSArrayOf(
-                { linkAction(self, "GitHub", kCodeHostingProfile), linkAction(self, "Twitter", kSocialProfile) })));
+            NSArrayOf({ linkAction(self, "GitHub", kLinks.codeHostingProfile),
+                linkAction(self, "Twitter", kLinks.socialProfile) })));
     send<void(id)>(content, SEL_("addSubview:"), button);
+    send<void(id)>(named("NSLayoutConstraint"), SEL_("activateConstraints:"),
+        NSArrayOf({ pin(button, SEL_("topAnchor"), content), pin(button, SEL_("bottomAnchor"), content),
+            pin(button, SEL_("leadingAnchor"), content), pin(button, SEL_("trailingAnchor"), content) }));
     objc_setAssociatedObject(cell, &kLinksButtonKey, button, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
 }
 
@@ -119,7 +139,7 @@ void openOutside(id url)
     send<void(id, id, id)>(application(), SEL_("openURL:options:completionHandler:"), url, nullptr, nullptr);
 }
 
-void twitter(id, SEL) { openOutside(NSURLWithString(kSocialProfile)); }
+void twitter(id, SEL) { openOutside(NSURLWithString(kLinks.socialProfile)); }
 
 void openLinkSafari(id self, SEL, id url)
 {
@@ -130,6 +150,8 @@ void openLinkSafari(id self, SEL, id url)
     id safari = send<id(id)>(named("NSBundle"), SEL_("bundleWithPath:"), jailbreakRootPath(kSafariServicesPath));
     send<bool()>(safari, SEL_("load"));
     Class controllerClass = named("SFSafariViewController");
+    // Without the in-app web view the link opens outside the Settings app, and says so once: a
+    // link that does nothing when tapped would look broken.
     if (!controllerClass) {
         static const bool logged
             = (NSLog("LumiqaPreferences: no SFSafariViewController; links open outside the Settings app"), true);
@@ -181,7 +203,7 @@ void askForReport(id self, IssueKind kind)
 
 void report(id self, SEL) { askForReport(self, IssueKind::BugReport); }
 void request(id self, SEL) { askForReport(self, IssueKind::FeatureRequest); }
-void support(id self, SEL) { send<void(id)>(self, SEL_("openLinkSafari:"), NSURLWithString(kDonationPage)); }
+void support(id self, SEL) { send<void(id)>(self, SEL_("openLinkSafari:"), NSURLWithString(kLinks.donationPage)); }
 
 void reset(id self, SEL)
 {

@@ -134,6 +134,18 @@ TEST_F(PaneSession, TheIconRadiusStepperReachesTheIconsGlassAtTheirNextWindowMov
     EXPECT_EQ(iconGlassRadius(dumped("after.json")), 23.0) << "the icons' glass follows at their next window move";
 }
 
+TEST_F(PaneSession, TheAboutPagesLinksMenuOpensByATouchOnItsFirstRowAndOpensTheProfileChosen)
+{
+    const SimProcess run = session(std::string(kOpenPane)
+        + "tap com.apple.Preferences About\ntap com.apple.Preferences Links\ntap com.apple.Preferences GitHub\n"
+          "wait 1\ndump com.apple.Preferences "
+        + path("linked.json") + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run;
+    const auto shown = effectsOf(dumped("linked.json"), "webView");
+    ASSERT_EQ(shown.size(), 1u) << dumped("linked.json").at("process").at("effects");
+    EXPECT_EQ(shown.front().at("url"), "https://github.com/dravik");
+}
+
 TEST_F(PaneSession, ResetAllSettingsAskedAndAnsweredYesRemovesTheDomainAndRespringsLater)
 {
     m_root.writeSetting("enabled", "-bool", "YES");
