@@ -1,71 +1,66 @@
 #include "sim/dump/EffectsDump.h"
 
 #include "platform/foundation/Effects.h"
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSData.h"
+#include "platform/foundation/NSDictionary.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/PropertyListObjects.h"
 
-#include <cstdint>
-#include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace sim {
 
-nlohmann::json propertyListJson(plist_t node)
+namespace {
+
+nlohmann::json numberJson(id number)
 {
-    switch (plist_get_node_type(node)) {
-    case PLIST_BOOLEAN: {
-        uint8_t value = 0;
-        plist_get_bool_val(node, &value);
-        return value != 0;
+    switch (NSNumberKindOf(number)) {
+    case NSNumberKind::Boolean: return send<bool()>(number, SEL_("boolValue"));
+    case NSNumberKind::Real: return send<double()>(number, SEL_("doubleValue"));
+    case NSNumberKind::Integer: break;
     }
-    case PLIST_UINT: {
-        // The store writes integers from signed numbers, so the top bit means negative.
-        uint64_t bits = 0;
-        plist_get_uint_val(node, &bits);
-        return static_cast<int64_t>(bits);
-    }
-    case PLIST_REAL: {
-        double value = 0;
-        plist_get_real_val(node, &value);
-        return value;
-    }
-    case PLIST_STRING: {
-        const char* text = plist_get_string_ptr(node, nullptr);
-        return std::string(text ? text : "");
-    }
-    case PLIST_ARRAY: {
+    // Above the signed range an integer is unsigned, and shows as it is.
+    if (std::string_view(send<const char*()>(number, SEL_("objCType"))) == "Q")
+        return send<unsigned long long()>(number, SEL_("unsignedLongLongValue"));
+    return send<long long()>(number, SEL_("longLongValue"));
+}
+
+// A value made from a property list by the platform's own converter, which tells a negative
+// integer from an unsigned one above INT64_MAX.
+nlohmann::json objectJson(id object)
+{
+    if (isNSNumber(object))
+        return numberJson(object);
+    if (isNSString(object))
+        return std::string(NSStringView(object));
+    if (isNSData(object))
+        return NSDataBytes(object).size();
+    if (isNSDate(object))
+        return send<double()>(object, SEL_("timeIntervalSinceReferenceDate"));
+    if (isNSArray(object)) {
         nlohmann::json items = nlohmann::json::array();
-        for (uint32_t index = 0; index < plist_array_get_size(node); ++index)
-            items.push_back(propertyListJson(plist_array_get_item(node, index)));
+        for (long long i = 0, n = send<long long()>(object, SEL_("count")); i < n; ++i)
+            items.push_back(objectJson(send<id(long long)>(object, SEL_("objectAtIndex:"), i)));
         return items;
     }
-    case PLIST_DICT: {
+    if (isNSDictionary(object)) {
         nlohmann::json entries = nlohmann::json::object();
-        plist_dict_iter iterator = nullptr;
-        plist_dict_new_iter(node, &iterator);
-        for (;;) {
-            char* key = nullptr;
-            plist_t value = nullptr;
-            plist_dict_next_item(node, iterator, &key, &value);
-            if (!key)
-                break;
-            entries[key] = propertyListJson(value);
-            std::free(key);
-        }
-        std::free(iterator);
+        NSDictionaryForEach(
+            object, [&](id key, id value) { entries[std::string(NSStringView(key))] = objectJson(value); });
         return entries;
     }
-    case PLIST_DATE: {
-        int32_t seconds = 0;
-        int32_t microseconds = 0;
-        plist_get_date_val(node, &seconds, &microseconds);
-        return seconds + microseconds / 1e6;
-    }
-    case PLIST_DATA: {
-        uint64_t length = 0;
-        plist_get_data_ptr(node, &length);
-        return length;
-    }
-    default: return nullptr;
-    }
+    return nullptr;
+}
+
+} // namespace
+
+nlohmann::json propertyListJson(plist_t node)
+{
+    AutoreleasePool pool;
+    return objectJson(objectFromPlist(node));
 }
 
 nlohmann::json effectJson(const device::Effect& effect)

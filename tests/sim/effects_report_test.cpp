@@ -3,11 +3,21 @@
 // runs in a host booted by `lumiqa-sim run`.
 #include "tests/support/TemporaryRoot.h"
 
+#include "sim/dump/EffectsDump.h"
+
+#include "platform/foundation/NSArray.h"
+#include "platform/foundation/NSData.h"
+#include "platform/foundation/NSDictionary.h"
+#include "platform/foundation/NSNumber.h"
+#include "platform/foundation/NSString.h"
+#include "platform/foundation/PropertyListObjects.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -46,6 +56,37 @@ TEST(EffectsReport, ListsEveryServiceRequestInOrder)
         (nlohmann::json { { "kind", "relaunch" }, { "reason", "RestartRenderServer" }, { "options", 4 },
             { "targetURL", "prefs:root=Lumiqa" } }));
     EXPECT_EQ(effects[7], (nlohmann::json { { "kind", "defaultsRemove" }, { "domain", "com.dravik.lumiqa" } }));
+}
+
+// Field values as the report writes them, from the property-list nodes the services record.
+TEST(EffectsReport, FieldValuesKeepTheirKindAndSign)
+{
+    AutoreleasePool pool;
+    id nested = NSMutableDictionaryNew();
+    send<void(id, id)>(nested, SEL_("setObject:forKey:"),
+        NSArrayOf({ NSNumberWithLongLong(-1), NSNumberWithUnsignedLongLong(18446744073709551615ULL),
+            NSDataWithBytes(std::vector<unsigned char>(3)), NSNumberWithBool(false), NSNumberWithDouble(0.5) }),
+        NSStr("items"));
+    struct Case {
+        const char* name;
+        id value;
+        nlohmann::json shown;
+    };
+    const Case cases[] = {
+        { "unsigned above the signed range", NSNumberWithUnsignedLongLong(9223372036854775808ULL),
+            9223372036854775808ULL },
+        { "negative", NSNumberWithLongLong(std::numeric_limits<long long>::min()),
+            std::numeric_limits<long long>::min() },
+        { "text", NSStr("YES"), "YES" },
+        { "nested", nested, { { "items", { -1, 18446744073709551615ULL, 3, false, 0.5 } } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plist_t node = plistFromObject(c.value);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(sim::propertyListJson(node).dump(), c.shown.dump()) << "compared as written, sign and all";
+        plist_free(node);
+    }
 }
 
 TEST(EffectsReport, IsEmptyForAProcessThatAsksForNothing)
