@@ -21,7 +21,8 @@ constexpr const char* kLibrootPath = "/var/jb/usr/lib/libroot.dylib";
 constexpr std::size_t kDevicePathMax = 1024;
 
 // libroot's mapping function from the library at the device path `libraryPath`; none (and
-// one log line) when the library or the function is missing.
+// one log line, so that the fallback to /var/jb is not silent) when the library or the
+// function is missing.
 JailbreakRootPathFn bindMapping(const char* libraryPath)
 {
     device::DeviceFile file = device::DeviceFile::open(device::resolve(libraryPath));

@@ -122,6 +122,7 @@ void didSelectColor(id self, SEL, id picker)
     if (!colour)
         return;
     send<void(id, id, id)>(defaults(), SEL_("setObject:forKey:inDomain:"), colour, rowKey(self), NSStr(kDomain));
+    // One line for the lost pick: the row says nothing, but a failure must not be silent.
     if (!send<bool()>(defaults(), SEL_("synchronize")))
         NSLog("LumiqaPreferences: the picked colour could not be saved");
     showSwatch(self, true);

@@ -124,6 +124,8 @@ void showStateColours(id self, bool on)
 void showDisabledColours(id self) { showColours(self, "thumbDisabledTintColor", "trackDisabledTintColor"); }
 
 // The colours of the target state (with the gradient shown only when on), or the disabled ones.
+// Disabling leaves the gradient as it is, so a disabled switch that is on keeps its blue
+// gradient over the grey thumb and looks enabled; that is the switch's design, kept as it is.
 void showTargetColours(id self, bool on)
 {
     if (isEnabledFlag(self)) {

@@ -22,7 +22,8 @@
 //   0.15 s, then back over 0.15 s; the value-changed event goes out when the state really
 //   flips, at the end of the first phase), getSwitchState bool, changeThumbState (animated to
 //   the other state), setGradientHidden: void(bool).
-// - setEnabled: (the control's, then the colours over 0.1 s and isEnabled), willMoveToSuperview:
+// - setEnabled: (the control's, then the colours over 0.1 s and isEnabled; the gradient is left
+//   as it is, so a disabled "on" switch keeps its blue gradient), willMoveToSuperview:
 //   (refreshes the colours; an off switch is re-placed at the off end).
 // - the user's touches: switchAreaTapped: and switchThumbTapped: void(id) (tell the delegate
 //   the state before the flip, then flip), onTouchDragInside:withEvent: void(id, id) (the thumb

@@ -12,7 +12,8 @@ inline constexpr const char* kPaneChangeNotification = "com.dravik.lumiqa/prefer
 bool storedSwitchIsOn(const char* key);
 
 // Stores `value` under `key` (none removes it) and synchronises the store. False, with a line
-// in the system log, when the write could not be synchronised.
+// in the system log, when the write could not be synchronised: the pane reports nothing on
+// screen, but a lost setting must not go unsaid.
 bool storeSetting(id key, id value);
 
 // Synchronises the store; false, with a line in the system log, when it failed.
