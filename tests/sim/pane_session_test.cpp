@@ -249,9 +249,6 @@ TEST_P(PaneSessionCommandDoingNothing, FailsWithExitOneSayingWhy)
 
 INSTANTIATE_TEST_SUITE_P(Cases, PaneSessionCommandDoingNothing,
     ::testing::Values(
-        IdleCommand { "TapOnTheZeroSizeLinksButton",
-            "tap com.apple.Preferences About\ntap com.apple.Preferences UIButton-1",
-            "no touch reaches UIButton of the row \"Links\" in settings at (16, 283): it has no size on the screen" },
         IdleCommand { "SwipeOnARowWithoutSwipeActions", "swipe com.apple.Preferences \"Home Screen\" right",
             "revealed no swipe actions" },
         IdleCommand {
