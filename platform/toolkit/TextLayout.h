@@ -15,7 +15,8 @@
 
 #include <memory>
 
-using PangoLayout = struct _PangoLayout;
+// Pango's layout, named as Pango declares it, so that callers need not see Pango's headers.
+using PangoLayout = struct _PangoLayout; // NOLINT(bugprone-reserved-identifier): Pango's own name
 
 inline constexpr long NSLineBreakByWordWrapping = 0;
 inline constexpr long NSLineBreakByCharWrapping = 1;
