@@ -5,28 +5,47 @@
 #   make demo    render the home screen before and after the glass look (out/index.html)
 #   make bench   build and run the benchmarks (prints "ratio NAME = X" lines)
 #   make lint    check the layout (.clang-format) of every file and run clang-tidy (.clang-tidy)
-#   make fuzz    build the fuzzers (clang) and run each for FUZZ_SECONDS (default 60) seconds
+#   make fuzz    build the fuzzers (in the sanitized build) and run each for FUZZ_SECONDS (default 60)
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # ON turns every compiler warning into an error (CI builds with WERROR=ON).
 WERROR ?= OFF
+# OFF leaves debug information out of the normal build: a quarter of its compile time, and
+# nothing a test or a warning depends on (CI builds with DEBUG_INFO=OFF).
+DEBUG_INFO ?= ON
 BUILD := build
+# The sanitized build is clang's: ASan + UBSan for the tests, and the fuzzers over the same
+# objects. Line tables are all the sanitizers' reports need.
 ASAN_BUILD := build-asan
-FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all configure deps lint test test-normal test-sanitized demo bench fuzz clean
+ifeq ($(DEBUG_INFO),OFF)
+NORMAL_FLAGS := -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
+endif
+
+.PHONY: all configure configure-sanitized deps lint format-check tidy test test-normal \
+  build-sanitized test-sanitized demo bench fuzz clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIQA_WERROR=$(WERROR)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIQA_WERROR=$(WERROR) $(NORMAL_FLAGS)
 
-# clang-tidy reads the flags of every unit from the configured build's compile_commands.json.
-lint: configure
-	tools/format.sh --check
-	JOBS=$(JOBS) tools/tidy.sh $(BUILD)
+configure-sanitized: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -gline-tables-only" -DLUMIQA_SANITIZE=ON -DLUMIQA_BENCH=OFF \
+	  -DLUMIQA_WERROR=$(WERROR)
+
+lint: format-check tidy
+
+format-check: deps
+	JOBS=$(JOBS) tools/format.sh --check
+
+# clang-tidy reads the flags of every unit from the sanitized build's compile_commands.json
+# (clang's own flags); it needs the build configured, not built.
+tidy: configure-sanitized
+	JOBS=$(JOBS) tools/tidy.sh $(ASAN_BUILD)
 
 deps:
 	@tools/install-deps.sh
@@ -36,11 +55,12 @@ test: test-normal test-sanitized
 test-normal: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+build-sanitized: configure-sanitized
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
 # Any sanitizer report stops the process with a failure, so it fails the run. The leak
 # checker ignores only the drawing libraries' own process-lifetime caches (tools/lsan.supp).
-test-sanitized: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLUMIQA_SANITIZE=ON -DLUMIQA_BENCH=OFF -DLUMIQA_WERROR=$(WERROR)
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
+test-sanitized: build-sanitized
 	cd $(ASAN_BUILD) && \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
@@ -53,12 +73,11 @@ demo: all
 bench: all
 	$(BUILD)/bin/lumiqa_bench
 
-# The readers of files other programs write, under libFuzzer with ASan + UBSan, in a build of
-# their own; prints executions and findings per fuzzer and fails on any finding.
-fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DLUMIQA_FUZZ=ON -DLUMIQA_WERROR=$(WERROR)
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	FUZZ_SECONDS=$(FUZZ_SECONDS) tools/run-fuzzers.sh $(FUZZ_BUILD)
+# The readers of files other programs write, under libFuzzer with ASan + UBSan (the sanitized
+# build's fuzzers); prints executions and findings per fuzzer and fails on any finding.
+fuzz: configure-sanitized
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target fuzzers
+	FUZZ_SECONDS=$(FUZZ_SECONDS) tools/run-fuzzers.sh $(ASAN_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) out
+	rm -rf $(BUILD) $(ASAN_BUILD) out

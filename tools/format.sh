@@ -4,6 +4,8 @@
 #   tools/format.sh           rewrite the files in place
 #   tools/format.sh --check   change nothing; print each place that would change and exit 1 if any
 #
+# JOBS=N lays out N files at once (default: nproc).
+#
 # The layout is clang-format 14's, the Debian package tools/install-deps.sh installs; another
 # major version may lay a few constructs out differently.
 set -euo pipefail
@@ -24,7 +26,7 @@ report=$(mktemp)
 trap 'rm -f "$report"' EXIT
 status=0
 printf '%s\0' "${files[@]}" |
-    xargs -0 -r -n 1 -P "$(nproc)" clang-format --style=file "${mode[@]}" 2>"$report" || status=$?
+    xargs -0 -r -n 1 -P "${JOBS:-$(nproc)}" clang-format --style=file "${mode[@]}" 2>"$report" || status=$?
 cat "$report"
 if [ "$status" -ne 0 ]; then
     if [ "${mode[0]}" = --dry-run ]; then

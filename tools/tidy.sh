@@ -16,14 +16,34 @@ if [ ! -f "$build/compile_commands.json" ]; then
     exit 2
 fi
 
-# Our own sources, each once, whichever targets compile it.
-units=$(python3 - "$build/compile_commands.json" "$PWD" <<'EOF'
-import json, os, sys
+# Our own sources, each once, whichever targets compile it, into a compile database of their
+# own. The build's precompiled headers are left out of their flags: clang-tidy would walk all of
+# GoogleTest and json in every test unit (a third slower), and each unit includes what it uses.
+database=$(mktemp -d)
+trap 'rm -rf "$database"' EXIT
+units=$(python3 - "$build/compile_commands.json" "$PWD" "$database/compile_commands.json" <<'EOF'
+import json, os, shlex, sys
 tree = sys.argv[2] + "/"
-files = {os.path.normpath(os.path.join(e["directory"], e["file"])) for e in json.load(open(sys.argv[1]))}
-for f in sorted(files):
-    if f.startswith(tree) and f[len(tree):].split("/")[0] in ("platform", "hosts", "sim", "tweak", "prefs", "tests"):
-        print(f)
+entries = {}
+for entry in json.load(open(sys.argv[1])):
+    path = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
+    if path in entries or not path.startswith(tree):
+        continue
+    if path[len(tree):].split("/")[0] not in ("platform", "hosts", "sim", "tweak", "prefs", "tests"):
+        continue
+    words = shlex.split(entry["command"])
+    kept = []
+    while words:
+        word = words.pop(0)
+        if word == "-Xclang" and words and words[0] in ("-include-pch", "-include"):
+            del words[:3]  # the option, the second -Xclang and the file
+        elif word == "-include" and words and words[0].endswith("/cmake_pch.hxx"):
+            del words[:1]
+        elif word != "-Winvalid-pch":
+            kept.append(word)
+    entries[path] = dict(entry, command=shlex.join(kept))
+json.dump(list(entries.values()), open(sys.argv[3], "w"))
+print("\n".join(sorted(entries)))
 EOF
 )
 
@@ -33,7 +53,7 @@ count=$(printf '%s\n' "$units" | grep -c . || true)
 # clean unit prints nothing.
 printf '%s\n' "$units" | xargs -r -P "$jobs" -I{} sh -c \
     'out=$(clang-tidy -p "$0" --quiet "$1" 2>&1) || { printf "%s\n" "$out" | grep -v "warnings\? generated\.$"; exit 1; }' \
-    "$build" {} || failed=1
+    "$database" {} || failed=1
 
 if [ "$failed" -ne 0 ]; then
     echo "tidy: findings above (of $count units); fix them, or switch a noisy check off in .clang-tidy with the reason"

@@ -301,7 +301,9 @@ TEST_F(SplitView, ShowingADetailPushesOntoTheShownNavigationWhenCollapsedElseRep
     send<void(id, id)>(alone, SEL_("showDetailViewController:sender:"), replacement, nullptr);
     ASSERT_EQ(children(alone).size(), 2U);
     EXPECT_EQ(children(alone).back().get(), replacement);
-    EXPECT_EQ(superviewOf(viewOf(replacement)), viewOf(alone));
+    // Loading the container's view places its children, so it is loaded before either side is read.
+    id aloneView = viewOf(alone);
+    EXPECT_EQ(superviewOf(viewOf(replacement)), aloneView);
     EXPECT_EQ(send<id()>(other, SEL_("parentViewController")), nullptr);
 }
 
