@@ -341,9 +341,8 @@ TEST_F(Cells, AColourRowNeverWrittenShowsTranslucentWhiteAndOpensThePickerOnIt)
     EXPECT_EQ(storedColour(stored("shadowColor")), (std::array<double, 4> { 1, 0, 0, 1 }));
     EXPECT_EQ(rgbaOf(send<id()>(swatch, SEL_("backgroundColor"))), (std::array<double, 4> { 1, 0, 0, 1 }));
     EXPECT_EQ(firstEffect(effectKinds(), "notifyPost"), -1);
-    EXPECT_EQ(
-        send<id()>(page, SEL_("presentedViewController")) ?: send<id()>(navigation(), SEL_("presentedViewController")),
-        picker);
+    id presented = send<id()>(page, SEL_("presentedViewController"));
+    EXPECT_EQ(presented ? presented : send<id()>(navigation(), SEL_("presentedViewController")), picker);
 }
 
 TEST_F(Cells, APickedColourIsStoredWithEachComponentClampedToTheUnitRange)

@@ -58,7 +58,7 @@ TEST_P(BlurredEdge, FollowsTheGaussianProfile)
 // 3 and 8 are blurred at full resolution; 20 and 60 (a sigma of 20 points on a 3x screen)
 // are reduced first.
 INSTANTIATE_TEST_SUITE_P(Sigmas, BlurredEdge, testing::Values(3.0, 8.0, 20.0, 60.0),
-    [](const testing::TestParamInfo<double>& info) { return "Sigma" + std::to_string(static_cast<int>(info.param)); });
+    [](const testing::TestParamInfo<double>& test) { return "Sigma" + std::to_string(static_cast<int>(test.param)); });
 
 // The width of a blur: a thin opaque line across a clear image, blurred, and the row through
 // its middle fitted by least squares to the line convolved with an exact Gaussian; the fitted
@@ -139,9 +139,9 @@ TEST_P(BlurredLine, IsAsWideAsItsSigma)
 // reduced: 18, 36 and 60 are the materials' at scale 3, 144 the widest the home screen asks.
 INSTANTIATE_TEST_SUITE_P(Sigmas, BlurredLine,
     testing::Values(2.0, 3.0, 4.5, 6.0, 8.0, 11.0, 12.0, 18.0, 20.0, 36.0, 60.0, 144.0),
-    [](const testing::TestParamInfo<double>& info) {
-        return "Sigma" + std::to_string(static_cast<int>(info.param)) + "_"
-            + std::to_string(static_cast<int>(info.param * 10) % 10);
+    [](const testing::TestParamInfo<double>& test) {
+        return "Sigma" + std::to_string(static_cast<int>(test.param)) + "_"
+            + std::to_string(static_cast<int>(test.param * 10) % 10);
     });
 
 // A shadow's mask: clear but for a frame around a clear middle and a lone dot, so the sparse
@@ -186,7 +186,7 @@ TEST_P(SparseAlphaBlur, GivesTheAlphaOfTheFullColourBlur)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sigmas, SparseAlphaBlur, testing::Values(2.0, 6.0, 11.0, 20.0),
-    [](const testing::TestParamInfo<double>& info) { return "Sigma" + std::to_string(static_cast<int>(info.param)); });
+    [](const testing::TestParamInfo<double>& test) { return "Sigma" + std::to_string(static_cast<int>(test.param)); });
 
 // A material blurs a box of the screen reaching past its edges, read mirrored there, and keeps
 // the middle: blurring straight from the screen (shrinking from it at reduced resolution) must
@@ -215,7 +215,7 @@ TEST_P(BlurOfABox, GivesTheBlurOfTheBoxCopiedOutMirrored)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sigmas, BlurOfABox, testing::Values(0.0, 6.0, 20.0, 36.0),
-    [](const testing::TestParamInfo<double>& info) { return "Sigma" + std::to_string(static_cast<int>(info.param)); });
+    [](const testing::TestParamInfo<double>& test) { return "Sigma" + std::to_string(static_cast<int>(test.param)); });
 
 TEST(GaussianBlur, ZeroSigmaAndEmptyImagesChangeNothing)
 {

@@ -129,8 +129,8 @@ TEST_P(OnePassLayout, GivesTheDumpOfTwoPasses)
 
 INSTANTIATE_TEST_SUITE_P(Hosts, OnePassLayout,
     testing::Combine(testing::Values(Settings::EverySwitchOn, Settings::NothingWritten), testing::ValuesIn(kSurfaces)),
-    [](const testing::TestParamInfo<std::tuple<Settings, Surface>>& info) {
-        return std::string(nameOf(std::get<0>(info.param))) + "_" + nameOf(std::get<1>(info.param));
+    [](const testing::TestParamInfo<std::tuple<Settings, Surface>>& test) {
+        return std::string(nameOf(std::get<0>(test.param))) + "_" + nameOf(std::get<1>(test.param));
     });
 
 // Every surface a host shows (each in a window named after it) is a case above.

@@ -12,22 +12,22 @@ namespace lumiqa {
 enum class SettingKind { Switch, Integer, Colour };
 
 struct SettingKey {
-    constexpr SettingKey(const char* key, bool TweakSettings::*field, bool fallback)
-        : key(key)
+    constexpr SettingKey(const char* name, bool TweakSettings::*field, bool fallback)
+        : key(name)
         , kind(SettingKind::Switch)
         , switchField(field)
         , defaultSwitch(fallback)
     {
     }
-    constexpr SettingKey(const char* key, int64_t TweakSettings::*field, int64_t fallback)
-        : key(key)
+    constexpr SettingKey(const char* name, int64_t TweakSettings::*field, int64_t fallback)
+        : key(name)
         , kind(SettingKind::Integer)
         , integerField(field)
         , defaultInteger(fallback)
     {
     }
-    constexpr SettingKey(const char* key, ShadowColor fallback)
-        : key(key)
+    constexpr SettingKey(const char* name, ShadowColor fallback)
+        : key(name)
         , kind(SettingKind::Colour)
         , defaultColour(fallback)
     {
