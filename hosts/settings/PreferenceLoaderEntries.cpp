@@ -55,10 +55,10 @@ std::optional<PreferenceLoaderEntry> entryFrom(const std::filesystem::path& file
         = info && plist_get_node_type(info.get()) == PLIST_DICT ? textEntry(info.get(), "CFBundleExecutable") : "";
     if (executable.empty() || executable.find('/') != std::string::npos || executable == "." || executable == "..")
         return refuse("the bundle " + made.bundlePath + " has no executable");
-    if (const device::DeviceFile file = device::DeviceFile::open(device::resolve(made.bundlePath + "/" + executable));
-        !file.isOpen())
+    if (const device::DeviceFile binary = device::DeviceFile::open(device::resolve(made.bundlePath + "/" + executable));
+        !binary.isOpen())
         return refuse(
-            "the bundle " + made.bundlePath + " has no executable (" + executable + ": " + file.reason() + ")");
+            "the bundle " + made.bundlePath + " has no executable (" + executable + ": " + binary.reason() + ")");
     return made;
 }
 
