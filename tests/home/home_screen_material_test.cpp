@@ -1,6 +1,7 @@
 // The Home Screen material view's glass, through the real install path: window moves lay a
 // glass material beneath the host's backdrop views, pinned to the white tint, and every
 // layout pass hides the host's backdrop and takes the blend out of its two blend views.
+#include "tests/support/ColourComponents.h"
 #include "tests/support/GlassChecks.h"
 #include "tests/support/SpringBoardHost.h"
 
@@ -21,7 +22,6 @@ constexpr CGRect kBackdropFrame = CGRectMake(30, 700, 330, 64);
 constexpr std::array<double, 4> kWhite { 1, 1, 1, 1 };
 
 id materialOf(id view) { return send<id()>(view, SEL_("materialView")); }
-std::array<double, 4> rgbaOfColour(id colour) { return glass::rgbaOf(send<id()>(colour, SEL_("CGColor"))); }
 
 // Every active constraint of `material` ties one of its edges to the same edge of `target`,
 // with no constant; answers how many there are.
@@ -140,12 +140,12 @@ TEST_F(HomeScreenMaterial, EveryLayoutHidesTheBackdropAndLeavesBothBlendViewsWhi
         EXPECT_EQ(send<id()>(whiteTint, SEL_("superview")), backdrop) << "hidden, still in the tree";
         for (id blend : { colorBurn, plusD }) {
             EXPECT_EQ(send<id()>(layerOf(blend), SEL_("compositingFilter")), nullptr);
-            EXPECT_EQ(rgbaOfColour(send<id()>(blend, SEL_("tintColor"))), kWhite);
+            EXPECT_EQ(rgbaOf(send<id()>(blend, SEL_("tintColor"))), kWhite);
         }
         EXPECT_EQ(send<double()>(plusD, SEL_("alpha")), 0.75);
         id image = send<id()>(plusD, SEL_("image"));
         ASSERT_NE(image, nullptr);
-        EXPECT_EQ(rgbaOfColour(UIImageTintColor(image)), kWhite);
+        EXPECT_EQ(rgbaOf(UIImageTintColor(image)), kWhite);
     }
 
     send<void(id)>(plusD, SEL_("setImage:"), nullptr);

@@ -1,6 +1,7 @@
 // The notification list through the real install path: platters, toggles and action buttons
 // on glass over the look their host has just given them, labels and glyphs drawn without the
 // host's filters, and the stack's dimming cleared, each under its own switch.
+#include "tests/support/ColourComponents.h"
 #include "tests/support/GlassChecks.h"
 #include "tests/support/SpringBoardHost.h"
 
@@ -21,13 +22,6 @@ constexpr CGAffineTransform kFront = CGAffineTransformIdentity;
 constexpr CGAffineTransform kSecondInStack { 0.95, 0, 0, 0.95, 0, 0 };
 
 id colourOf(double red, double green, double blue, double alpha) { return UIColorWithRGBA(red, green, blue, alpha); }
-
-std::array<double, 4> rgbaOf(id colour)
-{
-    std::array<double, 4> rgba { -1, -1, -1, -1 };
-    UIColorGetRGBA(colour, rgba.data());
-    return rgba;
-}
 
 constexpr std::array<double, 4> kClear { 0, 0, 0, 0 };
 constexpr std::array<double, 4> kRed { 1, 0, 0, 1 };

@@ -6,6 +6,7 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/services/UIPasteboard.h"
+#include "tests/support/LogLines.h"
 
 #include <plist/plist.h>
 
@@ -157,10 +158,8 @@ TEST_F(AboutPage, WithoutSafariLinksOpenThroughTheApplication)
     send<void()>(page, SEL_("support"));
     send<void()>(page, SEL_("support"));
     EXPECT_EQ(effectsOf("openURL").size(), 2U);
-    long lines = 0;
-    for (const std::string& line : device::systemLogLines())
-        lines += line.find("SFSafariViewController") != std::string::npos ? 1 : 0;
-    EXPECT_LE(lines, 1) << "logged once per process (maybe by an earlier test of this process)";
+    EXPECT_LE(logLinesWith("SFSafariViewController").size(), 1U)
+        << "logged once per process (maybe by an earlier test of this process)";
 }
 
 TEST_F(AboutPage, WithSafariLinksOpenInAppTinted)

@@ -2,6 +2,7 @@
 // subtitles, what each row reads and writes in the pane's domain (through the framework, with
 // the change notification after the write), the stepper's range and title, and the colour row's
 // picker and colour dictionaries.
+#include "tests/support/ColourComponents.h"
 #include "tests/support/LumiqaCellPage.h"
 
 #include "platform/foundation/NSDictionary.h"
@@ -17,12 +18,6 @@ namespace {
 
 using Cells = LumiqaCellPage;
 
-std::array<double, 4> rgbaOf(id colour)
-{
-    std::array<double, 4> rgba { -1, -1, -1, -1 };
-    EXPECT_TRUE(UIColorGetRGBA(colour, rgba.data()));
-    return rgba;
-}
 std::array<double, 4> named(const char* selector)
 {
     return rgbaOf(send<id()>(objc_getClass("UIColor"), sel(selector)));

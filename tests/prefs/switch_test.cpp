@@ -1,6 +1,7 @@
 // LMQSwitch, loaded from the staged pane bundle: its geometry and colours, the two-phase slide
 // on the run loop's virtual clock, the user's taps and drags through the toolkit's own touch
 // delivery, and what its delegate and value-changed targets hear.
+#include "tests/support/ColourComponents.h"
 #include "tests/support/LumiqaPaneTest.h"
 
 #include "platform/foundation/Clock.h"
@@ -40,12 +41,6 @@ Class listenerClass()
     return cls;
 }
 
-std::array<double, 4> rgbaOf(id colour)
-{
-    std::array<double, 4> rgba {};
-    EXPECT_TRUE(UIColorGetRGBA(colour, rgba.data()));
-    return rgba;
-}
 std::array<double, 4> rgbaOf(id object, const char* getter) { return rgbaOf(send<id()>(object, sel(getter))); }
 std::array<double, 4> grey(double level) { return { level / 255, level / 255, level / 255, 1 }; }
 

@@ -10,6 +10,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/SystemLog.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -46,14 +47,6 @@ protected:
     {
         send<void(id, id, id)>(defaults(), SEL_("setObject:forKey:inDomain:"), value, NSStr(key), NSStr(kPaneDomain));
         ASSERT_TRUE(send<bool()>(defaults(), SEL_("synchronize")));
-    }
-
-    static bool logHas(const std::string& fragment)
-    {
-        for (const std::string& line : device::systemLogLines())
-            if (line.find(fragment) != std::string::npos)
-                return true;
-        return false;
     }
 
     AutoreleasePool m_pool;

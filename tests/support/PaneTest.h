@@ -17,6 +17,7 @@
 #include "platform/toolkit/UINavigationController.h"
 #include "platform/toolkit/UIStepper.h"
 #include "platform/toolkit/UIWindow.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -100,14 +101,6 @@ protected:
         return device::simulateTap(view, CGPointMake(bounds.size.width * across, bounds.size.height / 2));
     }
     static id controlOf(id cell) { return send<id()>(cell, SEL_("control")); }
-
-    static bool logHas(const std::string& fragment)
-    {
-        for (const std::string& line : device::systemLogLines())
-            if (line.find(fragment) != std::string::npos)
-                return true;
-        return false;
-    }
 
     AutoreleasePool m_pool;
 

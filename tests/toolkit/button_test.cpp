@@ -11,6 +11,7 @@
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIView.h"
+#include "tests/support/ColourComponents.h"
 #include "tests/support/UniqueNames.h"
 
 #include <gtest/gtest.h>
@@ -29,12 +30,6 @@ protected:
     static std::string_view labelText(id button)
     {
         return NSStringView(send<id()>(send<id()>(button, sel("titleLabel")), sel("text")));
-    }
-    static std::vector<double> rgba(id color)
-    {
-        double c[4] = { -1, -1, -1, -1 };
-        UIColorGetRGBA(color, c);
-        return { c[0], c[1], c[2], c[3] };
     }
     static id named(const char* colour) { return send<id()>(UIColorClass(), sel(colour)); }
 
@@ -77,16 +72,16 @@ TEST_F(Buttons, TitleColoursDefaultByTypeAndFollowTheState)
     id system = button(UIButtonTypeSystem);
     send<void(id, unsigned long)>(custom, sel("setTitle:forState:"), NSStr("a"), UIControlStateNormal);
     send<void(id, unsigned long)>(system, sel("setTitle:forState:"), NSStr("b"), UIControlStateNormal);
-    EXPECT_EQ(rgba(send<id()>(send<id()>(custom, sel("titleLabel")), sel("textColor"))), rgba(named("whiteColor")));
-    EXPECT_EQ(rgba(send<id()>(send<id()>(system, sel("titleLabel")), sel("textColor"))),
-        rgba(send<id()>(system, sel("tintColor"))));
+    EXPECT_EQ(rgbaOf(send<id()>(send<id()>(custom, sel("titleLabel")), sel("textColor"))), rgbaOf(named("whiteColor")));
+    EXPECT_EQ(rgbaOf(send<id()>(send<id()>(system, sel("titleLabel")), sel("textColor"))),
+        rgbaOf(send<id()>(system, sel("tintColor"))));
 
     send<void(id, unsigned long)>(
         custom, sel("setTitleColor:forState:"), named("systemGreenColor"), UIControlStateSelected);
-    EXPECT_EQ(rgba(send<id()>(custom, sel("currentTitleColor"))), rgba(named("whiteColor")));
+    EXPECT_EQ(rgbaOf(send<id()>(custom, sel("currentTitleColor"))), rgbaOf(named("whiteColor")));
     send<void(bool)>(custom, sel("setSelected:"), true);
     EXPECT_EQ(
-        rgba(send<id()>(send<id()>(custom, sel("titleLabel")), sel("textColor"))), rgba(named("systemGreenColor")));
+        rgbaOf(send<id()>(send<id()>(custom, sel("titleLabel")), sel("textColor"))), rgbaOf(named("systemGreenColor")));
     EXPECT_EQ(send<unsigned long()>(custom, sel("state")), UIControlStateSelected);
 }
 

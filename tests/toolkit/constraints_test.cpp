@@ -9,6 +9,7 @@
 #include "platform/toolkit/NSLayoutConstraint.h"
 #include "platform/toolkit/UIView.h"
 #include "tests/support/ConstraintBuilders.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/ViewProbes.h"
 
 #include <gtest/gtest.h>
@@ -49,16 +50,6 @@ protected:
     }
 
     void layOut() { send<void()>(m_root, SEL_("layoutIfNeeded")); }
-
-    static std::vector<std::string> linesContaining(const std::string& text)
-    {
-        std::vector<std::string> found;
-        for (const std::string& line : device::systemLogLines()) {
-            if (line.find(text) != std::string::npos)
-                found.push_back(line);
-        }
-        return found;
-    }
 
     AutoreleasePool m_pool;
     id m_root { nullptr };
@@ -221,8 +212,8 @@ TEST_F(Constraints, ConflictsAreResolvedForTheEarlierConstraintAndLoggedOnce)
         layOut();
         EXPECT_EQ(frameOf(child), CGRectMake(0, 0, 300, 300));
     }
-    EXPECT_EQ(linesContaining("conflicts").size(), 2u) << "one line for each losing constraint, however many passes";
-    EXPECT_EQ(linesContaining("width == 120").size(), 1u);
+    EXPECT_EQ(logLinesWith("conflicts").size(), 2u) << "one line for each losing constraint, however many passes";
+    EXPECT_EQ(logLinesWith("width == 120").size(), 1u);
 
     // The other way round the constant size comes first and wins.
     id other = constrained(host);
@@ -251,7 +242,7 @@ TEST_F(Constraints, ActivationKeepsEarlierConstraintsAndCountsThemPerFirstItem)
     EXPECT_EQ(device::activeConstraintCount(host), 0);
     layOut();
     EXPECT_EQ(frameOf(child), CGRectMake(2, 1, 94, 96));
-    EXPECT_TRUE(linesContaining("conflicts").empty()) << "equal duplicates are no conflict";
+    EXPECT_TRUE(logLinesWith("conflicts").empty()) << "equal duplicates are no conflict";
 
     send<void(id)>(NSLayoutConstraintClass(), SEL_("deactivateConstraints:"), NSArrayOf({ top }));
     EXPECT_FALSE(send<bool()>(top, SEL_("isActive")));
@@ -260,7 +251,7 @@ TEST_F(Constraints, ActivationKeepsEarlierConstraintsAndCountsThemPerFirstItem)
     // An array holding anything but constraints changes nothing, and says why.
     activate({ top, host });
     EXPECT_FALSE(send<bool()>(top, SEL_("isActive")));
-    EXPECT_EQ(linesContaining("not a constraint").size(), 1u);
+    EXPECT_EQ(logLinesWith("not a constraint").size(), 1u);
 }
 
 TEST_F(Constraints, AnchorsAndWhatAConstraintRecords)
@@ -286,7 +277,7 @@ TEST_F(Constraints, AnchorsAndWhatAConstraintRecords)
     EXPECT_EQ(equal(host, "leadingAnchor", m_root, "topAnchor"), nullptr);
     EXPECT_EQ(equal(host, "widthAnchor", m_root, "leadingAnchor"), nullptr);
     EXPECT_EQ(send<id(id)>(anchor(host, "topAnchor"), SEL_("constraintEqualToAnchor:"), nullptr), nullptr);
-    EXPECT_EQ(linesContaining("no constraint made").size(), 3u);
+    EXPECT_EQ(logLinesWith("no constraint made").size(), 3u);
 }
 
 TEST_F(Constraints, ConstraintsAndAnchorsNeverKeepAViewAlive)
@@ -426,8 +417,8 @@ TEST_F(Constraints, LoopsAndSeparateTreesEndThePassWithOneLineEach)
     activate({ equal(c, "leadingAnchor", elsewhere, "leadingAnchor"), equal(c, "widthAnchor", 5) });
     layOut();
     layOut();
-    EXPECT_EQ(linesContaining("did not settle").size(), 1u);
-    EXPECT_EQ(linesContaining("without a common ancestor").size(), 1u);
+    EXPECT_EQ(logLinesWith("did not settle").size(), 1u);
+    EXPECT_EQ(logLinesWith("without a common ancestor").size(), 1u);
     EXPECT_EQ(frameOf(c), CGRectMake(1, 2, 3, 4));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageSymbolConfiguration.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/PngBytes.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -71,14 +72,6 @@ protected:
             ink += pixels[i];
         return ink;
     }
-    static size_t logLinesContaining(std::string_view text)
-    {
-        size_t count = 0;
-        for (const std::string& line : device::systemLogLines())
-            count += line.find(text) != std::string::npos;
-        return count;
-    }
-
     static constexpr const char* kCheckmark
         = "<key>checkmark</key><dict><key>Strokes</key><array><array>"
           "<real>0.2</real><real>0.5</real><real>0.4</real><real>0.75</real><real>0.85</real><real>0.25</real>"
@@ -147,7 +140,7 @@ TEST_F(Images, BadFilesGiveNoImageAndUnreadableOnesAreLogged)
     for (const char* name : { "text", "truncated", "crc", "empty", "huge", "fifo" }) {
         const std::string path = std::string("/var/mobile/") + name + ".png";
         EXPECT_EQ(imageAt(path), nullptr) << name;
-        EXPECT_EQ(logLinesContaining("cannot read " + path), 1u) << name;
+        EXPECT_EQ(logLinesWith("cannot read " + path).size(), 1u) << name;
     }
 
     device::clearSystemLogForTesting();
@@ -182,9 +175,9 @@ TEST_F(Images, UnknownSymbolGivesNoImage)
         EXPECT_EQ(symbol(name), nullptr) << (name ? name : "(none)");
     EXPECT_EQ(send<id(id)>(UIImageClass(), sel("systemImageNamed:"), NSStr("nope")), nullptr);
     // Each miss is in the log by name, so a host asking for a symbol the device lacks shows.
-    EXPECT_EQ(logLinesContaining("No symbol named 'nope' found in system symbol set"), 1u);
-    EXPECT_EQ(logLinesContaining("No symbol named 'no.such.symbol'"), 1u);
-    EXPECT_EQ(logLinesContaining("No symbol named 'checkmark'"), 0u);
+    EXPECT_EQ(logLinesWith("No symbol named 'nope' found in system symbol set").size(), 1u);
+    EXPECT_EQ(logLinesWith("No symbol named 'no.such.symbol'").size(), 1u);
+    EXPECT_EQ(logLinesWith("No symbol named 'checkmark'").size(), 0u);
 }
 
 TEST_F(Images, CatalogueProblemsAreLoggedAndLeaveOnlyThoseNamesOut)
@@ -197,7 +190,7 @@ TEST_F(Images, CatalogueProblemsAreLoggedAndLeaveOnlyThoseNamesOut)
     EXPECT_NE(symbol("checkmark"), nullptr);
     for (const char* name : { "odd", "word", "blank" }) {
         EXPECT_EQ(symbol(name), nullptr) << name;
-        EXPECT_EQ(logLinesContaining(std::string("\"") + name + "\""), 1u) << name;
+        EXPECT_EQ(logLinesWith(std::string("\"") + name + "\"").size(), 1u) << name;
     }
 
     fs::remove(device::resolve("/System/Library/CoreServices/SymbolCatalog.plist"));
@@ -207,7 +200,7 @@ TEST_F(Images, CatalogueProblemsAreLoggedAndLeaveOnlyThoseNamesOut)
     device::clearSystemLogForTesting();
     EXPECT_EQ(symbol("checkmark"), nullptr) << "another root, with no catalogue";
     EXPECT_EQ(symbol("checkmark"), nullptr);
-    EXPECT_EQ(logLinesContaining("no system symbols"), 1u) << "reported once";
+    EXPECT_EQ(logLinesWith("no system symbols").size(), 1u) << "reported once";
 }
 
 TEST_F(Images, SymbolsAreSquareTemplatesSizedByTheirConfiguration)

@@ -13,6 +13,7 @@
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/UIWindow.h"
 #include "tests/support/ConstraintBuilders.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/UniqueNames.h"
 
 #include <gtest/gtest.h>
@@ -247,14 +248,6 @@ protected:
         send<void(id)>(parent, SEL_("addSubview:"), made);
         return made;
     }
-    static size_t linesContaining(const std::string& text)
-    {
-        size_t found = 0;
-        for (const std::string& line : device::systemLogLines())
-            found += line.find(text) != std::string::npos;
-        return found;
-    }
-
     AutoreleasePool m_pool;
     id m_host { nullptr };
     id m_placed { nullptr };
@@ -304,8 +297,8 @@ TEST_F(HandPlacedFrames, AConflictResolvesToTheEarlierConstraint)
         EXPECT_EQ(text(frameOf(m_follower)), text(CGRectMake(10, 58, 50, c.height)));
         device::runLayoutPass(m_host);
         EXPECT_EQ(text(frameOf(m_follower)), text(CGRectMake(10, 58, 50, c.height)));
-        EXPECT_EQ(linesContaining("conflicts"), 1u);
-        EXPECT_EQ(linesContaining(c.loser), 1u);
+        EXPECT_EQ(logLinesWith("conflicts").size(), 1u);
+        EXPECT_EQ(logLinesWith(c.loser).size(), 1u);
         send<void(id)>(
             NSLayoutConstraintClass(), SEL_("deactivateConstraints:"), NSArrayOf({ constant, followPlaced }));
     }

@@ -7,6 +7,7 @@
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UITextField.h"
+#include "tests/support/ColourComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,6 @@ protected:
 
     id label() { return send<id()>(send<id()>(field, sel("subviews")), sel("firstObject")); }
     std::string_view shown() { return NSStringView(send<id()>(label(), sel("text"))); }
-    static std::array<double, 4> rgba(id color)
-    {
-        std::array<double, 4> c { -1, -1, -1, -1 };
-        UIColorGetRGBA(color, c.data());
-        return c;
-    }
     static id named(const char* colour) { return send<id()>(UIColorClass(), sel(colour)); }
     void setString(const char* setter, const char* text) { send<void(id)>(field, sel(setter), NSStr(text)); }
 
@@ -50,16 +45,16 @@ TEST_F(TextFields, ShowTheirTextOrThePlaceholderInGrey)
     setString("setPlaceholder:", "Name");
     EXPECT_EQ(NSStringView(send<id()>(field, sel("placeholder"))), "Name");
     EXPECT_EQ(shown(), "Name");
-    EXPECT_EQ(rgba(send<id()>(label(), sel("textColor"))), rgba(named("systemGrayColor")));
+    EXPECT_EQ(rgbaOf(send<id()>(label(), sel("textColor"))), rgbaOf(named("systemGrayColor")));
 
     setString("setText:", "Ada");
     EXPECT_EQ(NSStringView(send<id()>(field, sel("text"))), "Ada");
     EXPECT_EQ(shown(), "Ada");
-    EXPECT_EQ(rgba(send<id()>(label(), sel("textColor"))), rgba(named("labelColor")));
+    EXPECT_EQ(rgbaOf(send<id()>(label(), sel("textColor"))), rgbaOf(named("labelColor")));
 
     send<void(id)>(field, sel("setTextColor:"), named("systemRedColor"));
     send<void(id)>(field, sel("setFont:"), UIFontSystem(12));
-    EXPECT_EQ(rgba(send<id()>(label(), sel("textColor"))), rgba(named("systemRedColor")));
+    EXPECT_EQ(rgbaOf(send<id()>(label(), sel("textColor"))), rgbaOf(named("systemRedColor")));
     EXPECT_EQ(send<double()>(send<id()>(label(), sel("font")), sel("pointSize")), 12);
 
     setString("setText:", "");
