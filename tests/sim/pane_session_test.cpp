@@ -248,9 +248,8 @@ TEST_P(PaneSessionCommandDoingNothing, FailsWithExitOneSayingWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PaneSessionCommandDoingNothing,
-    ::testing::Values(
-        IdleCommand { "SwipeOnARowWithoutSwipeActions", "swipe com.apple.Preferences \"Home Screen\" right",
-            "revealed no swipe actions" },
+    ::testing::Values(IdleCommand { "SwipeOnARowWithoutSwipeActions",
+                          "swipe com.apple.Preferences \"Home Screen\" right", "revealed no swipe actions" },
         IdleCommand {
             "TapOnBareHomeScreen", "tap com.apple.springboard @200,400", "nothing took the tap at the point" },
         IdleCommand { "MinusOfSeveralSteppers", "tap com.apple.Preferences Effects\ntap com.apple.Preferences -",
