@@ -7,7 +7,7 @@ packages=(
   cmake make g++ clang pkg-config python3 clang-format clang-tidy
   libplist-dev nlohmann-json3-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libobjc-12-dev
-  libcairo2-dev libpango1.0-dev fonts-dejavu-core libcpp-httplib-dev
+  libcairo2-dev libpango1.0-dev libdeflate-dev fonts-dejavu-core libcpp-httplib-dev
 )
 # The browser test of `lumiqa-sim serve` drives a headless browser; CI installs it (elsewhere
 # that test is skipped without one).

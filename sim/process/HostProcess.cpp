@@ -2,6 +2,7 @@
 
 #include "sim/dump/EffectsDump.h"
 #include "sim/dump/TreeDump.h"
+#include "sim/render/ScreenRenderer.h"
 #include "sim/render/WindowPngs.h"
 #include "sim/tree/ObjectReads.h"
 
@@ -52,6 +53,8 @@ HostProcess::HostProcess(std::filesystem::path deviceRoot, std::string bundleIde
     , m_bundleIdentifier(std::move(bundleIdentifier))
 {
 }
+
+HostProcess::~HostProcess() = default;
 
 std::string HostProcess::executableNameFor(const std::string& bundleIdentifier)
 {
@@ -140,14 +143,21 @@ std::vector<id> HostProcess::screenWindows() const
     return shown;
 }
 
-std::filesystem::path HostProcess::writeScreenPng(const std::filesystem::path& file) const
+ScreenRenderer& HostProcess::renderer()
+{
+    if (!m_renderer) {
+        m_renderer = std::make_unique<ScreenRenderer>(ScreenRenderer::forMainScreen(backdropFor(m_bundleIdentifier)));
+        m_renderer->setDrawingThreads(drawingThreadsToUse());
+        m_renderer->setStatusBar(showsStatusBar(m_bundleIdentifier));
+    }
+    return *m_renderer;
+}
+
+std::filesystem::path HostProcess::writeScreenPng(const std::filesystem::path& file)
 {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
-    ScreenRenderer renderer = ScreenRenderer::forMainScreen(backdropFor(m_bundleIdentifier));
-    renderer.setDrawingThreads(drawingThreadsToUse());
-    renderer.setStatusBar(showsStatusBar(m_bundleIdentifier));
-    renderer.render(screenWindows()).writePng(file);
+    renderer().renderPng(screenWindows(), file);
     return file;
 }
 
@@ -176,12 +186,9 @@ nlohmann::json HostProcess::report() const
     return { { "process", process }, { "windows", std::move(windows) } };
 }
 
-std::vector<std::filesystem::path> HostProcess::writePngs(const std::filesystem::path& folder) const
+std::vector<std::filesystem::path> HostProcess::writePngs(const std::filesystem::path& folder)
 {
-    ScreenRenderer renderer = ScreenRenderer::forMainScreen(backdropFor(m_bundleIdentifier));
-    renderer.setDrawingThreads(drawingThreadsToUse());
-    renderer.setStatusBar(showsStatusBar(m_bundleIdentifier));
-    return writeWindowPngs(folder, device::allWindows(), renderer);
+    return writeWindowPngs(folder, device::allWindows(), renderer());
 }
 
 } // namespace sim

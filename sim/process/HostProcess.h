@@ -8,16 +8,22 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace sim {
 
+class ScreenRenderer;
+
 class HostProcess {
 public:
     // `bundleIdentifier` may be empty: a process without an identifier.
     HostProcess(std::filesystem::path deviceRoot, std::string bundleIdentifier);
+    ~HostProcess();
+    HostProcess(const HostProcess&) = delete;
+    HostProcess& operator=(const HostProcess&) = delete;
 
     void boot();
     // Builds the host's scene and moves its surfaces (or only `onlySurface`) into their
@@ -40,7 +46,7 @@ public:
     std::vector<id> screenWindows() const;
     // Draws screenWindows() into one PNG at `file`; answers the file. Throws
     // std::runtime_error when it cannot be written.
-    std::filesystem::path writeScreenPng(const std::filesystem::path& file) const;
+    std::filesystem::path writeScreenPng(const std::filesystem::path& file);
 
     // {"process": {"bundleIdentifier", "executable", "log", "hooks", "tweaks", "bundles", "effects",
     //  "screen": {"size": [w, h] in points, "scale"}},
@@ -49,16 +55,20 @@ public:
     // Draws each window (the home screen's over the wallpaper) into `folder` as one PNG named
     // after its surface; answers the files written. Throws std::runtime_error when one cannot
     // be written.
-    std::vector<std::filesystem::path> writePngs(const std::filesystem::path& folder) const;
+    std::vector<std::filesystem::path> writePngs(const std::filesystem::path& folder);
 
     // The executable name the device gives the app with this identifier.
     static std::string executableNameFor(const std::string& bundleIdentifier);
 
 private:
+    // The process's renderer, made at its first picture and kept with its drawing threads.
+    ScreenRenderer& renderer();
+
     std::filesystem::path m_root;
     std::string m_bundleIdentifier;
     nlohmann::json m_tweaks = nlohmann::json::array();
     SceneHost m_scene;
+    std::unique_ptr<ScreenRenderer> m_renderer;
 };
 
 } // namespace sim

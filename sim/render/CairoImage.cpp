@@ -1,11 +1,14 @@
 #include "sim/render/CairoImage.h"
 
+#include "sim/render/PngEncoder.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
+#include <string_view>
 #include <unistd.h>
 #include <utility>
 
@@ -124,32 +127,27 @@ void CairoImage::writePng(const std::filesystem::path& file) const
         std::filesystem::remove(partial, ignored);
         throw std::runtime_error("cannot write " + file.string() + ": " + reason);
     };
-    if (!m_surface)
-        fail(cairo_status_to_string(CAIRO_STATUS_NULL_POINTER));
+    if (!hasFormat(CAIRO_FORMAT_ARGB32))
+        throw std::runtime_error("cannot write " + file.string() + ": not a colour image");
+    const std::string png = encodePng(pixels());
     if (::unlink(partial.c_str()) != 0 && errno != ENOENT)
         fail(std::strerror(errno));
     const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         throw std::runtime_error("cannot write " + file.string() + ": " + std::strerror(errno));
-    auto writeAll = [](void* closure, const unsigned char* data, unsigned int length) {
-        const int out = *static_cast<const int*>(closure);
-        while (length > 0) {
-            const ssize_t written = ::write(out, data, length);
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return CAIRO_STATUS_WRITE_ERROR;
-            data += written;
-            length -= static_cast<unsigned int>(written);
+    for (std::string_view left(png); !left.empty();) {
+        const ssize_t written = ::write(fd, left.data(), left.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            const int reason = written < 0 ? errno : EIO;
+            ::close(fd);
+            fail(std::strerror(reason));
         }
-        return CAIRO_STATUS_SUCCESS;
-    };
-    int out = fd;
-    const cairo_status_t status = cairo_surface_write_to_png_stream(m_surface, writeAll, &out);
-    if (::close(fd) != 0 && status == CAIRO_STATUS_SUCCESS)
+        left.remove_prefix(static_cast<size_t>(written));
+    }
+    if (::close(fd) != 0)
         fail(std::strerror(errno));
-    if (status != CAIRO_STATUS_SUCCESS)
-        fail(cairo_status_to_string(status));
     std::error_code error;
     std::filesystem::rename(partial, file, error);
     if (error)

@@ -20,6 +20,7 @@ public:
     }
 
     BasicPixelView<Pixel> view() { return { m_pixels.data(), m_width, m_height, m_width }; }
+    BasicPixelView<const Pixel> view() const { return { m_pixels.data(), m_width, m_height, m_width }; }
     int width() const { return m_width; }
     int height() const { return m_height; }
 

@@ -1,8 +1,8 @@
 #include "sim/render/ScreenRenderer.h"
 
+#include "sim/render/HomeWallpaper.h"
 #include "sim/render/LayerRenderer.h"
 #include "sim/render/StatusBarPainter.h"
-#include "sim/render/Wallpaper.h"
 
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Runtime.h"
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace sim {
 
@@ -94,8 +95,9 @@ CairoImage ScreenRenderer::renderWindows(const std::vector<id>& windows)
     CairoImage canvas = CairoImage::uncleared(m_pixelWidth, m_pixelHeight);
     if (m_backdrop == Backdrop::Wallpaper && !pushedBack) {
         if (!m_wallpaper)
-            m_wallpaper = makeWallpaper(m_pixelWidth, m_pixelHeight);
-        const PixelView from = m_wallpaper->pixels(), to = canvas.pixels();
+            m_wallpaper = homeWallpaper(m_pixelWidth, m_pixelHeight);
+        const BasicPixelView<const uint32_t> from = m_wallpaper->view();
+        const PixelView to = canvas.pixels();
         splitWork(to.height, static_cast<long>(to.width) * to.height, 1, [&](int begin, int end) {
             for (int y = begin; y < end; ++y)
                 std::copy_n(from.row(y), to.width, to.row(y));
@@ -139,6 +141,15 @@ void ScreenRenderer::layPushedBack(cairo_t* cr, CairoImage& screen) const
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
     cairo_restore(cr);
+}
+
+void ScreenRenderer::renderPng(const std::vector<id>& windows, const std::filesystem::path& file)
+{
+    // The encoder's rows are shared out to the same threads as the frame's.
+    std::optional<DrawingThreads::Scope> sharing;
+    if (m_threads)
+        sharing.emplace(*m_threads);
+    render(windows).writePng(file);
 }
 
 } // namespace sim

@@ -4,18 +4,20 @@
 // the home screen, over the wallpaper, as the device shows them. Under a sheet's window the
 // windows it is presented over are pushed back: shrunk below the status bar, corners rounded.
 //
-// A renderer owns the wallpaper it made (once, on first use) and the threads it draws with, and
-// nothing else; windows are read with messages at each render. With more than one drawing
+// A renderer shares the process's wallpaper (HomeWallpaper.h, read at its first frame) and owns
+// the threads it draws with, made once for its life; windows are read with messages at each
+// render. With more than one drawing
 // thread the pixel work of a frame is shared out (see DrawingThreads.h): the picture is the
 // same, byte for byte.
 #include "sim/render/CairoImage.h"
 #include "sim/render/DrawingThreads.h"
+#include "sim/render/PixelBuffer.h"
 
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/Send.h"
 
+#include <filesystem>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace sim {
@@ -36,6 +38,9 @@ public:
     CairoImage render(id window);
     // The windows one over another, the first lowest, as the screen shows them together.
     CairoImage render(const std::vector<id>& windows);
+    // Renders the windows and writes the picture as a PNG at `file`; throws std::runtime_error
+    // naming the file when it cannot be written.
+    void renderPng(const std::vector<id>& windows, const std::filesystem::path& file);
 
     // Draws the frames that follow with `count` threads (1, the default, draws on the caller's
     // thread alone).
@@ -60,7 +65,7 @@ private:
     int m_pixelHeight { 1 };
     Backdrop m_backdrop { Backdrop::Black };
     bool m_statusBar { false };
-    std::optional<CairoImage> m_wallpaper;
+    std::shared_ptr<const PixelBuffer> m_wallpaper;
     std::unique_ptr<DrawingThreads> m_threads;
 };
 

@@ -77,7 +77,7 @@ std::vector<std::filesystem::path> writeWindowPngs(
         AutoreleasePool pool;
         const std::string name(NSStringView(send<id()>(send<id()>(windows[i], SEL_("layer")), SEL_("name"))));
         const std::filesystem::path file = folder / pngNameFor(name, i + 1, used);
-        renderer.render(windowsShownWith(windows[i])).writePng(file);
+        renderer.renderPng(windowsShownWith(windows[i]), file);
         written.push_back(file);
     }
     return written;

@@ -1,12 +1,15 @@
 // Writing a PNG leaves either the old file or the whole new one, and never writes through a
-// link planted at the name of its partial file.
+// link planted at the name of its partial file; the file reads back as the one Cairo's own
+// writer makes of the same pixels.
 #include "sim/render/CairoImage.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -33,5 +36,66 @@ TEST(PngOutput, APlantedPartialLinkIsReplacedNotWrittenThrough)
     EXPECT_EQ(contentsOf(file).substr(1, 3), "PNG");
     EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "Home.png.partial")));
 }
+
+struct EncodedCase {
+    std::string name;
+    bool translucent; // some pixels clear or partly see-through
+    int width;
+    int height;
+};
+
+class PngEncoding : public ::testing::TestWithParam<EncodedCase> { };
+
+// A busy picture: every channel moves from pixel to pixel and row to row.
+sim::CairoImage picture(const EncodedCase& c)
+{
+    sim::CairoImage image(c.width, c.height);
+    const sim::PixelView pixels = image.pixels();
+    for (int y = 0; y < c.height; ++y) {
+        for (int x = 0; x < c.width; ++x) {
+            const uint32_t alpha = c.translucent ? static_cast<uint32_t>((x * 37 + y * 11) % 256) : 255;
+            const auto channel = [alpha](int value) { return static_cast<uint32_t>(value % 256) * alpha / 255; };
+            pixels.at(x, y) = sim::packPixel(alpha, channel(x * 7 + y), channel(x ^ y), channel(y * 3 + x / 2));
+        }
+    }
+    image.markDirty();
+    return image;
+}
+
+TEST_P(PngEncoding, ReadsBackAsTheFileCairosWriterMakes)
+{
+    const EncodedCase& c = GetParam();
+    ScratchFolder folder("lumiqa-png-encoding");
+    const sim::CairoImage image = picture(c);
+    const fs::path ours = folder / "ours.png", cairos = folder / "cairos.png";
+    image.writePng(ours);
+    ASSERT_EQ(cairo_surface_write_to_png(image.surface(), cairos.c_str()), CAIRO_STATUS_SUCCESS);
+
+    // An opaque screen is written without alpha, as Cairo writes it.
+    const std::string bytes = contentsOf(ours);
+    ASSERT_GT(bytes.size(), 26u);
+    EXPECT_EQ(bytes[25], contentsOf(cairos)[25]) << "colour type";
+    EXPECT_EQ(bytes[25], c.translucent ? 6 : 2);
+
+    cairo_surface_t* fromOurs = cairo_image_surface_create_from_png(ours.c_str());
+    cairo_surface_t* fromCairos = cairo_image_surface_create_from_png(cairos.c_str());
+    ASSERT_EQ(cairo_surface_status(fromOurs), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_image_surface_get_width(fromOurs), c.width);
+    ASSERT_EQ(cairo_image_surface_get_height(fromOurs), c.height);
+    const int stride = cairo_image_surface_get_stride(fromOurs);
+    const unsigned char* a = cairo_image_surface_get_data(fromOurs);
+    const unsigned char* b = cairo_image_surface_get_data(fromCairos);
+    for (int y = 0; y < c.height; ++y)
+        ASSERT_EQ(std::string_view(reinterpret_cast<const char*>(a + y * stride), c.width * 4),
+            std::string_view(reinterpret_cast<const char*>(b + y * stride), c.width * 4))
+            << "row " << y;
+    cairo_surface_destroy(fromOurs);
+    cairo_surface_destroy(fromCairos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PngEncoding,
+    ::testing::Values(EncodedCase { "OpaqueScreen", false, 300, 200 }, EncodedCase { "Translucent", true, 257, 130 },
+        EncodedCase { "OnePixel", false, 1, 1 }),
+    CaseName());
 
 } // namespace

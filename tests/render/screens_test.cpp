@@ -1,17 +1,23 @@
 // PNG screens: `lumiqa-sim run BUNDLE_ID --png DIR` writes one screen-sized PNG per window,
 // named after its surface; file names stay inside the folder whatever a surface is called; a
 // presented controller's window is drawn over its presenter's; the home screen's wallpaper is
-// the same picture every time.
+// the same picture every time, read from the device root's file where the root has one.
+#include "sim/render/HomeWallpaper.h"
 #include "sim/render/ScreenRenderer.h"
+#include "sim/render/Wallpaper.h"
 #include "sim/render/WindowPngs.h"
+#include "sim/root/DeviceRootStaging.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/RenderCanvas.h"
+#include "tests/support/ScratchDeviceRoot.h"
 #include "tests/support/TemporaryRoot.h"
 
+#include "platform/foundation/DeviceRoot.h"
 #include "platform/toolkit/UIWindow.h"
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -206,6 +212,40 @@ TEST_F(Wallpaper, IsDrawnBehindTheHomeScreenTheSameEveryTime)
     // Every other host's windows are drawn over black.
     const sim::CairoImage plain = sim::ScreenRenderer(CGSizeMake(120, 260), 2, sim::Backdrop::Black).render(window);
     EXPECT_EQ(pixelAt(plain, 100, 300), (Channels { 0, 0, 0, 255 }));
+}
+
+bool samePixels(sim::BasicPixelView<const uint32_t> a, const sim::PixelView& b)
+{
+    if (a.width != b.width || a.height != b.height)
+        return false;
+    for (int y = 0; y < a.height; ++y)
+        if (!std::equal(a.row(y), a.row(y) + a.width, b.row(y)))
+            return false;
+    return true;
+}
+
+TEST_F(Wallpaper, IsTheRootsFileWhichHoldsThePictureAsDrawn)
+{
+    ScratchDeviceRoot root("lumiqa-wallpaper");
+    sim::stageDeviceRoot(root.path());
+    const std::filesystem::path file = device::resolve(sim::kHomeWallpaperPath);
+    ASSERT_TRUE(std::filesystem::is_regular_file(file)) << "staged with the root";
+    const sim::ScreenRenderer screen = sim::ScreenRenderer::forMainScreen(sim::Backdrop::Wallpaper);
+    const int width = screen.pixelWidth(), height = screen.pixelHeight();
+    EXPECT_TRUE(samePixels(sim::homeWallpaper(width, height)->view(), sim::makeWallpaper(width, height).pixels()));
+
+    // The process shows whatever picture the file holds...
+    sim::CairoImage flat(width, height);
+    sim::CairoContext cr = sim::makeContext(flat.surface());
+    cairo_set_source_rgb(cr.get(), 0.2, 0.4, 0.6);
+    cairo_paint(cr.get());
+    cr.reset();
+    flat.writePng(file);
+    sim::forgetHomeWallpaperForTesting();
+    EXPECT_TRUE(samePixels(sim::homeWallpaper(width, height)->view(), flat.pixels()));
+    // ...unless it does not fit the screen, where the picture is drawn as the build drew it.
+    EXPECT_TRUE(samePixels(sim::homeWallpaper(240, 520)->view(), sim::makeWallpaper(240, 520).pixels()));
+    sim::forgetHomeWallpaperForTesting();
 }
 
 } // namespace
