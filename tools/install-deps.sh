@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++ clang pkg-config python3 clang-format clang-tidy
-  libplist-dev nlohmann-json3-dev libpng-dev
+  libplist-dev nlohmann-json3-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev libobjc-12-dev
   libcairo2-dev libpango1.0-dev libdeflate-dev fonts-dejavu-core libcpp-httplib-dev
 )

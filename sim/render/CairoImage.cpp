@@ -117,6 +117,12 @@ void CairoImage::markDirty() const
 
 void CairoImage::writePng(const std::filesystem::path& file) const
 {
+    PngEncoder encoder;
+    writePng(file, encoder);
+}
+
+void CairoImage::writePng(const std::filesystem::path& file, PngEncoder& encoder) const
+{
     // Written beside the file and renamed over it, so a failed write leaves no half image. The
     // partial file is made afresh and never through a link: one planted at its name would
     // otherwise have the image written over whatever file it points to.
@@ -129,13 +135,13 @@ void CairoImage::writePng(const std::filesystem::path& file) const
     };
     if (!hasFormat(CAIRO_FORMAT_ARGB32))
         throw std::runtime_error("cannot write " + file.string() + ": not a colour image");
-    const std::string png = encodePng(pixels());
+    const std::string_view png = encoder.encode(pixels());
     if (::unlink(partial.c_str()) != 0 && errno != ENOENT)
         fail(std::strerror(errno));
     const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         throw std::runtime_error("cannot write " + file.string() + ": " + std::strerror(errno));
-    for (std::string_view left(png); !left.empty();) {
+    for (std::string_view left = png; !left.empty();) {
         const ssize_t written = ::write(fd, left.data(), left.size());
         if (written < 0 && errno == EINTR)
             continue;

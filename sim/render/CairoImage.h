@@ -13,6 +13,8 @@
 
 namespace sim {
 
+class PngEncoder;
+
 class CairoImage {
 public:
     CairoImage() = default;
@@ -41,8 +43,9 @@ public:
     void markDirty() const;
 
     // Writes the image as a PNG file (straight alpha); throws std::runtime_error naming the
-    // file when it cannot be written.
+    // file when it cannot be written. A caller writing many keeps one encoder for them all.
     void writePng(const std::filesystem::path& file) const;
+    void writePng(const std::filesystem::path& file, PngEncoder& encoder) const;
 
 private:
     explicit CairoImage(cairo_surface_t* surface);

@@ -118,6 +118,8 @@ DrawingThreads::Scope::~Scope() { t_current = m_previous; }
 
 int drawingThreadsToUse() { return std::thread::hardware_concurrency() >= 2 ? 2 : 1; }
 
+int sharingThreads() { return t_current ? t_current->count() : 1; }
+
 void splitWork(int total, long pixels, int grain, const std::function<void(int begin, int end)>& work)
 {
     if (t_current && t_current->count() > 1 && pixels >= kPixelsWorthSplitting)

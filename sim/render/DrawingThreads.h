@@ -69,6 +69,9 @@ private:
 // more (the pictures are the same with one).
 int drawingThreadsToUse();
 
+// The threads splitWork shares work out to on this thread: those of the scope open here, else 1.
+int sharingThreads();
+
 // Runs work(begin, end) over [0, total): split across the threads of the scope open on this
 // thread when there is one and the work is worth it (at least `pixels` pixels in all), else
 // in one go here. `grain` as for DrawingThreads::split.

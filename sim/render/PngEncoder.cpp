@@ -3,41 +3,39 @@
 #include "sim/render/DrawingThreads.h"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
-#include <vector>
 
 namespace sim {
 
 namespace {
 
-// libdeflate's fastest level: a screen compresses to about the size zlib's default level gives
-// the same rows, in a tenth of the time.
+// The fastest levels: a screen compresses to about the size zlib's default level gives the same
+// rows, in a tenth of the time.
 constexpr int kCompressionLevel = 1;
+// zlib's stream header for a 32K window and the fastest level: (0x78 * 256 + 0x01) % 31 == 0.
+constexpr uint8_t kZlibHeader[2] = { 0x78, 0x01 };
 constexpr uint8_t kSubFilter = 1;
 
-struct CompressorDeleter {
-    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
-};
-
-void putWord(std::string& out, uint32_t value)
+void putWord(uint8_t* out, uint32_t value)
 {
-    const char bytes[4] = { static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-        static_cast<char>(value >> 8), static_cast<char>(value) };
-    out.append(bytes, 4);
+    out[0] = static_cast<uint8_t>(value >> 24);
+    out[1] = static_cast<uint8_t>(value >> 16);
+    out[2] = static_cast<uint8_t>(value >> 8);
+    out[3] = static_cast<uint8_t>(value);
 }
 
-void putChunk(std::string& out, const char (&type)[5], const void* data, size_t size)
+// A chunk's length, type, data (already in place) and check, from `at`; answers its end.
+size_t sealChunk(std::vector<uint8_t>& png, size_t at, const char (&type)[5], size_t dataSize)
 {
-    putWord(out, static_cast<uint32_t>(size));
-    const size_t start = out.size();
-    out.append(type, 4);
-    if (size > 0)
-        out.append(static_cast<const char*>(data), size);
-    putWord(out, libdeflate_crc32(0, out.data() + start, size + 4));
+    putWord(png.data() + at, static_cast<uint32_t>(dataSize));
+    std::memcpy(png.data() + at + 4, type, 4);
+    const size_t end = at + 8 + dataSize;
+    putWord(png.data() + end, libdeflate_crc32(0, png.data() + at + 4, dataSize + 4));
+    return end + 4;
 }
 
 bool everyPixelOpaque(const PixelView& pixels)
@@ -93,16 +91,30 @@ void filterRow(const uint32_t* row, int width, uint8_t* out)
 
 } // namespace
 
-std::string encodePng(const PixelView& pixels)
+void PngEncoder::CompressorDeleter::operator()(libdeflate_compressor* compressor) const
+{
+    libdeflate_free_compressor(compressor);
+}
+
+PngEncoder::PngEncoder()
+    : m_compressor(libdeflate_alloc_compressor(kCompressionLevel))
+{
+    if (!m_compressor)
+        throw std::runtime_error("cannot make a compressor for PNGs: out of memory");
+}
+
+PngEncoder::~PngEncoder() = default;
+
+std::string_view PngEncoder::encode(const PixelView& pixels)
 {
     if (pixels.empty())
         throw std::runtime_error("cannot encode an empty image as a PNG");
     const int channels = everyPixelOpaque(pixels) ? 3 : 4;
     const size_t rowBytes = 1 + static_cast<size_t>(pixels.width) * channels;
-    std::vector<uint8_t> rows(rowBytes * static_cast<size_t>(pixels.height));
+    m_rows.resize(rowBytes * static_cast<size_t>(pixels.height));
     splitWork(pixels.height, static_cast<long>(pixels.width) * pixels.height, 1, [&](int begin, int end) {
         for (int y = begin; y < end; ++y) {
-            uint8_t* out = rows.data() + rowBytes * static_cast<size_t>(y);
+            uint8_t* out = m_rows.data() + rowBytes * static_cast<size_t>(y);
             out[0] = kSubFilter;
             if (channels == 3)
                 filterRow<3>(pixels.row(y), pixels.width, out + 1);
@@ -111,27 +123,78 @@ std::string encodePng(const PixelView& pixels)
         }
     });
 
-    const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
-        libdeflate_alloc_compressor(kCompressionLevel));
-    if (!compressor)
-        throw std::runtime_error("cannot make a compressor for a PNG");
-    std::vector<uint8_t> compressed(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
-    const size_t size
-        = libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), compressed.data(), compressed.size());
-    if (size == 0)
-        throw std::runtime_error("cannot compress the rows of a PNG");
+    compressRows(pixels.height, rowBytes);
 
-    std::string png("\x89PNG\r\n\x1a\n", 8);
-    png.reserve(size + 64);
-    std::string header;
+    // Signature, header chunk, the data chunk of the zlib stream, the end chunk.
+    constexpr size_t kSignature = 8, kHeader = 13, kChunkFrame = 12;
+    constexpr size_t kData = kSignature + kChunkFrame + kHeader;
+    size_t streamSize = sizeof kZlibHeader + 4;
+    for (const Band& band : m_bands)
+        streamSize += band.size;
+    m_png.resize(kData + kChunkFrame + streamSize + kChunkFrame);
+    std::memcpy(m_png.data(), "\x89PNG\r\n\x1a\n", kSignature);
+    uint8_t* header = m_png.data() + kSignature + 8;
     putWord(header, static_cast<uint32_t>(pixels.width));
-    putWord(header, static_cast<uint32_t>(pixels.height));
-    const char rest[5] = { 8, static_cast<char>(channels == 3 ? 2 : 6), 0, 0, 0 }; // depth, colour type, methods
-    header.append(rest, 5);
-    putChunk(png, "IHDR", header.data(), header.size());
-    putChunk(png, "IDAT", compressed.data(), size);
-    putChunk(png, "IEND", nullptr, 0);
-    return png;
+    putWord(header + 4, static_cast<uint32_t>(pixels.height));
+    const uint8_t rest[5] = { 8, static_cast<uint8_t>(channels == 3 ? 2 : 6), 0, 0, 0 }; // depth, colour type, methods
+    std::memcpy(header + 8, rest, sizeof rest);
+    sealChunk(m_png, kSignature, "IHDR", kHeader);
+    uint8_t* stream = m_png.data() + kData + 8;
+    std::memcpy(stream, kZlibHeader, sizeof kZlibHeader);
+    stream += sizeof kZlibHeader;
+    uLong check = adler32(0, nullptr, 0);
+    for (const Band& band : m_bands) {
+        std::memcpy(stream, band.bytes.data(), band.size);
+        stream += band.size;
+        check = adler32_combine(check, band.check, static_cast<z_off_t>(band.rowsSize));
+    }
+    putWord(stream, static_cast<uint32_t>(check));
+    const size_t end = sealChunk(m_png, sealChunk(m_png, kData, "IDAT", streamSize), "IEND", 0);
+    return { reinterpret_cast<const char*>(m_png.data()), end };
+}
+
+void PngEncoder::compressRows(int height, size_t rowBytes)
+{
+    // One band of rows to each drawing thread. A band's deflate blocks refer to nothing before
+    // it, so the bands' blocks join into one stream: every band but the last is deflated by
+    // zlib up to a sync flush (its blocks left open, ending on a whole byte), the last by
+    // libdeflate, about twice as fast but only able to end a stream, so it takes twice the rows.
+    const int threads = sharingThreads();
+    const int units = threads + 1;
+    m_bands.resize(static_cast<size_t>(units));
+    for (Band& band : m_bands)
+        band.size = band.rowsSize = 0;
+    std::atomic<bool> failed { false };
+    const auto rowAt = [&](int unit) { return static_cast<size_t>(static_cast<long>(height) * unit / units); };
+    splitWork(units, static_cast<long>(rowBytes / 3) * height, 1, [&](int begin, int end) {
+        Band& band = m_bands[static_cast<size_t>(begin)];
+        const uint8_t* rows = m_rows.data() + rowAt(begin) * rowBytes;
+        band.rowsSize = (rowAt(end) - rowAt(begin)) * rowBytes;
+        band.check = libdeflate_adler32(1, rows, band.rowsSize);
+        if (end == units) {
+            const size_t bound = libdeflate_deflate_compress_bound(m_compressor.get(), band.rowsSize);
+            band.bytes.resize(bound);
+            band.size = libdeflate_deflate_compress(m_compressor.get(), rows, band.rowsSize, band.bytes.data(), bound);
+            failed = failed || band.size == 0;
+            return;
+        }
+        z_stream stream {};
+        if (deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+            failed = true;
+            return;
+        }
+        band.bytes.resize(deflateBound(&stream, band.rowsSize) + 16); // room for the flush's empty block
+        stream.next_in = const_cast<Bytef*>(rows);
+        stream.avail_in = static_cast<uInt>(band.rowsSize);
+        stream.next_out = band.bytes.data();
+        stream.avail_out = static_cast<uInt>(band.bytes.size());
+        const int status = deflate(&stream, Z_SYNC_FLUSH);
+        failed = failed || status != Z_OK || stream.avail_in != 0 || stream.avail_out == 0;
+        band.size = stream.total_out;
+        deflateEnd(&stream);
+    });
+    if (failed)
+        throw std::runtime_error("cannot compress the rows of a PNG");
 }
 
 } // namespace sim

@@ -149,7 +149,9 @@ void ScreenRenderer::renderPng(const std::vector<id>& windows, const std::filesy
     std::optional<DrawingThreads::Scope> sharing;
     if (m_threads)
         sharing.emplace(*m_threads);
-    render(windows).writePng(file);
+    if (!m_encoder)
+        m_encoder = std::make_unique<PngEncoder>();
+    render(windows).writePng(file, *m_encoder);
 }
 
 } // namespace sim

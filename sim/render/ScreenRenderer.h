@@ -12,6 +12,7 @@
 #include "sim/render/CairoImage.h"
 #include "sim/render/DrawingThreads.h"
 #include "sim/render/PixelBuffer.h"
+#include "sim/render/PngEncoder.h"
 
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/Send.h"
@@ -67,6 +68,7 @@ private:
     bool m_statusBar { false };
     std::shared_ptr<const PixelBuffer> m_wallpaper;
     std::unique_ptr<DrawingThreads> m_threads;
+    std::unique_ptr<PngEncoder> m_encoder; // made at the first PNG
 };
 
 } // namespace sim

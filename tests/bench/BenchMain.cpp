@@ -21,9 +21,12 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             // Kept in nanoseconds, whatever unit each benchmark reports in.
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.run_name.function_name].push_back(
-                    run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit));
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            m_times[run.run_name.function_name].push_back(
+                run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit));
+            for (const auto& [counter, value] : run.counters)
+                m_times[run.run_name.function_name + "#" + counter].push_back(value);
         }
     }
 
@@ -42,11 +45,13 @@ private:
     std::map<std::string, std::vector<double>> m_times;
 };
 
-// A time in nanoseconds, in the unit that reads best.
-std::string readable(double nanoseconds)
+// A time in nanoseconds, in the unit that reads best; a counter as it stands.
+std::string readable(const std::string& name, double nanoseconds)
 {
     char text[32];
-    if (nanoseconds >= 1e6)
+    if (name.find('#') != std::string::npos)
+        std::snprintf(text, sizeof text, "%.0f", nanoseconds);
+    else if (nanoseconds >= 1e6)
         std::snprintf(text, sizeof text, "%.2f ms", nanoseconds / 1e6);
     else if (nanoseconds >= 1e3)
         std::snprintf(text, sizeof text, "%.2f us", nanoseconds / 1e3);
@@ -74,8 +79,8 @@ int main(int argc, char** argv)
         const double denominator = reporter.median(ratio.denominator);
         if (numerator > 0 && denominator > 0)
             std::printf("ratio %s = %.3f   (%s %s / %s %s, medians)\n", ratio.name.c_str(), numerator / denominator,
-                ratio.numerator.c_str(), readable(numerator).c_str(), ratio.denominator.c_str(),
-                readable(denominator).c_str());
+                ratio.numerator.c_str(), readable(ratio.numerator, numerator).c_str(), ratio.denominator.c_str(),
+                readable(ratio.denominator, denominator).c_str());
     }
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Ratios between benchmarks: each is declared once, next to the benchmarks it compares, and
-// printed after the run from the medians of the repetitions.
+// printed after the run from the medians of the repetitions. A name "BM_X#counter" stands for
+// the counter of that name that BM_X reports, rather than its time.
 #include <benchmark/benchmark.h>
 
 #include <map>

@@ -2,6 +2,7 @@
 // link planted at the name of its partial file; the file reads back as the one Cairo's own
 // writer makes of the same pixels.
 #include "sim/render/CairoImage.h"
+#include "sim/render/DrawingThreads.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -42,6 +43,7 @@ struct EncodedCase {
     bool translucent; // some pixels clear or partly see-through
     int width;
     int height;
+    int threads; // the drawing threads whose bands make up the stream
 };
 
 class PngEncoding : public ::testing::TestWithParam<EncodedCase> { };
@@ -68,7 +70,11 @@ TEST_P(PngEncoding, ReadsBackAsTheFileCairosWriterMakes)
     ScratchFolder folder("lumiqa-png-encoding");
     const sim::CairoImage image = picture(c);
     const fs::path ours = folder / "ours.png", cairos = folder / "cairos.png";
-    image.writePng(ours);
+    {
+        sim::DrawingThreads threads(c.threads);
+        const sim::DrawingThreads::Scope sharing(threads);
+        image.writePng(ours);
+    }
     ASSERT_EQ(cairo_surface_write_to_png(image.surface(), cairos.c_str()), CAIRO_STATUS_SUCCESS);
 
     // An opaque screen is written without alpha, as Cairo writes it.
@@ -94,8 +100,10 @@ TEST_P(PngEncoding, ReadsBackAsTheFileCairosWriterMakes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PngEncoding,
-    ::testing::Values(EncodedCase { "OpaqueScreen", false, 300, 200 }, EncodedCase { "Translucent", true, 257, 130 },
-        EncodedCase { "OnePixel", false, 1, 1 }),
+    ::testing::Values(EncodedCase { "OpaqueScreen", false, 300, 200, 1 },
+        EncodedCase { "Translucent", true, 257, 130, 1 }, EncodedCase { "OnePixel", false, 1, 1, 1 },
+        EncodedCase { "BandsOfTwoThreads", false, 300, 200, 2 },
+        EncodedCase { "BandsOfThreeThreads", true, 257, 130, 3 }),
     CaseName());
 
 } // namespace
