@@ -10,6 +10,7 @@
 #include "platform/toolkit/internal/GlyphRasterizer.h"
 #include "platform/toolkit/internal/PngReader.h"
 #include "platform/toolkit/internal/SymbolCatalog.h"
+#include "platform/toolkit/internal/SymbolImageCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -176,7 +177,10 @@ id systemImageNamedWithConfiguration(id cls, SEL, id name, id configuration)
     const double strokeWidth = std::max(1.0, pointSize * strokeShare(values.weight) * pixelScale);
 
     id image = send<id()>(send<id()>(cls, SEL_("alloc")), SEL_("init"));
-    setPixels(image, toolkit::drawGlyph(*glyph, side, strokeWidth));
+    object_setIvar(image, ivars().pixels, toolkit::symbolPixels(symbolName, side, strokeWidth, [&] {
+        return toolkit::drawGlyph(*glyph, side, strokeWidth);
+    }));
+    stateOf(image).pixelWidth = stateOf(image).pixelHeight = side;
     stateOf(image).scale = pixelScale;
     stateOf(image).symbol = true;
     object_setIvar(image, ivars().symbolName, NSStr(symbolName));
@@ -237,21 +241,33 @@ void materialiseTint(id image)
 {
     double rgba[4] = { 0, 0, 0, 1 };
     UIColorGetRGBA(object_getIvar(image, ivars().tintColor), rgba);
+    id base = object_getIvar(image, ivars().tintBase);
     UIImagePixels source;
-    UIImageGetPixels(object_getIvar(image, ivars().tintBase), &source);
-    toolkit::Bitmap tinted;
-    tinted.width = source.width;
-    tinted.height = source.height;
-    tinted.rgba.resize(size_t(source.width) * source.height * 4);
-    const uint8_t r = channel(rgba[0]), g = channel(rgba[1]), b = channel(rgba[2]);
+    UIImageGetPixels(base, &source);
+    const std::array<uint8_t, 3> colour { channel(rgba[0]), channel(rgba[1]), channel(rgba[2]) };
     const double alpha = stateOf(image).tintAlpha;
-    for (size_t i = 0; i < tinted.rgba.size(); i += 4) {
-        tinted.rgba[i] = r;
-        tinted.rgba[i + 1] = g;
-        tinted.rgba[i + 2] = b;
-        tinted.rgba[i + 3] = static_cast<uint8_t>(std::lround(source.rgba[i + 3] * alpha));
+    const auto tint = [&] {
+        toolkit::Bitmap tinted;
+        tinted.width = source.width;
+        tinted.height = source.height;
+        tinted.rgba.resize(size_t(source.width) * source.height * 4);
+        for (size_t i = 0; i < tinted.rgba.size(); i += 4) {
+            std::copy(colour.begin(), colour.end(), tinted.rgba.begin() + static_cast<ptrdiff_t>(i));
+            tinted.rgba[i + 3] = static_cast<uint8_t>(std::lround(source.rgba[i + 3] * alpha));
+        }
+        return tinted;
+    };
+    // A symbol's mask is the cache's own, so its tints are kept beside it.
+    id kept = stateOf(base).symbol
+        ? toolkit::tintedSymbolPixels(object_getIvar(base, ivars().pixels), colour, alpha, tint)
+        : nullptr;
+    if (!kept) {
+        setPixels(image, tint());
+        return;
     }
-    setPixels(image, tinted);
+    object_setIvar(image, ivars().pixels, kept);
+    stateOf(image).pixelWidth = source.width;
+    stateOf(image).pixelHeight = source.height;
 }
 
 id imageDescription(id self, SEL)

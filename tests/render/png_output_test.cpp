@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -45,6 +46,8 @@ struct EncodedCase {
     int height;
     int threads; // the drawing threads whose bands make up the stream
 };
+
+void PrintTo(const EncodedCase& c, std::ostream* out) { *out << c.name; }
 
 class PngEncoding : public ::testing::TestWithParam<EncodedCase> { };
 

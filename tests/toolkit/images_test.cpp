@@ -298,6 +298,39 @@ TEST_F(Images, TintingPaintsTheMaskInTheColourAndIgnoresTheViewTint)
     EXPECT_EQ(pixelsOf(send<id(id)>(glyph, sel("imageWithTintColor:"), nullptr)), mask) << "no colour, no change";
 }
 
+// Hosts make the same symbols on every layout pass: each is drawn once for its size and weight,
+// and tinted once for each colour, and the images share those pixels.
+TEST_F(Images, ASymbolIsDrawnOnceForEachSizeAndWeightAndTintedOnceForEachColour)
+{
+    writeCatalog(kCheckmark);
+    const auto configured = [&](double pointSize, long weight) {
+        return symbol("checkmark",
+            send<id(double, long, long)>(UIImageSymbolConfigurationClass(),
+                sel("configurationWithPointSize:weight:scale:"), pointSize, weight, UIImageSymbolScaleMedium));
+    };
+    const auto pixelsAt = [](id image) {
+        UIImagePixels pixels;
+        EXPECT_TRUE(UIImageGetPixels(image, &pixels));
+        return pixels.rgba;
+    };
+    const auto tinted = [](id image, id colour) { return send<id(id)>(image, sel("imageWithTintColor:"), colour); };
+    id white = send<id()>(UIColorClass(), sel("whiteColor"));
+    id red = send<id(double, double, double, double)>(
+        UIColorClass(), sel("colorWithRed:green:blue:alpha:"), 1.0, 0.0, 0.0, 1.0);
+
+    id first = configured(20, UIImageSymbolWeightRegular);
+    id again = configured(20, UIImageSymbolWeightRegular);
+    EXPECT_NE(first, again);
+    EXPECT_EQ(pixelsAt(first), pixelsAt(again));
+    EXPECT_NE(pixelsAt(configured(20, UIImageSymbolWeightBold)), pixelsAt(first));
+    EXPECT_NE(pixelsAt(configured(24, UIImageSymbolWeightRegular)), pixelsAt(first));
+
+    EXPECT_EQ(pixelsAt(tinted(first, white)), pixelsAt(tinted(again, white)));
+    EXPECT_NE(pixelsAt(tinted(first, red)), pixelsAt(tinted(first, white)));
+    EXPECT_EQ(pixelsOf(tinted(again, red)), pixelsOf(tinted(configured(20, UIImageSymbolWeightRegular), red)));
+    EXPECT_EQ(pixelsAt(first), pixelsAt(again)) << "tinting leaves the shared mask as it was";
+}
+
 // The catalogue staged into every device root covers every symbol the system asks for by name,
 // and each of its entries is well formed and draws something.
 TEST_F(Images, StagedCatalogueCoversTheSymbolsTheSystemNames)
