@@ -5,11 +5,18 @@
 
 #include "platform/foundation/DeviceRoot.h"
 
+#include <libdeflate.h>
 #include <png.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace sim {
 
@@ -41,12 +48,119 @@ uint32_t premultiplied(uint32_t channel, uint32_t alpha)
     return (product + (product >> 8)) >> 8;
 }
 
-// The file's pixels when it is a PNG of exactly width x height.
-std::optional<PixelBuffer> readWallpaperFile(const std::filesystem::path& file, int width, int height)
+// The first bytes of every PNG file.
+constexpr unsigned char kPngSignature[8] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n' };
+
+uint32_t wordAt(const unsigned char* bytes)
+{
+    return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
+}
+
+uint8_t paethPredictor(int left, int above, int aboveLeft)
+{
+    const int estimate = left + above - aboveLeft;
+    const int toLeft = std::abs(estimate - left), toAbove = std::abs(estimate - above),
+              toAboveLeft = std::abs(estimate - aboveLeft);
+    if (toLeft <= toAbove && toLeft <= toAboveLeft)
+        return static_cast<uint8_t>(left);
+    return static_cast<uint8_t>(toAbove <= toAboveLeft ? above : aboveLeft);
+}
+
+// Undoes a row's filter in place, given the row above (already undone; zeros for the first).
+bool unfilterRow(uint8_t filter, uint8_t* row, const uint8_t* above, size_t size, size_t channels)
+{
+    switch (filter) {
+    case 0: return true;
+    case 1:
+        for (size_t i = channels; i < size; ++i)
+            row[i] = static_cast<uint8_t>(row[i] + row[i - channels]);
+        return true;
+    case 2:
+        for (size_t i = 0; i < size; ++i)
+            row[i] = static_cast<uint8_t>(row[i] + above[i]);
+        return true;
+    case 3:
+        for (size_t i = 0; i < size; ++i)
+            row[i] = static_cast<uint8_t>(row[i] + ((i >= channels ? row[i - channels] : 0) + above[i]) / 2);
+        return true;
+    case 4:
+        for (size_t i = 0; i < size; ++i)
+            row[i] = static_cast<uint8_t>(row[i]
+                + paethPredictor(
+                    i >= channels ? row[i - channels] : 0, above[i], i >= channels ? above[i - channels] : 0));
+        return true;
+    default: return false;
+    }
+}
+
+// The pixels of a PNG of 8-bit RGB or RGBA rows, not interlaced, of exactly width x height:
+// the kind the renderer writes, decoded with libdeflate. Nothing for any other PNG, or a
+// damaged one.
+std::optional<PixelBuffer> readPlainPng(std::string_view file, int width, int height)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+    if (file.size() < 8 + 25 || std::memcmp(bytes, kPngSignature, 8) != 0 || std::memcmp(bytes + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    const unsigned char* header = bytes + 16;
+    const uint8_t depth = header[8], colourType = header[9];
+    if (wordAt(bytes + 8) != 13 || wordAt(header) != static_cast<uint32_t>(width)
+        || wordAt(header + 4) != static_cast<uint32_t>(height) || depth != 8 || (colourType != 2 && colourType != 6)
+        || header[10] != 0 || header[11] != 0 || header[12] != 0)
+        return std::nullopt;
+    std::vector<uint8_t> stream;
+    bool ended = false;
+    for (size_t at = 8; !ended;) {
+        if (file.size() - at < 12)
+            return std::nullopt;
+        const size_t length = wordAt(bytes + at);
+        if (length > file.size() - at - 12)
+            return std::nullopt;
+        const unsigned char* type = bytes + at + 4;
+        if (libdeflate_crc32(0, type, length + 4) != wordAt(type + 4 + length))
+            return std::nullopt;
+        if (std::memcmp(type, "IDAT", 4) == 0)
+            stream.insert(stream.end(), type + 4, type + 4 + length);
+        ended = std::memcmp(type, "IEND", 4) == 0;
+        at += 12 + length;
+    }
+    const size_t channels = colourType == 2 ? 3 : 4;
+    const size_t rowBytes = 1 + channels * static_cast<size_t>(width);
+    std::vector<uint8_t> rows(rowBytes * static_cast<size_t>(height));
+    libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+    if (!decompressor)
+        return std::nullopt;
+    const libdeflate_result inflated
+        = libdeflate_zlib_decompress(decompressor, stream.data(), stream.size(), rows.data(), rows.size(), nullptr);
+    libdeflate_free_decompressor(decompressor);
+    if (inflated != LIBDEFLATE_SUCCESS)
+        return std::nullopt;
+
+    PixelBuffer buffer(width, height);
+    const PixelView pixels = buffer.view();
+    const std::vector<uint8_t> none(rowBytes);
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = rows.data() + rowBytes * static_cast<size_t>(y);
+        const uint8_t* above = y > 0 ? row - rowBytes + 1 : none.data();
+        if (!unfilterRow(row[0], row + 1, above, rowBytes - 1, channels))
+            return std::nullopt;
+        uint32_t* out = pixels.row(y);
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* p = row + 1 + channels * static_cast<size_t>(x);
+            const uint32_t alpha = channels == 4 ? p[3] : 255;
+            out[x] = alpha == 255
+                ? packPixel(255, p[0], p[1], p[2])
+                : packPixel(alpha, premultiplied(p[0], alpha), premultiplied(p[1], alpha), premultiplied(p[2], alpha));
+        }
+    }
+    return buffer;
+}
+
+// The pixels of any other PNG of exactly width x height, through libpng.
+std::optional<PixelBuffer> readAnyPng(std::string_view file, int width, int height)
 {
     png_image image {};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str()))
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
         return std::nullopt;
     if (image.width != static_cast<png_uint_32>(width) || image.height != static_cast<png_uint_32>(height)) {
         png_image_free(&image);
@@ -70,6 +184,23 @@ std::optional<PixelBuffer> readWallpaperFile(const std::filesystem::path& file, 
         }
     }
     return buffer;
+}
+
+// The wallpaper file's pixels when it is a PNG of exactly width x height (and no larger than
+// such a picture's raw pixels could need).
+std::optional<PixelBuffer> readWallpaperFile(const std::filesystem::path& path, int width, int height)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size > 64 + 2 * (1 + 4 * static_cast<uintmax_t>(width)) * static_cast<uintmax_t>(height))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::string file(static_cast<size_t>(size), '\0');
+    if (!in.read(file.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    if (auto pixels = readPlainPng(file, width, height))
+        return pixels;
+    return readAnyPng(file, width, height);
 }
 
 PixelBuffer drawnWallpaper(int width, int height)

@@ -144,6 +144,8 @@ std::string_view PngEncoder::encode(const PixelView& pixels)
     stream += sizeof kZlibHeader;
     uLong check = adler32(0, nullptr, 0);
     for (const Band& band : m_bands) {
+        if (band.size == 0)
+            continue; // a band no thread took: one thread draws alone
         std::memcpy(stream, band.bytes.data(), band.size);
         stream += band.size;
         check = adler32_combine(check, band.check, static_cast<z_off_t>(band.rowsSize));
@@ -158,9 +160,8 @@ void PngEncoder::compressRows(int height, size_t rowBytes)
     // One band of rows to each drawing thread. A band's deflate blocks refer to nothing before
     // it, so the bands' blocks join into one stream: every band but the last is deflated by
     // zlib up to a sync flush (its blocks left open, ending on a whole byte), the last by
-    // libdeflate, about twice as fast but only able to end a stream, so it takes twice the rows.
-    const int threads = sharingThreads();
-    const int units = threads + 1;
+    // libdeflate, which can only end a stream. On a screen's rows the two take about as long.
+    const int units = sharingThreads();
     m_bands.resize(static_cast<size_t>(units));
     for (Band& band : m_bands)
         band.size = band.rowsSize = 0;

@@ -8,6 +8,7 @@
 #include "sim/render/WindowPngs.h"
 #include "sim/root/DeviceRootStaging.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/PngBytes.h"
 #include "tests/support/RenderCanvas.h"
 #include "tests/support/ScratchDeviceRoot.h"
 #include "tests/support/TemporaryRoot.h"
@@ -234,15 +235,25 @@ TEST_F(Wallpaper, IsTheRootsFileWhichHoldsThePictureAsDrawn)
     const int width = screen.pixelWidth(), height = screen.pixelHeight();
     EXPECT_TRUE(samePixels(sim::homeWallpaper(width, height)->view(), sim::makeWallpaper(width, height).pixels()));
 
-    // The process shows whatever picture the file holds...
-    sim::CairoImage flat(width, height);
-    sim::CairoContext cr = sim::makeContext(flat.surface());
-    cairo_set_source_rgb(cr.get(), 0.2, 0.4, 0.6);
+    // The process shows whatever picture the file holds, whichever writer's filters it has...
+    sim::CairoImage glow(width, height);
+    sim::CairoContext cr = sim::makeContext(glow.surface());
+    cairo_pattern_t* pattern
+        = cairo_pattern_create_radial(width / 3.0, height / 3.0, 10, width / 2.0, height / 2.0, width);
+    cairo_pattern_add_color_stop_rgb(pattern, 0, 0.9, 0.4, 0.1);
+    cairo_pattern_add_color_stop_rgb(pattern, 1, 0.1, 0.2, 0.7);
+    cairo_set_source(cr.get(), pattern);
     cairo_paint(cr.get());
+    cairo_pattern_destroy(pattern);
     cr.reset();
-    flat.writePng(file);
+    ASSERT_EQ(cairo_surface_write_to_png(glow.surface(), file.c_str()), CAIRO_STATUS_SUCCESS);
     sim::forgetHomeWallpaperForTesting();
-    EXPECT_TRUE(samePixels(sim::homeWallpaper(width, height)->view(), flat.pixels()));
+    EXPECT_TRUE(samePixels(sim::homeWallpaper(width, height)->view(), glow.pixels()));
+    // ...and whatever kind of PNG it is.
+    std::ofstream(file, std::ios::binary) << PngBytes::encode({ static_cast<uint32_t>(width),
+        static_cast<uint32_t>(height), 0, 8, std::vector<uint8_t>(static_cast<size_t>(width) * height, 0x80) });
+    sim::forgetHomeWallpaperForTesting();
+    EXPECT_EQ(sim::homeWallpaper(width, height)->view().at(width / 2, height / 2), 0xff808080U);
     // ...unless it does not fit the screen, where the picture is drawn as the build drew it.
     EXPECT_TRUE(samePixels(sim::homeWallpaper(240, 520)->view(), sim::makeWallpaper(240, 520).pixels()));
     sim::forgetHomeWallpaperForTesting();

@@ -406,9 +406,9 @@ TEST(ServeInABrowser, AClickOnTheDockSwitchRedrawsTheHomeScreenAndTheSettingsTab
         return *found;
     };
 
-    // The time from a click to the redrawn screen: the test host's alert opened and closed.
+    // The time from a click to the redrawn screen over twenty clicks: the test host's alert opened and closed.
     std::vector<double> latencies;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 10; ++round) {
         latencies.push_back(clickOn(kControls, labelled(kControls, "Ask")));
         latencies.push_back(clickOn(kControls, labelled(kControls, "Cancel")));
     }
