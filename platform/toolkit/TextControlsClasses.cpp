@@ -10,6 +10,7 @@
 #include "platform/toolkit/UIEvent.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
+#include "platform/toolkit/UISlider.h"
 #include "platform/toolkit/UIStepper.h"
 #include "platform/toolkit/UITextField.h"
 #include "platform/toolkit/UITouch.h"
@@ -31,6 +32,7 @@ namespace {
     device::installViewAnimations();
     UIButtonClass();
     UIStepperClass();
+    UISliderClass();
     UITextFieldClass();
     UIBlurEffectClass();
     UIVisualEffectViewClass();

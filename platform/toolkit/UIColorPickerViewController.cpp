@@ -9,7 +9,7 @@
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UILabel.h"
-#include "platform/toolkit/UIStepper.h"
+#include "platform/toolkit/UISlider.h"
 #include "platform/toolkit/UIViewController.h"
 
 #include <array>
@@ -102,11 +102,11 @@ void refresh(id self)
     const bool alpha = send<bool()>(self, SEL_("supportsAlpha"));
     const double percent = std::round(selected[3] * 100);
     id label = viewTagged(self, kColorPickerOpacityLabelTag);
-    id stepper = viewTagged(self, kColorPickerOpacityStepperTag);
+    id slider = viewTagged(self, kColorPickerOpacitySliderTag);
     send<void(id)>(label, SEL_("setText:"), NSStr("Opacity " + std::to_string(static_cast<long>(percent)) + " %"));
-    send<void(double)>(stepper, SEL_("setValue:"), percent);
+    send<void(double)>(slider, SEL_("setValue:"), percent);
     send<void(bool)>(label, SEL_("setHidden:"), !alpha);
-    send<void(bool)>(stepper, SEL_("setHidden:"), !alpha);
+    send<void(bool)>(slider, SEL_("setHidden:"), !alpha);
 }
 
 // A user's choice: the colour (opaque when alpha is not supported) becomes the selection, then
@@ -223,13 +223,12 @@ void loadView(id self, SEL _cmd)
 
     const double opacityTop = top + kColorPickerRows * (side + kSpacing) + kSpacing;
     place(view, made(UILabelClass(), CGRectZero),
-        CGRectMake(kMargin, opacityTop, width - 3 * kMargin - kStepperWidth, kOpacityRowHeight),
-        kColorPickerOpacityLabelTag);
-    id stepper = made(UIStepperClass(), CGRectZero);
-    send<void(double)>(stepper, SEL_("setStepValue:"), 10.0);
-    target(stepper, self, "_opacityChanged:", UIControlEventValueChanged);
-    place(view, stepper, CGRectMake(width - kMargin - kStepperWidth, opacityTop, kStepperWidth, kStepperHeight),
-        kColorPickerOpacityStepperTag);
+        CGRectMake(kMargin, opacityTop, width - 2 * kMargin, kOpacityRowHeight), kColorPickerOpacityLabelTag);
+    id slider = made(UISliderClass(), CGRectZero);
+    send<void(double)>(slider, SEL_("setMaximumValue:"), 100.0);
+    target(slider, self, "_opacityChanged:", UIControlEventValueChanged);
+    place(view, slider, CGRectMake(kMargin, opacityTop + kOpacityRowHeight, width - 2 * kMargin, kSliderHeight),
+        kColorPickerOpacitySliderTag);
     refresh(self);
 }
 
@@ -243,9 +242,10 @@ void swatchTapped(id self, SEL, id swatch)
     choose(self, colourWith(swatchComponents(index), alpha));
 }
 
-void opacityChanged(id self, SEL, id stepper)
+// The slider's value is the opacity in per cent, kept to whole ones.
+void opacityChanged(id self, SEL, id slider)
 {
-    const double alpha = send<double()>(stepper, SEL_("value")) / 100;
+    const double alpha = std::round(send<double()>(slider, SEL_("value"))) / 100;
     choose(self, send<id(double)>(send<id()>(self, SEL_("selectedColor")), SEL_("colorWithAlphaComponent:"), alpha));
 }
 

@@ -8,10 +8,11 @@
 // kColorPickerColumns x kColorPickerRows swatches (custom buttons, each with a colour of its
 // own as its background, in row order: greys from white to black, full hues, light tints, dark
 // shades; the swatch of the selected colour has a border), and, while alpha is supported, an
-// opacity row: a label ("Opacity 40 %") and a UIStepper stepping the opacity by 10 %.
+// opacity row: a label ("Opacity 40 %") over a UISlider of the opacity in per cent, across the
+// sheet.
 //
 // The user's choices (a touch up inside a swatch: its colour, with the opacity shown when alpha
-// is supported, else opaque; a step of the opacity stepper: the selected colour at the new
+// is supported, else opaque; a move of the opacity slider: the selected colour at the new
 // opacity) select the colour and then tell the delegate:
 // colorPickerViewController:didSelectColor:continuously: (with continuously NO) when it answers
 // it, else colorPickerViewControllerDidSelectColor:. The close button dismisses the picker and
@@ -30,7 +31,7 @@ inline constexpr long kColorPickerColumns = 6;
 inline constexpr long kColorPickerRows = 4;
 // The tags of the picker's subviews: swatch i has tag kColorPickerSwatchTag + i.
 inline constexpr long kColorPickerCloseButtonTag = 1;
-inline constexpr long kColorPickerOpacityStepperTag = 2;
+inline constexpr long kColorPickerOpacitySliderTag = 2;
 inline constexpr long kColorPickerTitleLabelTag = 3;
 inline constexpr long kColorPickerOpacityLabelTag = 4;
 inline constexpr long kColorPickerSwatchTag = 100;

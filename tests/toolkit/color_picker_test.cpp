@@ -1,5 +1,5 @@
 // The colour picker, presented as a settings row presents it: touches on its swatches and its
-// opacity stepper select a colour and tell the delegate by the message it answers, its close
+// opacity slider select a colour and tell the delegate by the message it answers, its close
 // button dismisses it and then says it finished, and colours set by message tell nobody.
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
@@ -7,7 +7,7 @@
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIColorPickerViewController.h"
-#include "platform/toolkit/UIStepper.h"
+#include "platform/toolkit/UISlider.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/UIViewControllerPresentation.h"
 #include "platform/toolkit/UIWindow.h"
@@ -124,10 +124,12 @@ protected:
         const CGRect frame = send<CGRect()>(swatch(picker, index), SEL_("frame"));
         return touch(picker, swatch(picker, index), CGPointMake(frame.size.width / 2, frame.size.height / 2));
     }
-    static bool tapOpacityPlus(id picker)
+    // A tap on the opacity slider at 35 % along its track.
+    static bool tapOpacityAt35(id picker)
     {
-        return touch(picker, tagged(picker, kColorPickerOpacityStepperTag),
-            CGPointMake(kStepperWidth * 0.75, kStepperHeight / 2));
+        id slider = tagged(picker, kColorPickerOpacitySliderTag);
+        const double run = send<CGRect()>(slider, SEL_("bounds")).size.width - kSliderThumbSide;
+        return touch(picker, slider, CGPointMake(kSliderThumbSide / 2 + run * 0.35, kSliderHeight / 2));
     }
     static double borderOf(id view) { return send<double()>(send<id()>(view, SEL_("layer")), SEL_("borderWidth")); }
     static RGBA selected(id picker) { return componentsOf(send<id()>(picker, SEL_("selectedColor"))); }
@@ -173,7 +175,7 @@ TEST_F(ColorPicker, ATouchOnASwatchSelectsItsColourAtTheShownOpacityAndTellsTheD
     EXPECT_EQ(borderOf(swatch(picker, kColorPickerColumns)), 3);
     EXPECT_EQ(borderOf(swatch(picker, 0)), 0);
 
-    ASSERT_TRUE(tapOpacityPlus(picker));
+    ASSERT_TRUE(tapOpacityAt35(picker));
     EXPECT_EQ(gHeard, (std::vector<std::string> { "select 1 0 0 0.25", "select 1 0 0 0.35" }));
     EXPECT_EQ(NSStringView(send<id()>(tagged(picker, kColorPickerOpacityLabelTag), SEL_("text"))), "Opacity 35 %");
     EXPECT_EQ(send<id()>(m_presenter, SEL_("presentedViewController")), picker) << "a choice does not dismiss";
@@ -217,14 +219,14 @@ TEST_F(ColorPicker, WithoutAlphaTheOpacityRowIsHiddenAndChoicesAreOpaque)
 {
     id picker = open(Answers::Older);
     send<void(bool)>(picker, SEL_("setSupportsAlpha:"), false);
-    EXPECT_TRUE(send<bool()>(tagged(picker, kColorPickerOpacityStepperTag), SEL_("isHidden")));
-    tapOpacityPlus(picker);
-    EXPECT_TRUE(gHeard.empty()) << "a hidden stepper takes no touch";
+    EXPECT_TRUE(send<bool()>(tagged(picker, kColorPickerOpacitySliderTag), SEL_("isHidden")));
+    tapOpacityAt35(picker);
+    EXPECT_TRUE(gHeard.empty()) << "a hidden slider takes no touch";
     ASSERT_TRUE(tapSwatch(picker, kColorPickerColumns + 4));
     EXPECT_EQ(gHeard, (std::vector<std::string> { "select 0 0.4 1 1" }));
 
     send<void(bool)>(picker, SEL_("setSupportsAlpha:"), true);
-    EXPECT_FALSE(send<bool()>(tagged(picker, kColorPickerOpacityStepperTag), SEL_("isHidden")));
+    EXPECT_FALSE(send<bool()>(tagged(picker, kColorPickerOpacitySliderTag), SEL_("isHidden")));
 }
 
 TEST_F(ColorPicker, ColoursSetByMessageTellNobodyAndWhatIsNoColourIsRefused)
