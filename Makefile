@@ -2,7 +2,8 @@
 #
 #   make         build everything into build/
 #   make test    build and run every test, then again under AddressSanitizer + UBSan
-#   make demo    render the home screen before and after the glass look (out/index.html)
+#   make demo    every surface before and after the glass look, crops and differences (out/index.html)
+#   make references  make the surfaces' drawings of this tree the render test's references
 #   make bench   build and run the benchmarks (prints "ratio NAME = X" lines)
 #   make lint    check the layout (.clang-format) of every file and run clang-tidy (.clang-tidy)
 #   make fuzz    build the fuzzers (in the sanitized build) and run each for FUZZ_SECONDS (default 60)
@@ -24,7 +25,7 @@ NORMAL_FLAGS := -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
 endif
 
 .PHONY: all configure configure-sanitized deps lint format-check tidy test test-normal \
-  build-sanitized test-sanitized demo bench fuzz clean
+  build-sanitized test-sanitized demo references bench fuzz clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -67,8 +68,17 @@ test-sanitized: build-sanitized
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-demo: all
-	SIM=$(BUILD)/bin/lumiqa-sim OUT=out tools/demo.sh
+# Only what the demo runs: the simulator (which stages the tweak, the pane and the hosts'
+# bundles into its device root) and the gallery's page maker, not the tests.
+demo: configure
+	cmake --build $(BUILD) -j $(JOBS) --target lumiqa-sim lumiqa-gallery
+	SIM=$(BUILD)/bin/lumiqa-sim GALLERY=$(BUILD)/bin/lumiqa-gallery OUT=out tools/demo.sh
+
+# Makes the surfaces' drawings of this tree the render references (tests/render/reference), on
+# purpose: after a change to how a surface looks, say in the commit why they changed.
+references: configure
+	cmake --build $(BUILD) -j $(JOBS) --target lumiqa-sim lumiqa-gallery
+	tools/render-references.sh update $(BUILD)/bin $(BUILD)/references
 
 bench: all
 	$(BUILD)/bin/lumiqa_bench

@@ -7,11 +7,12 @@
 # the change notification. Each pane page is drawn as it is shown, and then every SpringBoard
 # surface again. Spotlight (its search screen, the keyboard and a result's menu) and the Home
 # control service (its tiles over Control Center's backdrop) are drawn at both ends too, as
-# each starts with the settings of that moment. Writes out/index.html with the
-# pane's pages and each surface before and after.
+# each starts with the settings of that moment. Writes out/index.html (and out/gallery.json):
+# each surface before and after, where they differ, and the pane's pages.
 set -euo pipefail
 
 sim=${SIM:-build/bin/lumiqa-sim}
+gallery=${GALLERY:-build/bin/lumiqa-gallery}
 out=${OUT:-out}
 root="$out/device-root"
 settings="com.apple.Preferences"
@@ -90,52 +91,9 @@ pages=("Home Screen:Icons,Widgets,Dock,App Library,Folders"
   2>"$out/after-homecontrol.log"
 "$sim" defaults read com.dravik.lumiqa --root "$root" >"$out/settings.txt"
 
-{
-  cat <<'HTML'
-<!doctype html>
-<html lang="en">
-<meta charset="utf-8">
-<title>Lumiqa: the pane, and SpringBoard's and Spotlight's surfaces before and after</title>
-<style>
-  body { font: 15px/1.4 system-ui, sans-serif; margin: 2rem; background: #f4f4f6; color: #222; }
-  h2 { margin-top: 2.5rem; }
-  .pair, .row { display: flex; gap: 2rem; align-items: flex-start; flex-wrap: wrap; }
-  figure { margin: 0; }
-  img { max-height: 80vh; max-width: 42vw; border-radius: 12px; box-shadow: 0 2px 12px rgba(0,0,0,.25); }
-  .row img { max-width: 22vw; }
-  figcaption { text-align: center; margin-top: .5rem; color: #555; }
-  code, pre { background: #e6e6ea; padding: 0 .3em; border-radius: 4px; }
-</style>
-<h1>Lumiqa: the pane, and SpringBoard's and Spotlight's surfaces before and after</h1>
-HTML
-  echo "<p>Before: a fresh device, nothing written to <code>com.dravik.lumiqa</code>. Then, in a device"
-  echo "session, the Settings app opens the Lumiqa pane and every choice is made by a tap in it"
-  echo "(<a href=\"demo-session.txt\">the session's script</a>, <a href=\"session.log\">what each step did</a>)."
-  echo "The settings the pane wrote:</p><pre>"
-  sed 's/&/\&amp;/g; s/</\&lt;/g' "$out/settings.txt"
-  echo "</pre><h2>The pane</h2><div class=\"row\">"
-  for page in root Home-Screen Lock-Screen Applications Effects colour-picker About reset-alert springboard-live; do
-    [ -f "$out/pane/$page.png" ] || continue
-    caption=${page//-/ }
-    [ -f "$out/pane/$page.json" ] && caption="$caption (<a href=\"pane/$page.json\">dump</a>)"
-    echo "<figure><img src=\"pane/$page.png\" alt=\"$page\"><figcaption>$caption</figcaption></figure>"
-  done
-  echo "</div>"
-  # SpringBoard's surfaces, then Spotlight's and the Home control service's (their own folders:
-  # their windows are named apart).
-  for before in "$out"/before/*.png "$out"/before-spotlight/*.png "$out"/before-homecontrol/*.png; do
-    name=$(basename "$before" .png)
-    folder=$(basename "$(dirname "$before")")
-    after=${folder/before/after}
-    echo "<h2>$name</h2><div class=\"pair\">"
-    echo "<figure><img src=\"$folder/$name.png\" alt=\"$name before\"><figcaption>before</figcaption></figure>"
-    if [ -f "$out/$after/$name.png" ]; then
-      echo "<figure><img src=\"$after/$name.png\" alt=\"$name after\"><figcaption>after</figcaption></figure>"
-    fi
-    echo "</div>"
-  done
-  echo "</html>"
-} >"$out/index.html"
+# The page: every surface in the order a person meets it, in words, before and after, with its
+# difference map and magnified crops where the two differ most; the manifest lists them all.
+"$gallery" page "$out"
 
-echo "Open $out/index.html to see the pane and each surface before and after (reports: $out/before.json, $out/after.json," \
-  "$out/before-spotlight.json, $out/after-spotlight.json)."
+echo "Open $out/index.html to see each surface before and after and the pane ($out/gallery.json lists them;" \
+  "reports: $out/before.json, $out/after.json, $out/before-spotlight.json, $out/after-spotlight.json)."
