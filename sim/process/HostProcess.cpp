@@ -6,7 +6,7 @@
 #include "sim/render/WindowPngs.h"
 #include "sim/tree/ObjectReads.h"
 
-#include "hosts/HostClasses.h"
+#include "hosts/HostApps.h"
 
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/Geometry.h"
@@ -46,6 +46,20 @@ nlohmann::json screenJson()
     return { { "size", { size.width, size.height } }, { "scale", send<double()>(screen, SEL_("scale")) } };
 }
 
+// What a host's screens are drawn over: the wallpaper for the hosts shown over it, else black.
+Backdrop backdropOf(const std::string& bundleIdentifier)
+{
+    const HostApp* app = hostApp(bundleIdentifier);
+    return app && app->overWallpaper ? Backdrop::Wallpaper : Backdrop::Black;
+}
+
+// Whether the host's screens show the device's status bar (ScreenRenderer::setStatusBar).
+bool showsStatusBar(const std::string& bundleIdentifier)
+{
+    const HostApp* app = hostApp(bundleIdentifier);
+    return app && app->showsStatusBar;
+}
+
 } // namespace
 
 HostProcess::HostProcess(std::filesystem::path deviceRoot, std::string bundleIdentifier)
@@ -58,14 +72,8 @@ HostProcess::~HostProcess() = default;
 
 std::string HostProcess::executableNameFor(const std::string& bundleIdentifier)
 {
-    static const std::map<std::string, std::string> known {
-        { "com.apple.springboard", "SpringBoard" },
-        { "com.apple.Home.HomeControlService", "HomeControlService" },
-        { "com.apple.Preferences", "Preferences" },
-        { "com.apple.Spotlight", "Spotlight" },
-    };
-    if (auto found = known.find(bundleIdentifier); found != known.end())
-        return found->second;
+    if (const HostApp* app = hostApp(bundleIdentifier))
+        return std::string(app->executable);
     if (bundleIdentifier.empty())
         return "Process";
     return bundleIdentifier.substr(bundleIdentifier.rfind('.') + 1);
@@ -79,7 +87,8 @@ void HostProcess::boot()
     AutoreleasePool pool;
     NSBundleSetMainBundle(m_bundleIdentifier, executableNameFor(m_bundleIdentifier));
     // The host's own classes exist before any tweak loads.
-    registerHostClasses(m_bundleIdentifier);
+    if (const HostApp* app = hostApp(m_bundleIdentifier))
+        app->registerClasses();
     for (const auto& result : device::loadTweaks(m_bundleIdentifier, executableNameFor(m_bundleIdentifier))) {
         // By name: what the path leads to is the loader's to judge (a link may loop).
         const std::string devicePath = "/" + result.dylib.lexically_relative(m_root).generic_string();
@@ -146,7 +155,7 @@ std::vector<id> HostProcess::screenWindows() const
 ScreenRenderer& HostProcess::renderer()
 {
     if (!m_renderer) {
-        m_renderer = std::make_unique<ScreenRenderer>(ScreenRenderer::forMainScreen(backdropFor(m_bundleIdentifier)));
+        m_renderer = std::make_unique<ScreenRenderer>(ScreenRenderer::forMainScreen(backdropOf(m_bundleIdentifier)));
         m_renderer->setDrawingThreads(drawingThreadsToUse());
         m_renderer->setStatusBar(showsStatusBar(m_bundleIdentifier));
     }

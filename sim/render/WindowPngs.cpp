@@ -9,21 +9,6 @@
 
 namespace sim {
 
-Backdrop backdropFor(const std::string& bundleIdentifier)
-{
-    // The Home control service is shown over SpringBoard, so over the wallpaper too.
-    const bool overWallpaper
-        = bundleIdentifier == "com.apple.springboard" || bundleIdentifier == "com.apple.Home.HomeControlService";
-    return overWallpaper ? Backdrop::Wallpaper : Backdrop::Black;
-}
-
-bool showsStatusBar(const std::string& bundleIdentifier)
-{
-    // SpringBoard and the services over it draw their own; of the apps, the Settings app shows the
-    // system's.
-    return bundleIdentifier == "com.apple.Preferences";
-}
-
 std::string pngNameFor(const std::string& surfaceName, size_t place, std::vector<std::string>& used)
 {
     std::string stem;

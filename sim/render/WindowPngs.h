@@ -13,13 +13,6 @@
 
 namespace sim {
 
-// SpringBoard's windows and the Home control service's (shown over SpringBoard) are drawn over
-// the wallpaper; every other host's over black.
-Backdrop backdropFor(const std::string& bundleIdentifier);
-
-// True for a host whose screen shows the device's status bar (ScreenRenderer::setStatusBar).
-bool showsStatusBar(const std::string& bundleIdentifier);
-
 // The file name for a surface: its name with every character but letters, digits, '-', '_'
 // and '.' replaced by '_' (so a name can never leave the folder), "window-N" for a window with
 // no name (N its place, from 1), and "-2", "-3"... after a name already used; then ".png".

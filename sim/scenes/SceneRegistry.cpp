@@ -4,6 +4,8 @@
 
 #include "platform/runtime/Runtime.h"
 
+#include <utility>
+
 namespace sim {
 
 SceneRegistry& SceneRegistry::shared()
@@ -22,13 +24,13 @@ void SceneRegistry::add(const std::string& bundleIdentifier, SceneBuilder builde
         runtimeFatal("scene registry: no builder given for " + bundleIdentifier);
     if (find(bundleIdentifier))
         runtimeFatal("scene registry: two scenes registered for " + bundleIdentifier);
-    m_entries.push_back({ bundleIdentifier, builder, names });
+    m_entries.push_back({ bundleIdentifier, std::move(builder), std::move(names) });
 }
 
 void SceneRegistry::replace(const std::string& bundleIdentifier, SceneBuilder builder)
 {
     std::erase_if(m_entries, [&](const Entry& entry) { return entry.bundleIdentifier == bundleIdentifier; });
-    add(bundleIdentifier, builder);
+    add(bundleIdentifier, std::move(builder));
 }
 
 SceneBuilder SceneRegistry::find(const std::string& bundleIdentifier) const

@@ -9,6 +9,7 @@
 // inside an autorelease pool.
 #include "platform/runtime/Ref.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,9 +23,9 @@ struct Surface {
     Ref<Object> content;
 };
 
-using SceneBuilder = std::vector<Surface> (*)();
+using SceneBuilder = std::function<std::vector<Surface>()>;
 // The names of the surfaces a builder makes, in its order, without making them.
-using SurfaceNames = std::vector<std::string> (*)();
+using SurfaceNames = std::function<std::vector<std::string>()>;
 
 class SceneRegistry {
 public:
@@ -52,8 +53,8 @@ public:
 private:
     struct Entry {
         std::string bundleIdentifier;
-        SceneBuilder builder { nullptr };
-        SurfaceNames names { nullptr };
+        SceneBuilder builder;
+        SurfaceNames names;
     };
     std::vector<Entry> m_entries;
 };

@@ -4,6 +4,8 @@
 #include "sim/root/DeviceRootStaging.h"
 #include "sim/session/ScriptQuoting.h"
 
+#include "hosts/HostApps.h"
+
 #include "platform/foundation/PropertyList.h"
 
 #include <algorithm>
@@ -22,8 +24,6 @@ namespace sim {
 
 namespace {
 
-constexpr char kSpringBoard[] = "com.apple.springboard";
-constexpr char kSettings[] = "com.apple.Preferences";
 // The tweak's settings, shown as the page's table.
 constexpr char kDomain[] = "com.dravik.lumiqa";
 // The session's output lines the page keeps.
@@ -117,8 +117,8 @@ DeviceServer::DeviceServer(fs::path root, fs::path executable, double hostTimeou
 void DeviceServer::start()
 {
     m_session = std::make_unique<Session>(m_root, m_executable, m_said, m_hostTimeout);
-    run({ "launch", kSpringBoard });
-    run({ "launch", kSettings });
+    run({ "launch", std::string(hostAppWithRole(HostRole::HomeScreen).bundleIdentifier) });
+    run({ "launch", std::string(hostAppWithRole(HostRole::Settings).bundleIdentifier) });
     refresh(false);
 }
 

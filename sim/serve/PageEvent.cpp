@@ -4,6 +4,8 @@
 #include "sim/session/SessionCommands.h"
 #include "sim/session/SessionScript.h"
 
+#include "hosts/HostApps.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -12,8 +14,6 @@
 namespace sim {
 
 namespace {
-
-constexpr char kSpringBoard[] = "com.apple.springboard";
 
 // A number as the script writes it: whole points, as a click gives no finer.
 std::string points(double value) { return std::to_string(std::lround(value)); }
@@ -74,9 +74,10 @@ PageEvent readPageEvent(const std::string& body, const std::map<std::string, Scr
         return { false, { { "wait", "1" } }, {} };
     if (action == "respring") {
         // As the device relaunches SpringBoard: it comes back even when it has crashed.
-        if (!screens.contains(kSpringBoard))
-            return { false, { { "launch", kSpringBoard } }, {} };
-        return { false, { { "quit", kSpringBoard }, { "launch", kSpringBoard } }, {} };
+        const std::string homeScreen(hostAppWithRole(HostRole::HomeScreen).bundleIdentifier);
+        if (!screens.contains(homeScreen))
+            return { false, { { "launch", homeScreen } }, {} };
+        return { false, { { "quit", homeScreen }, { "launch", homeScreen } }, {} };
     }
     if (action == "command") {
         const std::string line = text(request, "line");

@@ -4,6 +4,8 @@
 #include "sim/session/ClosestTexts.h"
 #include "sim/session/InstalledApps.h"
 
+#include "hosts/HostApps.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -20,9 +22,6 @@
 namespace sim {
 
 namespace {
-
-constexpr char kSpringBoard[] = "com.apple.springboard";
-constexpr char kSettings[] = "com.apple.Preferences";
 
 // A value as the script writes it: JSON when it reads as JSON (true, 3, "text", [1]),
 // otherwise the text itself.
@@ -193,14 +192,16 @@ void Session::handlePendingEvents()
         // The device restarts SpringBoard; the Settings app reopens at the URL when asked.
         say("relaunch requested (" + event.value("reason", std::string("no reason")) + ")");
         const auto running = this->running();
-        if (std::find(running.begin(), running.end(), kSpringBoard) != running.end())
-            quit(kSpringBoard);
-        launch(kSpringBoard, "");
+        const std::string homeScreen(hostAppWithRole(HostRole::HomeScreen).bundleIdentifier);
+        if (std::find(running.begin(), running.end(), homeScreen) != running.end())
+            quit(homeScreen);
+        launch(homeScreen, "");
         const std::string url = event.value("url", std::string());
         if (!url.empty()) {
-            if (std::find(running.begin(), running.end(), kSettings) != running.end())
-                quit(kSettings);
-            launch(kSettings, url);
+            const std::string settings(hostAppWithRole(HostRole::Settings).bundleIdentifier);
+            if (std::find(running.begin(), running.end(), settings) != running.end())
+                quit(settings);
+            launch(settings, url);
         }
     }
 }

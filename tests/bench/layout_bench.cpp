@@ -19,7 +19,7 @@
 #include "tests/bench/RatioReporter.h"
 #include "tests/support/ScratchFolder.h"
 
-#include "hosts/HostClasses.h"
+#include "hosts/HostApps.h"
 
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/Geometry.h"
@@ -96,7 +96,7 @@ void bootHost(Tweak tweak)
     if (tweak == Tweak::NotLoaded) {
         // The host's own start without the loader: its bundle and its classes.
         NSBundleSetMainBundle(kSpringBoard, sim::HostProcess::executableNameFor(kSpringBoard));
-        registerHostClasses(kSpringBoard);
+        hostApp(kSpringBoard)->registerClasses();
         return;
     }
     {
@@ -117,7 +117,7 @@ void bootHost(Tweak tweak)
 
 HostScene sceneNamed(const std::string& name)
 {
-    for (const HostScene& scene : hostScenes(kSpringBoard)) {
+    for (const HostScene& scene : hostApp(kSpringBoard)->scenes()) {
         if (scene.name == name)
             return scene;
     }

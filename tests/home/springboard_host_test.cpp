@@ -5,7 +5,7 @@
 #include "tests/support/SpringBoardHost.h"
 #include "tests/support/ViewProbes.h"
 
-#include "hosts/HostClasses.h"
+#include "hosts/HostApps.h"
 #include "hosts/springboard/SBFluidSwitcherViewController.h"
 
 #include "platform/foundation/Geometry.h"
@@ -304,7 +304,7 @@ TEST(SpringBoardBoot, TheHostsSurfacesHoldWhatTheHomeSurfacesDecorate)
     SpringBoardHost::shared();
     AutoreleasePool pool;
     std::map<std::string, std::pair<std::multiset<std::string>, std::multiset<std::string>>> surfaces;
-    for (const HostScene& scene : hostScenes("com.apple.springboard")) {
+    for (const HostScene& scene : hostApp("com.apple.springboard")->scenes()) {
         EXPECT_FALSE(surfaces.count(scene.name)) << "two surfaces named " << scene.name;
         id built = scene.build();
         ASSERT_NE(built, nullptr) << scene.name;
@@ -338,7 +338,7 @@ TEST(SpringBoardBoot, TheHostsSurfacesHoldWhatTheHomeSurfacesDecorate)
     for (const char* recipe :
         { "modules", "modulesBackground", "modulesBackgroundSheer", "moduleFill.highlight.generatedRecipe" })
         EXPECT_GE(recipeCount("moduleMaterials", recipe), 1u) << recipe;
-    const std::vector<HostScene> settings = hostScenes("com.apple.Preferences");
+    const std::vector<HostScene> settings = hostApp("com.apple.Preferences")->scenes();
     ASSERT_EQ(settings.size(), 1u) << "the Settings app is a host of its own";
     EXPECT_EQ(settings.front().name, "settings");
 }
