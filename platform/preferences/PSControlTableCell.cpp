@@ -5,6 +5,7 @@
 #include "platform/preferences/PSTableCell.h"
 #include "platform/preferences/internal/CheckedSend.h"
 #include "platform/preferences/internal/PreferenceValues.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIControl.h"
 
 namespace {
@@ -96,22 +97,21 @@ void setCellEnabled(id self, SEL _cmd, bool enabled)
 
 Class PSControlTableCellClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(PSTableCellClass(), "PSControlTableCell");
-        class_addIvar(made, "_control", sizeof(id), 3, "@");
-        class_addIvar(made, "_value", sizeof(id), 3, "@");
-        class_addIvar(made, "_showingValue", sizeof(bool), 0, "B");
-        class_addMethod(made, sel("initWithStyle:reuseIdentifier:specifier:"), initWithStyle);
-        class_addMethod(made, sel("newControl"), newControl);
-        class_addMethod(made, sel("control"), control);
-        class_addMethod(made, sel("value"), value);
-        class_addMethod(made, sel("setValue:"), setValue);
-        class_addMethod(made, sel("controlValue"), controlValue);
-        class_addMethod(made, sel("controlChanged:"), controlChanged);
-        class_addMethod(made, sel("refreshCellContentsWithSpecifier:"), refreshCellContents);
-        class_addMethod(made, sel("setCellEnabled:"), setCellEnabled);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "PSControlTableCell",
+        .superclass = PSTableCellClass(),
+        .ivars = { objectIvar("_control"), objectIvar("_value"), scalarIvar<bool>("_showingValue") },
+        .methods = {
+            { "initWithStyle:reuseIdentifier:specifier:", initWithStyle },
+            { "newControl", newControl },
+            { "control", control },
+            { "value", value },
+            { "setValue:", setValue },
+            { "controlValue", controlValue },
+            { "controlChanged:", controlChanged },
+            { "refreshCellContentsWithSpecifier:", refreshCellContents },
+            { "setCellEnabled:", setCellEnabled },
+        },
+    });
     return cls;
 }

@@ -13,6 +13,7 @@
 #include "platform/preferences/internal/PlistAction.h"
 #include "platform/preferences/internal/PreferenceValues.h"
 #include "platform/preferences/internal/SpecifierPlist.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UITableView.h"
 #include "platform/toolkit/UIViewController.h"
@@ -212,31 +213,31 @@ void loadView(id self, SEL)
 
 Class PSListControllerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewControllerClass(), "PSListController");
-        for (const char* name : { "_specifiers", "_table", "_specifier" })
-            class_addIvar(made, name, sizeof(id), 3, "@");
-        class_addMethod(made, sel("specifiers"), specifiers);
-        class_addMethod(made, sel("setSpecifiers:"), setSpecifiers);
-        class_addMethod(made, sel("reloadSpecifiers"), reloadSpecifiers);
-        class_addMethod(made, sel("bundle"), bundle);
-        class_addMethod(made, sel("loadSpecifiersFromPlistName:target:"), loadSpecifiersFromPlist);
-        class_addMethod(made, sel("specifierAtIndexPath:"), specifierAtIndexPath);
-        class_addMethod(made, sel("numberOfGroups"), numberOfGroups);
-        class_addMethod(made, sel("numberOfSectionsInTableView:"), numberOfSections);
-        class_addMethod(made, sel("tableView:numberOfRowsInSection:"), numberOfRows);
-        class_addMethod(made, sel("tableView:titleForHeaderInSection:"), titleForHeader);
-        class_addMethod(made, sel("tableView:titleForFooterInSection:"), titleForFooter);
-        class_addMethod(made, sel("tableView:cellForRowAtIndexPath:"), cellForRow);
-        class_addMethod(made, sel("tableView:didSelectRowAtIndexPath:"), didSelectRow);
-        class_addMethod(made, sel("tableViewStyle"), tableViewStyle);
-        class_addMethod(made, sel("table"), table);
-        class_addMethod(made, sel("specifier"), specifier);
-        class_addMethod(made, sel("setSpecifier:"), setSpecifier);
-        class_addMethod(made, sel("loadView"), loadView);
-        device::installPreferenceValues(made);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "PSListController",
+        .superclass = UIViewControllerClass(),
+        .ivars = { objectIvar("_specifiers"), objectIvar("_table"), objectIvar("_specifier") },
+        .methods = {
+            { "specifiers", specifiers },
+            { "setSpecifiers:", setSpecifiers },
+            { "reloadSpecifiers", reloadSpecifiers },
+            { "bundle", bundle },
+            { "loadSpecifiersFromPlistName:target:", loadSpecifiersFromPlist },
+            { "specifierAtIndexPath:", specifierAtIndexPath },
+            { "numberOfGroups", numberOfGroups },
+            { "numberOfSectionsInTableView:", numberOfSections },
+            { "tableView:numberOfRowsInSection:", numberOfRows },
+            { "tableView:titleForHeaderInSection:", titleForHeader },
+            { "tableView:titleForFooterInSection:", titleForFooter },
+            { "tableView:cellForRowAtIndexPath:", cellForRow },
+            { "tableView:didSelectRowAtIndexPath:", didSelectRow },
+            { "tableViewStyle", tableViewStyle },
+            { "table", table },
+            { "specifier", specifier },
+            { "setSpecifier:", setSpecifier },
+            { "loadView", loadView },
+        },
+        .shared = { device::preferenceValueMembers() },
+    });
     return cls;
 }

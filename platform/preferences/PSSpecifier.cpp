@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 
 #include <array>
 #include <utility>
@@ -93,31 +94,34 @@ bool PSCellTypeFromName(std::string_view name, long& type)
 
 Class PSSpecifierClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateNativeClassPair<SpecifierObject>(objc_getClass("NSObject"), "PSSpecifier");
-        class_addMethod(object_getClass(made), sel("preferenceSpecifierNamed:target:set:get:detail:cell:edit:"),
-            preferenceSpecifier);
-        class_addMethod(made, sel("name"), name);
-        class_addMethod(made, sel("setName:"), setName);
-        class_addMethod(made, sel("properties"), properties);
-        class_addMethod(made, sel("propertyForKey:"), propertyForKey);
-        class_addMethod(made, sel("setProperty:forKey:"), setPropertyForKey);
-        class_addMethod(made, sel("removePropertyForKey:"), removePropertyForKey);
-        class_addMethod(made, sel("identifier"), identifier);
-        class_addMethod(made, sel("cellType"), cellType);
-        class_addMethod(made, sel("setCellType:"), setCellType);
-        class_addMethod(made, sel("detailControllerClass"), detailControllerClass);
-        class_addMethod(made, sel("setDetailControllerClass:"), setDetailControllerClass);
-        class_addMethod(made, sel("cellClass"), cellClass);
-        class_addMethod(made, sel("setCellClass:"), setCellClass);
-        class_addMethod(made, sel("target"), target);
-        class_addMethod(made, sel("setTarget:"), setTarget);
-        class_addMethod(made, sel("action"), action);
-        class_addMethod(made, sel("setAction:"), setAction);
-        class_addMethod(made, sel("setter"), setter);
-        class_addMethod(made, sel("getter"), getter);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "PSSpecifier",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "name", name },
+            { "setName:", setName },
+            { "properties", properties },
+            { "propertyForKey:", propertyForKey },
+            { "setProperty:forKey:", setPropertyForKey },
+            { "removePropertyForKey:", removePropertyForKey },
+            { "identifier", identifier },
+            { "cellType", cellType },
+            { "setCellType:", setCellType },
+            { "detailControllerClass", detailControllerClass },
+            { "setDetailControllerClass:", setDetailControllerClass },
+            { "cellClass", cellClass },
+            { "setCellClass:", setCellClass },
+            { "target", target },
+            { "setTarget:", setTarget },
+            { "action", action },
+            { "setAction:", setAction },
+            { "setter", setter },
+            { "getter", getter },
+        },
+        .classMethods = {
+            { "preferenceSpecifierNamed:target:set:get:detail:cell:edit:", preferenceSpecifier },
+        },
+        .native = nativeLayoutOf<SpecifierObject>(),
+    });
     return cls;
 }

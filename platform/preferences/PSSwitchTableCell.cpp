@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/preferences/PSControlTableCell.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UISwitch.h"
 
 namespace {
@@ -27,13 +28,14 @@ void setValue(id self, SEL _cmd, id value)
 
 Class PSSwitchTableCellClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(PSControlTableCellClass(), "PSSwitchTableCell");
-        class_addMethod(made, sel("newControl"), newControl);
-        class_addMethod(made, sel("controlValue"), controlValue);
-        class_addMethod(made, sel("setValue:"), setValue);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "PSSwitchTableCell",
+        .superclass = PSControlTableCellClass(),
+        .methods = {
+            { "newControl", newControl },
+            { "controlValue", controlValue },
+            { "setValue:", setValue },
+        },
+    });
     return cls;
 }

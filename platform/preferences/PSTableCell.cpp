@@ -1,5 +1,6 @@
 #include "platform/preferences/PSTableCell.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UITableViewCell.h"
 
 namespace {
@@ -40,18 +41,18 @@ void setCellEnabled(id self, SEL, bool enabled)
 
 Class PSTableCellClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UITableViewCellClass(), "PSTableCell");
-        class_addIvar(made, "_specifier", sizeof(id), 3, "@");
-        class_addIvar(made, "_cellEnabled", sizeof(bool), 0, "B");
-        class_addMethod(made, sel("initWithStyle:reuseIdentifier:specifier:"), initWithStyle);
-        class_addMethod(made, sel("specifier"), specifier);
-        class_addMethod(made, sel("setSpecifier:"), setSpecifier);
-        class_addMethod(made, sel("refreshCellContentsWithSpecifier:"), refreshCellContents);
-        class_addMethod(made, sel("cellEnabled"), cellEnabled);
-        class_addMethod(made, sel("setCellEnabled:"), setCellEnabled);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "PSTableCell",
+        .superclass = UITableViewCellClass(),
+        .ivars = { objectIvar("_specifier"), scalarIvar<bool>("_cellEnabled") },
+        .methods = {
+            { "initWithStyle:reuseIdentifier:specifier:", initWithStyle },
+            { "specifier", specifier },
+            { "setSpecifier:", setSpecifier },
+            { "refreshCellContentsWithSpecifier:", refreshCellContents },
+            { "cellEnabled", cellEnabled },
+            { "setCellEnabled:", setCellEnabled },
+        },
+    });
     return cls;
 }

@@ -2,7 +2,9 @@
 
 #include "platform/runtime/internal/ClassData.h"
 
+#include <cctype>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -25,7 +27,63 @@ void addRows(Class cls, const char* className, const std::vector<MethodRow>& met
             fail(className, std::string("the method ") + row.selector + " is given twice");
 }
 
+// "setName:" for the property "name".
+std::string setterName(const std::string& property)
+{
+    std::string setter = "set" + property + ":";
+    setter[3] = static_cast<char>(std::toupper(static_cast<unsigned char>(setter[3])));
+    return setter;
+}
+
+void addSynthesized(Class cls, const char* className, const SynthesizedProperty& property)
+{
+    const std::string ivar = "_" + property.name;
+    if (!class_addIvar(
+            cls, ivar.c_str(), property.size, property.log2Alignment, property.object ? "@" : property.type.c_str()))
+        fail(className, "the ivar " + ivar + " is given twice");
+    std::vector<objc_property_attribute_t> attributes { { "T", property.type.c_str() } };
+    if (property.object)
+        attributes.push_back({ "&", "" });
+    attributes.push_back({ "N", "" });
+    attributes.push_back({ "V", ivar.c_str() });
+    if (!class_addProperty(cls, property.name.c_str(), attributes.data(), static_cast<unsigned>(attributes.size())))
+        fail(className, "the property " + property.name + " is given twice");
+    const std::string setter = setterName(property.name);
+    for (const auto& [selector, row] :
+        { std::pair { property.name, &property.getter }, std::pair { setter, &property.setter } })
+        if (!class_addMethod(cls, sel_registerName(selector.c_str()), row->imp, row->signature, row->types.c_str()))
+            fail(className, "the method " + selector + " is given twice");
+}
+
 } // namespace
+
+namespace runtime_detail {
+
+Ivar synthesizedIvar(id self, SEL accessor)
+{
+    std::string name = sel_getName(accessor);
+    if (name.size() > 4 && name.starts_with("set") && name.back() == ':') {
+        name = name.substr(3, name.size() - 4);
+        name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    }
+    Ivar ivar = class_getInstanceVariable(object_getClass(self), ("_" + name).c_str());
+    if (!ivar)
+        runtimeFatal(std::string("synthesized property: ") + object_getClassName(self) + " has no ivar _" + name);
+    return ivar;
+}
+
+id synthesizedObjectGetter(id self, SEL cmd) { return object_getIvar(self, synthesizedIvar(self, cmd)); }
+
+void synthesizedObjectSetter(id self, SEL cmd, id value) { object_setIvar(self, synthesizedIvar(self, cmd), value); }
+
+} // namespace runtime_detail
+
+SynthesizedProperty objectProperty(const char* name, const char* className)
+{
+    return { name, std::string("@\"") + className + "\"", sizeof(id), 3, true,
+        MethodRow(name, &runtime_detail::synthesizedObjectGetter),
+        MethodRow(name, &runtime_detail::synthesizedObjectSetter) };
+}
 
 // Not inlined, so that the return address is in the code that defines the class: the runtime
 // tells a class's image (and with it its bundle) from that address.
@@ -43,6 +101,8 @@ __attribute__((noinline)) Class defineClass(const ClassTable& table)
         if (!class_addProperty(
                 cls, property.name, property.attributes.data(), static_cast<unsigned>(property.attributes.size())))
             fail(table.name, std::string("the property ") + property.name + " is given twice");
+    for (const SynthesizedProperty& property : table.synthesized)
+        addSynthesized(cls, table.name, property);
     addRows(cls, table.name, table.methods);
     for (const ClassMembers& members : table.shared)
         addRows(cls, table.name, members.methods);

@@ -59,6 +59,50 @@ struct PropertyRow {
     std::vector<objc_property_attribute_t> attributes;
 };
 
+// A property kept in the ivar "_name", with the getter `name` and the setter `setName:` made for
+// it: a strong reference for an object property, the plain value for a value property. Its
+// attributes are those the compiler writes for a nonatomic property ("T@\"UIView\",&,N,V_name").
+struct SynthesizedProperty {
+    std::string name;
+    std::string type; // the type encoding, "@\"UIColor\"" or "B"
+    size_t size;
+    uint8_t log2Alignment;
+    bool object;
+    MethodRow getter;
+    MethodRow setter;
+};
+
+namespace runtime_detail {
+// The ivar behind a synthesized accessor of `self`'s class: "_headerView" for the getter
+// `headerView` and for the setter `setHeaderView:`.
+Ivar synthesizedIvar(id self, SEL accessor);
+id synthesizedObjectGetter(id self, SEL cmd);
+void synthesizedObjectSetter(id self, SEL cmd, id value);
+template<typename T>
+T synthesizedValueGetter(id self, SEL cmd)
+{
+    return object_ivarStorage<T>(self, synthesizedIvar(self, cmd));
+}
+template<typename T>
+void synthesizedValueSetter(id self, SEL cmd, T value)
+{
+    object_ivarStorage<T>(self, synthesizedIvar(self, cmd)) = value;
+}
+} // namespace runtime_detail
+
+// An object property whose values are of the class `className` ("UIView").
+SynthesizedProperty objectProperty(const char* name, const char* className);
+
+// A property holding a plain value of type T.
+template<typename T>
+SynthesizedProperty valueProperty(const char* name)
+{
+    const IvarRow storage = scalarIvar<T>(name);
+    return { name, TypeEncoding<T>::value, storage.size, storage.log2Alignment, false,
+        MethodRow(name, &runtime_detail::synthesizedValueGetter<T>),
+        MethodRow(name, &runtime_detail::synthesizedValueSetter<T>) };
+}
+
 // Members several classes of a family share, added to each table that lists them.
 struct ClassMembers {
     std::vector<IvarRow> ivars {};
@@ -84,6 +128,7 @@ struct ClassTable {
     Class superclass { nullptr };
     std::vector<IvarRow> ivars {};
     std::vector<PropertyRow> properties {};
+    std::vector<SynthesizedProperty> synthesized {};
     std::vector<MethodRow> methods {};
     std::vector<MethodRow> classMethods {};
     std::vector<ClassMembers> shared {};

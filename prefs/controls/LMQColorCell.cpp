@@ -7,6 +7,7 @@
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIControl.h"
 
 #include <algorithm>
@@ -149,19 +150,20 @@ id dictionaryForColor(id, SEL, id colour)
 
 Class LMQColorCellClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("PSControlTableCell"), "LMQColorCell");
-        class_addMethod(made, sel("initWithStyle:reuseIdentifier:specifier:"), initWithStyle);
-        class_addMethod(made, sel("tintColorDidChange"), tintColorDidChange);
-        class_addMethod(made, sel("setCellEnabled:"), setCellEnabled);
-        class_addMethod(made, sel("refreshCellContentsWithSpecifier:"), refreshCellContents);
-        class_addMethod(made, sel("newControl"), newControl);
-        class_addMethod(made, sel("selectColor"), selectColor);
-        class_addMethod(made, sel("selectedColor"), selectedColor);
-        class_addMethod(made, sel("colorPickerViewControllerDidSelectColor:"), didSelectColor);
-        class_addMethod(made, sel("dictionaryForColor:"), dictionaryForColor);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "LMQColorCell",
+        .superclass = objc_getClass("PSControlTableCell"),
+        .methods = {
+            { "initWithStyle:reuseIdentifier:specifier:", initWithStyle },
+            { "tintColorDidChange", tintColorDidChange },
+            { "setCellEnabled:", setCellEnabled },
+            { "refreshCellContentsWithSpecifier:", refreshCellContents },
+            { "newControl", newControl },
+            { "selectColor", selectColor },
+            { "selectedColor", selectedColor },
+            { "colorPickerViewControllerDidSelectColor:", didSelectColor },
+            { "dictionaryForColor:", dictionaryForColor },
+        },
+    });
     return cls;
 }

@@ -7,6 +7,7 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/preferences/PSSpecifier.h"
+#include "platform/runtime/ClassTable.h"
 
 #include <cmath>
 #include <cstdio>
@@ -125,18 +126,19 @@ void updateLabel(id self, SEL)
 
 Class LMQStepperCellClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("PSControlTableCell"), "LMQStepperCell");
-        class_addMethod(made, sel("initWithStyle:reuseIdentifier:specifier:"), initWithStyle);
-        class_addMethod(made, sel("newControl"), newControl);
-        class_addMethod(made, sel("refreshCellContentsWithSpecifier:"), refreshCellContents);
-        class_addMethod(made, sel("setCellEnabled:"), setCellEnabled);
-        class_addMethod(made, sel("controlValue"), controlValue);
-        class_addMethod(made, sel("setValue:"), setValue);
-        class_addMethod(made, sel("controlChanged:"), controlChanged);
-        class_addMethod(made, sel("_updateLabel"), updateLabel);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "LMQStepperCell",
+        .superclass = objc_getClass("PSControlTableCell"),
+        .methods = {
+            { "initWithStyle:reuseIdentifier:specifier:", initWithStyle },
+            { "newControl", newControl },
+            { "refreshCellContentsWithSpecifier:", refreshCellContents },
+            { "setCellEnabled:", setCellEnabled },
+            { "controlValue", controlValue },
+            { "setValue:", setValue },
+            { "controlChanged:", controlChanged },
+            { "_updateLabel", updateLabel },
+        },
+    });
     return cls;
 }

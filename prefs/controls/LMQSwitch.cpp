@@ -5,12 +5,12 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/UIControl.h"
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 
 namespace {
 
@@ -80,21 +80,6 @@ float& thumbOffPosition(id self)
     static Ivar ivar = ivarNamed("thumbOffPosition");
     return object_ivarStorage<float>(self, ivar);
 }
-
-// The ivar behind each property accessor, by the accessor's selector.
-std::unordered_map<SEL, Ivar>& accessorIvars()
-{
-    static std::unordered_map<SEL, Ivar> ivars;
-    return ivars;
-}
-Ivar ivarFor(SEL accessor) { return accessorIvars().at(accessor); }
-
-id getObject(id self, SEL cmd) { return object_getIvar(self, ivarFor(cmd)); }
-void setObject(id self, SEL cmd, id value) { object_setIvar(self, ivarFor(cmd), value); }
-bool getBool(id self, SEL cmd) { return object_ivarStorage<bool>(self, ivarFor(cmd)); }
-void setBool(id self, SEL cmd, bool value) { object_ivarStorage<bool>(self, ivarFor(cmd)) = value; }
-double getDouble(id self, SEL cmd) { return object_ivarStorage<double>(self, ivarFor(cmd)); }
-void setDouble(id self, SEL cmd, double value) { object_ivarStorage<double>(self, ivarFor(cmd)) = value; }
 
 id delegate(id self, SEL) { return weakReferenceTarget(object_getIvar(self, ivarNamed("_delegate"))); }
 void setDelegate(id self, SEL, id delegate)
@@ -393,77 +378,50 @@ void onTouchDown(id, SEL, id, id) { }
 
 // ---- The class -----------------------------------------------------------------------------
 
-void addObjectProperty(Class cls, const char* name, const char* setter, const char* type)
-{
-    const std::string ivarName = std::string("_") + name;
-    class_addIvar(cls, ivarName.c_str(), sizeof(id), 3, "@");
-    const objc_property_attribute_t attributes[] { { "T", type }, { "&", "" }, { "N", "" }, { "V", ivarName.c_str() } };
-    class_addProperty(cls, name, attributes, 4);
-    class_addMethod(cls, sel(name), getObject);
-    class_addMethod(cls, sel(setter), setObject);
-    accessorIvars()[sel(name)] = class_getInstanceVariable(cls, ivarName.c_str());
-    accessorIvars()[sel(setter)] = accessorIvars()[sel(name)];
-}
-
-template<typename T>
-void addScalarProperty(
-    Class cls, const char* name, const char* setter, const char* type, T (*getter)(id, SEL), void (*assign)(id, SEL, T))
-{
-    const std::string ivarName = std::string("_") + name;
-    class_addIvar(cls, ivarName.c_str(), sizeof(T), alignof(T) == 8 ? 3 : 0, type);
-    const objc_property_attribute_t attributes[] { { "T", type }, { "N", "" }, { "V", ivarName.c_str() } };
-    class_addProperty(cls, name, attributes, 3);
-    class_addMethod(cls, sel(name), getter);
-    class_addMethod(cls, sel(setter), assign);
-    accessorIvars()[sel(name)] = class_getInstanceVariable(cls, ivarName.c_str());
-    accessorIvars()[sel(setter)] = accessorIvars()[sel(name)];
-}
-
 } // namespace
 
 Class LMQSwitchClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("UIControl"), "LMQSwitch");
-        class_addIvar(made, "thumbOnPosition", sizeof(float), 2, "f");
-        class_addIvar(made, "thumbOffPosition", sizeof(float), 2, "f");
-        addScalarProperty<bool>(made, "isOn", "setIsOn:", "B", getBool, setBool);
-        addScalarProperty<bool>(made, "isEnabled", "setIsEnabled:", "B", getBool, setBool);
-        class_addIvar(made, "_delegate", sizeof(id), 3, "@");
-        const objc_property_attribute_t weakDelegate[] { { "T", "@\"<LMQSwitchDelegate>\"" }, { "W", "" },
-            { "N", "" } };
-        class_addProperty(made, "delegate", weakDelegate, 3);
-        class_addMethod(made, sel("delegate"), delegate);
-        class_addMethod(made, sel("setDelegate:"), setDelegate);
-        for (const char* colour : { "thumbOnTintColor", "thumbOffTintColor", "trackOnTintColor", "trackOffTintColor",
-                 "thumbDisabledTintColor", "trackDisabledTintColor" }) {
-            std::string setter = std::string("set") + colour;
-            setter[3] = static_cast<char>(setter[3] - 'a' + 'A');
-            addObjectProperty(made, colour, (setter + ":").c_str(), "@\"UIColor\"");
-        }
-        addObjectProperty(made, "switchThumb", "setSwitchThumb:", "@\"UIButton\"");
-        addObjectProperty(made, "track", "setTrack:", "@\"UIView\"");
-        addScalarProperty<double>(made, "trackThickness", "setTrackThickness:", "d", getDouble, setDouble);
-        addScalarProperty<double>(made, "thumbSize", "setThumbSize:", "d", getDouble, setDouble);
-
-        class_addMethod(made, sel("init"), init);
-        class_addMethod(made, sel("initWithSize:state:"), initWithSizeState);
-        class_addMethod(made, sel("initWithSize:style:state:"), initWithSizeStyleState);
-        class_addMethod(made, sel("setOn:"), setOn);
-        class_addMethod(made, sel("setOn:animated:"), setOnAnimated);
-        class_addMethod(made, sel("getSwitchState"), getSwitchState);
-        class_addMethod(made, sel("setThumbState:animated:"), setThumbStateAnimated);
-        class_addMethod(made, sel("changeThumbState"), changeThumbState);
-        class_addMethod(made, sel("setGradientHidden:"), setGradientHidden);
-        class_addMethod(made, sel("setEnabled:"), setEnabled);
-        class_addMethod(made, sel("willMoveToSuperview:"), willMoveToSuperview);
-        class_addMethod(made, sel("switchAreaTapped:"), tapped);
-        class_addMethod(made, sel("switchThumbTapped:"), tapped);
-        class_addMethod(made, sel("onTouchDragInside:withEvent:"), onTouchDragInside);
-        class_addMethod(made, sel("onTouchUpOutsideOrCanceled:withEvent:"), onTouchUpOutsideOrCanceled);
-        class_addMethod(made, sel("onTouchDown:withEvent:"), onTouchDown);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "LMQSwitch",
+        .superclass = objc_getClass("UIControl"),
+        .ivars = { scalarIvar<float>("thumbOnPosition"), scalarIvar<float>("thumbOffPosition"),
+            objectIvar("_delegate") },
+        .properties = { { "delegate", { { "T", "@\"<LMQSwitchDelegate>\"" }, { "W", "" }, { "N", "" } } } },
+        .synthesized = {
+            valueProperty<bool>("isOn"),
+            valueProperty<bool>("isEnabled"),
+            objectProperty("thumbOnTintColor", "UIColor"),
+            objectProperty("thumbOffTintColor", "UIColor"),
+            objectProperty("trackOnTintColor", "UIColor"),
+            objectProperty("trackOffTintColor", "UIColor"),
+            objectProperty("thumbDisabledTintColor", "UIColor"),
+            objectProperty("trackDisabledTintColor", "UIColor"),
+            objectProperty("switchThumb", "UIButton"),
+            objectProperty("track", "UIView"),
+            valueProperty<double>("trackThickness"),
+            valueProperty<double>("thumbSize"),
+        },
+        .methods = {
+            { "delegate", delegate },
+            { "setDelegate:", setDelegate },
+            { "init", init },
+            { "initWithSize:state:", initWithSizeState },
+            { "initWithSize:style:state:", initWithSizeStyleState },
+            { "setOn:", setOn },
+            { "setOn:animated:", setOnAnimated },
+            { "getSwitchState", getSwitchState },
+            { "setThumbState:animated:", setThumbStateAnimated },
+            { "changeThumbState", changeThumbState },
+            { "setGradientHidden:", setGradientHidden },
+            { "setEnabled:", setEnabled },
+            { "willMoveToSuperview:", willMoveToSuperview },
+            { "switchAreaTapped:", tapped },
+            { "switchThumbTapped:", tapped },
+            { "onTouchDragInside:withEvent:", onTouchDragInside },
+            { "onTouchUpOutsideOrCanceled:withEvent:", onTouchUpOutsideOrCanceled },
+            { "onTouchDown:withEvent:", onTouchDown },
+        },
+    });
     return cls;
 }

@@ -3,6 +3,7 @@
 #include "prefs/controls/CellSubtitle.h"
 #include "prefs/controls/LMQSwitch.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/services/AudioServices.h"
 
 namespace {
@@ -57,14 +58,15 @@ void switchStateChanged(id, SEL, int) { AudioServicesPlaySystemSound(kSwitchSoun
 
 Class LMQSwitchCellClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("PSSwitchTableCell"), "LMQSwitchCell");
-        class_addMethod(made, sel("initWithStyle:reuseIdentifier:specifier:"), initWithStyle);
-        class_addMethod(made, sel("refreshCellContentsWithSpecifier:"), refreshCellContents);
-        class_addMethod(made, sel("newControl"), newControl);
-        class_addMethod(made, sel("switchStateChanged:"), switchStateChanged);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "LMQSwitchCell",
+        .superclass = objc_getClass("PSSwitchTableCell"),
+        .methods = {
+            { "initWithStyle:reuseIdentifier:specifier:", initWithStyle },
+            { "refreshCellContentsWithSpecifier:", refreshCellContents },
+            { "newControl", newControl },
+            { "switchStateChanged:", switchStateChanged },
+        },
+    });
     return cls;
 }

@@ -3,6 +3,7 @@
 #include "prefs/controls/CellSubtitle.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 
 namespace {
 
@@ -56,16 +57,17 @@ id selectedBackgroundView(id, SEL)
 
 Class LMQTableCellClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("PSTableCell"), "LMQTableCell");
-        class_addMethod(made, sel("initWithStyle:reuseIdentifier:specifier:"), initWithStyle);
-        class_addMethod(made, sel("tintColorDidChange"), tintColorDidChange);
-        class_addMethod(made, sel("refreshCellContentsWithSpecifier:"), refreshCellContents);
-        class_addMethod(made, sel("setHighlighted:animated:"), setHighlightedAnimated);
-        class_addMethod(made, sel("setSelected:animated:"), setSelectedAnimated);
-        class_addMethod(made, sel("selectedBackgroundView"), selectedBackgroundView);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "LMQTableCell",
+        .superclass = objc_getClass("PSTableCell"),
+        .methods = {
+            { "initWithStyle:reuseIdentifier:specifier:", initWithStyle },
+            { "tintColorDidChange", tintColorDidChange },
+            { "refreshCellContentsWithSpecifier:", refreshCellContents },
+            { "setHighlighted:animated:", setHighlightedAnimated },
+            { "setSelected:animated:", setSelectedAnimated },
+            { "selectedBackgroundView", selectedBackgroundView },
+        },
+    });
     return cls;
 }

@@ -20,6 +20,7 @@
 #include "platform/foundation/NSRange.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSURL.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIFont.h"
 
 #include <cctype>
@@ -249,22 +250,23 @@ double heightForFooter(id self, SEL, id, long section) { return isLastSection(se
 
 Class aboutControllerClass()
 {
-    static Class made = [] {
-        Class page = objc_allocateClassPair(paneControllerClass(), "LMQAboutController");
-        class_addMethod(page, sel("specifiers"), specifiers);
-        class_addMethod(page, sel("tableView:cellForRowAtIndexPath:"), cellForRow);
-        class_addMethod(page, sel("tableView:didSelectRowAtIndexPath:"), didSelectRow);
-        class_addMethod(page, sel("twitter"), twitter);
-        class_addMethod(page, sel("report"), report);
-        class_addMethod(page, sel("request"), request);
-        class_addMethod(page, sel("support"), support);
-        class_addMethod(page, sel("reset"), reset);
-        class_addMethod(page, sel("openLinkSafari:"), openLinkSafari);
-        class_addMethod(page, sel("tableView:viewForFooterInSection:"), viewForFooter);
-        class_addMethod(page, sel("tableView:heightForFooterInSection:"), heightForFooter);
-        objc_registerClassPair(page);
-        return page;
-    }();
+    static Class made = defineClass({
+        .name = "LMQAboutController",
+        .superclass = paneControllerClass(),
+        .methods = {
+            { "specifiers", specifiers },
+            { "tableView:cellForRowAtIndexPath:", cellForRow },
+            { "tableView:didSelectRowAtIndexPath:", didSelectRow },
+            { "twitter", twitter },
+            { "report", report },
+            { "request", request },
+            { "support", support },
+            { "reset", reset },
+            { "openLinkSafari:", openLinkSafari },
+            { "tableView:viewForFooterInSection:", viewForFooter },
+            { "tableView:heightForFooterInSection:", heightForFooter },
+        },
+    });
     return made;
 }
 

@@ -1,7 +1,6 @@
 #include "prefs/pages/LMQController.h"
 
 #include "prefs/controls/CellSubtitle.h"
-#include "prefs/pages/PageProperties.h"
 #include "prefs/pages/PageSpecifiers.h"
 #include "prefs/pages/PaneGlass.h"
 #include "prefs/pages/PaneSettings.h"
@@ -12,6 +11,7 @@
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 
 #include <array>
 #include <utility>
@@ -170,25 +170,26 @@ id paneControllerSwipeActions(id self, SEL, id, id indexPath)
 
 Class paneControllerClass()
 {
-    static Class made = [] {
-        Class page = objc_allocateClassPair(objc_getClass("PSListController"), "LMQController");
-        addObjectProperty(page, "headerView", "UIView");
-        addObjectProperty(page, "sectionTitle", "NSString");
-        class_addMethod(page, sel("viewDidLoad"), viewDidLoad);
-        class_addMethod(page, sel("viewWillAppear:"), viewWillAppear);
-        class_addMethod(page, sel("specifiers"), specifiers);
-        class_addMethod(page, sel("tableViewStyle"), tableViewStyle);
-        class_addMethod(page, sel("title"), paneControllerTitle);
-        class_addMethod(page, sel("setTitle:"), setTitle);
-        class_addMethod(page, sel("tableView:cellForRowAtIndexPath:"), cellForRow);
-        class_addMethod(page, sel("tableView:heightForHeaderInSection:"), heightForHeader);
-        class_addMethod(
-            page, sel("tableView:leadingSwipeActionsConfigurationForRowAtIndexPath:"), paneControllerSwipeActions);
-        class_addMethod(
-            page, sel("tableView:trailingSwipeActionsConfigurationForRowAtIndexPath:"), paneControllerSwipeActions);
-        objc_registerClassPair(page);
-        return page;
-    }();
+    static Class made = defineClass({
+        .name = "LMQController",
+        .superclass = objc_getClass("PSListController"),
+        .synthesized = {
+            objectProperty("headerView", "UIView"),
+            objectProperty("sectionTitle", "NSString"),
+        },
+        .methods = {
+            { "viewDidLoad", viewDidLoad },
+            { "viewWillAppear:", viewWillAppear },
+            { "specifiers", specifiers },
+            { "tableViewStyle", tableViewStyle },
+            { "title", paneControllerTitle },
+            { "setTitle:", setTitle },
+            { "tableView:cellForRowAtIndexPath:", cellForRow },
+            { "tableView:heightForHeaderInSection:", heightForHeader },
+            { "tableView:leadingSwipeActionsConfigurationForRowAtIndexPath:", paneControllerSwipeActions },
+            { "tableView:trailingSwipeActionsConfigurationForRowAtIndexPath:", paneControllerSwipeActions },
+        },
+    });
     return made;
 }
 

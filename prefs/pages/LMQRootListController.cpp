@@ -1,7 +1,6 @@
 #include "prefs/pages/LMQRootListController.h"
 
 #include "prefs/bundle/JailbreakRoot.h"
-#include "prefs/pages/PageProperties.h"
 #include "prefs/pages/PageSpecifiers.h"
 #include "prefs/pages/PaneGlass.h"
 #include "prefs/pages/PaneSettings.h"
@@ -16,6 +15,7 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSRange.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/services/AudioServices.h"
 #include "platform/toolkit/UIFont.h"
 
@@ -277,29 +277,32 @@ void reset(id self, SEL)
 
 Class rootListControllerClass()
 {
-    static Class made = [] {
-        Class page = objc_allocateClassPair(objc_getClass("PSListController"), "LMQRootListController");
-        addObjectProperty(page, "headerView", "UIView");
-        addObjectProperty(page, "headerImageView", "UIImageView");
-        addObjectProperty(page, "enableSwitch", "LMQSwitch");
-        class_addMethod(page, sel("init"), init);
-        class_addMethod(page, sel("setupButtonMenu"), setupButtonMenu);
-        class_addMethod(page, sel("specifiers"), specifiers);
-        class_addMethod(page, sel("viewDidLoad"), viewDidLoad);
-        class_addMethod(page, sel("viewWillAppear:"), viewWillAppear);
-        class_addMethod(page, sel("viewWillDisappear:"), viewWillDisappear);
-        class_addMethod(page, sel("tableView:cellForRowAtIndexPath:"), cellForRow);
-        class_addMethod(page, sel("tableView:viewForHeaderInSection:"), viewForHeader);
-        class_addMethod(page, sel("tableView:heightForHeaderInSection:"), heightForHeader);
-        class_addMethod(page, sel("tableView:viewForFooterInSection:"), viewForFooter);
-        class_addMethod(page, sel("tableView:heightForFooterInSection:"), heightForFooter);
-        class_addMethod(page, sel("setEnableSwitchState"), setEnableSwitchState);
-        class_addMethod(page, sel("switchStateChanged:"), switchStateChanged);
-        class_addMethod(page, sel("respring"), respring);
-        class_addMethod(page, sel("reset"), reset);
-        objc_registerClassPair(page);
-        return page;
-    }();
+    static Class made = defineClass({
+        .name = "LMQRootListController",
+        .superclass = objc_getClass("PSListController"),
+        .synthesized = {
+            objectProperty("headerView", "UIView"),
+            objectProperty("headerImageView", "UIImageView"),
+            objectProperty("enableSwitch", "LMQSwitch"),
+        },
+        .methods = {
+            { "init", init },
+            { "setupButtonMenu", setupButtonMenu },
+            { "specifiers", specifiers },
+            { "viewDidLoad", viewDidLoad },
+            { "viewWillAppear:", viewWillAppear },
+            { "viewWillDisappear:", viewWillDisappear },
+            { "tableView:cellForRowAtIndexPath:", cellForRow },
+            { "tableView:viewForHeaderInSection:", viewForHeader },
+            { "tableView:heightForHeaderInSection:", heightForHeader },
+            { "tableView:viewForFooterInSection:", viewForFooter },
+            { "tableView:heightForFooterInSection:", heightForFooter },
+            { "setEnableSwitchState", setEnableSwitchState },
+            { "switchStateChanged:", switchStateChanged },
+            { "respring", respring },
+            { "reset", reset },
+        },
+    });
     return made;
 }
 

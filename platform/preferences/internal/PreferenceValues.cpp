@@ -77,10 +77,12 @@ bool sameKind(id value, id model)
     return object_getClass(value) == object_getClass(model);
 }
 
-void installPreferenceValues(Class listController)
+ClassMembers preferenceValueMembers()
 {
-    class_addMethod(listController, sel("readPreferenceValue:"), readPreferenceValue);
-    class_addMethod(listController, sel("setPreferenceValue:specifier:"), setPreferenceValue);
+    return { .methods = {
+                 { "readPreferenceValue:", readPreferenceValue },
+                 { "setPreferenceValue:specifier:", setPreferenceValue },
+             } };
 }
 
 } // namespace device
