@@ -5,6 +5,7 @@
 #include "tests/fuzz/FuzzFiles.h"
 
 #include "platform/foundation/DefaultsStore.h"
+#include "platform/foundation/Effects.h"
 #include "platform/foundation/SystemLog.h"
 
 #include <cstdlib>
@@ -33,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const std::filesystem::path root = fuzz::scratchFolder() / "store-root";
     std::filesystem::remove_all(root);
     device::clearSystemLogForTesting();
+    device::clearEffectsForTesting(); // every write is recorded; a run of millions would fill memory
 
     device::DefaultsStore store(root);
     const std::filesystem::path file = store.fileForDomain(kDomain);
