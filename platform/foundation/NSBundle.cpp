@@ -7,6 +7,7 @@
 #include "platform/foundation/PropertyList.h"
 #include "platform/foundation/PropertyListObjects.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/runtime/ClassTable.h"
 
 #include <dlfcn.h>
 
@@ -179,23 +180,27 @@ Class principalClass(id self, SEL)
 
 Class NSBundleClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateNativeClassPair<BundleObject>(objc_getClass("NSObject"), "NSBundle");
-        class_addMethod(object_getClass(made), sel("mainBundle"), mainBundle);
-        class_addMethod(object_getClass(made), sel("bundleWithPath:"), bundleWithPath);
-        class_addMethod(object_getClass(made), sel("bundleForClass:"), bundleForClass);
-        class_addMethod(made, sel("bundleIdentifier"), bundleIdentifier);
-        class_addMethod(made, sel("bundlePath"), bundlePath);
-        class_addMethod(made, sel("executablePath"), executablePath);
-        class_addMethod(made, sel("infoDictionary"), infoDictionary);
-        class_addMethod(made, sel("objectForInfoDictionaryKey:"), objectForInfoDictionaryKey);
-        class_addMethod(made, sel("pathForResource:ofType:"), pathForResource);
-        class_addMethod(made, sel("load"), load);
-        class_addMethod(made, sel("isLoaded"), isLoaded);
-        class_addMethod(made, sel("principalClass"), principalClass);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSBundle",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "bundleIdentifier", bundleIdentifier },
+            { "bundlePath", bundlePath },
+            { "executablePath", executablePath },
+            { "infoDictionary", infoDictionary },
+            { "objectForInfoDictionaryKey:", objectForInfoDictionaryKey },
+            { "pathForResource:ofType:", pathForResource },
+            { "load", load },
+            { "isLoaded", isLoaded },
+            { "principalClass", principalClass },
+        },
+        .classMethods = {
+            { "mainBundle", mainBundle },
+            { "bundleWithPath:", bundleWithPath },
+            { "bundleForClass:", bundleForClass },
+        },
+        .native = nativeLayoutOf<BundleObject>(),
+    });
     return cls;
 }
 

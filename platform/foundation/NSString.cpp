@@ -5,6 +5,7 @@
 #include "platform/foundation/internal/FoundationObjects.h"
 #include "platform/foundation/internal/NumericText.h"
 #include "platform/foundation/internal/PercentEncoding.h"
+#include "platform/runtime/ClassTable.h"
 
 namespace {
 
@@ -62,31 +63,35 @@ id stringWithUTF8String(id, SEL, const char* text) { return text ? NSStr(text) :
 
 Class NSStringClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateNativeClassPair<StringObject>(objc_getClass("NSObject"), "NSString");
-        class_addMethod(made, sel("length"), length);
-        class_addMethod(made, sel("UTF8String"), utf8String);
-        class_addMethod(made, sel("isEqualToString:"), isEqualToString);
-        class_addMethod(made, sel("isEqual:"), isEqual);
-        class_addMethod(made, sel("hash"), hash);
-        class_addMethod(made, sel("description"), description);
-        class_addMethod(made, sel("copy"), copy);
-        class_addMethod(made, sel("stringByAppendingString:"), appending);
-        class_addMethod(made, sel("hasPrefix:"), hasPrefix);
-        class_addMethod(made, sel("hasSuffix:"), hasSuffix);
-        class_addMethod(made, sel("rangeOfString:"), rangeOfString);
-        class_addMethod(made, sel("stringByAddingPercentEncodingWithAllowedCharacters:"), addingPercentEncoding);
-        class_addMethod(made, sel("stringByRemovingPercentEncoding"), removingPercentEncoding);
-        class_addMethod(made, sel("boolValue"), boolValue);
-        class_addMethod(made, sel("intValue"), intValue);
-        class_addMethod(made, sel("integerValue"), integerValue);
-        class_addMethod(made, sel("longLongValue"), longLongValue);
-        class_addMethod(made, sel("floatValue"), floatValue);
-        class_addMethod(made, sel("doubleValue"), doubleValue);
-        class_addMethod(object_getClass(made), sel("stringWithUTF8String:"), stringWithUTF8String);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSString",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "length", length },
+            { "UTF8String", utf8String },
+            { "isEqualToString:", isEqualToString },
+            { "isEqual:", isEqual },
+            { "hash", hash },
+            { "description", description },
+            { "copy", copy },
+            { "stringByAppendingString:", appending },
+            { "hasPrefix:", hasPrefix },
+            { "hasSuffix:", hasSuffix },
+            { "rangeOfString:", rangeOfString },
+            { "stringByAddingPercentEncodingWithAllowedCharacters:", addingPercentEncoding },
+            { "stringByRemovingPercentEncoding", removingPercentEncoding },
+            { "boolValue", boolValue },
+            { "intValue", intValue },
+            { "integerValue", integerValue },
+            { "longLongValue", longLongValue },
+            { "floatValue", floatValue },
+            { "doubleValue", doubleValue },
+        },
+        .classMethods = {
+            { "stringWithUTF8String:", stringWithUTF8String },
+        },
+        .native = nativeLayoutOf<StringObject>(),
+    });
     return cls;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/toolkit/NSLayoutAnchor.h"
 
 #include "platform/foundation/SystemLog.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/NSLayoutConstraint.h"
 #include "platform/toolkit/internal/WeakItems.h"
 
@@ -115,14 +116,15 @@ Class makeAnchorSubclass(const char* name)
 
 Class NSLayoutAnchorClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "NSLayoutAnchor");
-        class_addIvar(made, "_attribute", sizeof(long), 3, "q");
-        class_addMethod(made, sel("constraintEqualToAnchor:"), constraintToAnchor);
-        class_addMethod(made, sel("constraintEqualToAnchor:constant:"), constraintToAnchorWithConstant);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSLayoutAnchor",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = { scalarIvar<long>("_attribute") },
+        .methods = {
+            { "constraintEqualToAnchor:", constraintToAnchor },
+            { "constraintEqualToAnchor:constant:", constraintToAnchorWithConstant },
+        },
+    });
     return cls;
 }
 
@@ -140,12 +142,13 @@ Class NSLayoutYAxisAnchorClass()
 
 Class NSLayoutDimensionClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(NSLayoutAnchorClass(), "NSLayoutDimension");
-        class_addMethod(made, sel("constraintEqualToConstant:"), constraintToConstant);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSLayoutDimension",
+        .superclass = NSLayoutAnchorClass(),
+        .methods = {
+            { "constraintEqualToConstant:", constraintToConstant },
+        },
+    });
     return cls;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/internal/ActiveConstraints.h"
 #include "platform/toolkit/internal/LayoutInputs.h"
 
@@ -159,22 +160,26 @@ void deactivateConstraints(id, SEL, id array)
 
 Class NSLayoutConstraintClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateNativeClassPair<ConstraintObject>(objc_getClass("NSObject"), "NSLayoutConstraint");
-        class_addMethod(object_getClass(made), sel("activateConstraints:"), activateConstraints);
-        class_addMethod(object_getClass(made), sel("deactivateConstraints:"), deactivateConstraints);
-        class_addMethod(made, sel("firstItem"), firstItem);
-        class_addMethod(made, sel("secondItem"), secondItem);
-        class_addMethod(made, sel("firstAttribute"), firstAttribute);
-        class_addMethod(made, sel("secondAttribute"), secondAttribute);
-        class_addMethod(made, sel("constant"), constant);
-        class_addMethod(made, sel("setConstant:"), setConstant);
-        class_addMethod(made, sel("isActive"), isActive);
-        class_addMethod(made, sel("setActive:"), setActive);
-        class_addMethod(made, sel("description"), description);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "NSLayoutConstraint",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "firstItem", firstItem },
+            { "secondItem", secondItem },
+            { "firstAttribute", firstAttribute },
+            { "secondAttribute", secondAttribute },
+            { "constant", constant },
+            { "setConstant:", setConstant },
+            { "isActive", isActive },
+            { "setActive:", setActive },
+            { "description", description },
+        },
+        .classMethods = {
+            { "activateConstraints:", activateConstraints },
+            { "deactivateConstraints:", deactivateConstraints },
+        },
+        .native = nativeLayoutOf<ConstraintObject>(),
+    });
     return cls;
 }
 

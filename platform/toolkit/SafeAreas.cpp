@@ -1,5 +1,6 @@
 #include "platform/toolkit/SafeAreas.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
@@ -108,14 +109,15 @@ CGRect layoutFrame(id self, SEL)
 
 Class UILayoutGuideClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UILayoutGuide");
-        class_addIvar(made, "_owningView", sizeof(id), 3, "@");
-        class_addMethod(made, sel("owningView"), owningView);
-        class_addMethod(made, sel("layoutFrame"), layoutFrame);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UILayoutGuide",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = { objectIvar("_owningView") },
+        .methods = {
+            { "owningView", owningView },
+            { "layoutFrame", layoutFrame },
+        },
+    });
     return cls;
 }
 

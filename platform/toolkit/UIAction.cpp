@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIAction.h"
 
 #include "platform/foundation/Block.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIMenuElement.h"
 
 namespace {
@@ -40,15 +41,17 @@ void performWithSender(id self, SEL, id, id)
 
 Class UIActionClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIMenuElementClass(), "UIAction");
-        class_addIvar(made, "_identifier", sizeof(id), 3, "@");
-        class_addIvar(made, "_handler", sizeof(id), 3, "@");
-        class_addMethod(object_getClass(made), sel("actionWithTitle:image:identifier:handler:"), actionWithTitle);
-        class_addMethod(made, sel("identifier"), identifier);
-        class_addMethod(made, sel("performWithSender:target:"), performWithSender);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIAction",
+        .superclass = UIMenuElementClass(),
+        .ivars = { objectIvar("_identifier"), objectIvar("_handler") },
+        .methods = {
+            { "identifier", identifier },
+            { "performWithSender:target:", performWithSender },
+        },
+        .classMethods = {
+            { "actionWithTitle:image:identifier:handler:", actionWithTitle },
+        },
+    });
     return cls;
 }

@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIAlertAction.h"
 
 #include "platform/foundation/Block.h"
+#include "platform/runtime/ClassTable.h"
 
 namespace {
 
@@ -37,20 +38,25 @@ void setEnabled(id self, SEL, bool enabled) { object_ivarStorage<bool>(self, iva
 
 Class UIAlertActionClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIAlertAction");
-        class_addIvar(made, "_title", sizeof(id), 3, "@");
-        class_addIvar(made, "_handler", sizeof(id), 3, "@");
-        class_addIvar(made, "_style", sizeof(long), 3, "q");
-        class_addIvar(made, "_disabled", sizeof(bool), 0, "B");
-        class_addMethod(object_getClass(made), sel("actionWithTitle:style:handler:"), actionWithTitle);
-        class_addMethod(made, sel("title"), title);
-        class_addMethod(made, sel("style"), style);
-        class_addMethod(made, sel("isEnabled"), isEnabled);
-        class_addMethod(made, sel("setEnabled:"), setEnabled);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIAlertAction",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = {
+            objectIvar("_title"),
+            objectIvar("_handler"),
+            scalarIvar<long>("_style"),
+            scalarIvar<bool>("_disabled"),
+        },
+        .methods = {
+            { "title", title },
+            { "style", style },
+            { "isEnabled", isEnabled },
+            { "setEnabled:", setEnabled },
+        },
+        .classMethods = {
+            { "actionWithTitle:style:handler:", actionWithTitle },
+        },
+    });
     return cls;
 }
 

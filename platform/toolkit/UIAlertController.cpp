@@ -5,6 +5,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIAlertAction.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIColor.h"
@@ -269,11 +270,10 @@ void actionButtonTapped(id self, SEL, id button)
 
 Class UIAlertControllerViewClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), "_UIAlertControllerView");
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "_UIAlertControllerView",
+        .superclass = UIViewClass(),
+    });
     return cls;
 }
 

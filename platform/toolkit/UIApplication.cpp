@@ -5,6 +5,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
@@ -79,17 +80,20 @@ void setDelegate(id, SEL, id delegate) { delegateSlot() = Ref<Object>(delegate);
 
 Class UIApplicationClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIApplication");
-        class_addMethod(object_getClass(made), sel("sharedApplication"), sharedApplication);
-        class_addMethod(made, sel("keyWindow"), keyWindow);
-        class_addMethod(made, sel("windows"), windows);
-        class_addMethod(made, sel("canOpenURL:"), canOpenURL);
-        class_addMethod(made, sel("openURL:options:completionHandler:"), openURL);
-        class_addMethod(made, sel("delegate"), delegate);
-        class_addMethod(made, sel("setDelegate:"), setDelegate);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIApplication",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "keyWindow", keyWindow },
+            { "windows", windows },
+            { "canOpenURL:", canOpenURL },
+            { "openURL:options:completionHandler:", openURL },
+            { "delegate", delegate },
+            { "setDelegate:", setDelegate },
+        },
+        .classMethods = {
+            { "sharedApplication", sharedApplication },
+        },
+    });
     return cls;
 }

@@ -1,5 +1,6 @@
 #include "platform/toolkit/UIBezierPath.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/CGPath.h"
 
 namespace {
@@ -39,19 +40,21 @@ id copyPath(id self, SEL) { return self->retain(); }
 
 Class UIBezierPathClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIBezierPath");
-        class_addIvar(made, "_CGPath", sizeof(id), 3, "@");
-        Class meta = object_getClass(made);
-        class_addMethod(meta, sel("bezierPathWithRect:"), withRect);
-        class_addMethod(meta, sel("bezierPathWithRoundedRect:cornerRadius:"), withRoundedRect);
-        class_addMethod(meta, sel("bezierPathWithOvalInRect:"), withOval);
-        class_addMethod(made, sel("CGPath"), cgPath);
-        class_addMethod(made, sel("bounds"), bounds);
-        class_addMethod(made, sel("copy"), copyPath);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIBezierPath",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = { objectIvar("_CGPath") },
+        .methods = {
+            { "CGPath", cgPath },
+            { "bounds", bounds },
+            { "copy", copyPath },
+        },
+        .classMethods = {
+            { "bezierPathWithRect:", withRect },
+            { "bezierPathWithRoundedRect:cornerRadius:", withRoundedRect },
+            { "bezierPathWithOvalInRect:", withOval },
+        },
+    });
     return cls;
 }
 

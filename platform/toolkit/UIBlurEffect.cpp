@@ -1,5 +1,7 @@
 #include "platform/toolkit/UIBlurEffect.h"
 
+#include "platform/runtime/ClassTable.h"
+
 namespace {
 
 Ivar styleIvar()
@@ -21,24 +23,26 @@ id effectWithStyle(id cls, SEL, long style)
 
 Class UIVisualEffectClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIVisualEffect");
-        class_addMethod(made, sel("copy"), copy);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIVisualEffect",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "copy", copy },
+        },
+    });
     return cls;
 }
 
 Class UIBlurEffectClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIVisualEffectClass(), "UIBlurEffect");
-        class_addIvar(made, "_style", sizeof(long), 3, "q");
-        class_addMethod(object_getClass(made), sel("effectWithStyle:"), effectWithStyle);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIBlurEffect",
+        .superclass = UIVisualEffectClass(),
+        .ivars = { scalarIvar<long>("_style") },
+        .classMethods = {
+            { "effectWithStyle:", effectWithStyle },
+        },
+    });
     return cls;
 }
 

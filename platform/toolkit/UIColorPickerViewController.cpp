@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIColor.h"
@@ -264,26 +265,25 @@ void selectColorForTesting(id self, SEL, id colour) { choose(self, colour); }
 
 Class UIColorPickerViewControllerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewControllerClass(), "UIColorPickerViewController");
-        class_addIvar(made, "_selectedColor", sizeof(id), 3, "@");
-        class_addIvar(made, "_delegate", sizeof(id), 3, "@");
-        class_addIvar(made, "_supportsAlpha", sizeof(bool), 0, "B");
-        class_addMethod(made, sel("init"), init);
-        class_addMethod(made, sel("selectedColor"), selectedColor);
-        class_addMethod(made, sel("setSelectedColor:"), setSelectedColor);
-        class_addMethod(made, sel("supportsAlpha"), supportsAlpha);
-        class_addMethod(made, sel("setSupportsAlpha:"), setSupportsAlpha);
-        class_addMethod(made, sel("delegate"), delegate);
-        class_addMethod(made, sel("setDelegate:"), setDelegate);
-        class_addMethod(made, sel("setTitle:"), setTitle);
-        class_addMethod(made, sel("loadView"), loadView);
-        class_addMethod(made, sel("_swatchTapped:"), swatchTapped);
-        class_addMethod(made, sel("_opacityChanged:"), opacityChanged);
-        class_addMethod(made, sel("_closeButtonTapped:"), closeButtonTapped);
-        class_addMethod(made, sel("_selectColorForTesting:"), selectColorForTesting);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIColorPickerViewController",
+        .superclass = UIViewControllerClass(),
+        .ivars = { objectIvar("_selectedColor"), objectIvar("_delegate"), scalarIvar<bool>("_supportsAlpha") },
+        .methods = {
+            { "init", init },
+            { "selectedColor", selectedColor },
+            { "setSelectedColor:", setSelectedColor },
+            { "supportsAlpha", supportsAlpha },
+            { "setSupportsAlpha:", setSupportsAlpha },
+            { "delegate", delegate },
+            { "setDelegate:", setDelegate },
+            { "setTitle:", setTitle },
+            { "loadView", loadView },
+            { "_swatchTapped:", swatchTapped },
+            { "_opacityChanged:", opacityChanged },
+            { "_closeButtonTapped:", closeButtonTapped },
+            { "_selectColorForTesting:", selectColorForTesting },
+        },
+    });
     return cls;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIGestureRecognizer.h"
 #include "platform/toolkit/internal/ViewPoints.h"
 
@@ -27,13 +28,14 @@ CGPoint locationInView(id self, SEL, id view) { return device::pointFromRoot(vie
 
 Class UIContextMenuGestureRecognizerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UILongPressGestureRecognizerClass(), "_UIContextMenuGestureRecognizer");
-        class_addIvar(made, "_downPoint", sizeof(CGPoint), 3, TypeEncoding<CGPoint>::value);
-        class_addMethod(made, sel("touchesBegan:withEvent:"), touchesBegan);
-        class_addMethod(made, sel("locationInView:"), locationInView);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "_UIContextMenuGestureRecognizer",
+        .superclass = UILongPressGestureRecognizerClass(),
+        .ivars = { scalarIvar<CGPoint>("_downPoint") },
+        .methods = {
+            { "touchesBegan:withEvent:", touchesBegan },
+            { "locationInView:", locationInView },
+        },
+    });
     return cls;
 }

@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIContextMenuHeaderView.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIContextMenuTitleView.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/internal/ContextMenuParts.h"
@@ -46,16 +47,16 @@ void layoutSubviews(id self, SEL)
 
 Class UIContextMenuHeaderViewClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), "_UIContextMenuHeaderView");
-        class_addIvar(made, "_bgView", sizeof(id), 3, "@");
-        class_addIvar(made, "_titleView", sizeof(id), 3, "@");
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("bgView"), bgView);
-        class_addMethod(made, sel("titleView"), titleView);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "_UIContextMenuHeaderView",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar("_bgView"), objectIvar("_titleView") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "bgView", bgView },
+            { "titleView", titleView },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemVersion.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIScreen.h"
 
 namespace {
@@ -24,13 +25,16 @@ long userInterfaceIdiom(id, SEL)
 
 Class UIDeviceClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIDevice");
-        class_addMethod(object_getClass(made), sel("currentDevice"), currentDevice);
-        class_addMethod(made, sel("systemVersion"), systemVersion);
-        class_addMethod(made, sel("userInterfaceIdiom"), userInterfaceIdiom);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIDevice",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "systemVersion", systemVersion },
+            { "userInterfaceIdiom", userInterfaceIdiom },
+        },
+        .classMethods = {
+            { "currentDevice", currentDevice },
+        },
+    });
     return cls;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSSet.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
 namespace {
@@ -35,17 +36,17 @@ id touchesForView(id self, SEL, id view)
 
 Class UIEventClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIEvent");
-        class_addIvar(made, "_touches", sizeof(id), 3, "@");
-        class_addIvar(made, "_timestamp", sizeof(double), 3, "d");
-        class_addMethod(made, sel("type"), type);
-        class_addMethod(made, sel("timestamp"), timestamp);
-        class_addMethod(made, sel("allTouches"), allTouches);
-        class_addMethod(made, sel("touchesForView:"), touchesForView);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIEvent",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = { objectIvar("_touches"), scalarIvar<double>("_timestamp") },
+        .methods = {
+            { "type", type },
+            { "timestamp", timestamp },
+            { "allTouches", allTouches },
+            { "touchesForView:", touchesForView },
+        },
+    });
     return cls;
 }
 

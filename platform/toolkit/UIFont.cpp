@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIFont.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 
 #include <cmath>
 #include <cstdio>
@@ -129,28 +130,32 @@ id description(id self, SEL)
 
 Class UIFontClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIFont");
-        class_addIvar(made, "_fontName", sizeof(id), 3, "@");
-        class_addIvar(made, "_familyName", sizeof(id), 3, "@");
-        class_addIvar(made, "_pointSize", sizeof(double), 3, "d");
-        class_addIvar(made, "_weight", sizeof(double), 3, "d");
-        Class meta = object_getClass(made);
-        class_addMethod(meta, sel("systemFontOfSize:"), systemFontOfSize);
-        class_addMethod(meta, sel("systemFontOfSize:weight:"), systemFontOfSizeWeight);
-        class_addMethod(meta, sel("boldSystemFontOfSize:"), boldSystemFontOfSize);
-        class_addMethod(meta, sel("fontWithName:size:"), fontWithNameSize);
-        class_addMethod(made, sel("pointSize"), pointSize);
-        class_addMethod(made, sel("fontName"), fontName);
-        class_addMethod(made, sel("familyName"), familyName);
-        class_addMethod(made, sel("lineHeight"), lineHeight);
-        class_addMethod(made, sel("fontWithSize:"), fontWithSize);
-        class_addMethod(made, sel("isEqual:"), isEqual);
-        class_addMethod(made, sel("hash"), hash);
-        class_addMethod(made, sel("description"), description);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIFont",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = {
+            objectIvar("_fontName"),
+            objectIvar("_familyName"),
+            scalarIvar<double>("_pointSize"),
+            scalarIvar<double>("_weight"),
+        },
+        .methods = {
+            { "pointSize", pointSize },
+            { "fontName", fontName },
+            { "familyName", familyName },
+            { "lineHeight", lineHeight },
+            { "fontWithSize:", fontWithSize },
+            { "isEqual:", isEqual },
+            { "hash", hash },
+            { "description", description },
+        },
+        .classMethods = {
+            { "systemFontOfSize:", systemFontOfSize },
+            { "systemFontOfSize:weight:", systemFontOfSizeWeight },
+            { "boldSystemFontOfSize:", boldSystemFontOfSize },
+            { "fontWithName:size:", fontWithNameSize },
+        },
+    });
     return cls;
 }
 

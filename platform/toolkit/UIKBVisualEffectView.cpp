@@ -1,13 +1,13 @@
 #include "platform/toolkit/UIKBVisualEffectView.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIVisualEffectView.h"
 
 Class UIKBVisualEffectViewClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIVisualEffectViewClass(), "UIKBVisualEffectView");
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIKBVisualEffectView",
+        .superclass = UIVisualEffectViewClass(),
+    });
     return cls;
 }

@@ -4,6 +4,7 @@
 #include "platform/foundation/NSAttributedString.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/TextLayout.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UIView.h"
@@ -118,37 +119,40 @@ CGSize intrinsicContentSize(id self, SEL) { return send<CGSize(CGSize)>(self, SE
 
 Class UILabelClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), "UILabel");
-        class_addIvar(made, "_text", sizeof(id), 3, "@");
-        class_addIvar(made, "_attributedText", sizeof(id), 3, "@");
-        class_addIvar(made, "_font", sizeof(id), 3, "@");
-        class_addIvar(made, "_textColor", sizeof(id), 3, "@");
-        class_addIvar(made, "_textAlignment", sizeof(long), 3, "q");
-        class_addIvar(made, "_numberOfLines", sizeof(long), 3, "q");
-        class_addIvar(made, "_lineBreakMode", sizeof(long), 3, "q");
-        class_addIvar(made, "_preferredMaxLayoutWidth", sizeof(double), 3, "d");
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("text"), text);
-        class_addMethod(made, sel("setText:"), setText);
-        class_addMethod(made, sel("attributedText"), attributedText);
-        class_addMethod(made, sel("setAttributedText:"), setAttributedText);
-        class_addMethod(made, sel("font"), font);
-        class_addMethod(made, sel("setFont:"), setFont);
-        class_addMethod(made, sel("textColor"), textColor);
-        class_addMethod(made, sel("setTextColor:"), setTextColor);
-        class_addMethod(made, sel("textAlignment"), textAlignment);
-        class_addMethod(made, sel("setTextAlignment:"), setTextAlignment);
-        class_addMethod(made, sel("numberOfLines"), numberOfLines);
-        class_addMethod(made, sel("setNumberOfLines:"), setNumberOfLines);
-        class_addMethod(made, sel("lineBreakMode"), lineBreakMode);
-        class_addMethod(made, sel("setLineBreakMode:"), setLineBreakMode);
-        class_addMethod(made, sel("preferredMaxLayoutWidth"), preferredMaxLayoutWidth);
-        class_addMethod(made, sel("setPreferredMaxLayoutWidth:"), setPreferredMaxLayoutWidth);
-        class_addMethod(made, sel("sizeThatFits:"), sizeThatFits);
-        class_addMethod(made, sel("intrinsicContentSize"), intrinsicContentSize);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UILabel",
+        .superclass = UIViewClass(),
+        .ivars = {
+            objectIvar("_text"),
+            objectIvar("_attributedText"),
+            objectIvar("_font"),
+            objectIvar("_textColor"),
+            scalarIvar<long>("_textAlignment"),
+            scalarIvar<long>("_numberOfLines"),
+            scalarIvar<long>("_lineBreakMode"),
+            scalarIvar<double>("_preferredMaxLayoutWidth"),
+        },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "text", text },
+            { "setText:", setText },
+            { "attributedText", attributedText },
+            { "setAttributedText:", setAttributedText },
+            { "font", font },
+            { "setFont:", setFont },
+            { "textColor", textColor },
+            { "setTextColor:", setTextColor },
+            { "textAlignment", textAlignment },
+            { "setTextAlignment:", setTextAlignment },
+            { "numberOfLines", numberOfLines },
+            { "setNumberOfLines:", setNumberOfLines },
+            { "lineBreakMode", lineBreakMode },
+            { "setLineBreakMode:", setLineBreakMode },
+            { "preferredMaxLayoutWidth", preferredMaxLayoutWidth },
+            { "setPreferredMaxLayoutWidth:", setPreferredMaxLayoutWidth },
+            { "sizeThatFits:", sizeThatFits },
+            { "intrinsicContentSize", intrinsicContentSize },
+        },
+    });
     return cls;
 }

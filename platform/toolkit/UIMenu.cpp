@@ -1,5 +1,6 @@
 #include "platform/toolkit/UIMenu.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIMenuElement.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
@@ -44,18 +45,19 @@ id children(id self, SEL) { return object_getIvar(self, ivars().children); }
 
 Class UIMenuClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIMenuElementClass(), "UIMenu");
-        class_addIvar(made, "_identifier", sizeof(id), 3, "@");
-        class_addIvar(made, "_children", sizeof(id), 3, "@");
-        class_addIvar(made, "_options", sizeof(unsigned long), 3, "Q");
-        class_addMethod(object_getClass(made), sel("menuWithTitle:children:"), menuWithTitle);
-        class_addMethod(object_getClass(made), sel("menuWithTitle:image:identifier:options:children:"), menuWithAll);
-        class_addMethod(made, sel("identifier"), identifier);
-        class_addMethod(made, sel("options"), options);
-        class_addMethod(made, sel("children"), children);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIMenu",
+        .superclass = UIMenuElementClass(),
+        .ivars = { objectIvar("_identifier"), objectIvar("_children"), scalarIvar<unsigned long>("_options") },
+        .methods = {
+            { "identifier", identifier },
+            { "options", options },
+            { "children", children },
+        },
+        .classMethods = {
+            { "menuWithTitle:children:", menuWithTitle },
+            { "menuWithTitle:image:identifier:options:children:", menuWithAll },
+        },
+    });
     return cls;
 }

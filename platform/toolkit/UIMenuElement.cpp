@@ -1,5 +1,7 @@
 #include "platform/toolkit/UIMenuElement.h"
 
+#include "platform/runtime/ClassTable.h"
+
 namespace {
 
 struct ElementIvars {
@@ -20,15 +22,15 @@ id image(id self, SEL) { return object_getIvar(self, ivars().image); }
 
 Class UIMenuElementClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIMenuElement");
-        class_addIvar(made, "_title", sizeof(id), 3, "@");
-        class_addIvar(made, "_image", sizeof(id), 3, "@");
-        class_addMethod(made, sel("title"), title);
-        class_addMethod(made, sel("image"), image);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIMenuElement",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = { objectIvar("_title"), objectIvar("_image") },
+        .methods = {
+            { "title", title },
+            { "image", image },
+        },
+    });
     return cls;
 }
 

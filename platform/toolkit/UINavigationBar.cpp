@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIControl.h"
@@ -283,36 +284,37 @@ Class UINavigationBarClass()
 
 Class UIBarBackgroundClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), "_UIBarBackground");
-        class_addMethod(made, sel("layoutSubviews"), asSuperclassDoes<UIBarBackgroundClass>);
-        class_addMethod(made, sel("didMoveToWindow"), asSuperclassDoes<UIBarBackgroundClass>);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "_UIBarBackground",
+        .superclass = UIViewClass(),
+        .methods = {
+            { "layoutSubviews", asSuperclassDoes<UIBarBackgroundClass> },
+            { "didMoveToWindow", asSuperclassDoes<UIBarBackgroundClass> },
+        },
+    });
     return cls;
 }
 
 Class UINavigationBarContentViewClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), "_UINavigationBarContentView");
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "_UINavigationBarContentView",
+        .superclass = UIViewClass(),
+    });
     return cls;
 }
 
 Class UIButtonBarButtonClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIButtonClass(), "_UIButtonBarButton");
-        class_addIvar(made, "_isBackButton", sizeof(bool), 0, "B");
-        class_addMethod(made, sel("isBackButton"), isBackButton);
-        class_addMethod(made, sel("layoutSubviews"), asSuperclassDoes<UIButtonBarButtonClass>);
-        class_addMethod(made, sel("didMoveToWindow"), asSuperclassDoes<UIButtonBarButtonClass>);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "_UIButtonBarButton",
+        .superclass = UIButtonClass(),
+        .ivars = { scalarIvar<bool>("_isBackButton") },
+        .methods = {
+            { "isBackButton", isBackButton },
+            { "layoutSubviews", asSuperclassDoes<UIButtonBarButtonClass> },
+            { "didMoveToWindow", asSuperclassDoes<UIButtonBarButtonClass> },
+        },
+    });
     return cls;
 }

@@ -1,6 +1,7 @@
 #include "platform/toolkit/UINavigationController.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/SafeAreas.h"
 #include "platform/toolkit/UINavigationBar.h"
 #include "platform/toolkit/UIScreen.h"
@@ -158,22 +159,23 @@ UIEdgeInsets safeAreaInsetsForChild(id self, SEL, id child)
 
 Class UINavigationControllerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewControllerClass(), "UINavigationController");
-        class_addIvar(made, "_navigationBar", sizeof(id), 3, "@");
-        class_addMethod(made, sel("initWithRootViewController:"), initWithRootViewController);
-        class_addMethod(made, sel("viewControllers"), viewControllers);
-        class_addMethod(made, sel("topViewController"), topViewController);
-        class_addMethod(made, sel("navigationBar"), navigationBar);
-        class_addMethod(made, sel("pushViewController:animated:"), pushViewController);
-        class_addMethod(made, sel("popViewControllerAnimated:"), popViewControllerAnimated);
-        class_addMethod(made, sel("popToRootViewControllerAnimated:"), popToRootViewControllerAnimated);
-        class_addMethod(made, sel("loadView"), loadView);
-        class_addMethod(made, sel("viewDidLayoutSubviews"), viewDidLayoutSubviews);
-        class_addMethod(made, sel("_safeAreaInsetsForChildViewController:"), safeAreaInsetsForChild);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UINavigationController",
+        .superclass = UIViewControllerClass(),
+        .ivars = { objectIvar("_navigationBar") },
+        .methods = {
+            { "initWithRootViewController:", initWithRootViewController },
+            { "viewControllers", viewControllers },
+            { "topViewController", topViewController },
+            { "navigationBar", navigationBar },
+            { "pushViewController:animated:", pushViewController },
+            { "popViewControllerAnimated:", popViewControllerAnimated },
+            { "popToRootViewControllerAnimated:", popToRootViewControllerAnimated },
+            { "loadView", loadView },
+            { "viewDidLayoutSubviews", viewDidLayoutSubviews },
+            { "_safeAreaInsetsForChildViewController:", safeAreaInsetsForChild },
+        },
+    });
     return cls;
 }
 

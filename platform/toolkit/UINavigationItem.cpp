@@ -1,6 +1,7 @@
 #include "platform/toolkit/UINavigationItem.h"
 
 #include "platform/foundation/NSArray.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
@@ -95,23 +96,26 @@ void sendAction(id self, SEL)
 
 Class UINavigationItemClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UINavigationItem");
-        class_addIvar(made, "_title", sizeof(id), 3, "@");
-        class_addIvar(made, "_rightBarButtonItems", sizeof(id), 3, "@");
-        class_addIvar(made, "_largeTitleDisplayMode", sizeof(long), 3, "q");
-        class_addMethod(made, sel("initWithTitle:"), initItemWithTitle);
-        class_addMethod(made, sel("title"), itemTitle);
-        class_addMethod(made, sel("setTitle:"), setItemTitle);
-        class_addMethod(made, sel("largeTitleDisplayMode"), largeTitleDisplayMode);
-        class_addMethod(made, sel("setLargeTitleDisplayMode:"), setLargeTitleDisplayMode);
-        class_addMethod(made, sel("rightBarButtonItems"), rightBarButtonItems);
-        class_addMethod(made, sel("setRightBarButtonItems:"), setRightBarButtonItems);
-        class_addMethod(made, sel("rightBarButtonItem"), rightBarButtonItem);
-        class_addMethod(made, sel("setRightBarButtonItem:"), setRightBarButtonItem);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UINavigationItem",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = {
+            objectIvar("_title"),
+            objectIvar("_rightBarButtonItems"),
+            scalarIvar<long>("_largeTitleDisplayMode"),
+        },
+        .methods = {
+            { "initWithTitle:", initItemWithTitle },
+            { "title", itemTitle },
+            { "setTitle:", setItemTitle },
+            { "largeTitleDisplayMode", largeTitleDisplayMode },
+            { "setLargeTitleDisplayMode:", setLargeTitleDisplayMode },
+            { "rightBarButtonItems", rightBarButtonItems },
+            { "setRightBarButtonItems:", setRightBarButtonItems },
+            { "rightBarButtonItem", rightBarButtonItem },
+            { "setRightBarButtonItem:", setRightBarButtonItem },
+        },
+    });
     return cls;
 }
 

@@ -1,13 +1,13 @@
 #include "platform/toolkit/UIRemoteKeyboardWindow.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIWindow.h"
 
 Class UIRemoteKeyboardWindowClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIWindowClass(), "UIRemoteKeyboardWindow");
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIRemoteKeyboardWindow",
+        .superclass = UIWindowClass(),
+    });
     return cls;
 }

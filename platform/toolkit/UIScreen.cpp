@@ -8,6 +8,7 @@
 #include "platform/foundation/PropertyList.h"
 #include "platform/foundation/PropertyListObjects.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UITraitCollection.h"
 
 #include <cmath>
@@ -154,20 +155,25 @@ UIEdgeInsets safeAreaInsets(id self, SEL) { return object_ivarStorage<UIEdgeInse
 
 Class UIScreenClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIScreen");
-        class_addIvar(made, "_bounds", sizeof(CGRect), 3, TypeEncoding<CGRect>::value);
-        class_addIvar(made, "_scale", sizeof(double), 3, "d");
-        class_addIvar(made, "_safeAreaInsets", sizeof(UIEdgeInsets), 3, TypeEncoding<UIEdgeInsets>::value);
-        class_addIvar(made, "_traitCollection", sizeof(id), 3, "@");
-        class_addMethod(object_getClass(made), sel("mainScreen"), mainScreen);
-        class_addMethod(made, sel("bounds"), bounds);
-        class_addMethod(made, sel("scale"), scale);
-        class_addMethod(made, sel("traitCollection"), traitCollection);
-        class_addMethod(made, sel("safeAreaInsets"), safeAreaInsets);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIScreen",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = {
+            scalarIvar<CGRect>("_bounds"),
+            scalarIvar<double>("_scale"),
+            scalarIvar<UIEdgeInsets>("_safeAreaInsets"),
+            objectIvar("_traitCollection"),
+        },
+        .methods = {
+            { "bounds", bounds },
+            { "scale", scale },
+            { "traitCollection", traitCollection },
+            { "safeAreaInsets", safeAreaInsets },
+        },
+        .classMethods = {
+            { "mainScreen", mainScreen },
+        },
+    });
     return cls;
 }
 

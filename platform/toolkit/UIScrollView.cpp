@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIScrollView.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 
 #include <algorithm>
@@ -163,37 +164,40 @@ void touchesEnded(id self, SEL, id, id)
 
 Class UIScrollViewClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), "UIScrollView");
-        class_addIvar(made, "_contentSize", sizeof(CGSize), 3, TypeEncoding<CGSize>::value);
-        class_addIvar(made, "_contentInset", sizeof(UIEdgeInsets), 3, TypeEncoding<UIEdgeInsets>::value);
-        class_addIvar(made, "_adjustedContentInset", sizeof(UIEdgeInsets), 3, TypeEncoding<UIEdgeInsets>::value);
-        class_addIvar(made, "_contentInsetAdjustmentBehavior", sizeof(long), 3, "q");
-        class_addIvar(made, "_dragStart", sizeof(CGPoint), 3, TypeEncoding<CGPoint>::value);
-        class_addIvar(made, "_dragStartOffset", sizeof(CGPoint), 3, TypeEncoding<CGPoint>::value);
-        class_addIvar(made, "_tracking", sizeof(bool), 0, "B");
-        class_addIvar(made, "_dragging", sizeof(bool), 0, "B");
-        class_addMethod(made, sel("contentOffset"), contentOffset);
-        class_addMethod(made, sel("setContentOffset:"), setContentOffset);
-        class_addMethod(made, sel("setContentOffset:animated:"), setContentOffsetAnimated);
-        class_addMethod(made, sel("contentSize"), contentSize);
-        class_addMethod(made, sel("setContentSize:"), setContentSize);
-        class_addMethod(made, sel("contentInset"), contentInset);
-        class_addMethod(made, sel("setContentInset:"), setContentInset);
-        class_addMethod(made, sel("contentInsetAdjustmentBehavior"), behavior);
-        class_addMethod(made, sel("setContentInsetAdjustmentBehavior:"), setBehavior);
-        class_addMethod(made, sel("adjustedContentInset"), adjustedContentInset);
-        class_addMethod(made, sel("adjustedContentInsetDidChange"), nothing);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        class_addMethod(made, sel("scrollRectToVisible:animated:"), scrollRectToVisible);
-        class_addMethod(made, sel("isDragging"), isDragging);
-        class_addMethod(made, sel("isTracking"), isTracking);
-        class_addMethod(made, sel("touchesBegan:withEvent:"), touchesBegan);
-        class_addMethod(made, sel("touchesMoved:withEvent:"), touchesMoved);
-        class_addMethod(made, sel("touchesEnded:withEvent:"), touchesEnded);
-        class_addMethod(made, sel("touchesCancelled:withEvent:"), touchesEnded);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIScrollView",
+        .superclass = UIViewClass(),
+        .ivars = {
+            scalarIvar<CGSize>("_contentSize"),
+            scalarIvar<UIEdgeInsets>("_contentInset"),
+            scalarIvar<UIEdgeInsets>("_adjustedContentInset"),
+            scalarIvar<long>("_contentInsetAdjustmentBehavior"),
+            scalarIvar<CGPoint>("_dragStart"),
+            scalarIvar<CGPoint>("_dragStartOffset"),
+            scalarIvar<bool>("_tracking"),
+            scalarIvar<bool>("_dragging"),
+        },
+        .methods = {
+            { "contentOffset", contentOffset },
+            { "setContentOffset:", setContentOffset },
+            { "setContentOffset:animated:", setContentOffsetAnimated },
+            { "contentSize", contentSize },
+            { "setContentSize:", setContentSize },
+            { "contentInset", contentInset },
+            { "setContentInset:", setContentInset },
+            { "contentInsetAdjustmentBehavior", behavior },
+            { "setContentInsetAdjustmentBehavior:", setBehavior },
+            { "adjustedContentInset", adjustedContentInset },
+            { "adjustedContentInsetDidChange", nothing },
+            { "layoutSubviews", layoutSubviews },
+            { "scrollRectToVisible:animated:", scrollRectToVisible },
+            { "isDragging", isDragging },
+            { "isTracking", isTracking },
+            { "touchesBegan:withEvent:", touchesBegan },
+            { "touchesMoved:withEvent:", touchesMoved },
+            { "touchesEnded:withEvent:", touchesEnded },
+            { "touchesCancelled:withEvent:", touchesEnded },
+        },
+    });
     return cls;
 }

@@ -1,6 +1,7 @@
 #include "platform/toolkit/UISplitViewController.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UINavigationController.h"
 #include "platform/toolkit/UITraitCollection.h"
 #include "platform/toolkit/UIViewController.h"
@@ -161,17 +162,18 @@ void viewWillLayoutSubviews(id self, SEL) { placeChildren(self); }
 
 Class UISplitViewControllerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewControllerClass(), "UISplitViewController");
-        class_addMethod(made, sel("viewControllers"), viewControllers);
-        class_addMethod(made, sel("setViewControllers:"), setViewControllers);
-        class_addMethod(made, sel("showDetailViewController:sender:"), showDetailViewController);
-        class_addMethod(made, sel("isCollapsed"), isCollapsed);
-        class_addMethod(made, sel("primaryColumnWidth"), primaryColumnWidth);
-        class_addMethod(made, sel("loadView"), loadView);
-        class_addMethod(made, sel("viewWillLayoutSubviews"), viewWillLayoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UISplitViewController",
+        .superclass = UIViewControllerClass(),
+        .methods = {
+            { "viewControllers", viewControllers },
+            { "setViewControllers:", setViewControllers },
+            { "showDetailViewController:sender:", showDetailViewController },
+            { "isCollapsed", isCollapsed },
+            { "primaryColumnWidth", primaryColumnWidth },
+            { "loadView", loadView },
+            { "viewWillLayoutSubviews", viewWillLayoutSubviews },
+        },
+    });
     return cls;
 }

@@ -1,6 +1,7 @@
 #include "platform/toolkit/UISwipeActionButton.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/internal/OwnedIvar.h"
@@ -45,15 +46,16 @@ void layoutSubviews(id self, SEL _cmd)
 
 Class UISwipeActionButtonClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIButtonClass(), "UISwipeActionButton");
-        class_addIvar(made, "_backgroundView", sizeof(id), 3, "@");
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("backgroundView"), backgroundView);
-        class_addMethod(made, sel("setBackgroundColor:"), setBackgroundColor);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UISwipeActionButton",
+        .superclass = UIButtonClass(),
+        .ivars = { objectIvar("_backgroundView") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "backgroundView", backgroundView },
+            { "setBackgroundColor:", setBackgroundColor },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

@@ -1,6 +1,7 @@
 #include "platform/toolkit/UISwipeActionsConfiguration.h"
 
 #include "platform/foundation/NSArray.h"
+#include "platform/runtime/ClassTable.h"
 
 namespace {
 
@@ -34,16 +35,18 @@ void setPerformsFirstActionWithFullSwipe(id self, SEL, bool performs)
 
 Class UISwipeActionsConfigurationClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UISwipeActionsConfiguration");
-        class_addIvar(made, "_actions", sizeof(id), 3, "@");
-        class_addIvar(made, "_noFullSwipe", sizeof(bool), 0, "B");
-        class_addMethod(object_getClass(made), sel("configurationWithActions:"), configurationWithActions);
-        class_addMethod(made, sel("actions"), actions);
-        class_addMethod(made, sel("performsFirstActionWithFullSwipe"), performsFirstActionWithFullSwipe);
-        class_addMethod(made, sel("setPerformsFirstActionWithFullSwipe:"), setPerformsFirstActionWithFullSwipe);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UISwipeActionsConfiguration",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = { objectIvar("_actions"), scalarIvar<bool>("_noFullSwipe") },
+        .methods = {
+            { "actions", actions },
+            { "performsFirstActionWithFullSwipe", performsFirstActionWithFullSwipe },
+            { "setPerformsFirstActionWithFullSwipe:", setPerformsFirstActionWithFullSwipe },
+        },
+        .classMethods = {
+            { "configurationWithActions:", configurationWithActions },
+        },
+    });
     return cls;
 }

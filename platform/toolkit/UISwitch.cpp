@@ -1,6 +1,7 @@
 #include "platform/toolkit/UISwitch.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIView.h"
 
@@ -73,19 +74,19 @@ void layoutSubviews(id self, SEL _cmd)
 
 Class UISwitchClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIControlClass(), "UISwitch");
-        class_addIvar(made, "_on", sizeof(bool), 0, "B");
-        class_addIvar(made, "_thumb", sizeof(id), 3, "@");
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("isOn"), isOn);
-        class_addMethod(made, sel("setOn:"), setOn);
-        class_addMethod(made, sel("setOn:animated:"), setOnAnimated);
-        class_addMethod(made, sel("endTrackingWithTouch:withEvent:"), endTracking);
-        class_addMethod(made, sel("sizeThatFits:"), sizeThatFits);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UISwitch",
+        .superclass = UIControlClass(),
+        .ivars = { scalarIvar<bool>("_on"), objectIvar("_thumb") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "isOn", isOn },
+            { "setOn:", setOn },
+            { "setOn:animated:", setOnAnimated },
+            { "endTrackingWithTouch:withEvent:", endTracking },
+            { "sizeThatFits:", sizeThatFits },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

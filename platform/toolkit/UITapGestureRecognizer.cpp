@@ -1,6 +1,8 @@
 // UITapGestureRecognizer (see UIGestureRecognizer.h): one finger down and up is a tap.
 #include "platform/toolkit/UIGestureRecognizer.h"
 
+#include "platform/runtime/ClassTable.h"
+
 namespace {
 
 Ivar tapsIvar()
@@ -38,16 +40,17 @@ void touchesCancelled(id self, SEL, id, id)
 
 Class UITapGestureRecognizerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIGestureRecognizerClass(), "UITapGestureRecognizer");
-        class_addIvar(made, "_numberOfTapsRequired", sizeof(unsigned long), 3, "Q");
-        class_addMethod(made, sel("initWithTarget:action:"), initWithTarget);
-        class_addMethod(made, sel("numberOfTapsRequired"), numberOfTapsRequired);
-        class_addMethod(made, sel("setNumberOfTapsRequired:"), setNumberOfTapsRequired);
-        class_addMethod(made, sel("touchesEnded:withEvent:"), touchesEnded);
-        class_addMethod(made, sel("touchesCancelled:withEvent:"), touchesCancelled);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UITapGestureRecognizer",
+        .superclass = UIGestureRecognizerClass(),
+        .ivars = { scalarIvar<unsigned long>("_numberOfTapsRequired") },
+        .methods = {
+            { "initWithTarget:action:", initWithTarget },
+            { "numberOfTapsRequired", numberOfTapsRequired },
+            { "setNumberOfTapsRequired:", setNumberOfTapsRequired },
+            { "touchesEnded:withEvent:", touchesEnded },
+            { "touchesCancelled:withEvent:", touchesCancelled },
+        },
+    });
     return cls;
 }

@@ -1,5 +1,6 @@
 #include "platform/toolkit/UITouch.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/internal/ViewPoints.h"
 
 namespace {
@@ -37,24 +38,27 @@ CGPoint previousLocationInView(id self, SEL, id inView)
 
 Class UITouchClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UITouch");
-        class_addIvar(made, "_view", sizeof(id), 3, "@");
-        class_addIvar(made, "_location", sizeof(CGPoint), 3, TypeEncoding<CGPoint>::value);
-        class_addIvar(made, "_previousLocation", sizeof(CGPoint), 3, TypeEncoding<CGPoint>::value);
-        class_addIvar(made, "_phase", sizeof(long), 3, "q");
-        class_addIvar(made, "_tapCount", sizeof(unsigned long), 3, "Q");
-        class_addIvar(made, "_timestamp", sizeof(double), 3, "d");
-        class_addMethod(made, sel("view"), view);
-        class_addMethod(made, sel("window"), window);
-        class_addMethod(made, sel("phase"), phase);
-        class_addMethod(made, sel("tapCount"), tapCount);
-        class_addMethod(made, sel("timestamp"), timestamp);
-        class_addMethod(made, sel("locationInView:"), locationInView);
-        class_addMethod(made, sel("previousLocationInView:"), previousLocationInView);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UITouch",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = {
+            objectIvar("_view"),
+            scalarIvar<CGPoint>("_location"),
+            scalarIvar<CGPoint>("_previousLocation"),
+            scalarIvar<long>("_phase"),
+            scalarIvar<unsigned long>("_tapCount"),
+            scalarIvar<double>("_timestamp"),
+        },
+        .methods = {
+            { "view", view },
+            { "window", window },
+            { "phase", phase },
+            { "tapCount", tapCount },
+            { "timestamp", timestamp },
+            { "locationInView:", locationInView },
+            { "previousLocationInView:", previousLocationInView },
+        },
+    });
     return cls;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/toolkit/UITraitCollection.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIScreen.h"
 
 namespace {
@@ -39,16 +40,19 @@ unsigned long hash(id self, SEL) { return static_cast<unsigned long>(idiom(self)
 
 Class UITraitCollectionClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UITraitCollection");
-        class_addIvar(made, "_userInterfaceIdiom", sizeof(long), 3, "q");
-        class_addMethod(object_getClass(made), sel("traitCollectionWithUserInterfaceIdiom:"), withIdiom);
-        class_addMethod(object_getClass(made), sel("currentTraitCollection"), currentTraitCollection);
-        class_addMethod(made, sel("userInterfaceIdiom"), userInterfaceIdiom);
-        class_addMethod(made, sel("isEqual:"), isEqual);
-        class_addMethod(made, sel("hash"), hash);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UITraitCollection",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = { scalarIvar<long>("_userInterfaceIdiom") },
+        .methods = {
+            { "userInterfaceIdiom", userInterfaceIdiom },
+            { "isEqual:", isEqual },
+            { "hash", hash },
+        },
+        .classMethods = {
+            { "traitCollectionWithUserInterfaceIdiom:", withIdiom },
+            { "currentTraitCollection", currentTraitCollection },
+        },
+    });
     return cls;
 }

@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIView.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UIScreen.h"
@@ -245,71 +246,71 @@ Class UIViewClass()
 {
     static Class cls = [] {
         CALayerClass();
-        Class made = objc_allocateNativeClassPair<ViewObject>(objc_getClass("NSObject"), "UIView");
-        class_addMethod(object_getClass(made), sel("layerClass"), layerClass);
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("init"), init);
-
-        class_addMethod(made, sel("frame"), frame);
-        class_addMethod(made, sel("setFrame:"), setFrame);
-        class_addMethod(made, sel("bounds"), bounds);
-        class_addMethod(made, sel("setBounds:"), setBounds);
-        class_addMethod(made, sel("center"), center);
-        class_addMethod(made, sel("setCenter:"), setCenter);
-        class_addMethod(made, sel("sizeThatFits:"), sizeThatFits);
-        class_addMethod(made, sel("sizeToFit"), sizeToFit);
-
-        class_addMethod(made, sel("addSubview:"), addSubview);
-        class_addMethod(made, sel("insertSubview:atIndex:"), insertSubviewAtIndex);
-        class_addMethod(made, sel("insertSubview:aboveSubview:"), insertSubviewAbove);
-        class_addMethod(made, sel("insertSubview:belowSubview:"), insertSubviewBelow);
-        class_addMethod(made, sel("bringSubviewToFront:"), bringSubviewToFront);
-        class_addMethod(made, sel("sendSubviewToBack:"), sendSubviewToBack);
-        class_addMethod(made, sel("removeFromSuperview"), removeFromSuperview);
-        class_addMethod(made, sel("subviews"), subviews);
-        class_addMethod(made, sel("superview"), superview);
-        class_addMethod(made, sel("window"), window);
-        class_addMethod(made, sel("layer"), layer);
-        class_addMethod(made, sel("isDescendantOfView:"), isDescendantOfView);
-        class_addMethod(made, sel("tag"), tag);
-        class_addMethod(made, sel("setTag:"), setTag);
-        class_addMethod(made, sel("viewWithTag:"), viewWithTag);
-
-        class_addMethod(made, sel("willMoveToSuperview:"), nothingWith);
-        class_addMethod(made, sel("didMoveToSuperview"), nothing);
-        class_addMethod(made, sel("willMoveToWindow:"), nothingWith);
-        class_addMethod(made, sel("didMoveToWindow"), nothing);
-        class_addMethod(made, sel("didAddSubview:"), nothingWith);
-        class_addMethod(made, sel("willRemoveSubview:"), nothingWith);
-
-        class_addMethod(made, sel("hidden"), hidden);
-        class_addMethod(made, sel("isHidden"), isHidden);
-        class_addMethod(made, sel("setHidden:"), setHidden);
-        class_addMethod(made, sel("alpha"), alpha);
-        class_addMethod(made, sel("setAlpha:"), setAlpha);
-        class_addMethod(made, sel("clipsToBounds"), clipsToBounds);
-        class_addMethod(made, sel("setClipsToBounds:"), setClipsToBounds);
-        class_addMethod(made, sel("backgroundColor"), backgroundColor);
-        class_addMethod(made, sel("setBackgroundColor:"), setBackgroundColor);
-        class_addMethod(made, sel("tintColor"), tintColor);
-        class_addMethod(made, sel("setTintColor:"), setTintColor);
-        class_addMethod(made, sel("tintColorDidChange"), nothing);
-        class_addMethod(made, sel("traitCollection"), traitCollection);
-        class_addMethod(made, sel("userInteractionEnabled"), userInteractionEnabled);
-        class_addMethod(made, sel("isUserInteractionEnabled"), isUserInteractionEnabled);
-        class_addMethod(made, sel("setUserInteractionEnabled:"), setUserInteractionEnabled);
-        class_addMethod(made, sel("translatesAutoresizingMaskIntoConstraints"), translatesMask);
-        class_addMethod(made, sel("setTranslatesAutoresizingMaskIntoConstraints:"), setTranslatesMask);
-        class_addMethod(made, sel("setNeedsDisplay"), nothing);
-
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        class_addMethod(made, sel("setNeedsLayout"), setNeedsLayout);
-        class_addMethod(made, sel("needsLayout"), needsLayout);
-        class_addMethod(made, sel("layoutIfNeeded"), layoutIfNeeded);
-        class_addMethod(made, sel("_viewControllerForAncestor"), viewControllerForAncestor);
-
-        objc_registerClassPair(made);
-        return made;
+        return defineClass({
+            .name = "UIView",
+            .superclass = objc_getClass("NSObject"),
+            .methods = {
+                { "initWithFrame:", initWithFrame },
+                { "init", init },
+                { "frame", frame },
+                { "setFrame:", setFrame },
+                { "bounds", bounds },
+                { "setBounds:", setBounds },
+                { "center", center },
+                { "setCenter:", setCenter },
+                { "sizeThatFits:", sizeThatFits },
+                { "sizeToFit", sizeToFit },
+                { "addSubview:", addSubview },
+                { "insertSubview:atIndex:", insertSubviewAtIndex },
+                { "insertSubview:aboveSubview:", insertSubviewAbove },
+                { "insertSubview:belowSubview:", insertSubviewBelow },
+                { "bringSubviewToFront:", bringSubviewToFront },
+                { "sendSubviewToBack:", sendSubviewToBack },
+                { "removeFromSuperview", removeFromSuperview },
+                { "subviews", subviews },
+                { "superview", superview },
+                { "window", window },
+                { "layer", layer },
+                { "isDescendantOfView:", isDescendantOfView },
+                { "tag", tag },
+                { "setTag:", setTag },
+                { "viewWithTag:", viewWithTag },
+                { "willMoveToSuperview:", nothingWith },
+                { "didMoveToSuperview", nothing },
+                { "willMoveToWindow:", nothingWith },
+                { "didMoveToWindow", nothing },
+                { "didAddSubview:", nothingWith },
+                { "willRemoveSubview:", nothingWith },
+                { "hidden", hidden },
+                { "isHidden", isHidden },
+                { "setHidden:", setHidden },
+                { "alpha", alpha },
+                { "setAlpha:", setAlpha },
+                { "clipsToBounds", clipsToBounds },
+                { "setClipsToBounds:", setClipsToBounds },
+                { "backgroundColor", backgroundColor },
+                { "setBackgroundColor:", setBackgroundColor },
+                { "tintColor", tintColor },
+                { "setTintColor:", setTintColor },
+                { "tintColorDidChange", nothing },
+                { "traitCollection", traitCollection },
+                { "userInteractionEnabled", userInteractionEnabled },
+                { "isUserInteractionEnabled", isUserInteractionEnabled },
+                { "setUserInteractionEnabled:", setUserInteractionEnabled },
+                { "translatesAutoresizingMaskIntoConstraints", translatesMask },
+                { "setTranslatesAutoresizingMaskIntoConstraints:", setTranslatesMask },
+                { "setNeedsDisplay", nothing },
+                { "layoutSubviews", layoutSubviews },
+                { "setNeedsLayout", setNeedsLayout },
+                { "needsLayout", needsLayout },
+                { "layoutIfNeeded", layoutIfNeeded },
+                { "_viewControllerForAncestor", viewControllerForAncestor },
+            },
+            .classMethods = {
+                { "layerClass", layerClass },
+            },
+            .native = nativeLayoutOf<ViewObject>(),
+        });
     }();
     return cls;
 }

@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIVisualEffectView.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 
 namespace {
@@ -64,19 +65,19 @@ void setBounds(id self, SEL _cmd, CGRect bounds)
 
 Class UIVisualEffectViewClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), "UIVisualEffectView");
-        class_addIvar(made, "_effect", sizeof(id), 3, "@");
-        class_addIvar(made, "_contentView", sizeof(id), 3, "@");
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("initWithEffect:"), initWithEffect);
-        class_addMethod(made, sel("effect"), effect);
-        class_addMethod(made, sel("setEffect:"), setEffect);
-        class_addMethod(made, sel("contentView"), contentView);
-        class_addMethod(made, sel("setFrame:"), setFrame);
-        class_addMethod(made, sel("setBounds:"), setBounds);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIVisualEffectView",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar("_effect"), objectIvar("_contentView") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "initWithEffect:", initWithEffect },
+            { "effect", effect },
+            { "setEffect:", setEffect },
+            { "contentView", contentView },
+            { "setFrame:", setFrame },
+            { "setBounds:", setBounds },
+        },
+    });
     return cls;
 }

@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIWindow.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/internal/ViewObject.h"
@@ -81,21 +82,21 @@ void makeKeyAndVisible(id self, SEL)
 
 Class UIWindowClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), "UIWindow");
-        class_addIvar(made, "_rootViewController", sizeof(id), 3, "@");
-        class_addIvar(made, "_windowLevel", sizeof(double), 3, "d");
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("rootViewController"), rootViewController);
-        class_addMethod(made, sel("setRootViewController:"), setRootViewController);
-        class_addMethod(made, sel("windowLevel"), windowLevel);
-        class_addMethod(made, sel("setWindowLevel:"), setWindowLevel);
-        class_addMethod(made, sel("makeKeyWindow"), makeKeyWindow);
-        class_addMethod(made, sel("isKeyWindow"), isKeyWindow);
-        class_addMethod(made, sel("makeKeyAndVisible"), makeKeyAndVisible);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIWindow",
+        .superclass = UIViewClass(),
+        .ivars = { objectIvar("_rootViewController"), scalarIvar<double>("_windowLevel") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "rootViewController", rootViewController },
+            { "setRootViewController:", setRootViewController },
+            { "windowLevel", windowLevel },
+            { "setWindowLevel:", setWindowLevel },
+            { "makeKeyWindow", makeKeyWindow },
+            { "isKeyWindow", isKeyWindow },
+            { "makeKeyAndVisible", makeKeyAndVisible },
+        },
+    });
     return cls;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/toolkit/internal/ControlTargets.h"
 
+#include "platform/runtime/ClassTable.h"
+
 #include <algorithm>
 
 namespace {
@@ -17,12 +19,11 @@ struct TargetTableObject : Object {
 
 Class targetTableClass()
 {
-    static Class cls = [] {
-        Class made
-            = objc_allocateNativeClassPair<TargetTableObject>(objc_getClass("NSObject"), "_UIControlTargetTable");
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "_UIControlTargetTable",
+        .superclass = objc_getClass("NSObject"),
+        .native = nativeLayoutOf<TargetTableObject>(),
+    });
     return cls;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Block.h"
 #include "platform/foundation/NSArray.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIContextualAction.h"
 #include "platform/toolkit/UIControl.h"
@@ -183,13 +184,14 @@ void settle(SwipeTrackerObject* tracker)
 
 Class trackerClass()
 {
-    static Class cls = [] {
-        Class made
-            = objc_allocateNativeClassPair<SwipeTrackerObject>(objc_getClass("NSObject"), "_UITableSwipeTracker");
-        class_addMethod(made, sel("swipeActionButtonTapped:"), swipeActionButtonTapped);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "_UITableSwipeTracker",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "swipeActionButtonTapped:", swipeActionButtonTapped },
+        },
+        .native = nativeLayoutOf<SwipeTrackerObject>(),
+    });
     return cls;
 }
 
