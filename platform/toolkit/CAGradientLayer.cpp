@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/CALayer.h"
 
 namespace {
@@ -58,25 +59,29 @@ void setEndPoint(id self, SEL, CGPoint point) { object_ivarStorage<CGPoint>(self
 
 Class CAGradientLayerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(CALayerClass(), "CAGradientLayer");
-        for (const char* name : { "_colors", "_locations", "_type" })
-            class_addIvar(made, name, sizeof(id), 3, "@");
-        class_addIvar(made, "_startPoint", sizeof(CGPoint), 3, TypeEncoding<CGPoint>::value);
-        class_addIvar(made, "_endPoint", sizeof(CGPoint), 3, TypeEncoding<CGPoint>::value);
-        class_addMethod(made, sel("init"), init);
-        class_addMethod(made, sel("colors"), colors);
-        class_addMethod(made, sel("setColors:"), setColors);
-        class_addMethod(made, sel("locations"), locations);
-        class_addMethod(made, sel("setLocations:"), setLocations);
-        class_addMethod(made, sel("type"), type);
-        class_addMethod(made, sel("setType:"), setType);
-        class_addMethod(made, sel("startPoint"), startPoint);
-        class_addMethod(made, sel("setStartPoint:"), setStartPoint);
-        class_addMethod(made, sel("endPoint"), endPoint);
-        class_addMethod(made, sel("setEndPoint:"), setEndPoint);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "CAGradientLayer",
+        .superclass = CALayerClass(),
+        .ivars = {
+            objectIvar("_colors"),
+            objectIvar("_locations"),
+            objectIvar("_type"),
+            scalarIvar<CGPoint>("_startPoint"),
+            scalarIvar<CGPoint>("_endPoint"),
+        },
+        .methods = {
+            { "init", init },
+            { "colors", colors },
+            { "setColors:", setColors },
+            { "locations", locations },
+            { "setLocations:", setLocations },
+            { "type", type },
+            { "setType:", setType },
+            { "startPoint", startPoint },
+            { "setStartPoint:", setStartPoint },
+            { "endPoint", endPoint },
+            { "setEndPoint:", setEndPoint },
+        },
+    });
     return cls;
 }

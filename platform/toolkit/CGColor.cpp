@@ -1,6 +1,7 @@
 #include "platform/toolkit/CGColor.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 
 #include <cstdio>
 #include <functional>
@@ -45,16 +46,17 @@ id colorCopy(id self, SEL) { return self->retain(); }
 
 Class CGColorClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "CGColor");
-        class_addIvar(made, "_components", sizeof(Components), 3, "[4d]");
-        class_addMethod(made, sel("isEqual:"), colorEqual);
-        class_addMethod(made, sel("hash"), colorHash);
-        class_addMethod(made, sel("description"), colorDescription);
-        class_addMethod(made, sel("copy"), colorCopy);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "CGColor",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = { IvarRow { "_components", sizeof(Components), 3, "[4d]" } },
+        .methods = {
+            { "isEqual:", colorEqual },
+            { "hash", colorHash },
+            { "description", colorDescription },
+            { "copy", colorCopy },
+        },
+    });
     return cls;
 }
 

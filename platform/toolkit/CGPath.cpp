@@ -1,6 +1,7 @@
 #include "platform/toolkit/CGPath.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Ref.h"
 
 #include <array>
@@ -88,16 +89,17 @@ id pathCopy(id self, SEL) { return self->retain(); }
 
 Class CGPathClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "CGPath");
-        class_addIvar(made, "_shape", sizeof(CGPathShape), 3, "{CGPathShape=q{CGRect={CGPoint=dd}{CGSize=dd}}d}");
-        class_addMethod(made, sel("isEqual:"), pathEqual);
-        class_addMethod(made, sel("hash"), pathHash);
-        class_addMethod(made, sel("description"), pathDescription);
-        class_addMethod(made, sel("copy"), pathCopy);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "CGPath",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = { IvarRow { "_shape", sizeof(CGPathShape), 3, "{CGPathShape=q{CGRect={CGPoint=dd}{CGSize=dd}}d}" } },
+        .methods = {
+            { "isEqual:", pathEqual },
+            { "hash", pathHash },
+            { "description", pathDescription },
+            { "copy", pathCopy },
+        },
+    });
     return cls;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ContextMenuPresentation.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIFont.h"
@@ -258,42 +259,51 @@ void layoutSubviews(id self, SEL _cmd)
 
 Class UIButtonClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIControlClass(), "UIButton");
-        class_addIvar(made, "_buttonType", sizeof(long), 3, "q");
-        for (const char* name :
-            { "_titleLabel", "_imageView", "_titles", "_attributedTitles", "_titleColors", "_images", "_menu" })
-            class_addIvar(made, name, sizeof(id), 3, "@");
-        class_addIvar(made, "_showsMenuAsPrimaryAction", sizeof(bool), 0, "B");
-        class_addMethod(object_getClass(made), sel("buttonWithType:"), buttonWithType);
-        class_addMethod(made, sel("buttonType"), buttonType);
-        class_addMethod(made, sel("titleLabel"), titleLabel);
-        class_addMethod(made, sel("imageView"), imageView);
-        class_addMethod(made, sel("setTitle:forState:"), setTitle);
-        class_addMethod(made, sel("titleForState:"), titleForState);
-        class_addMethod(made, sel("setAttributedTitle:forState:"), setAttributedTitle);
-        class_addMethod(made, sel("attributedTitleForState:"), attributedTitleForState);
-        class_addMethod(made, sel("setTitleColor:forState:"), setTitleColor);
-        class_addMethod(made, sel("titleColorForState:"), titleColorForState);
-        class_addMethod(made, sel("tintColorDidChange"), tintColorDidChange);
-        class_addMethod(made, sel("setImage:forState:"), setImage);
-        class_addMethod(made, sel("imageForState:"), imageForState);
-        class_addMethod(made, sel("currentTitle"), currentTitle);
-        class_addMethod(made, sel("currentAttributedTitle"), currentAttributedTitle);
-        class_addMethod(made, sel("currentTitleColor"), currentTitleColor);
-        class_addMethod(made, sel("currentImage"), currentImage);
-        class_addMethod(made, sel("setHighlighted:"), setHighlighted);
-        class_addMethod(made, sel("setSelected:"), setSelected);
-        class_addMethod(made, sel("setEnabled:"), setEnabled);
-        class_addMethod(made, sel("menu"), menu);
-        class_addMethod(made, sel("setMenu:"), setMenu);
-        class_addMethod(made, sel("showsMenuAsPrimaryAction"), showsMenuAsPrimaryAction);
-        class_addMethod(made, sel("setShowsMenuAsPrimaryAction:"), setShowsMenuAsPrimaryAction);
-        class_addMethod(made, sel("_sendActionsForEvents:withEvent:"), sendActionsForEvents);
-        class_addMethod(made, sel("sizeThatFits:"), sizeThatFits);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIButton",
+        .superclass = UIControlClass(),
+        .ivars = {
+            scalarIvar<long>("_buttonType"),
+            objectIvar("_titleLabel"),
+            objectIvar("_imageView"),
+            objectIvar("_titles"),
+            objectIvar("_attributedTitles"),
+            objectIvar("_titleColors"),
+            objectIvar("_images"),
+            objectIvar("_menu"),
+            scalarIvar<bool>("_showsMenuAsPrimaryAction"),
+        },
+        .methods = {
+            { "buttonType", buttonType },
+            { "titleLabel", titleLabel },
+            { "imageView", imageView },
+            { "setTitle:forState:", setTitle },
+            { "titleForState:", titleForState },
+            { "setAttributedTitle:forState:", setAttributedTitle },
+            { "attributedTitleForState:", attributedTitleForState },
+            { "setTitleColor:forState:", setTitleColor },
+            { "titleColorForState:", titleColorForState },
+            { "tintColorDidChange", tintColorDidChange },
+            { "setImage:forState:", setImage },
+            { "imageForState:", imageForState },
+            { "currentTitle", currentTitle },
+            { "currentAttributedTitle", currentAttributedTitle },
+            { "currentTitleColor", currentTitleColor },
+            { "currentImage", currentImage },
+            { "setHighlighted:", setHighlighted },
+            { "setSelected:", setSelected },
+            { "setEnabled:", setEnabled },
+            { "menu", menu },
+            { "setMenu:", setMenu },
+            { "showsMenuAsPrimaryAction", showsMenuAsPrimaryAction },
+            { "setShowsMenuAsPrimaryAction:", setShowsMenuAsPrimaryAction },
+            { "_sendActionsForEvents:withEvent:", sendActionsForEvents },
+            { "sizeThatFits:", sizeThatFits },
+            { "layoutSubviews", layoutSubviews },
+        },
+        .classMethods = {
+            { "buttonWithType:", buttonWithType },
+        },
+    });
     return cls;
 }

@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIContextMenuCell.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIImageView.h"
 #include "platform/toolkit/UILabel.h"
@@ -70,18 +71,18 @@ void layoutSubviews(id self, SEL _cmd)
 
 Class UIContextMenuCellClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIControlClass(), "_UIContextMenuCell");
-        for (const char* name : { "_element", "_titleLabel", "_imageView" })
-            class_addIvar(made, name, sizeof(id), 3, "@");
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("element"), element);
-        class_addMethod(made, sel("setElement:"), setElement);
-        class_addMethod(made, sel("titleLabel"), titleLabel);
-        class_addMethod(made, sel("imageView"), imageView);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "_UIContextMenuCell",
+        .superclass = UIControlClass(),
+        .ivars = { objectIvar("_element"), objectIvar("_titleLabel"), objectIvar("_imageView") },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "element", element },
+            { "setElement:", setElement },
+            { "titleLabel", titleLabel },
+            { "imageView", imageView },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIContextMenuConfiguration.h"
 
 #include "platform/foundation/Block.h"
+#include "platform/runtime/ClassTable.h"
 
 namespace {
 
@@ -34,17 +35,18 @@ id actionProvider(id self, SEL) { return object_getIvar(self, ivars().actionProv
 
 Class UIContextMenuConfigurationClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIContextMenuConfiguration");
-        for (const char* name : { "_identifier", "_previewProvider", "_actionProvider" })
-            class_addIvar(made, name, sizeof(id), 3, "@");
-        class_addMethod(
-            object_getClass(made), sel("configurationWithIdentifier:previewProvider:actionProvider:"), configuration);
-        class_addMethod(made, sel("identifier"), identifier);
-        class_addMethod(made, sel("previewProvider"), previewProvider);
-        class_addMethod(made, sel("actionProvider"), actionProvider);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIContextMenuConfiguration",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = { objectIvar("_identifier"), objectIvar("_previewProvider"), objectIvar("_actionProvider") },
+        .methods = {
+            { "identifier", identifier },
+            { "previewProvider", previewProvider },
+            { "actionProvider", actionProvider },
+        },
+        .classMethods = {
+            { "configurationWithIdentifier:previewProvider:actionProvider:", configuration },
+        },
+    });
     return cls;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/UIBlurEffect.h"
 #include "platform/toolkit/UIContextMenuListView.h"
@@ -180,29 +181,35 @@ void touchesEnded(id self, SEL, id touches, id event)
 
 Class UIContextMenuContainerViewClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), "_UIContextMenuContainerView");
-        for (const char* name : { "_dimmingView", "_listView", "_menus", "_configuration", "_interaction" })
-            class_addIvar(made, name, sizeof(id), 3, "@");
-        class_addIvar(made, "_anchorRect", sizeof(CGRect), 3, TypeEncoding<CGRect>::value);
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("listView"), listView);
-        class_addMethod(made, sel("menu"), menu);
-        class_addMethod(made, sel("configuration"), configuration);
-        class_addMethod(made, sel("interaction"), interaction);
-        class_addMethod(made, sel("_setInteraction:configuration:"), setInteraction);
-        class_addMethod(made, sel("_setAnchorRect:"), setAnchorRect);
-        class_addMethod(made, sel("_displayMenu:"), displayMenu);
-        class_addMethod(made, sel("_displayParentMenu"), displayParentMenu);
-        class_addMethod(made, sel("dismissMenu"), dismissMenu);
-        class_addMethod(made, sel("_contextMenuCellTapped:"), cellTapped);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        class_addMethod(made, sel("touchesBegan:withEvent:"), keepTouches);
-        class_addMethod(made, sel("touchesMoved:withEvent:"), keepTouches);
-        class_addMethod(made, sel("touchesCancelled:withEvent:"), keepTouches);
-        class_addMethod(made, sel("touchesEnded:withEvent:"), touchesEnded);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "_UIContextMenuContainerView",
+        .superclass = UIViewClass(),
+        .ivars = {
+            objectIvar("_dimmingView"),
+            objectIvar("_listView"),
+            objectIvar("_menus"),
+            objectIvar("_configuration"),
+            objectIvar("_interaction"),
+            scalarIvar<CGRect>("_anchorRect"),
+        },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "listView", listView },
+            { "menu", menu },
+            { "configuration", configuration },
+            { "interaction", interaction },
+            { "_setInteraction:configuration:", setInteraction },
+            { "_setAnchorRect:", setAnchorRect },
+            { "_displayMenu:", displayMenu },
+            { "_displayParentMenu", displayParentMenu },
+            { "dismissMenu", dismissMenu },
+            { "_contextMenuCellTapped:", cellTapped },
+            { "layoutSubviews", layoutSubviews },
+            { "touchesBegan:withEvent:", keepTouches },
+            { "touchesMoved:withEvent:", keepTouches },
+            { "touchesCancelled:withEvent:", keepTouches },
+            { "touchesEnded:withEvent:", touchesEnded },
+        },
+    });
     return cls;
 }

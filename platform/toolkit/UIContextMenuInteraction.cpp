@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Block.h"
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/ContextMenuPresentation.h"
 #include "platform/toolkit/UIContextMenuGestureRecognizer.h"
@@ -81,18 +82,20 @@ Class UIContextMenuInteractionClass()
 {
     static Class cls = [] {
         device::installViewInteractions();
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIContextMenuInteraction");
-        for (const char* name : { "_delegate", "_view", "_gestureRecognizer" })
-            class_addIvar(made, name, sizeof(id), 3, "@");
-        class_addMethod(made, sel("initWithDelegate:"), initWithDelegate);
-        class_addMethod(made, sel("delegate"), delegate);
-        class_addMethod(made, sel("view"), view);
-        class_addMethod(made, sel("willMoveToView:"), willMoveToView);
-        class_addMethod(made, sel("didMoveToView:"), didMoveToView);
-        class_addMethod(made, sel("dismissMenu"), dismissMenu);
-        class_addMethod(made, sel("_handleLongPress:"), handleLongPress);
-        objc_registerClassPair(made);
-        return made;
+        return defineClass({
+            .name = "UIContextMenuInteraction",
+            .superclass = objc_getClass("NSObject"),
+            .ivars = { objectIvar("_delegate"), objectIvar("_view"), objectIvar("_gestureRecognizer") },
+            .methods = {
+                { "initWithDelegate:", initWithDelegate },
+                { "delegate", delegate },
+                { "view", view },
+                { "willMoveToView:", willMoveToView },
+                { "didMoveToView:", didMoveToView },
+                { "dismissMenu", dismissMenu },
+                { "_handleLongPress:", handleLongPress },
+            },
+        });
     }();
     return cls;
 }

@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIContextMenuCell.h"
 #include "platform/toolkit/UIContextMenuHeaderView.h"
 #include "platform/toolkit/UIContextMenuScrollGestureRecognizer.h"
@@ -242,31 +243,39 @@ void layoutSubviews(id self, SEL)
 
 Class UIContextMenuListViewClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), "_UIContextMenuListView");
-        for (const char* name : { "_shadowView", "_backgroundView", "_headerView", "_submenuTitleView", "_cells",
-                 "_displayedMenu", "_rowsView", "_scrollRecognizer" })
-            class_addIvar(made, name, sizeof(id), 3, "@");
-        for (const char* name : { "_scrollOffset", "_dragStartOffset" })
-            class_addIvar(made, name, sizeof(double), 3, "d");
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("shadowView"), shadowView);
-        class_addMethod(made, sel("backgroundView"), backgroundView);
-        class_addMethod(made, sel("headerView"), headerView);
-        class_addMethod(made, sel("submenuTitleView"), submenuTitleView);
-        class_addMethod(made, sel("cells"), cells);
-        class_addMethod(made, sel("displayedMenu"), displayedMenu);
-        class_addMethod(made, sel("rowsView"), rowsView);
-        class_addMethod(made, sel("scrollOffset"), scrollOffset);
-        class_addMethod(made, sel("setScrollOffset:"), setScrollOffset);
-        class_addMethod(made, sel("maximumScrollOffset"), maximumScrollOffset);
-        class_addMethod(made, sel("_scrollRecognized:"), scrollRecognized);
-        class_addMethod(made, sel("gestureRecognizerShouldBegin:"), gestureRecognizerShouldBegin);
-        class_addMethod(made, sel("_displayMenu:asSubmenu:"), displayMenu);
-        class_addMethod(made, sel("sizeThatFits:"), sizeThatFits);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "_UIContextMenuListView",
+        .superclass = UIViewClass(),
+        .ivars = {
+            objectIvar("_shadowView"),
+            objectIvar("_backgroundView"),
+            objectIvar("_headerView"),
+            objectIvar("_submenuTitleView"),
+            objectIvar("_cells"),
+            objectIvar("_displayedMenu"),
+            objectIvar("_rowsView"),
+            objectIvar("_scrollRecognizer"),
+            scalarIvar<double>("_scrollOffset"),
+            scalarIvar<double>("_dragStartOffset"),
+        },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "shadowView", shadowView },
+            { "backgroundView", backgroundView },
+            { "headerView", headerView },
+            { "submenuTitleView", submenuTitleView },
+            { "cells", cells },
+            { "displayedMenu", displayedMenu },
+            { "rowsView", rowsView },
+            { "scrollOffset", scrollOffset },
+            { "setScrollOffset:", setScrollOffset },
+            { "maximumScrollOffset", maximumScrollOffset },
+            { "_scrollRecognized:", scrollRecognized },
+            { "gestureRecognizerShouldBegin:", gestureRecognizerShouldBegin },
+            { "_displayMenu:asSubmenu:", displayMenu },
+            { "sizeThatFits:", sizeThatFits },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIContextMenuScrollGestureRecognizer.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIGestureRecognizer.h"
 
 #include <cmath>
@@ -71,17 +72,17 @@ double translation(id self, SEL) { return now(self).y - down(self).y; }
 
 Class UIContextMenuScrollGestureRecognizerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIGestureRecognizerClass(), "_UIContextMenuScrollGestureRecognizer");
-        for (const char* name : { "_downPoint", "_touchPoint" })
-            class_addIvar(made, name, sizeof(CGPoint), 3, TypeEncoding<CGPoint>::value);
-        class_addMethod(made, sel("touchesBegan:withEvent:"), touchesBegan);
-        class_addMethod(made, sel("touchesMoved:withEvent:"), touchesMoved);
-        class_addMethod(made, sel("touchesEnded:withEvent:"), touchesEnded);
-        class_addMethod(made, sel("touchesCancelled:withEvent:"), touchesCancelled);
-        class_addMethod(made, sel("translation"), translation);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "_UIContextMenuScrollGestureRecognizer",
+        .superclass = UIGestureRecognizerClass(),
+        .ivars = { scalarIvar<CGPoint>("_downPoint"), scalarIvar<CGPoint>("_touchPoint") },
+        .methods = {
+            { "touchesBegan:withEvent:", touchesBegan },
+            { "touchesMoved:withEvent:", touchesMoved },
+            { "touchesEnded:withEvent:", touchesEnded },
+            { "touchesCancelled:withEvent:", touchesCancelled },
+            { "translation", translation },
+        },
+    });
     return cls;
 }

@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIContextualAction.h"
 
 #include "platform/foundation/Block.h"
+#include "platform/runtime/ClassTable.h"
 
 namespace {
 
@@ -42,22 +43,28 @@ void setBackgroundColor(id self, SEL, id color) { object_setIvar(self, ivars().b
 
 Class UIContextualActionClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIContextualAction");
-        class_addIvar(made, "_style", sizeof(long), 3, "q");
-        for (const char* name : { "_title", "_handler", "_image", "_backgroundColor" })
-            class_addIvar(made, name, sizeof(id), 3, "@");
-        class_addMethod(
-            object_getClass(made), sel("contextualActionWithStyle:title:handler:"), contextualActionWithStyle);
-        class_addMethod(made, sel("style"), style);
-        class_addMethod(made, sel("title"), title);
-        class_addMethod(made, sel("image"), image);
-        class_addMethod(made, sel("setImage:"), setImage);
-        class_addMethod(made, sel("backgroundColor"), backgroundColor);
-        class_addMethod(made, sel("setBackgroundColor:"), setBackgroundColor);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIContextualAction",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = {
+            scalarIvar<long>("_style"),
+            objectIvar("_title"),
+            objectIvar("_handler"),
+            objectIvar("_image"),
+            objectIvar("_backgroundColor"),
+        },
+        .methods = {
+            { "style", style },
+            { "title", title },
+            { "image", image },
+            { "setImage:", setImage },
+            { "backgroundColor", backgroundColor },
+            { "setBackgroundColor:", setBackgroundColor },
+        },
+        .classMethods = {
+            { "contextualActionWithStyle:title:handler:", contextualActionWithStyle },
+        },
+    });
     return cls;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIGestureRecognizer.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/ViewTouches.h"
@@ -272,43 +273,47 @@ Class UIControlClass()
 {
     static Class cls = [] {
         device::installViewTouches();
-        Class made = objc_allocateClassPair(UIViewClass(), "UIControl");
-        class_addIvar(made, "_targetTable", sizeof(id), 3, "@");
-        for (const char* name :
-            { "_disabled", "_selected", "_highlighted", "_tracking", "_touchInside", "_touchActive" })
-            class_addIvar(made, name, sizeof(bool), 0, "B");
-
-        class_addMethod(made, sel("addTarget:action:forControlEvents:"), addTarget);
-        class_addMethod(made, sel("removeTarget:action:forControlEvents:"), removeTarget);
-        class_addMethod(made, sel("allTargets"), allTargets);
-        class_addMethod(made, sel("allControlEvents"), allControlEvents);
-        class_addMethod(made, sel("actionsForTarget:forControlEvent:"), actionsForTarget);
-        class_addMethod(made, sel("sendActionsForControlEvents:"), sendActionsForControlEvents);
-        class_addMethod(made, sel("sendAction:to:forEvent:"), sendAction);
-        class_addMethod(made, sel("_sendActionsForEvents:withEvent:"), sendActionsForEvents);
-
-        class_addMethod(made, sel("isEnabled"), isEnabled);
-        class_addMethod(made, sel("setEnabled:"), setEnabled);
-        class_addMethod(made, sel("isSelected"), isSelected);
-        class_addMethod(made, sel("setSelected:"), setSelected);
-        class_addMethod(made, sel("isHighlighted"), isHighlighted);
-        class_addMethod(made, sel("setHighlighted:"), setHighlighted);
-        class_addMethod(made, sel("isTracking"), isTracking);
-        class_addMethod(made, sel("isTouchInside"), isTouchInside);
-        class_addMethod(made, sel("state"), state);
-
-        class_addMethod(made, sel("beginTrackingWithTouch:withEvent:"), yes);
-        class_addMethod(made, sel("continueTrackingWithTouch:withEvent:"), yes);
-        class_addMethod(made, sel("endTrackingWithTouch:withEvent:"), nothingWithTouch);
-        class_addMethod(made, sel("cancelTrackingWithEvent:"), nothingWithEvent);
-
-        class_addMethod(made, sel("gestureRecognizerShouldBegin:"), gestureRecognizerShouldBegin);
-        class_addMethod(made, sel("touchesBegan:withEvent:"), touchesBegan);
-        class_addMethod(made, sel("touchesMoved:withEvent:"), touchesMoved);
-        class_addMethod(made, sel("touchesEnded:withEvent:"), touchesEnded);
-        class_addMethod(made, sel("touchesCancelled:withEvent:"), touchesCancelled);
-        objc_registerClassPair(made);
-        return made;
+        return defineClass({
+            .name = "UIControl",
+            .superclass = UIViewClass(),
+            .ivars = {
+                objectIvar("_targetTable"),
+                scalarIvar<bool>("_disabled"),
+                scalarIvar<bool>("_selected"),
+                scalarIvar<bool>("_highlighted"),
+                scalarIvar<bool>("_tracking"),
+                scalarIvar<bool>("_touchInside"),
+                scalarIvar<bool>("_touchActive"),
+            },
+            .methods = {
+                { "addTarget:action:forControlEvents:", addTarget },
+                { "removeTarget:action:forControlEvents:", removeTarget },
+                { "allTargets", allTargets },
+                { "allControlEvents", allControlEvents },
+                { "actionsForTarget:forControlEvent:", actionsForTarget },
+                { "sendActionsForControlEvents:", sendActionsForControlEvents },
+                { "sendAction:to:forEvent:", sendAction },
+                { "_sendActionsForEvents:withEvent:", sendActionsForEvents },
+                { "isEnabled", isEnabled },
+                { "setEnabled:", setEnabled },
+                { "isSelected", isSelected },
+                { "setSelected:", setSelected },
+                { "isHighlighted", isHighlighted },
+                { "setHighlighted:", setHighlighted },
+                { "isTracking", isTracking },
+                { "isTouchInside", isTouchInside },
+                { "state", state },
+                { "beginTrackingWithTouch:withEvent:", yes },
+                { "continueTrackingWithTouch:withEvent:", yes },
+                { "endTrackingWithTouch:withEvent:", nothingWithTouch },
+                { "cancelTrackingWithEvent:", nothingWithEvent },
+                { "gestureRecognizerShouldBegin:", gestureRecognizerShouldBegin },
+                { "touchesBegan:withEvent:", touchesBegan },
+                { "touchesMoved:withEvent:", touchesMoved },
+                { "touchesEnded:withEvent:", touchesEnded },
+                { "touchesCancelled:withEvent:", touchesCancelled },
+            },
+        });
     }();
     return cls;
 }

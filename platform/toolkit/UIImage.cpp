@@ -5,6 +5,7 @@
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIImageSymbolConfiguration.h"
 #include "platform/toolkit/internal/GlyphRasterizer.h"
@@ -290,31 +291,38 @@ id copyImage(id self, SEL) { return self->retain(); }
 
 Class UIImageClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIImage");
-        class_addIvar(made, "_state", sizeof(ImageState), 3, "{ImageState=qqdqBd}");
-        for (const char* name :
-            { "_pixels", "_tintColor", "_symbolName", "_path", "_symbolConfiguration", "_tintBase" })
-            class_addIvar(made, name, sizeof(id), 3, "@");
-        Class meta = object_getClass(made);
-        class_addMethod(meta, sel("imageWithContentsOfFile:"), imageWithContentsOfFile);
-        class_addMethod(meta, sel("imageNamed:"), imageNamed);
-        class_addMethod(meta, sel("systemImageNamed:"), systemImageNamed);
-        class_addMethod(meta, sel("systemImageNamed:withConfiguration:"), systemImageNamedWithConfiguration);
-        class_addMethod(made, sel("init"), initImage);
-        class_addMethod(made, sel("initWithContentsOfFile:"), initWithContentsOfFile);
-        class_addMethod(made, sel("size"), size);
-        class_addMethod(made, sel("scale"), scale);
-        class_addMethod(made, sel("renderingMode"), renderingMode);
-        class_addMethod(made, sel("imageWithRenderingMode:"), imageWithRenderingMode);
-        class_addMethod(made, sel("imageWithTintColor:"), imageWithTintColor);
-        class_addMethod(made, sel("isSymbolImage"), isSymbolImage);
-        class_addMethod(made, sel("symbolConfiguration"), symbolConfiguration);
-        class_addMethod(made, sel("description"), imageDescription);
-        class_addMethod(made, sel("copy"), copyImage);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIImage",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = {
+            IvarRow { "_state", sizeof(ImageState), 3, "{ImageState=qqdqBd}" },
+            objectIvar("_pixels"),
+            objectIvar("_tintColor"),
+            objectIvar("_symbolName"),
+            objectIvar("_path"),
+            objectIvar("_symbolConfiguration"),
+            objectIvar("_tintBase"),
+        },
+        .methods = {
+            { "init", initImage },
+            { "initWithContentsOfFile:", initWithContentsOfFile },
+            { "size", size },
+            { "scale", scale },
+            { "renderingMode", renderingMode },
+            { "imageWithRenderingMode:", imageWithRenderingMode },
+            { "imageWithTintColor:", imageWithTintColor },
+            { "isSymbolImage", isSymbolImage },
+            { "symbolConfiguration", symbolConfiguration },
+            { "description", imageDescription },
+            { "copy", copyImage },
+        },
+        .classMethods = {
+            { "imageWithContentsOfFile:", imageWithContentsOfFile },
+            { "imageNamed:", imageNamed },
+            { "systemImageNamed:", systemImageNamed },
+            { "systemImageNamed:withConfiguration:", systemImageNamedWithConfiguration },
+        },
+    });
     return cls;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/toolkit/UIImageSymbolConfiguration.h"
 
+#include "platform/runtime/ClassTable.h"
+
 namespace {
 
 Ivar valuesIvar()
@@ -45,23 +47,27 @@ id initConfiguration(id self, SEL)
 
 Class UIImageSymbolConfigurationClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIImageSymbolConfiguration");
-        class_addIvar(made, "_values", sizeof(UISymbolConfigurationValues), 3, "{UISymbolConfigurationValues=dqq}");
-        Class meta = object_getClass(made);
-        class_addMethod(meta, sel("configurationWithPointSize:"), withPointSize);
-        class_addMethod(meta, sel("configurationWithPointSize:weight:"), withPointSizeWeight);
-        class_addMethod(meta, sel("configurationWithPointSize:weight:scale:"), withPointSizeWeightScale);
-        class_addMethod(meta, sel("configurationWithWeight:"), withWeight);
-        class_addMethod(meta, sel("configurationWithScale:"), withScale);
-        class_addMethod(made, sel("init"), initConfiguration);
-        class_addMethod(made, sel("pointSize"), pointSize);
-        class_addMethod(made, sel("weight"), weight);
-        class_addMethod(made, sel("scale"), scale);
-        class_addMethod(made, sel("copy"), copyConfiguration);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIImageSymbolConfiguration",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = {
+            IvarRow { "_values", sizeof(UISymbolConfigurationValues), 3, "{UISymbolConfigurationValues=dqq}" },
+        },
+        .methods = {
+            { "init", initConfiguration },
+            { "pointSize", pointSize },
+            { "weight", weight },
+            { "scale", scale },
+            { "copy", copyConfiguration },
+        },
+        .classMethods = {
+            { "configurationWithPointSize:", withPointSize },
+            { "configurationWithPointSize:weight:", withPointSizeWeight },
+            { "configurationWithPointSize:weight:scale:", withPointSizeWeightScale },
+            { "configurationWithWeight:", withWeight },
+            { "configurationWithScale:", withScale },
+        },
+    });
     return cls;
 }
 

@@ -1,6 +1,8 @@
 // UILongPressGestureRecognizer (see UIGestureRecognizer.h): a finger held down long enough.
 // The wait is a run-loop timer, so it runs on the loop's clock (virtual in the simulator).
 #include "platform/foundation/RunLoop.h"
+
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIGestureRecognizer.h"
 
 namespace {
@@ -90,20 +92,23 @@ void reset(id self, SEL _cmd)
 
 Class UILongPressGestureRecognizerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIGestureRecognizerClass(), "UILongPressGestureRecognizer");
-        class_addIvar(made, "_minimumPressDuration", sizeof(double), 3, "d");
-        class_addIvar(made, "_pressTimer", sizeof(device::RunLoop::TimerId), 3, "Q");
-        class_addMethod(made, sel("initWithTarget:action:"), initWithTarget);
-        class_addMethod(made, sel("minimumPressDuration"), minimumPressDuration);
-        class_addMethod(made, sel("setMinimumPressDuration:"), setMinimumPressDuration);
-        class_addMethod(made, sel("touchesBegan:withEvent:"), touchesBegan);
-        class_addMethod(made, sel("touchesMoved:withEvent:"), touchesMoved);
-        class_addMethod(made, sel("touchesEnded:withEvent:"), touchesEnded);
-        class_addMethod(made, sel("touchesCancelled:withEvent:"), touchesCancelled);
-        class_addMethod(made, sel("reset"), reset);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UILongPressGestureRecognizer",
+        .superclass = UIGestureRecognizerClass(),
+        .ivars = {
+            scalarIvar<double>("_minimumPressDuration"),
+            IvarRow { "_pressTimer", sizeof(device::RunLoop::TimerId), 3, "Q" },
+        },
+        .methods = {
+            { "initWithTarget:action:", initWithTarget },
+            { "minimumPressDuration", minimumPressDuration },
+            { "setMinimumPressDuration:", setMinimumPressDuration },
+            { "touchesBegan:withEvent:", touchesBegan },
+            { "touchesMoved:withEvent:", touchesMoved },
+            { "touchesEnded:withEvent:", touchesEnded },
+            { "touchesCancelled:withEvent:", touchesCancelled },
+            { "reset", reset },
+        },
+    });
     return cls;
 }

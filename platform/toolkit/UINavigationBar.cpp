@@ -257,28 +257,34 @@ void asSuperclassDoes(id self, SEL _cmd)
 
 Class UINavigationBarClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), "UINavigationBar");
-        for (const char* name :
-            { "_items", "_background", "_contentView", "_titleLabel", "_largeTitleLabel", "_delegate" })
-            class_addIvar(made, name, sizeof(id), 3, "@");
-        class_addIvar(made, "_prefersLargeTitles", sizeof(bool), 0, "B");
-        class_addMethod(made, sel("initWithFrame:"), initBarWithFrame);
-        class_addMethod(made, sel("items"), items);
-        class_addMethod(made, sel("setItems:animated:"), setItems);
-        class_addMethod(made, sel("topItem"), topItem);
-        class_addMethod(made, sel("backItem"), backItem);
-        class_addMethod(made, sel("delegate"), delegate);
-        class_addMethod(made, sel("setDelegate:"), setDelegate);
-        class_addMethod(made, sel("_accessibility_triggerBackButton"), triggerBackButton);
-        class_addMethod(made, sel("_backButtonPressed:"), backButtonPressed);
-        class_addMethod(made, sel("layoutSubviews"), layoutBar);
-        class_addMethod(made, sel("sizeThatFits:"), sizeThatFits);
-        class_addMethod(made, sel("prefersLargeTitles"), prefersLargeTitles);
-        class_addMethod(made, sel("setPrefersLargeTitles:"), setPrefersLargeTitles);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UINavigationBar",
+        .superclass = UIViewClass(),
+        .ivars = {
+            objectIvar("_items"),
+            objectIvar("_background"),
+            objectIvar("_contentView"),
+            objectIvar("_titleLabel"),
+            objectIvar("_largeTitleLabel"),
+            objectIvar("_delegate"),
+            scalarIvar<bool>("_prefersLargeTitles"),
+        },
+        .methods = {
+            { "initWithFrame:", initBarWithFrame },
+            { "items", items },
+            { "setItems:animated:", setItems },
+            { "topItem", topItem },
+            { "backItem", backItem },
+            { "delegate", delegate },
+            { "setDelegate:", setDelegate },
+            { "_accessibility_triggerBackButton", triggerBackButton },
+            { "_backButtonPressed:", backButtonPressed },
+            { "layoutSubviews", layoutBar },
+            { "sizeThatFits:", sizeThatFits },
+            { "prefersLargeTitles", prefersLargeTitles },
+            { "setPrefersLargeTitles:", setPrefersLargeTitles },
+        },
+    });
     return cls;
 }
 

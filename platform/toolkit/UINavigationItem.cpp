@@ -121,25 +121,29 @@ Class UINavigationItemClass()
 
 Class UIBarButtonItemClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIBarButtonItem");
-        for (const char* name : { "_customView", "_title", "_target" })
-            class_addIvar(made, name, sizeof(id), 3, "@");
-        class_addIvar(made, "_style", sizeof(long), 3, "q");
-        class_addIvar(made, "_action", sizeof(SEL), 3, ":");
-        class_addMethod(made, sel("initWithCustomView:"), initWithCustomView);
-        class_addMethod(made, sel("initWithTitle:style:target:action:"), initWithTitle);
-        class_addMethod(made, sel("customView"), customView);
-        class_addMethod(made, sel("title"), barItemTitle);
-        class_addMethod(made, sel("setTitle:"), setBarItemTitle);
-        class_addMethod(made, sel("style"), style);
-        class_addMethod(made, sel("target"), target);
-        class_addMethod(made, sel("setTarget:"), setTarget);
-        class_addMethod(made, sel("action"), action);
-        class_addMethod(made, sel("setAction:"), setAction);
-        class_addMethod(made, sel("_sendAction"), sendAction);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIBarButtonItem",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = {
+            objectIvar("_customView"),
+            objectIvar("_title"),
+            objectIvar("_target"),
+            scalarIvar<long>("_style"),
+            IvarRow { "_action", sizeof(SEL), 3, ":" },
+        },
+        .methods = {
+            { "initWithCustomView:", initWithCustomView },
+            { "initWithTitle:style:target:action:", initWithTitle },
+            { "customView", customView },
+            { "title", barItemTitle },
+            { "setTitle:", setBarItemTitle },
+            { "style", style },
+            { "target", target },
+            { "setTarget:", setTarget },
+            { "action", action },
+            { "setAction:", setAction },
+            { "_sendAction", sendAction },
+        },
+    });
     return cls;
 }

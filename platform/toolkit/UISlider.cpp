@@ -1,6 +1,7 @@
 #include "platform/toolkit/UISlider.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIView.h"
@@ -131,26 +132,31 @@ bool continueTracking(id self, SEL, id touch, id) { return follow(self, touch); 
 
 Class UISliderClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIControlClass(), "UISlider");
-        for (const char* name : { "_value", "_minimumValue", "_maximumValue" })
-            class_addIvar(made, name, sizeof(double), 3, "d");
-        for (const char* name : { "_trackView", "_fillView", "_thumbView" })
-            class_addIvar(made, name, sizeof(id), 3, "@");
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("value"), value);
-        class_addMethod(made, sel("setValue:"), setValue);
-        class_addMethod(made, sel("setValue:animated:"), setValueAnimated);
-        class_addMethod(made, sel("minimumValue"), minimumValue);
-        class_addMethod(made, sel("setMinimumValue:"), setMinimumValue);
-        class_addMethod(made, sel("maximumValue"), maximumValue);
-        class_addMethod(made, sel("setMaximumValue:"), setMaximumValue);
-        class_addMethod(made, sel("sizeThatFits:"), sizeThatFits);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        class_addMethod(made, sel("beginTrackingWithTouch:withEvent:"), beginTracking);
-        class_addMethod(made, sel("continueTrackingWithTouch:withEvent:"), continueTracking);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UISlider",
+        .superclass = UIControlClass(),
+        .ivars = {
+            scalarIvar<double>("_value"),
+            scalarIvar<double>("_minimumValue"),
+            scalarIvar<double>("_maximumValue"),
+            objectIvar("_trackView"),
+            objectIvar("_fillView"),
+            objectIvar("_thumbView"),
+        },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "value", value },
+            { "setValue:", setValue },
+            { "setValue:animated:", setValueAnimated },
+            { "minimumValue", minimumValue },
+            { "setMinimumValue:", setMinimumValue },
+            { "maximumValue", maximumValue },
+            { "setMaximumValue:", setMaximumValue },
+            { "sizeThatFits:", sizeThatFits },
+            { "layoutSubviews", layoutSubviews },
+            { "beginTrackingWithTouch:withEvent:", beginTracking },
+            { "continueTrackingWithTouch:withEvent:", continueTracking },
+        },
+    });
     return cls;
 }

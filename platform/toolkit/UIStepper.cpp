@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UILabel.h"
 
@@ -201,34 +202,41 @@ void layoutSubviews(id self, SEL _cmd)
 
 Class UIStepperClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIControlClass(), "UIStepper");
-        for (const char* name : { "_value", "_minimumValue", "_maximumValue", "_stepValue" })
-            class_addIvar(made, name, sizeof(double), 3, "d");
-        for (const char* name : { "_continuous", "_wraps", "_pendingChange", "_loggedRefusal" })
-            class_addIvar(made, name, sizeof(bool), 0, "B");
-        class_addIvar(made, "_minusLabel", sizeof(id), 3, "@");
-        class_addIvar(made, "_plusLabel", sizeof(id), 3, "@");
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("value"), value);
-        class_addMethod(made, sel("setValue:"), setValue);
-        class_addMethod(made, sel("minimumValue"), minimumValue);
-        class_addMethod(made, sel("setMinimumValue:"), setMinimumValue);
-        class_addMethod(made, sel("maximumValue"), maximumValue);
-        class_addMethod(made, sel("setMaximumValue:"), setMaximumValue);
-        class_addMethod(made, sel("stepValue"), stepValue);
-        class_addMethod(made, sel("setStepValue:"), setStepValue);
-        class_addMethod(made, sel("isContinuous"), isContinuous);
-        class_addMethod(made, sel("setContinuous:"), setContinuous);
-        class_addMethod(made, sel("wraps"), wraps);
-        class_addMethod(made, sel("setWraps:"), setWraps);
-        class_addMethod(made, sel("beginTrackingWithTouch:withEvent:"), beginTracking);
-        class_addMethod(made, sel("endTrackingWithTouch:withEvent:"), endTracking);
-        class_addMethod(made, sel("cancelTrackingWithEvent:"), cancelTracking);
-        class_addMethod(made, sel("sizeThatFits:"), sizeThatFits);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIStepper",
+        .superclass = UIControlClass(),
+        .ivars = {
+            scalarIvar<double>("_value"),
+            scalarIvar<double>("_minimumValue"),
+            scalarIvar<double>("_maximumValue"),
+            scalarIvar<double>("_stepValue"),
+            scalarIvar<bool>("_continuous"),
+            scalarIvar<bool>("_wraps"),
+            scalarIvar<bool>("_pendingChange"),
+            scalarIvar<bool>("_loggedRefusal"),
+            objectIvar("_minusLabel"),
+            objectIvar("_plusLabel"),
+        },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "value", value },
+            { "setValue:", setValue },
+            { "minimumValue", minimumValue },
+            { "setMinimumValue:", setMinimumValue },
+            { "maximumValue", maximumValue },
+            { "setMaximumValue:", setMaximumValue },
+            { "stepValue", stepValue },
+            { "setStepValue:", setStepValue },
+            { "isContinuous", isContinuous },
+            { "setContinuous:", setContinuous },
+            { "wraps", wraps },
+            { "setWraps:", setWraps },
+            { "beginTrackingWithTouch:withEvent:", beginTracking },
+            { "endTrackingWithTouch:withEvent:", endTracking },
+            { "cancelTrackingWithEvent:", cancelTracking },
+            { "sizeThatFits:", sizeThatFits },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

@@ -5,6 +5,7 @@
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSNumber.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIScrollView.h"
@@ -503,45 +504,58 @@ void touchesCancelled(id self, SEL _cmd, id touches, id event)
 
 Class UITableViewClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIScrollViewClass(), "UITableView");
-        class_addIvar(made, "_style", sizeof(long), 3, "q");
-        class_addIvar(made, "_rowHeight", sizeof(double), 3, "d");
-        class_addIvar(made, "_needsReload", sizeof(bool), 0, "B");
-        for (const char* name : { "_dataSource", "_delegate", "_tableHeaderView", "_reusePool", "_registeredClasses",
-                 "_rowCounts", "_cells", "_headerLabels", "_footerLabels", "_headerViews", "_footerViews",
-                 "_selectedIndexPath", "_touchedCell", "_swipeActions" })
-            class_addIvar(made, name, sizeof(id), 3, "@");
-        class_addMethod(made, sel("initWithFrame:style:"), initWithFrameStyle);
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("style"), style);
-        class_addMethod(made, sel("dataSource"), dataSource);
-        class_addMethod(made, sel("setDataSource:"), setDataSource);
-        class_addMethod(made, sel("delegate"), delegate);
-        class_addMethod(made, sel("setDelegate:"), setDelegate);
-        class_addMethod(made, sel("reloadData"), reloadData);
-        class_addMethod(made, sel("numberOfSections"), numberOfSections);
-        class_addMethod(made, sel("numberOfRowsInSection:"), numberOfRowsInSection);
-        class_addMethod(made, sel("cellForRowAtIndexPath:"), cellForRowAtIndexPath);
-        class_addMethod(made, sel("indexPathForCell:"), indexPathForCell);
-        class_addMethod(made, sel("visibleCells"), visibleCells);
-        class_addMethod(made, sel("registerClass:forCellReuseIdentifier:"), registerClass);
-        class_addMethod(made, sel("dequeueReusableCellWithIdentifier:"), dequeueReusableCell);
-        class_addMethod(made, sel("dequeueReusableCellWithIdentifier:forIndexPath:"), dequeueReusableCellForIndexPath);
-        class_addMethod(made, sel("tableHeaderView"), tableHeaderView);
-        class_addMethod(made, sel("setTableHeaderView:"), setTableHeaderView);
-        class_addMethod(made, sel("rowHeight"), rowHeight);
-        class_addMethod(made, sel("setRowHeight:"), setRowHeight);
-        class_addMethod(made, sel("indexPathForSelectedRow"), indexPathForSelectedRow);
-        class_addMethod(made, sel("selectRowAtIndexPath:animated:scrollPosition:"), selectRow);
-        class_addMethod(made, sel("deselectRowAtIndexPath:animated:"), deselectRow);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        class_addMethod(made, sel("touchesBegan:withEvent:"), touchesBegan);
-        class_addMethod(made, sel("touchesMoved:withEvent:"), touchesMoved);
-        class_addMethod(made, sel("touchesEnded:withEvent:"), touchesEnded);
-        class_addMethod(made, sel("touchesCancelled:withEvent:"), touchesCancelled);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UITableView",
+        .superclass = UIScrollViewClass(),
+        .ivars = {
+            scalarIvar<long>("_style"),
+            scalarIvar<double>("_rowHeight"),
+            scalarIvar<bool>("_needsReload"),
+            objectIvar("_dataSource"),
+            objectIvar("_delegate"),
+            objectIvar("_tableHeaderView"),
+            objectIvar("_reusePool"),
+            objectIvar("_registeredClasses"),
+            objectIvar("_rowCounts"),
+            objectIvar("_cells"),
+            objectIvar("_headerLabels"),
+            objectIvar("_footerLabels"),
+            objectIvar("_headerViews"),
+            objectIvar("_footerViews"),
+            objectIvar("_selectedIndexPath"),
+            objectIvar("_touchedCell"),
+            objectIvar("_swipeActions"),
+        },
+        .methods = {
+            { "initWithFrame:style:", initWithFrameStyle },
+            { "initWithFrame:", initWithFrame },
+            { "style", style },
+            { "dataSource", dataSource },
+            { "setDataSource:", setDataSource },
+            { "delegate", delegate },
+            { "setDelegate:", setDelegate },
+            { "reloadData", reloadData },
+            { "numberOfSections", numberOfSections },
+            { "numberOfRowsInSection:", numberOfRowsInSection },
+            { "cellForRowAtIndexPath:", cellForRowAtIndexPath },
+            { "indexPathForCell:", indexPathForCell },
+            { "visibleCells", visibleCells },
+            { "registerClass:forCellReuseIdentifier:", registerClass },
+            { "dequeueReusableCellWithIdentifier:", dequeueReusableCell },
+            { "dequeueReusableCellWithIdentifier:forIndexPath:", dequeueReusableCellForIndexPath },
+            { "tableHeaderView", tableHeaderView },
+            { "setTableHeaderView:", setTableHeaderView },
+            { "rowHeight", rowHeight },
+            { "setRowHeight:", setRowHeight },
+            { "indexPathForSelectedRow", indexPathForSelectedRow },
+            { "selectRowAtIndexPath:animated:scrollPosition:", selectRow },
+            { "deselectRowAtIndexPath:animated:", deselectRow },
+            { "layoutSubviews", layoutSubviews },
+            { "touchesBegan:withEvent:", touchesBegan },
+            { "touchesMoved:withEvent:", touchesMoved },
+            { "touchesEnded:withEvent:", touchesEnded },
+            { "touchesCancelled:withEvent:", touchesCancelled },
+        },
+    });
     return cls;
 }

@@ -1,6 +1,7 @@
 #include "platform/toolkit/UITableViewCell.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UITableView.h"
@@ -221,38 +222,44 @@ void layoutSubviews(id self, SEL _cmd)
 
 Class UITableViewCellClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), "UITableViewCell");
-        class_addIvar(made, "_style", sizeof(long), 3, "q");
-        for (const char* name : { "_reuseIdentifier", "_contentView", "_textLabel", "_detailTextLabel",
-                 "_accessoryView", "_selectedBackgroundView" })
-            class_addIvar(made, name, sizeof(id), 3, "@");
-        class_addIvar(made, "_highlighted", sizeof(bool), 0, "B");
-        class_addIvar(made, "_selected", sizeof(bool), 0, "B");
-        class_addIvar(made, "_swipeOffset", sizeof(double), 3, "d");
-        class_addMethod(made, sel("initWithStyle:reuseIdentifier:"), initWithStyle);
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("style"), style);
-        class_addMethod(made, sel("reuseIdentifier"), reuseIdentifier);
-        class_addMethod(made, sel("contentView"), contentView);
-        class_addMethod(made, sel("textLabel"), textLabel);
-        class_addMethod(made, sel("detailTextLabel"), detailTextLabel);
-        class_addMethod(made, sel("accessoryView"), accessoryView);
-        class_addMethod(made, sel("setAccessoryView:"), setAccessoryView);
-        class_addMethod(made, sel("selectedBackgroundView"), selectedBackgroundView);
-        class_addMethod(made, sel("setSelectedBackgroundView:"), setSelectedBackgroundView);
-        class_addMethod(made, sel("isHighlighted"), isHighlighted);
-        class_addMethod(made, sel("setHighlighted:"), setHighlighted);
-        class_addMethod(made, sel("setHighlighted:animated:"), setHighlightedAnimated);
-        class_addMethod(made, sel("isSelected"), isSelected);
-        class_addMethod(made, sel("setSelected:"), setSelected);
-        class_addMethod(made, sel("setSelected:animated:"), setSelectedAnimated);
-        class_addMethod(made, sel("prepareForReuse"), prepareForReuse);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        class_addMethod(made, sel("sizeThatFits:"), sizeThatFits);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UITableViewCell",
+        .superclass = UIViewClass(),
+        .ivars = {
+            scalarIvar<long>("_style"),
+            objectIvar("_reuseIdentifier"),
+            objectIvar("_contentView"),
+            objectIvar("_textLabel"),
+            objectIvar("_detailTextLabel"),
+            objectIvar("_accessoryView"),
+            objectIvar("_selectedBackgroundView"),
+            scalarIvar<bool>("_highlighted"),
+            scalarIvar<bool>("_selected"),
+            scalarIvar<double>("_swipeOffset"),
+        },
+        .methods = {
+            { "initWithStyle:reuseIdentifier:", initWithStyle },
+            { "initWithFrame:", initWithFrame },
+            { "style", style },
+            { "reuseIdentifier", reuseIdentifier },
+            { "contentView", contentView },
+            { "textLabel", textLabel },
+            { "detailTextLabel", detailTextLabel },
+            { "accessoryView", accessoryView },
+            { "setAccessoryView:", setAccessoryView },
+            { "selectedBackgroundView", selectedBackgroundView },
+            { "setSelectedBackgroundView:", setSelectedBackgroundView },
+            { "isHighlighted", isHighlighted },
+            { "setHighlighted:", setHighlighted },
+            { "setHighlighted:animated:", setHighlightedAnimated },
+            { "isSelected", isSelected },
+            { "setSelected:", setSelected },
+            { "setSelected:animated:", setSelectedAnimated },
+            { "prepareForReuse", prepareForReuse },
+            { "layoutSubviews", layoutSubviews },
+            { "sizeThatFits:", sizeThatFits },
+        },
+    });
     return cls;
 }
 

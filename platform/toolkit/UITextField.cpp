@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
@@ -125,25 +126,31 @@ void layoutSubviews(id self, SEL _cmd)
 
 Class UITextFieldClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIControlClass(), "UITextField");
-        for (const char* name : { "_text", "_placeholder", "_font", "_textColor", "_displayLabel" })
-            class_addIvar(made, name, sizeof(id), 3, "@");
-        class_addIvar(made, "_secureTextEntry", sizeof(bool), 0, "B");
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("text"), text);
-        class_addMethod(made, sel("setText:"), setText);
-        class_addMethod(made, sel("placeholder"), placeholder);
-        class_addMethod(made, sel("setPlaceholder:"), setPlaceholder);
-        class_addMethod(made, sel("isSecureTextEntry"), isSecureTextEntry);
-        class_addMethod(made, sel("setSecureTextEntry:"), setSecureTextEntry);
-        class_addMethod(made, sel("font"), font);
-        class_addMethod(made, sel("setFont:"), setFont);
-        class_addMethod(made, sel("textColor"), textColor);
-        class_addMethod(made, sel("setTextColor:"), setTextColor);
-        class_addMethod(made, sel("layoutSubviews"), layoutSubviews);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UITextField",
+        .superclass = UIControlClass(),
+        .ivars = {
+            objectIvar("_text"),
+            objectIvar("_placeholder"),
+            objectIvar("_font"),
+            objectIvar("_textColor"),
+            objectIvar("_displayLabel"),
+            scalarIvar<bool>("_secureTextEntry"),
+        },
+        .methods = {
+            { "initWithFrame:", initWithFrame },
+            { "text", text },
+            { "setText:", setText },
+            { "placeholder", placeholder },
+            { "setPlaceholder:", setPlaceholder },
+            { "isSecureTextEntry", isSecureTextEntry },
+            { "setSecureTextEntry:", setSecureTextEntry },
+            { "font", font },
+            { "setFont:", setFont },
+            { "textColor", textColor },
+            { "setTextColor:", setTextColor },
+            { "layoutSubviews", layoutSubviews },
+        },
+    });
     return cls;
 }

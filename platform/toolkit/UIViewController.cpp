@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/UINavigationItem.h"
 #include "platform/toolkit/UIScreen.h"
@@ -164,39 +165,46 @@ Class UIViewControllerClass()
 {
     static Class cls = [] {
         UIViewClass();
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIViewController");
-        for (const char* name :
-            { "_view", "_childViewControllers", "_parentViewController", "_title", "_navigationItem" })
-            class_addIvar(made, name, sizeof(id), 3, "@");
-        class_addIvar(made, "_additionalSafeAreaInsets", sizeof(UIEdgeInsets), 3, TypeEncoding<UIEdgeInsets>::value);
-        class_addMethod(made, sel("initWithNibName:bundle:"), initWithNibName);
-        class_addMethod(made, sel("view"), view);
-        class_addMethod(made, sel("viewIfLoaded"), viewIfLoaded);
-        class_addMethod(made, sel("setView:"), setView);
-        class_addMethod(made, sel("isViewLoaded"), isViewLoaded);
-        class_addMethod(made, sel("loadView"), loadView);
-        class_addMethod(made, sel("viewDidLoad"), nothing);
-        class_addMethod(made, sel("viewWillAppear:"), nothingWithFlag);
-        class_addMethod(made, sel("viewDidAppear:"), nothingWithFlag);
-        class_addMethod(made, sel("viewWillDisappear:"), nothingWithFlag);
-        class_addMethod(made, sel("viewDidDisappear:"), nothingWithFlag);
-        class_addMethod(made, sel("viewWillLayoutSubviews"), nothing);
-        class_addMethod(made, sel("viewDidLayoutSubviews"), nothing);
-        class_addMethod(made, sel("addChildViewController:"), addChildViewController);
-        class_addMethod(made, sel("removeFromParentViewController"), removeFromParentViewController);
-        class_addMethod(made, sel("willMoveToParentViewController:"), nothingWith);
-        class_addMethod(made, sel("didMoveToParentViewController:"), nothingWith);
-        class_addMethod(made, sel("childViewControllers"), childViewControllers);
-        class_addMethod(made, sel("parentViewController"), parentViewController);
-        class_addMethod(made, sel("traitCollection"), traitCollection);
-        class_addMethod(made, sel("title"), title);
-        class_addMethod(made, sel("setTitle:"), setTitle);
-        class_addMethod(made, sel("navigationItem"), navigationItem);
-        class_addMethod(made, sel("navigationController"), navigationController);
-        class_addMethod(made, sel("additionalSafeAreaInsets"), additionalSafeAreaInsets);
-        class_addMethod(made, sel("setAdditionalSafeAreaInsets:"), setAdditionalSafeAreaInsets);
-        objc_registerClassPair(made);
-        return made;
+        return defineClass({
+            .name = "UIViewController",
+            .superclass = objc_getClass("NSObject"),
+            .ivars = {
+                objectIvar("_view"),
+                objectIvar("_childViewControllers"),
+                objectIvar("_parentViewController"),
+                objectIvar("_title"),
+                objectIvar("_navigationItem"),
+                scalarIvar<UIEdgeInsets>("_additionalSafeAreaInsets"),
+            },
+            .methods = {
+                { "initWithNibName:bundle:", initWithNibName },
+                { "view", view },
+                { "viewIfLoaded", viewIfLoaded },
+                { "setView:", setView },
+                { "isViewLoaded", isViewLoaded },
+                { "loadView", loadView },
+                { "viewDidLoad", nothing },
+                { "viewWillAppear:", nothingWithFlag },
+                { "viewDidAppear:", nothingWithFlag },
+                { "viewWillDisappear:", nothingWithFlag },
+                { "viewDidDisappear:", nothingWithFlag },
+                { "viewWillLayoutSubviews", nothing },
+                { "viewDidLayoutSubviews", nothing },
+                { "addChildViewController:", addChildViewController },
+                { "removeFromParentViewController", removeFromParentViewController },
+                { "willMoveToParentViewController:", nothingWith },
+                { "didMoveToParentViewController:", nothingWith },
+                { "childViewControllers", childViewControllers },
+                { "parentViewController", parentViewController },
+                { "traitCollection", traitCollection },
+                { "title", title },
+                { "setTitle:", setTitle },
+                { "navigationItem", navigationItem },
+                { "navigationController", navigationController },
+                { "additionalSafeAreaInsets", additionalSafeAreaInsets },
+                { "setAdditionalSafeAreaInsets:", setAdditionalSafeAreaInsets },
+            },
+        });
     }();
     return cls;
 }
