@@ -526,6 +526,8 @@ TEST_F(Serve, ABadRequestIsRefusedWithItsReasonAndChangesNothing)
           "900}",
             400, "drag ends off" },
         { "{\"action\": \"command\", \"line\": \"fly away\"}", 400, "unknown command" },
+        { "{\"action\": \"command\", \"line\": \"launch ../../OUTSIDE/victim\"}", 400, "not a bundle identifier" },
+        { "{\"action\": \"command\", \"line\": \"launch --url\"}", 400, "starts with '-'" },
         { "{\"action\": \"command\", \"line\": \"png com.apple.springboard /tmp/x.png\"}", 400, "writes files" },
         // Carried to the device, which has nothing to go back to: not in the script either.
         { "{\"action\": \"back\", \"process\": \"com.apple.Preferences\"}", 422, "" },

@@ -55,6 +55,8 @@ TEST_F(SessionSafety, AProcessNamedByAPathOrAnOptionIsRefusedAndNoFileOutsideIsT
         EXPECT_NE(run.err.find("line 2: "), std::string::npos) << run;
         EXPECT_EQ(run.out.find("launched"), std::string::npos) << run;
     }
+    const SimProcess run = m_root.sim({ "run", (m_scratch / "victim").string(), "--json", "-" });
+    EXPECT_EQ(run.exitCode, 2) << run;
     EXPECT_EQ(contentOf(victim), "kept");
 }
 
