@@ -280,27 +280,28 @@ Class UIAlertControllerViewClass()
 Class UIAlertControllerClass()
 {
     static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewControllerClass(), "UIAlertController");
-        for (const char* name : { "_message", "_actions", "_textFields", "_preferredAction" })
-            class_addIvar(made, name, sizeof(id), 3, "@");
-        class_addIvar(made, "_preferredStyle", sizeof(long), 3, "q");
-        class_addMethod(
-            object_getClass(made), sel("alertControllerWithTitle:message:preferredStyle:"), alertController);
-        class_addMethod(made, sel("loadView"), loadView);
-        class_addMethod(made, sel("setTitle:"), setTitle);
-        class_addMethod(made, sel("message"), message);
-        class_addMethod(made, sel("setMessage:"), setMessage);
-        class_addMethod(made, sel("preferredStyle"), preferredStyle);
-        class_addMethod(made, sel("addAction:"), addAction);
-        class_addMethod(made, sel("actions"), actions);
-        class_addMethod(made, sel("preferredAction"), preferredAction);
-        class_addMethod(made, sel("setPreferredAction:"), setPreferredAction);
-        class_addMethod(made, sel("addTextFieldWithConfigurationHandler:"), addTextField);
-        class_addMethod(made, sel("textFields"), textFields);
-        class_addMethod(made, sel("_actionButtonTapped:"), actionButtonTapped);
         UIAlertControllerViewClass();
-        objc_registerClassPair(made);
-        return made;
+        return defineClass({
+            .name = "UIAlertController",
+            .superclass = UIViewControllerClass(),
+            .ivars = { objectIvar("_message"), objectIvar("_actions"), objectIvar("_textFields"),
+                objectIvar("_preferredAction"), scalarIvar<long>("_preferredStyle") },
+            .methods = {
+                { "loadView", loadView },
+                { "setTitle:", setTitle },
+                { "message", message },
+                { "setMessage:", setMessage },
+                { "preferredStyle", preferredStyle },
+                { "addAction:", addAction },
+                { "actions", actions },
+                { "preferredAction", preferredAction },
+                { "setPreferredAction:", setPreferredAction },
+                { "addTextFieldWithConfigurationHandler:", addTextField },
+                { "textFields", textFields },
+                { "_actionButtonTapped:", actionButtonTapped },
+            },
+            .classMethods = { { "alertControllerWithTitle:message:preferredStyle:", alertController } },
+        });
     }();
     return cls;
 }

@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIColor.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/UIImage.h"
 
@@ -203,36 +204,44 @@ id colorDescription(id self, SEL)
 
 id colorCopy(id self, SEL) { return self->retain(); }
 
+// The colour makers, then one class method for each named colour.
+std::vector<MethodRow> colorClassMethods()
+{
+    std::vector<MethodRow> methods {
+        { "colorWithRed:green:blue:alpha:", colorWithRGBA },
+        { "colorWithWhite:alpha:", colorWithWhite },
+        { "colorWithCGColor:", colorWithCGColor },
+        { "colorWithPatternImage:", colorWithPatternImage },
+    };
+    for (const UINamedColor& entry : kNamedColors)
+        methods.emplace_back(entry.selector, namedColor);
+    return methods;
+}
+
 } // namespace
 
 Class UIColorClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "UIColor");
-        class_addIvar(made, "_components", sizeof(Components), 3, "[4d]");
-        class_addIvar(made, "_CGColor", sizeof(id), 3, "@");
-        class_addIvar(made, "_patternImage", sizeof(id), 3, "@");
-        Class meta = object_getClass(made);
-        class_addMethod(meta, sel("colorWithRed:green:blue:alpha:"), colorWithRGBA);
-        class_addMethod(meta, sel("colorWithWhite:alpha:"), colorWithWhite);
-        class_addMethod(meta, sel("colorWithCGColor:"), colorWithCGColor);
-        class_addMethod(meta, sel("colorWithPatternImage:"), colorWithPatternImage);
-        for (const UINamedColor& entry : kNamedColors)
-            class_addMethod(meta, sel(entry.selector), namedColor);
-        class_addMethod(made, sel("initWithRed:green:blue:alpha:"), initRGBA);
-        class_addMethod(made, sel("initWithWhite:alpha:"), initWhite);
-        class_addMethod(made, sel("initWithCGColor:"), initCGColor);
-        class_addMethod(made, sel("initWithPatternImage:"), initPatternImage);
-        class_addMethod(made, sel("colorWithAlphaComponent:"), colorWithAlphaComponent);
-        class_addMethod(made, sel("CGColor"), cgColor);
-        class_addMethod(made, sel("getRed:green:blue:alpha:"), getRGBA);
-        class_addMethod(made, sel("isEqual:"), colorEqual);
-        class_addMethod(made, sel("hash"), colorHash);
-        class_addMethod(made, sel("description"), colorDescription);
-        class_addMethod(made, sel("copy"), colorCopy);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "UIColor",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = { IvarRow { "_components", sizeof(Components), 3, "[4d]" }, objectIvar("_CGColor"),
+            objectIvar("_patternImage") },
+        .methods = {
+            { "initWithRed:green:blue:alpha:", initRGBA },
+            { "initWithWhite:alpha:", initWhite },
+            { "initWithCGColor:", initCGColor },
+            { "initWithPatternImage:", initPatternImage },
+            { "colorWithAlphaComponent:", colorWithAlphaComponent },
+            { "CGColor", cgColor },
+            { "getRed:green:blue:alpha:", getRGBA },
+            { "isEqual:", colorEqual },
+            { "hash", colorHash },
+            { "description", colorDescription },
+            { "copy", colorCopy },
+        },
+        .classMethods = colorClassMethods(),
+    });
     return cls;
 }
 

@@ -5,11 +5,10 @@
 
 Class UIContextMenuSubmenuTitleViewClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), "_UIContextMenuSubmenuTitleView");
-        device::addMenuTitleStripMembers(made);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "_UIContextMenuSubmenuTitleView",
+        .superclass = UIViewClass(),
+        .shared = { device::menuTitleStripMembers() },
+    });
     return cls;
 }

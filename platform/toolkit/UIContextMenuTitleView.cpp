@@ -5,11 +5,10 @@
 
 Class UIContextMenuTitleViewClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), "_UIContextMenuTitleView");
-        device::addMenuTitleStripMembers(made);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "_UIContextMenuTitleView",
+        .superclass = UIViewClass(),
+        .shared = { device::menuTitleStripMembers() },
+    });
     return cls;
 }

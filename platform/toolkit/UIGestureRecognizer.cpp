@@ -1,5 +1,6 @@
 #include "platform/toolkit/UIGestureRecognizer.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ViewGestures.h"
 #include "platform/toolkit/internal/GestureRecognizerObject.h"
 #include "platform/toolkit/internal/TouchGestures.h"
@@ -85,25 +86,29 @@ Class UIGestureRecognizerClass()
 {
     static Class cls = [] {
         device::installViewGestures();
-        Class made
-            = objc_allocateNativeClassPair<GestureRecognizerObject>(objc_getClass("NSObject"), "UIGestureRecognizer");
-        class_addMethod(made, sel("initWithTarget:action:"), initWithTarget);
-        class_addMethod(made, sel("init"), init);
-        class_addMethod(made, sel("addTarget:action:"), addTarget);
-        class_addMethod(made, sel("removeTarget:action:"), removeTarget);
-        class_addMethod(made, sel("state"), state);
-        class_addMethod(made, sel("setState:"), setState);
-        class_addMethod(made, sel("view"), view);
-        class_addMethod(made, sel("isEnabled"), isEnabled);
-        class_addMethod(made, sel("setEnabled:"), setEnabled);
-        class_addMethod(made, sel("cancelsTouchesInView"), cancelsTouchesInView);
-        class_addMethod(made, sel("setCancelsTouchesInView:"), setCancelsTouchesInView);
-        class_addMethod(made, sel("reset"), reset);
-        for (const char* name : { "touchesBegan:withEvent:", "touchesMoved:withEvent:", "touchesEnded:withEvent:",
-                 "touchesCancelled:withEvent:" })
-            class_addMethod(made, sel(name), nothingWithTouches);
-        objc_registerClassPair(made);
-        return made;
+        return defineClass({
+            .name = "UIGestureRecognizer",
+            .superclass = objc_getClass("NSObject"),
+            .methods = {
+                { "initWithTarget:action:", initWithTarget },
+                { "init", init },
+                { "addTarget:action:", addTarget },
+                { "removeTarget:action:", removeTarget },
+                { "state", state },
+                { "setState:", setState },
+                { "view", view },
+                { "isEnabled", isEnabled },
+                { "setEnabled:", setEnabled },
+                { "cancelsTouchesInView", cancelsTouchesInView },
+                { "setCancelsTouchesInView:", setCancelsTouchesInView },
+                { "reset", reset },
+                { "touchesBegan:withEvent:", nothingWithTouches },
+                { "touchesMoved:withEvent:", nothingWithTouches },
+                { "touchesEnded:withEvent:", nothingWithTouches },
+                { "touchesCancelled:withEvent:", nothingWithTouches },
+            },
+            .native = nativeLayoutOf<GestureRecognizerObject>(),
+        });
     }();
     return cls;
 }

@@ -73,16 +73,19 @@ Ref<Object> makeMenuMaterialView()
     return adopt(send<id(id)>(send<id()>(UIVisualEffectViewClass(), SEL_("alloc")), SEL_("initWithEffect:"), effect));
 }
 
-void addMenuTitleStripMembers(Class cls)
+ClassMembers menuTitleStripMembers()
 {
-    for (const char* name : { "_bgView", "_titleLabel", "_backgroundMaterialGroupName" })
-        class_addIvar(cls, name, sizeof(id), 3, "@");
-    class_addMethod(cls, sel("initWithFrame:"), stripInitWithFrame);
-    class_addMethod(cls, sel("bgView"), bgView);
-    class_addMethod(cls, sel("titleLabel"), titleLabel);
-    class_addMethod(cls, sel("backgroundMaterialGroupName"), groupName);
-    class_addMethod(cls, sel("setBackgroundMaterialGroupName:"), setGroupName);
-    class_addMethod(cls, sel("layoutSubviews"), stripLayoutSubviews);
+    return {
+        .ivars = { objectIvar("_bgView"), objectIvar("_titleLabel"), objectIvar("_backgroundMaterialGroupName") },
+        .methods = {
+            { "initWithFrame:", stripInitWithFrame },
+            { "bgView", bgView },
+            { "titleLabel", titleLabel },
+            { "backgroundMaterialGroupName", groupName },
+            { "setBackgroundMaterialGroupName:", setGroupName },
+            { "layoutSubviews", stripLayoutSubviews },
+        },
+    };
 }
 
 } // namespace device

@@ -3,6 +3,7 @@
 // of the two title strips (_UIContextMenuTitleView and _UIContextMenuSubmenuTitleView), which
 // each class gets as methods of its own, so that a replacement of one class's method leaves
 // the other's alone.
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Send.h"
 
 namespace device {
@@ -18,6 +19,6 @@ Ref<Object> makeMenuMaterialView();
 // background, a UIVisualEffectView, and the label above it), bgView, titleLabel,
 // backgroundMaterialGroupName, setBackgroundMaterialGroupName: (copied) and layoutSubviews
 // (the background fills the strip, the label sits inset within it).
-void addMenuTitleStripMembers(Class cls);
+ClassMembers menuTitleStripMembers();
 
 } // namespace device
