@@ -1,4 +1,5 @@
 // Object lifetime: reference counts, disposal, autorelease pools and weak references.
+#include "platform/runtime/Provenance.h"
 #include "platform/runtime/internal/ClassData.h"
 #include "platform/runtime/internal/ObjectExtras.h"
 
@@ -68,6 +69,8 @@ namespace runtime_detail {
 
 void dispose(Object* object)
 {
+    if (provenance_isRecording())
+        provenanceForget(object);
     ObjectExtras* extras = std::exchange(RuntimeAccess::extrasOf(object), nullptr);
     if (extras && extras->weak) {
         extras->weak->target = nullptr;

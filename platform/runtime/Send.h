@@ -9,6 +9,7 @@
 // Sending to no object calls nothing and yields a zero/false/null result. An unrecognised
 // selector, or a shape other than the method's own, stops the process with a message naming
 // the class, the selector and both signatures.
+#include "platform/runtime/Provenance.h"
 #include "platform/runtime/Runtime.h"
 
 namespace runtime_detail {
@@ -24,23 +25,31 @@ template<typename R, typename... Args>
 struct Messenger<R(Args...)> {
     using Fn = R (*)(id, SEL, Args...);
 
-    static R call(Class cls, id self, SEL sel, Args... args)
+    static Fn lookup(Class cls, SEL sel)
     {
         constexpr const Signature* called = signatureOf<Fn>();
         const uint32_t index = sel->index;
         if (index < cls->m_cacheSize) [[likely]] {
             const CacheEntry& entry = cls->m_cache[index];
             if (entry.signature == called) [[likely]]
-                return reinterpret_cast<Fn>(entry.imp)(self, sel, args...);
+                return reinterpret_cast<Fn>(entry.imp);
 #ifdef LUMIQA_OWN_SIGNATURES
             // A library built with hidden symbols holds its own copies of the signature
             // constants; its calls match the slot's alias. Elsewhere resolve() checks it, so the
             // inlined send of every other library stays as small as it can be.
             if (cls->m_aliases && cls->m_aliases[index] == called)
-                return reinterpret_cast<Fn>(entry.imp)(self, sel, args...);
+                return reinterpret_cast<Fn>(entry.imp);
 #endif
         }
-        return reinterpret_cast<Fn>(resolve(cls, sel, called))(self, sel, args...);
+        return reinterpret_cast<Fn>(resolve(cls, sel, called));
+    }
+
+    static R call(Class cls, id self, SEL sel, Args... args)
+    {
+        // Zero unless a hooked method's replacement runs with provenance recording on.
+        if (provenanceArmed()) [[unlikely]]
+            return provenanceSend(lookup(cls, sel), self, sel, args...);
+        return lookup(cls, sel)(self, sel, args...);
     }
 
     static R send(id self, SEL sel, Args... args)

@@ -1,6 +1,7 @@
 #include "sim/dump/LayerDump.h"
 
 #include "platform/foundation/NSArray.h"
+#include "sim/dump/ChangeDump.h"
 #include "sim/dump/DumpValues.h"
 
 namespace sim {
@@ -49,6 +50,8 @@ nlohmann::json LayerDump::dump(id layer, const std::unordered_set<id>& viewLayer
         { "contentsScale", send<double()>(layer, SEL_("contentsScale")) },
     };
     addGradient(out, layer);
+    if (nlohmann::json changes = ChangeDump::changedBy(layer); !changes.is_null())
+        out["changedBy"] = std::move(changes);
 
     // Below a layer that backs no view, every sublayer is the layer's own: subview layers
     // only ever sit in their superview's layer.

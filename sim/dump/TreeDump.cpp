@@ -1,5 +1,6 @@
 #include "sim/dump/TreeDump.h"
 
+#include "sim/dump/ChangeDump.h"
 #include "sim/dump/DumpValues.h"
 #include "sim/dump/LayerDump.h"
 #include "sim/dump/ViewKindDump.h"
@@ -102,6 +103,8 @@ nlohmann::json TreeDump::view(id view)
     const UIEdgeInsets safe = send<UIEdgeInsets()>(view, SEL_("safeAreaInsets"));
     out["safeAreaInsets"] = { safe.top, safe.left, safe.bottom, safe.right };
     addViewKindFields(out, view, m_ids);
+    if (nlohmann::json changes = ChangeDump::changedBy(view, send<id()>(view, SEL_("layer"))); !changes.is_null())
+        out["changedBy"] = std::move(changes);
     nlohmann::json children = nlohmann::json::array();
     for (id subview : subviews)
         children.push_back(this->view(subview));

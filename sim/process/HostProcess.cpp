@@ -1,5 +1,6 @@
 #include "sim/process/HostProcess.h"
 
+#include "sim/dump/ChangeDump.h"
 #include "sim/dump/EffectsDump.h"
 #include "sim/dump/TreeDump.h"
 #include "sim/render/ScreenRenderer.h"
@@ -89,6 +90,8 @@ void HostProcess::boot()
     // The host's own classes exist before any tweak loads.
     if (const HostApp* app = hostApp(m_bundleIdentifier))
         app->registerClasses();
+    // Which replacement set what, for the dump's changedBy and the inspector.
+    ChangeDump::startRecording();
     for (const auto& result : device::loadTweaks(m_bundleIdentifier, executableNameFor(m_bundleIdentifier))) {
         // By name: what the path leads to is the loader's to judge (a link may loop).
         const std::string devicePath = "/" + result.dylib.lexically_relative(m_root).generic_string();

@@ -5,6 +5,7 @@
 #include "sim/session/HostActions.h"
 #include "sim/session/LineChannel.h"
 #include "sim/session/TargetProperty.h"
+#include "sim/session/ViewInspection.h"
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Effects.h"
@@ -140,6 +141,10 @@ private:
             return "drew " + m_process.writeScreenPng(text("file")).string();
         if (op == "report")
             return "reported";
+        if (op == "inspect") {
+            reply["entry"] = inspectTarget(finder, text("target"));
+            return "inspected " + reply["entry"].value("id", std::string());
+        }
         if (op == "property") {
             const FoundProperty found = targetProperty(finder, text("target"), text("property"));
             reply["value"] = found.value;

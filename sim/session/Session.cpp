@@ -3,6 +3,7 @@
 #include "sim/session/ArgumentVector.h"
 #include "sim/session/ClosestTexts.h"
 #include "sim/session/InstalledApps.h"
+#include "sim/session/ViewInspection.h"
 
 #include "hosts/HostApps.h"
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <ostream>
 #include <utility>
@@ -342,7 +344,7 @@ void Session::perform(const ScriptCommand& command)
     HostChild& process = processFor(command.words[1]);
     const std::string identifier = process.bundleIdentifier(); // the process may stop meanwhile
     nlohmann::json request { { "op", verb } };
-    if (verb == "tap" || verb == "toggle" || verb == "press" || verb == "drag" || verb == "swipe")
+    if (verb == "tap" || verb == "toggle" || verb == "press" || verb == "drag" || verb == "swipe" || verb == "inspect")
         request["target"] = words[2];
     if (verb == "drag") {
         request["dx"] = *scriptNumber(words[3]);
@@ -374,6 +376,12 @@ void Session::perform(const ScriptCommand& command)
                 throw CommandFailed("cannot write " + words[2]);
         }
         say("dumped " + identifier + " to " + fileName(words[2]));
+        return;
+    }
+    if (verb == "inspect") {
+        const nlohmann::json& entry = reply.at("entry");
+        const bool terminal = &m_out == &std::cout && isatty(STDOUT_FILENO);
+        m_out << (terminal ? inspectionTable(entry) : entry.dump(2) + "\n") << std::flush;
         return;
     }
     say(verb + " " + identifier + ": " + reply.value("said", std::string("done")));

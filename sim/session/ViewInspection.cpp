@@ -1,0 +1,130 @@
+#include "sim/session/ViewInspection.h"
+
+#include "sim/dump/TreeDump.h"
+
+#include "platform/foundation/NSArray.h"
+#include "platform/runtime/Object.h"
+#include "platform/toolkit/LayoutPass.h"
+
+#include <cstdio>
+
+namespace sim {
+
+namespace {
+
+using nlohmann::json;
+
+bool contains(const CGRect& rect, CGPoint point)
+{
+    return point.x >= rect.origin.x && point.y >= rect.origin.y && point.x < rect.origin.x + rect.size.width
+        && point.y < rect.origin.y + rect.size.height;
+}
+
+bool isShown(id view) { return !send<bool()>(view, SEL_("hidden")) && send<double()>(view, SEL_("alpha")) > 0; }
+
+// Later subviews lie in front, so they are searched first.
+id deepestUnder(id view, CGPoint inWindow)
+{
+    if (!isShown(view) || !contains(TargetFinder::frameInWindow(view), inWindow))
+        return nullptr;
+    const std::vector<id> subviews = NSArrayObjects(send<id()>(view, SEL_("subviews")));
+    for (auto subview = subviews.rbegin(); subview != subviews.rend(); ++subview) {
+        if (id hit = deepestUnder(*subview, inWindow))
+            return hit;
+    }
+    return view;
+}
+
+const json* entryWithId(const json& view, const std::string& identifier)
+{
+    if (view.value("id", std::string()) == identifier)
+        return &view;
+    if (view.contains("subviews")) {
+        for (const json& subview : view.at("subviews")) {
+            if (const json* found = entryWithId(subview, identifier))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+std::string cell(const json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+
+} // namespace
+
+id deepestViewAt(const std::vector<id>& frontToBack, CGPoint point)
+{
+    for (id window : frontToBack) {
+        const CGRect frame = send<CGRect()>(window, SEL_("frame"));
+        if (id hit = deepestUnder(window, { point.x - frame.origin.x, point.y - frame.origin.y }))
+            return hit;
+    }
+    return nullptr;
+}
+
+json inspectTarget(const TargetFinder& finder, const std::string& target)
+{
+    id view = nullptr;
+    double x = 0;
+    double y = 0;
+    int used = 0;
+    if (std::sscanf(target.c_str(), "@%lf,%lf%n", &x, &y, &used) == 2 && used == static_cast<int>(target.size())) {
+        view = deepestViewAt(finder.frontToBack(), { x, y });
+        if (!view)
+            throw TargetError("no view is shown at @" + target.substr(1));
+    } else {
+        view = finder.find(target).view;
+        if (!view)
+            throw TargetError(target + " names no view");
+    }
+    AutoreleasePool pool;
+    TreeDump dump;
+    const json windows = dump.windows(device::allWindows());
+    const json* found = nullptr;
+    for (const json& window : windows) {
+        if ((found = entryWithId(window, dump.idOf(view))))
+            break;
+    }
+    if (!found)
+        throw TargetError(target + " is not in the dump");
+    json entry = *found;
+    entry.erase("subviews");
+    if (entry.contains("layer"))
+        entry["layer"].erase("sublayers");
+    const CGRect frame = TargetFinder::frameInWindow(view);
+    entry["frameInWindow"] = { frame.origin.x, frame.origin.y, frame.size.width, frame.size.height };
+    if (!entry.contains("changedBy"))
+        entry["changedBy"] = json::array();
+    return entry;
+}
+
+std::string inspectionTable(const json& entry)
+{
+    std::string table = cell(entry.at("id")) + "  " + cell(entry.at("class")) + "  frame in window "
+        + entry.at("frameInWindow").dump() + "\n";
+    const auto row = [&](const std::string& name, const json& value) {
+        std::string line = "  " + name;
+        line.resize(std::max<size_t>(line.size() + 1, 34), ' ');
+        table += line + cell(value) + "\n";
+    };
+    for (const auto& [name, value] : entry.items()) {
+        if (name == "layer" || name == "changedBy" || name == "id" || name == "class" || name == "frameInWindow")
+            continue;
+        row(name, value);
+    }
+    if (entry.contains("layer")) {
+        for (const auto& [name, value] : entry.at("layer").items()) {
+            if (name != "changedBy")
+                row("layer." + name, value);
+        }
+    }
+    const json& changes = entry.at("changedBy");
+    table += changes.empty() ? "changed by nothing\n" : "changed by\n";
+    for (const json& change : changes) {
+        table += "  " + cell(change.at("hook")) + " \u2192 " + cell(change.at("property")) + ": "
+            + cell(change.at("before")) + " \u2192 " + cell(change.at("value")) + "\n";
+    }
+    return table;
+}
+
+} // namespace sim

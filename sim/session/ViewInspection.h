@@ -1,0 +1,23 @@
+#pragma once
+// What `inspect ID TARGET` shows of a view: its class, dump id, frame in its window, the view's
+// and its layer's properties as the dump writes them, and `changedBy`, the replacements that
+// set them. A point target (@X,Y) names the deepest shown view there, whether or not it takes
+// touches.
+#include "sim/session/TargetFinder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace sim {
+
+// The deepest shown view under `point` (screen points) in the front-most window holding it.
+id deepestViewAt(const std::vector<id>& frontToBack, CGPoint point);
+
+// Throws TargetError when the target names nothing.
+nlohmann::json inspectTarget(const TargetFinder& finder, const std::string& target);
+
+// The entry as a short table for a person at a terminal.
+std::string inspectionTable(const nlohmann::json& entry);
+
+} // namespace sim
