@@ -99,11 +99,11 @@ void provenance_clear()
 
 void provenance_setObjectDescriber(std::string (*describe)(Object* value)) { describer.store(describe); }
 
-ProvenanceFrame::ProvenanceFrame(const char* hook, Object* receiver, const Selector* sel, const void* tag)
-    : hook(hook)
-    , receiver(receiver)
-    , sel(sel)
-    , tag(tag)
+ProvenanceFrame::ProvenanceFrame(const char* hookName, Object* self, const Selector* cmd, const void* hookTag)
+    : hook(hookName)
+    , receiver(self)
+    , sel(cmd)
+    , tag(hookTag)
     , m_outer(innermostFrame)
 {
     innermostFrame = this;

@@ -45,7 +45,7 @@ void provenance_setObjectDescriber(std::string (*describe)(Object* value));
 // The replacement running on this thread, from its entry to its exit.
 class ProvenanceFrame {
 public:
-    ProvenanceFrame(const char* hook, Object* receiver, const Selector* sel, const void* tag);
+    ProvenanceFrame(const char* hookName, Object* self, const Selector* cmd, const void* hookTag);
     ~ProvenanceFrame();
     ProvenanceFrame(const ProvenanceFrame&) = delete;
     ProvenanceFrame& operator=(const ProvenanceFrame&) = delete;
