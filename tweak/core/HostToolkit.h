@@ -4,16 +4,16 @@
 #include "tweak/core/KeptClass.h"
 
 #include "platform/runtime/Send.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <concepts>
 #include <initializer_list>
 
 namespace lumiqa {
 
-inline id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
-
 // Leaves the layer of `view` with no filters at all, so it draws unfiltered.
-inline void removeLayerFilters(id view) { send<void(id)>(layerOf(view), SEL_("setFilters:"), nullptr); }
+inline void removeLayerFilters(id view) { setFilters(layerOf(view), nullptr); }
 
 inline id whiteColor() { return send<id()>(colorClass(), SEL_("whiteColor")); }
 

@@ -3,6 +3,7 @@
 #include "tweak/core/HostToolkit.h"
 
 #include "platform/runtime/Ref.h"
+#include "platform/toolkit/LayerMessages.h"
 
 namespace lumiqa {
 
@@ -25,13 +26,13 @@ id hairlineBorderColor()
 
 void outlineGlassRim(id layer, const RimOutline& outline)
 {
-    send<void(bool)>(layer, SEL_("setMasksToBounds:"), true);
-    send<void(id)>(layer, SEL_("setCornerCurve:"), outline.cornerCurve);
-    send<void(double)>(layer, SEL_("setCornerRadius:"), outline.cornerRadius);
-    send<void(id)>(layer, SEL_("setBorderColor:"), hairlineBorderColor());
-    send<void(double)>(layer, SEL_("setBorderWidth:"), outline.borderWidth);
+    setMasksToBounds(layer, true);
+    setCornerCurve(layer, outline.cornerCurve);
+    setCornerRadius(layer, outline.cornerRadius);
+    setBorderColor(layer, hairlineBorderColor());
+    setBorderWidth(layer, outline.borderWidth);
     // The host's private switch, after the curve: the shape is what the host makes of both.
-    send<void(bool)>(layer, SEL_("setContinuousCorners:"), true);
+    setContinuousCorners(layer, true);
 }
 
 } // namespace lumiqa

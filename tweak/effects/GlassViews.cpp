@@ -5,6 +5,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Send.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace lumiqa {
 
@@ -60,7 +61,7 @@ id glassMaterialView(id host)
 void addOnTopOnce(id view, id host)
 {
     if (view && !send<bool(id)>(view, SEL_("isDescendantOfView:"), host))
-        send<void(id)>(host, SEL_("addSubview:"), view);
+        addSubview(host, view);
 }
 
 } // namespace lumiqa

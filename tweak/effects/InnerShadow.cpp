@@ -7,6 +7,8 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Send.h"
 #include "platform/toolkit/CGPath.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 
 using namespace lumiqa;
 
@@ -38,8 +40,8 @@ void applyInnerShadowToLayer(id layer)
     const ShadowColor stored = readShadowColor();
 
     // The full bounds, with a radius two points tighter than the layer's (below zero as computed).
-    const CGRect bounds = send<CGRect()>(layer, SEL_("bounds"));
-    const double radius = send<double()>(layer, SEL_("cornerRadius")) - 2.0;
+    const CGRect bounds = boundsOf(layer);
+    const double radius = cornerRadiusOf(layer) - 2.0;
     id path
         = send<id(CGRect, double)>(bezierPathClass(), SEL_("bezierPathWithRoundedRect:cornerRadius:"), bounds, radius);
 
@@ -60,7 +62,7 @@ void renewInnerShadowIfResized(id layer)
     if (!path)
         return;
     const CGRect shaded = CGPathGetBoundingBox(path);
-    const CGRect bounds = send<CGRect()>(layer, SEL_("bounds"));
+    const CGRect bounds = boundsOf(layer);
     if (shaded != bounds)
         applyInnerShadowToLayer(layer);
 }

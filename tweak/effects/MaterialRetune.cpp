@@ -1,5 +1,8 @@
 #include "tweak/effects/MaterialRetune.h"
 
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
+
 namespace lumiqa {
 
 void applyRetuneStep(id materialView, const RetuneStep& step)
@@ -14,10 +17,8 @@ void applyRetuneStep(id materialView, const RetuneStep& step)
     case RetuneSetter::Weighting: send<void(double)>(materialView, SEL_("setWeighting:"), step.value); break;
     case RetuneSetter::GroupName: send<void(id)>(materialView, SEL_("setGroupName:"), nullptr); break;
     case RetuneSetter::GroupNameBase: send<void(id)>(materialView, SEL_("setGroupNameBase:"), nullptr); break;
-    case RetuneSetter::ClipsToBounds: send<void(bool)>(materialView, SEL_("setClipsToBounds:"), flag); break;
-    case RetuneSetter::LayerMasks:
-        send<void(bool)>(send<id()>(materialView, SEL_("layer")), SEL_("setMasksToBounds:"), flag);
-        break;
+    case RetuneSetter::ClipsToBounds: setClipsToBounds(materialView, flag); break;
+    case RetuneSetter::LayerMasks: setMasksToBounds(layerOf(materialView), flag); break;
     }
 }
 

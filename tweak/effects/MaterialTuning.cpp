@@ -9,6 +9,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Send.h"
+#include "platform/toolkit/LayerMessages.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -129,8 +130,8 @@ void decorateModuleMaterial(id layer, HookGroup group)
         applyPrismToLayer(layer);
     applyInnerShadowToLayer(layer);
     AutoreleasePool pool;
-    send<void(id)>(layer, SEL_("setBorderColor:"), hairlineBorderColor());
-    send<void(double)>(layer, SEL_("setBorderWidth:"), decoration.borderWidth);
+    setBorderColor(layer, hairlineBorderColor());
+    setBorderWidth(layer, decoration.borderWidth);
 }
 
 } // namespace lumiqa

@@ -5,6 +5,8 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Send.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace lumiqa {
 
@@ -70,7 +72,7 @@ void applyPrismToLayer(id layer)
     id prism = findPrismLayer(layer);
     if (!prism)
         prism = makePrismLayer(layer);
-    send<void(CGRect)>(prism, SEL_("setFrame:"), send<CGRect()>(layer, SEL_("bounds")));
-    send<void(bool)>(prism, SEL_("setMasksToBounds:"), true);
-    send<void(double)>(prism, SEL_("setCornerRadius:"), send<double()>(layer, SEL_("cornerRadius")));
+    setFrame(prism, boundsOf(layer));
+    setMasksToBounds(prism, true);
+    setCornerRadius(prism, cornerRadiusOf(layer));
 }

@@ -5,6 +5,8 @@
 #include "tweak/effects/GlassViews.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace lumiqa {
 
@@ -34,7 +36,7 @@ id lastChildOf(id controller)
 
 TopPage topPageBelow(id view)
 {
-    id container = send<id()>(send<id()>(view, SEL_("superview")), SEL_("_viewControllerForAncestor"));
+    id container = send<id()>(superviewOf(view), SEL_("_viewControllerForAncestor"));
     id root = lastChildOf(container);
     if (!isKindOf(root, prefsRootControllerClass()))
         return TopPage::Unknown;
@@ -47,14 +49,14 @@ void hideEverySubview(id view)
 {
     id subviews = send<id()>(view, SEL_("subviews"));
     for (long long i = 0, count = send<long long()>(subviews, SEL_("count")); i < count; ++i)
-        send<void(bool)>(send<id(long long)>(subviews, SEL_("objectAtIndex:"), i), SEL_("setHidden:"), true);
+        setHidden(send<id(long long)>(subviews, SEL_("objectAtIndex:"), i), true);
 }
 
 void roundCorners(id view)
 {
-    send<void(bool)>(view, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
-    send<void(double)>(layerOf(view), SEL_("setCornerRadius:"), kGlassCornerRadius);
-    send<void(bool)>(layerOf(view), SEL_("setMasksToBounds:"), true);
+    setTranslatesAutoresizingMaskIntoConstraints(view, false);
+    setCornerRadius(layerOf(view), kGlassCornerRadius);
+    setMasksToBounds(layerOf(view), true);
 }
 
 // A round, clear button showing the back chevron, which asks `navigator` to go back.
@@ -62,13 +64,13 @@ id makeGlassBackButton(id navigator)
 {
     id button = send<id(long)>(objc_getClass("UIButton"), SEL_("buttonWithType:"), kCustomButton);
     roundCorners(button);
-    send<void(id)>(button, SEL_("setBackgroundColor:"), send<id()>(objc_getClass("UIColor"), SEL_("clearColor")));
+    setBackgroundColor(button, send<id()>(objc_getClass("UIColor"), SEL_("clearColor")));
     id chevron = send<id(id)>(objc_getClass("UIImage"), SEL_("systemImageNamed:"), NSStr("chevron.backward"));
     send<void(id, unsigned long)>(button, SEL_("setImage:forState:"),
         send<id(long)>(chevron, SEL_("imageWithRenderingMode:"), kAlwaysTemplate), kNormalState);
     send<void(id, SEL, unsigned long)>(button, SEL_("addTarget:action:forControlEvents:"), navigator,
         SEL_("_accessibility_triggerBackButton"), kTouchUpInside);
-    send<void(id)>(button, SEL_("setTintColor:"), send<id()>(objc_getClass("UIColor"), SEL_("labelColor")));
+    setTintColor(button, send<id()>(objc_getClass("UIColor"), SEL_("labelColor")));
     return button;
 }
 
@@ -86,7 +88,7 @@ void barBackgroundLayoutSubviews(id self, SEL _cmd)
     origBarBackgroundLayoutSubviews(self, _cmd);
     const TopPage top = topPageBelow(self);
     if (top != TopPage::Unknown)
-        send<void(double)>(self, SEL_("setAlpha:"), top == TopPage::Pane ? 0.0 : 1.0);
+        setAlpha(self, top == TopPage::Pane ? 0.0 : 1.0);
 }
 
 void barButtonDidMoveToWindow(id self, SEL _cmd)
@@ -96,7 +98,7 @@ void barButtonDidMoveToWindow(id self, SEL _cmd)
         return;
     // The view two levels up performs the back navigation; one that cannot keeps the host's
     // own button, which still works.
-    id navigator = send<id()>(send<id()>(self, SEL_("superview")), SEL_("superview"));
+    id navigator = superviewOf(superviewOf(self));
     if (!send<bool(SEL)>(navigator, SEL_("respondsToSelector:"), SEL_("_accessibility_triggerBackButton")))
         return;
     AutoreleasePool pool;
@@ -106,10 +108,10 @@ void barButtonDidMoveToWindow(id self, SEL _cmd)
     id material = makeNamedMaterialView("modules");
     if (material) {
         roundCorners(material);
-        send<void(bool)>(layerOf(material), SEL_("setContinuousCorners:"), true);
-        send<void(id, long)>(glass, SEL_("insertSubview:atIndex:"), material, 0L);
+        setContinuousCorners(layerOf(material), true);
+        insertSubview(glass, material, 0L);
     }
-    send<void(id)>(self, SEL_("addSubview:"), glass);
+    addSubview(self, glass);
     activateConstraints({
         equalAnchors(glass, self, SEL_("topAnchor")),
         equalAnchors(glass, self, SEL_("bottomAnchor")),

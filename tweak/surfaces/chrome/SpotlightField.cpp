@@ -9,6 +9,7 @@
 #include "platform/foundation/CFNotificationCenter.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace lumiqa {
 
@@ -27,7 +28,7 @@ id fieldGlass(id field, id blur)
     id glass = makeNamedMaterialView(kFieldGlassRecipe);
     if (!glass)
         return nullptr;
-    send<void(CGRect)>(glass, SEL_("setFrame:"), send<CGRect()>(blur, SEL_("frame")));
+    setFrame(glass, frameOf(blur));
     send<void(id)>(field, SEL_("setOverlayGlassView:"), glass);
     return glass;
 }
@@ -75,7 +76,7 @@ void unifiedFieldViewWillAppear(id self, SEL _cmd, bool animated)
 {
     origUnifiedFieldViewWillAppear(self, _cmd, animated);
     if (tweakSettings.spotlightEffects)
-        send<void(bool)>(send<id()>(self, SEL_("keyboardVisualEffectView")), SEL_("setHidden:"), true);
+        setHidden(send<id()>(self, SEL_("keyboardVisualEffectView")), true);
 }
 
 void keyboardBackdropSetHidden(id self, SEL _cmd, bool hidden)
@@ -99,12 +100,12 @@ void searchFieldDidMoveToWindow(id self, SEL _cmd)
     id glass = blur ? fieldGlass(self, blur) : nullptr;
     if (!glass)
         return;
-    send<void(bool)>(blur, SEL_("setHidden:"), true);
+    setHidden(blur, true);
 
-    send<void(bool)>(glass, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
+    setTranslatesAutoresizingMaskIntoConstraints(glass, false);
     id layer = layerOf(glass);
     outlineGlassRim(layer, { CFSTR("circular"), kFieldGlassRadius, kFieldGlassBorderWidth });
-    send<void(bool)>(glass, SEL_("setClipsToBounds:"), true);
+    setClipsToBounds(glass, true);
     applyInnerShadowToLayer(layer);
 
     if (!send<bool(id)>(glass, SEL_("isDescendantOfView:"), self))

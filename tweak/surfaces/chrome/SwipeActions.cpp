@@ -3,6 +3,8 @@
 #include "tweak/core/HostToolkit.h"
 #include "tweak/core/KeptClass.h"
 
+#include "platform/toolkit/ViewMessages.h"
+
 namespace lumiqa {
 
 void swipeActionSetBackgroundColor(id self, SEL _cmd, id colour)
@@ -10,7 +12,7 @@ void swipeActionSetBackgroundColor(id self, SEL _cmd, id colour)
     origSwipeActionSetBackgroundColor(self, _cmd, colour);
     // The pane's root page has no swipe actions; only its section pages are looked for.
     if (isKindOf(send<id()>(self, SEL_("_viewControllerForAncestor")), paneControllerClass()))
-        send<void(bool)>(send<id()>(self, SEL_("backgroundView")), SEL_("setHidden:"), true);
+        setHidden(send<id()>(self, SEL_("backgroundView")), true);
 }
 
 } // namespace lumiqa

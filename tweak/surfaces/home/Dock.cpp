@@ -8,6 +8,8 @@
 #include "tweak/effects/MaterialRetune.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace lumiqa {
 
@@ -60,13 +62,12 @@ void dockDidMoveToWindow(id self, SEL _cmd)
         return;
     id rim = overlayGlassView(self, CGRectZero);
     id backgroundLayer = layerOf(background);
-    send<void(bool)>(rim, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
+    setTranslatesAutoresizingMaskIntoConstraints(rim, false);
     // No material and no shadow: a thin light border following the background's outline now.
     outlineGlassRim(layerOf(rim),
-        { send<id()>(backgroundLayer, SEL_("cornerCurve")), send<double()>(backgroundLayer, SEL_("cornerRadius")),
-            kRimBorderWidth });
+        { send<id()>(backgroundLayer, SEL_("cornerCurve")), cornerRadiusOf(backgroundLayer), kRimBorderWidth });
     // Touches pass through to the dock.
-    send<void(bool)>(rim, SEL_("setUserInteractionEnabled:"), false);
+    setUserInteractionEnabled(rim, false);
     // On top of what the dock holds now; once inside, its place is left alone.
     addOnTopOnce(rim, self);
     pinRim(rim, self, background, send<UIEdgeInsets()>(configuration, SEL_("dockBackgroundViewInsets")));

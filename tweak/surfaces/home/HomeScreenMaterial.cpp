@@ -8,6 +8,7 @@
 #include "tweak/effects/MaterialRetune.h"
 
 #include "platform/foundation/CFNotificationCenter.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace lumiqa {
 
@@ -30,11 +31,11 @@ constexpr RetuneStep kGlassRetune[] = {
 // The whole look of the glass, set again at every window move in this order.
 void styleGlass(id material)
 {
-    send<void(bool)>(material, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
+    setTranslatesAutoresizingMaskIntoConstraints(material, false);
     retuneMaterialView(material, kGlassRetune);
     outlineGlassRim(layerOf(material), { CFSTR("continuous"), kGlassCornerRadius, kGlassBorderWidth });
     // Clipping once more, last, after the layer's own masking.
-    send<void(bool)>(material, SEL_("setClipsToBounds:"), true);
+    setClipsToBounds(material, true);
 }
 
 } // namespace
@@ -49,7 +50,7 @@ void homeScreenMaterialDidMoveToWindow(id self, SEL _cmd)
         return;
     styleGlass(material);
     // Index 0 again at every move, so a view the host has put at the bottom since lies above it.
-    send<void(id, long)>(self, SEL_("insertSubview:atIndex:"), material, 0L);
+    insertSubview(self, material, 0L);
     // Shaded before the pins below give it its size; layout renews the path then.
     applyInnerShadowToLayer(layerOf(material));
     if (whiteTint)
@@ -62,17 +63,17 @@ void homeScreenMaterialLayoutSubviews(id self, SEL _cmd)
 {
     origHomeScreenMaterialLayoutSubviews(self, _cmd);
     AutoreleasePool pool;
-    send<void(bool)>(send<id()>(self, SEL_("backgroundView")), SEL_("setHidden:"), true);
+    setHidden(send<id()>(self, SEL_("backgroundView")), true);
     // Hidden, not removed: the glass stays pinned to it.
-    send<void(bool)>(readField(self, "_whiteTintView"), SEL_("setHidden:"), true);
+    setHidden(readField(self, "_whiteTintView"), true);
 
     id colorBurn = readField(self, "_xColorBurnView");
-    send<void(id)>(colorBurn, SEL_("setTintColor:"), whiteColor());
+    setTintColor(colorBurn, whiteColor());
     send<void(id)>(layerOf(colorBurn), SEL_("setCompositingFilter:"), nullptr);
 
     id plusD = readField(self, "_xPlusDView");
-    send<void(id)>(plusD, SEL_("setTintColor:"), whiteColor());
-    send<void(double)>(plusD, SEL_("setAlpha:"), kPlusDAlpha);
+    setTintColor(plusD, whiteColor());
+    setAlpha(plusD, kPlusDAlpha);
     send<void(id)>(layerOf(plusD), SEL_("setCompositingFilter:"), nullptr);
     // No image re-tints to none, so an empty image view stays empty.
     id image = send<id()>(plusD, SEL_("image"));

@@ -9,6 +9,7 @@
 
 #include "platform/foundation/CFNotificationCenter.h"
 #include "platform/foundation/Geometry.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace lumiqa {
 
@@ -41,10 +42,10 @@ void iconImageViewDidMoveToWindow(id self, SEL _cmd)
     const double radius
         = group == HookGroup::Spotlight ? kSpotlightIconRadius : static_cast<double>(tweakSettings.iconRadius);
     AutoreleasePool pool;
-    id overlay = overlayGlassView(self, send<CGRect()>(self, SEL_("frame")));
+    id overlay = overlayGlassView(self, frameOf(self));
     id layer = layerOf(overlay);
     outlineGlassRim(layer, { CFSTR("circular"), radius, kRimBorderWidth });
-    send<void(bool)>(overlay, SEL_("setClipsToBounds:"), true);
+    setClipsToBounds(overlay, true);
     applyInnerShadowToLayer(layer);
     addOnTopOnce(overlay, self);
 }

@@ -5,6 +5,9 @@
 #include "tweak/core/Settings.h"
 #include "tweak/effects/GlassViews.h"
 
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
+
 namespace lumiqa {
 
 namespace {
@@ -18,7 +21,7 @@ id hostBackground(id controller) { return send<id()>(controller, SEL_("backgroun
 id categoryMaterial(id controller)
 {
     id material = glassMaterialView(controller);
-    send<void(bool)>(material, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
+    setTranslatesAutoresizingMaskIntoConstraints(material, false);
     return material;
 }
 
@@ -29,7 +32,7 @@ void podBackgroundLayoutSubviews(id self, SEL _cmd)
 {
     origPodBackgroundLayoutSubviews(self, _cmd);
     if (tweakSettings.libraryEffects)
-        send<void(bool)>(self, SEL_("setHidden:"), true);
+        setHidden(self, true);
 }
 
 // The host is asked only while the App Library is left as it is.
@@ -66,18 +69,17 @@ void categoryIconViewWillAppear(id self, SEL _cmd, bool animated)
     if (!tweakSettings.libraryEffects)
         return;
     AutoreleasePool pool;
-    send<void(bool)>(readField(self, "_backgroundView"), SEL_("setHidden:"), true);
+    setHidden(readField(self, "_backgroundView"), true);
     id material = send<id()>(self, SEL_("materialView"));
     if (!material)
         material = categoryMaterial(self);
     if (!material)
         return;
     id materialLayer = layerOf(material);
-    send<void(bool)>(materialLayer, SEL_("setContinuousCorners:"), true);
-    send<void(bool)>(materialLayer, SEL_("setMasksToBounds:"), true);
-    send<void(double)>(
-        materialLayer, SEL_("setCornerRadius:"), send<double()>(layerOf(hostBackground(self)), SEL_("cornerRadius")));
-    send<void(bool)>(material, SEL_("setClipsToBounds:"), true);
+    setContinuousCorners(materialLayer, true);
+    setMasksToBounds(materialLayer, true);
+    setCornerRadius(materialLayer, cornerRadiusOf(layerOf(hostBackground(self))));
+    setClipsToBounds(material, true);
 
     // Without a host background there is nothing to sit above or to pin to.
     if (!hostBackground(self))
@@ -90,7 +92,7 @@ void categoryIconViewWillAppear(id self, SEL _cmd, bool animated)
 id categoryIconBackgroundView(id self, SEL _cmd)
 {
     id background = origCategoryIconBackgroundView(self, _cmd);
-    send<void(bool)>(background, SEL_("setHidden:"), tweakSettings.libraryEffects);
+    setHidden(background, tweakSettings.libraryEffects);
     return background;
 }
 

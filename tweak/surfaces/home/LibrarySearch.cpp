@@ -5,6 +5,8 @@
 #include "tweak/core/Settings.h"
 #include "tweak/effects/MaterialRetune.h"
 
+#include "platform/toolkit/LayerMessages.h"
+
 namespace lumiqa {
 
 namespace {
@@ -43,7 +45,7 @@ void searchTextFieldUpdateVisualStyling(id self, SEL _cmd)
     if (!tweakSettings.libraryEffects)
         return;
     retuneMaterialView(readField(self, "_backgroundView"), kSearchFieldBackground);
-    send<void(id)>(layerOf(readField(self, "_placeholderLabel")), SEL_("setFilters:"), nullptr);
+    setFilters(layerOf(readField(self, "_placeholderLabel")), nullptr);
 }
 
 } // namespace lumiqa

@@ -3,6 +3,8 @@
 #include "tweak/core/ReadField.h"
 #include "tweak/effects/MaterialRetune.h"
 
+#include "platform/toolkit/ViewMessages.h"
+
 namespace lumiqa {
 
 namespace {
@@ -29,7 +31,7 @@ void stackConfigurationSetupBackground(id self, SEL _cmd, id container)
 void stackApertureLayoutSubviews(id self, SEL _cmd)
 {
     origStackApertureLayoutSubviews(self, _cmd);
-    send<void(bool)>(readField(self, "_backgroundFilterView"), SEL_("setHidden:"), true);
+    setHidden(readField(self, "_backgroundFilterView"), true);
     retuneMaterialView(readField(self, "_backgroundMaterialView"), kStackMaterial);
 }
 

@@ -8,6 +8,8 @@
 #include "tweak/effects/InnerShadow.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace lumiqa {
 
@@ -24,7 +26,7 @@ bool isInAppSwitcher(id container)
 {
     id ancestor = container;
     for (int level = 0; level < 4; ++level)
-        ancestor = send<id()>(ancestor, SEL_("superview"));
+        ancestor = superviewOf(ancestor);
     id controller = send<id()>(ancestor, SEL_("_viewControllerForAncestor"));
     Class switcher = fluidSwitcherViewControllerClass();
     return switcher && send<bool(Class)>(controller, SEL_("isKindOfClass:"), switcher);
@@ -40,13 +42,12 @@ void widgetContainerDidMoveToWindow(id self, SEL _cmd)
     if (!tweakSettings.widgetEffects)
         return;
     AutoreleasePool pool;
-    id rim = overlayGlassView(self, send<CGRect()>(self, SEL_("bounds")));
+    id rim = overlayGlassView(self, boundsOf(self));
     id rimLayer = layerOf(rim);
     id containerLayer = layerOf(self);
-    outlineGlassRim(rimLayer,
-        { send<id()>(containerLayer, SEL_("cornerCurve")), send<double()>(containerLayer, SEL_("cornerRadius")),
-            kRimBorderWidth });
-    send<void(bool)>(rim, SEL_("setClipsToBounds:"), true);
+    outlineGlassRim(
+        rimLayer, { send<id()>(containerLayer, SEL_("cornerCurve")), cornerRadiusOf(containerLayer), kRimBorderWidth });
+    setClipsToBounds(rim, true);
     applyInnerShadowToLayer(rimLayer);
     addOnTopOnce(rim, self);
 }
@@ -60,8 +61,8 @@ void widgetContainerLayoutSubviews(id self, SEL _cmd)
     const bool inAppSwitcher = isInAppSwitcher(self);
     id rimLayer = layerOf(send<id()>(self, SEL_("overlayGlassView")));
     send<void(float)>(rimLayer, SEL_("setShadowOpacity:"), inAppSwitcher ? 0.0f : kRimLayoutShadowOpacity);
-    send<void(double)>(rimLayer, SEL_("setBorderWidth:"), inAppSwitcher ? 0.0 : kRimBorderWidth);
-    send<void(bool)>(layerOf(self), SEL_("setMasksToBounds:"), !inAppSwitcher);
+    setBorderWidth(rimLayer, inAppSwitcher ? 0.0 : kRimBorderWidth);
+    setMasksToBounds(layerOf(self), !inAppSwitcher);
 }
 
 } // namespace lumiqa

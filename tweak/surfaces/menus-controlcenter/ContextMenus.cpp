@@ -8,6 +8,8 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/Ref.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace lumiqa {
 
@@ -24,20 +26,18 @@ bool restyles()
     return group == HookGroup::SettingsApp || tweakSettings.menuEffects;
 }
 
-void setAlpha(id view, double alpha) { send<void(double)>(view, SEL_("setAlpha:"), alpha); }
-
 void roundBackground(id layer)
 {
-    send<void(double)>(layer, SEL_("setCornerRadius:"), kMenuCornerRadius);
-    send<void(bool)>(layer, SEL_("setContinuousCorners:"), true);
-    send<void(bool)>(layer, SEL_("setMasksToBounds:"), true);
+    setCornerRadius(layer, kMenuCornerRadius);
+    setContinuousCorners(layer, true);
+    setMasksToBounds(layer, true);
 }
 
 void roundClip(id layer)
 {
-    send<void(bool)>(layer, SEL_("setContinuousCorners:"), true);
-    send<void(double)>(layer, SEL_("setCornerRadius:"), kMenuCornerRadius);
-    send<void(bool)>(layer, SEL_("setMasksToBounds:"), true);
+    setContinuousCorners(layer, true);
+    setCornerRadius(layer, kMenuCornerRadius);
+    setMasksToBounds(layer, true);
 }
 
 id constrain(id view, SEL anchor, id target, double constant = 0)
@@ -62,10 +62,7 @@ id shadedLayerOf(id container)
     return answers(list, shaded) ? layerOf(send<id()>(list, shaded)) : nullptr;
 }
 
-void hideTitleBackgroundWhileOn(id title)
-{
-    send<void(bool)>(send<id()>(title, SEL_("bgView")), SEL_("setHidden:"), tweakSettings.menuEffects);
-}
+void hideTitleBackgroundWhileOn(id title) { setHidden(send<id()>(title, SEL_("bgView")), tweakSettings.menuEffects); }
 
 } // namespace
 
@@ -100,23 +97,23 @@ void menuListDidMoveToWindow(id self, SEL _cmd)
         send<id(CGRect)>(send<id()>(objc_getClass("UIView"), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
     id clip = made.get();
     send<void(id)>(self, SEL_("setMaterialClipView:"), clip);
-    send<void(bool)>(clip, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
+    setTranslatesAutoresizingMaskIntoConstraints(clip, false);
     roundClip(layerOf(clip));
-    send<void(id)>(clip, SEL_("setBackgroundColor:"), send<id()>(objc_getClass("UIColor"), SEL_("clearColor")));
+    setBackgroundColor(clip, send<id()>(objc_getClass("UIColor"), SEL_("clearColor")));
 
     send<void(id)>(self, SEL_("setMaterialView:"), material);
-    send<void(bool)>(material, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
+    setTranslatesAutoresizingMaskIntoConstraints(material, false);
     if (group == HookGroup::Spotlight) {
-        send<void(bool)>(material, SEL_("setClipsToBounds:"), true);
+        setClipsToBounds(material, true);
         applyInnerShadowToLayer(layerOf(material));
-        send<void(id)>(clip, SEL_("addSubview:"), material);
+        addSubview(clip, material);
     } else {
-        send<void(id)>(clip, SEL_("addSubview:"), material);
-        send<void(bool)>(material, SEL_("setClipsToBounds:"), true);
+        addSubview(clip, material);
+        setClipsToBounds(material, true);
         if (group == HookGroup::SettingsApp)
             applyInnerShadowToLayer(layerOf(clip));
     }
-    send<void(id, long)>(self, SEL_("insertSubview:atIndex:"), clip, 0L);
+    insertSubview(self, clip, 0L);
 
     activateConstraints({
         constrain(clip, SEL_("topAnchor"), background),

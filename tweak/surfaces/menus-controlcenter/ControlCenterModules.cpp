@@ -5,19 +5,22 @@
 #include "tweak/effects/PrismBorder.h"
 #include "tweak/surfaces/menus-controlcenter/ModuleMaterialSettings.h"
 
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
+
 namespace lumiqa {
 
 void roundButtonLayoutSubviews(id self, SEL _cmd)
 {
     origRoundButtonLayoutSubviews(self, _cmd);
-    send<void(bool)>(layerOf(send<id()>(self, SEL_("normalStateBackgroundView"))), SEL_("setMasksToBounds:"), true);
+    setMasksToBounds(layerOf(send<id()>(self, SEL_("normalStateBackgroundView"))), true);
 }
 
 // The prism border goes on once however often the host configures; later calls refresh it.
 void moduleContainerConfigureMaterialView(id self, SEL _cmd)
 {
     origModuleContainerConfigureMaterialView(self, _cmd);
-    send<void(bool)>(self, SEL_("setClipsToBounds:"), true);
+    setClipsToBounds(self, true);
     id material = readField(self, "_moduleMaterialView");
     retuneMaterialView(material, kModuleMaterial);
     applyPrismToLayer(layerOf(material));
@@ -26,7 +29,7 @@ void moduleContainerConfigureMaterialView(id self, SEL _cmd)
 void continuousSliderLayoutSubviews(id self, SEL _cmd)
 {
     origContinuousSliderLayoutSubviews(self, _cmd);
-    send<void(bool)>(readField(self, "_backgroundView"), SEL_("setClipsToBounds:"), true);
+    setClipsToBounds(readField(self, "_backgroundView"), true);
 }
 
 } // namespace lumiqa

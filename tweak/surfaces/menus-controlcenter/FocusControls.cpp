@@ -3,6 +3,8 @@
 #include "tweak/core/ReadField.h"
 #include "tweak/surfaces/menus-controlcenter/ModuleMaterialSettings.h"
 
+#include "platform/toolkit/ViewMessages.h"
+
 namespace lumiqa {
 
 void focusModuleViewWillAppear(id self, SEL _cmd, bool animated)
@@ -14,13 +16,13 @@ void focusModuleViewWillAppear(id self, SEL _cmd, bool animated)
 void activityControlConfigureBackground(id self, SEL _cmd)
 {
     origActivityControlConfigureBackground(self, _cmd);
-    send<void(bool)>(readField(self, "_backgroundView"), SEL_("setClipsToBounds:"), true);
+    setClipsToBounds(readField(self, "_backgroundView"), true);
 }
 
 void addActivityControlConfigureBackground(id self, SEL _cmd)
 {
     origAddActivityControlConfigureBackground(self, _cmd);
-    send<void(bool)>(readField(self, "_backgroundMaterialView"), SEL_("setClipsToBounds:"), true);
+    setClipsToBounds(readField(self, "_backgroundMaterialView"), true);
 }
 
 } // namespace lumiqa

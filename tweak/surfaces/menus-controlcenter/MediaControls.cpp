@@ -3,11 +3,13 @@
 #include "tweak/core/ReadField.h"
 #include "tweak/surfaces/menus-controlcenter/ModuleMaterialSettings.h"
 
+#include "platform/toolkit/ViewMessages.h"
+
 namespace lumiqa {
 
 namespace {
 
-void clipBackground(id view) { send<void(bool)>(readField(view, "_backgroundView"), SEL_("setClipsToBounds:"), true); }
+void clipBackground(id view) { setClipsToBounds(readField(view, "_backgroundView"), true); }
 
 } // namespace
 

@@ -6,6 +6,9 @@
 #include "tweak/effects/GlassViews.h"
 #include "tweak/effects/MaterialRetune.h"
 
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
+
 namespace lumiqa {
 
 namespace {
@@ -29,8 +32,7 @@ constexpr RetuneStep kDiscMaterial[] = {
 
 void showSelection(id button, bool selected)
 {
-    send<void(double)>(readField(button, "_backgroundEffectView"), SEL_("setAlpha:"),
-        selected ? kSelectedEffectAlpha : kUnselectedEffectAlpha);
+    setAlpha(readField(button, "_backgroundEffectView"), selected ? kSelectedEffectAlpha : kUnselectedEffectAlpha);
 }
 
 } // namespace
@@ -45,11 +47,11 @@ id coverSheetButtonInitWithFrame(id self, SEL _cmd, CGRect frame)
     id disc = glassMaterialView(button);
     if (!disc)
         return button; // no material view class in this process: nothing to place
-    send<void(CGRect)>(disc, SEL_("setFrame:"), kDiscFrame);
+    setFrame(disc, kDiscFrame);
     retuneMaterialView(disc, kDiscMaterial);
-    send<void(double)>(layerOf(disc), SEL_("setCornerRadius:"), kDiscCornerRadius);
-    send<void(bool)>(layerOf(disc), SEL_("setMasksToBounds:"), true);
-    send<void(id, long)>(button, SEL_("insertSubview:atIndex:"), disc, 0L);
+    setCornerRadius(layerOf(disc), kDiscCornerRadius);
+    setMasksToBounds(layerOf(disc), true);
+    insertSubview(button, disc, 0L);
     return button;
 }
 

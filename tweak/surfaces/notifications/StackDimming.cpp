@@ -3,6 +3,8 @@
 #include "tweak/core/ReadField.h"
 #include "tweak/core/Settings.h"
 
+#include "platform/toolkit/ViewMessages.h"
+
 namespace lumiqa {
 
 namespace {
@@ -28,7 +30,7 @@ void dimmingOverlaySetBackgroundColor(id self, SEL _cmd, id colour)
 void notificationViewConfigureStackDimming(id self, SEL _cmd, CGAffineTransform transform)
 {
     origNotificationViewConfigureStackDimming(self, _cmd, transform);
-    send<void(bool)>(readField(self, "_stackDimmingView"), SEL_("setHidden:"), tweakSettings.notificationEffects);
+    setHidden(readField(self, "_stackDimmingView"), tweakSettings.notificationEffects);
 }
 
 } // namespace lumiqa
