@@ -5,6 +5,7 @@
 #include "platform/materials/MTMaterialView.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/UIColor.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <string>
 
@@ -47,24 +48,6 @@ void setIvar(id object, const char* name, id value)
     if (!found)
         runtimeFatal(std::string("host classes: ") + object_getClassName(object) + " has no ivar " + name);
     object_setIvar(object, found, value);
-}
-
-id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
-
-CGRect boundsOf(id view) { return send<CGRect()>(view, SEL_("bounds")); }
-
-void setFrame(id view, CGRect frame) { send<void(CGRect)>(view, SEL_("setFrame:"), frame); }
-
-void addSubview(id parent, id child) { send<void(id)>(parent, SEL_("addSubview:"), child); }
-
-std::vector<id> subviewsOf(id view)
-{
-    id subviews = send<id()>(view, SEL_("subviews"));
-    const long long count = send<long long()>(subviews, SEL_("count"));
-    std::vector<id> views;
-    for (long long index = 0; index < count; ++index)
-        views.push_back(send<id(long long)>(subviews, SEL_("objectAtIndex:"), index));
-    return views;
 }
 
 CGRect insetRect(CGRect rect, UIEdgeInsets insets)

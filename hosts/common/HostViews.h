@@ -6,8 +6,7 @@
 // answer: whoever keeps it (a superview, an object ivar) takes its own reference.
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/Send.h"
-
-#include <vector>
+#include "platform/toolkit/ViewMessages.h"
 
 namespace host {
 
@@ -29,13 +28,6 @@ void registerUnlessPresent(const char* owner, const char* name, Class (*register
 // The object in `object`'s ivar `name` (a plain read), and a strong store into it.
 id ivar(id object, const char* name);
 void setIvar(id object, const char* name, id value);
-
-id layerOf(id view);
-CGRect boundsOf(id view);
-void setFrame(id view, CGRect frame);
-void addSubview(id parent, id child);
-// The subviews of `view`, back to front.
-std::vector<id> subviewsOf(id view);
 
 // `rect` inset by `insets` on each side.
 CGRect insetRect(CGRect rect, UIEdgeInsets insets);

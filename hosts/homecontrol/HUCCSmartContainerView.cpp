@@ -14,9 +14,9 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(HUCCSmartContainerViewClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    id material = host::makeMaterialView(kLook.recipe, kLook.weighting, host::boundsOf(self));
+    id material = host::makeMaterialView(kLook.recipe, kLook.weighting, boundsOf(self));
     host::setIvar(self, "_animationView", material);
-    host::addSubview(self, material);
+    addSubview(self, material);
     return self;
 }
 
@@ -26,7 +26,7 @@ void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(HUCCSmartContainerViewClass(), self, cmd);
     id material = send<id()>(self, SEL_("animationView"));
-    host::setFrame(material, host::boundsOf(self));
+    setFrame(material, boundsOf(self));
     host::applyMaterialLook(material, kLook);
 }
 

@@ -4,7 +4,9 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -16,9 +18,9 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(HUGridCellBackgroundViewClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    send<void(id)>(host::layerOf(self), SEL_("setCornerCurve:"), NSStr("continuous"));
-    send<void(double)>(host::layerOf(self), SEL_("setCornerRadius:"), kTileCornerRadius);
-    send<void(bool)>(self, SEL_("setClipsToBounds:"), true);
+    setCornerCurve(layerOf(self), NSStr("continuous"));
+    setCornerRadius(layerOf(self), kTileCornerRadius);
+    setClipsToBounds(self, true);
     return self;
 }
 
@@ -26,9 +28,9 @@ void createOffMaterialViewIfNecessary(id self, SEL)
 {
     id material = host::ivar(self, "_ccOffMaterialView");
     if (!material) {
-        material = host::makeMaterialView(kOffLook.recipe, kOffLook.weighting, host::boundsOf(self));
+        material = host::makeMaterialView(kOffLook.recipe, kOffLook.weighting, boundsOf(self));
         host::setIvar(self, "_ccOffMaterialView", material);
-        send<void(id, long)>(self, SEL_("insertSubview:atIndex:"), material, 0L);
+        insertSubview(self, material, 0L);
     }
     host::applyMaterialLook(material, kOffLook);
 }
@@ -37,7 +39,7 @@ void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(HUGridCellBackgroundViewClass(), self, cmd);
     send<void()>(self, SEL_("_createOffCCMaterialViewIfNecessary"));
-    host::setFrame(host::ivar(self, "_ccOffMaterialView"), host::boundsOf(self));
+    setFrame(host::ivar(self, "_ccOffMaterialView"), boundsOf(self));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -18,19 +19,19 @@ constexpr double kTop = 120;
 
 id buildHomeControls()
 {
-    const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
+    const CGRect screen = boundsOf(send<id()>(UIScreenClass(), SEL_("mainScreen")));
     id view = host::makeView(UIViewClass(), screen);
     // The service is shown over Control Center's backdrop: the wallpaper, blurred.
-    host::addSubview(view, host::makeNamedMaterialView("modulesBackground", 1.0, screen));
+    addSubview(view, host::makeNamedMaterialView("modulesBackground", 1.0, screen));
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 3; ++column) {
             const CGRect frame = CGRectMake(
                 kLeft + column * (kTileSide + kGap), kTop + row * (kTileSide + kGap), kTileSide, kTileSide);
-            host::addSubview(view, host::makeView(HUGridCellBackgroundViewClass(), frame));
+            addSubview(view, host::makeView(HUGridCellBackgroundViewClass(), frame));
         }
     }
     const double width = 3 * kTileSide + 2 * kGap;
-    host::addSubview(view,
+    addSubview(view,
         host::makeView(
             HUCCSmartContainerViewClass(), CGRectMake(kLeft, kTop + 2 * (kTileSide + kGap), width, kTileSide)));
     return view;

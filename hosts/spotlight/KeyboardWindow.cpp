@@ -3,11 +3,13 @@
 #include "hosts/common/HostViews.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIBlurEffect.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIRemoteKeyboardWindow.h"
 #include "platform/toolkit/UIScreen.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <string>
 #include <string_view>
@@ -30,10 +32,10 @@ id makeKey(id parent, CGRect frame, const std::string& title)
     send<void(long)>(key, SEL_("setTextAlignment:"), NSTextAlignmentCenter);
     send<void(id)>(key, SEL_("setFont:"), send<id(double)>(UIFontClass(), SEL_("systemFontOfSize:"), 20.0));
     send<void(id)>(key, SEL_("setTextColor:"), host::white(1.0));
-    send<void(id)>(key, SEL_("setBackgroundColor:"), host::white(0.3));
-    send<void(double)>(host::layerOf(key), SEL_("setCornerRadius:"), kKeyCornerRadius);
-    send<void(bool)>(key, SEL_("setClipsToBounds:"), true);
-    host::addSubview(parent, key);
+    setBackgroundColor(key, host::white(0.3));
+    setCornerRadius(layerOf(key), kKeyCornerRadius);
+    setClipsToBounds(key, true);
+    addSubview(parent, key);
     return key;
 }
 
@@ -58,18 +60,18 @@ void addKeys(id parent, double width)
 
 id makeKeyboardWindow(id backdrop)
 {
-    const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
+    const CGRect screen = boundsOf(send<id()>(UIScreenClass(), SEL_("mainScreen")));
     const CGRect frame = CGRectMake(0, screen.size.height - kKeyboardHeight, screen.size.width, kKeyboardHeight);
     id window = objc_autorelease(
         send<id(CGRect)>(send<id()>(UIRemoteKeyboardWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), frame));
-    send<void(id)>(host::layerOf(window), SEL_("setName:"), NSStr("keyboard"));
+    send<void(id)>(layerOf(window), SEL_("setName:"), NSStr("keyboard"));
     send<void(double)>(window, SEL_("setWindowLevel:"), kKeyboardWindowLevel);
-    send<void(bool)>(window, SEL_("setHidden:"), true);
+    setHidden(window, true);
 
     send<void(id)>(backdrop, SEL_("setEffect:"),
         send<id(long)>(UIBlurEffectClass(), SEL_("effectWithStyle:"), UIBlurEffectStyleDark));
-    host::setFrame(backdrop, CGRectMake(0, 0, frame.size.width, frame.size.height));
-    host::addSubview(window, backdrop);
+    setFrame(backdrop, CGRectMake(0, 0, frame.size.width, frame.size.height));
+    addSubview(window, backdrop);
     // The keys lie over the backdrop, not in it, so that they stay when it is hidden.
     addKeys(window, frame.size.width);
     return window;

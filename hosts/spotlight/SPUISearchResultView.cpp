@@ -38,14 +38,14 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
         return nullptr;
     id icon = host::makeView(SBIconImageViewClass(), CGRectMake(0, 0, kSearchResultIconSide, kSearchResultIconSide));
     host::setIvar(self, "_iconImageView", icon);
-    host::addSubview(self, icon);
+    addSubview(self, icon);
     id name = host::makeView(
         UILabelClass(), CGRectMake(-10, kSearchResultIconSide + 4, frame.size.width + 20, kNameHeight));
     send<void(long)>(name, SEL_("setTextAlignment:"), NSTextAlignmentCenter);
     send<void(id)>(name, SEL_("setFont:"), send<id(double)>(UIFontClass(), SEL_("systemFontOfSize:"), 12.0));
     send<void(id)>(name, SEL_("setTextColor:"), host::white(1.0));
     host::setIvar(self, "_nameLabel", name);
-    host::addSubview(self, name);
+    addSubview(self, name);
     const Ref<Object> interaction = adopt(
         send<id(id)>(send<id()>(UIContextMenuInteractionClass(), SEL_("alloc")), SEL_("initWithDelegate:"), self));
     send<void(id)>(self, SEL_("addInteraction:"), interaction.get());

@@ -4,9 +4,11 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIBlurEffect.h"
 #include "platform/toolkit/UITextField.h"
 #include "platform/toolkit/UIVisualEffectView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -17,9 +19,9 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(SPUITextFieldClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    id blur = host::makeView(UIVisualEffectViewClass(), host::boundsOf(self));
+    id blur = host::makeView(UIVisualEffectViewClass(), boundsOf(self));
     host::setIvar(self, "_blurView", blur);
-    send<void(id, long)>(self, SEL_("insertSubview:atIndex:"), blur, 0L);
+    insertSubview(self, blur, 0L);
     send<void(id)>(self, SEL_("setPlaceholder:"), NSStr("Search"));
     return self;
 }
@@ -29,21 +31,21 @@ id blurView(id self, SEL) { return host::ivar(self, "_blurView"); }
 void didMoveToWindow(id self, SEL cmd)
 {
     sendSuper<void()>(SPUITextFieldClass(), self, cmd);
-    if (!send<id()>(self, SEL_("window")))
+    if (!windowOf(self))
         return;
     id blur = host::ivar(self, "_blurView");
     send<void(id)>(blur, SEL_("setEffect:"),
         send<id(long)>(UIBlurEffectClass(), SEL_("effectWithStyle:"), UIBlurEffectStyleSystemThinMaterial));
-    id layer = host::layerOf(blur);
-    send<void(id)>(layer, SEL_("setCornerCurve:"), NSStr("continuous"));
-    send<void(double)>(layer, SEL_("setCornerRadius:"), kCornerRadius);
-    send<void(bool)>(blur, SEL_("setClipsToBounds:"), true);
+    id layer = layerOf(blur);
+    setCornerCurve(layer, NSStr("continuous"));
+    setCornerRadius(layer, kCornerRadius);
+    setClipsToBounds(blur, true);
 }
 
 void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(SPUITextFieldClass(), self, cmd);
-    host::setFrame(host::ivar(self, "_blurView"), host::boundsOf(self));
+    setFrame(host::ivar(self, "_blurView"), boundsOf(self));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIKBVisualEffectView.h"
 #include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -32,16 +33,16 @@ void viewDidLoad(id self, SEL cmd)
 {
     sendSuper<void()>(SPUIUnifiedFieldViewControllerClass(), self, cmd);
     id view = send<id()>(self, SEL_("view"));
-    send<void(id)>(view, SEL_("setBackgroundColor:"), host::colour(0.1, 0.12, 0.2, 1));
-    const double width = host::boundsOf(view).size.width;
+    setBackgroundColor(view, host::colour(0.1, 0.12, 0.2, 1));
+    const double width = boundsOf(view).size.width;
     id field = host::makeView(SPUITextFieldClass(), CGRectMake(kMargin, kFieldTop, width - 2 * kMargin, kFieldHeight));
     host::setIvar(self, "_searchField", field);
-    host::addSubview(view, field);
+    addSubview(view, field);
 
     const double step = (width - 2 * kMargin - kSearchResultIconSide) / 3;
     double x = kMargin;
     for (const ResultApp& app : kResults) {
-        host::addSubview(view,
+        addSubview(view,
             SPUISearchResultViewMake(
                 CGPointMake(x, kResultsTop), app.name, app.symbol, host::colour(app.red, app.green, app.blue, 1)));
         x += step;
@@ -59,8 +60,8 @@ void viewWillAppear(id self, SEL cmd, bool animated)
         host::setIvar(self, "_keyboardVisualEffectView", backdrop);
         host::setIvar(self, "_keyboardWindow", makeKeyboardWindow(backdrop));
     }
-    send<void(bool)>(host::ivar(self, "_keyboardWindow"), SEL_("setHidden:"), false);
-    send<void(bool)>(send<id()>(self, SEL_("keyboardVisualEffectView")), SEL_("setHidden:"), false);
+    setHidden(host::ivar(self, "_keyboardWindow"), false);
+    setHidden(send<id()>(self, SEL_("keyboardVisualEffectView")), false);
 }
 
 } // namespace

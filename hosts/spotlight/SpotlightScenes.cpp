@@ -11,6 +11,7 @@
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -31,14 +32,14 @@ void pressAndOpenSubmenu(id result)
 {
     const Ref<Object> held(result);
     device::RunLoop::main().perform([held] {
-        if (!send<id()>(held.get(), SEL_("window")))
+        if (!windowOf(held.get()))
             return;
         const CGPoint centre = CGPointMake(kSearchResultIconSide / 2, kSearchResultIconSide / 2);
         device::simulateTouch(held.get(), centre, device::TouchPhase::Began);
         device::RunLoop::main().performAfter(kHoldSeconds, [held, centre] {
             AutoreleasePool pool;
             device::simulateTouch(held.get(), centre, device::TouchPhase::Ended);
-            id window = send<id()>(held.get(), SEL_("window"));
+            id window = windowOf(held.get());
             device::tapContextMenuRow(window, "Share App");
             device::runLayoutPass(window);
         });
@@ -47,14 +48,14 @@ void pressAndOpenSubmenu(id result)
 
 id buildResultContextMenu()
 {
-    const CGRect bounds = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
+    const CGRect bounds = boundsOf(send<id()>(UIScreenClass(), SEL_("mainScreen")));
     id screen = host::makeView(UIViewClass(), bounds);
-    send<void(id)>(screen, SEL_("setBackgroundColor:"), host::colour(0.1, 0.12, 0.2, 1));
-    host::addSubview(
+    setBackgroundColor(screen, host::colour(0.1, 0.12, 0.2, 1));
+    addSubview(
         screen, SPUISearchResultViewMake(CGPointMake(27, 260), "Mail", "envelope", host::colour(0.2, 0.5, 1, 1)));
     id messages
         = SPUISearchResultViewMake(CGPointMake(116, 260), "Messages", "message.fill", host::colour(0.3, 0.85, 0.4, 1));
-    host::addSubview(screen, messages);
+    addSubview(screen, messages);
     pressAndOpenSubmenu(messages);
     return screen;
 }

@@ -24,7 +24,7 @@ struct App {
 id makePod(id library, CGPoint origin, const App (&apps)[3])
 {
     id pod = host::makeView(UIViewClass(), CGRectMake(origin.x, origin.y, kPodSide, kPodSide));
-    host::addSubview(pod, host::makeView(SBHLibraryCategoryPodBackgroundViewClass(), host::boundsOf(pod)));
+    addSubview(pod, host::makeView(SBHLibraryCategoryPodBackgroundViewClass(), boundsOf(pod)));
     const double cell = (kPodSide - 2 * kPodPadding) / 2;
     const double inset = kPodPadding + (cell - kLibraryIconSide) / 2;
     auto cellFrame = [&](size_t index) {
@@ -32,14 +32,14 @@ id makePod(id library, CGPoint origin, const App (&apps)[3])
             kLibraryIconSide, kLibraryIconSide);
     };
     for (size_t index = 0; index < 3; ++index)
-        host::addSubview(pod,
+        addSubview(pod,
             makeAppIcon(cellFrame(index), apps[index].symbol, apps[index].red, apps[index].green, apps[index].blue));
 
     id category = objc_autorelease(send<id()>(SBHLibraryCategoryIconViewControllerClass(), SEL_("new")));
     send<void(id)>(library, SEL_("addChildViewController:"), category);
     id categoryView = send<id()>(category, SEL_("view"));
-    host::setFrame(categoryView, cellFrame(3));
-    host::addSubview(pod, categoryView);
+    setFrame(categoryView, cellFrame(3));
+    addSubview(pod, categoryView);
     return pod;
 }
 
@@ -58,11 +58,10 @@ id buildAppLibrary()
         { { "paintbrush", 0.9, 0.4, 0.7 }, { "globe", 0.25, 0.55, 1 }, { "link", 0.4, 0.7, 0.9 } },
     };
     for (size_t index = 0; index < 4; ++index)
-        host::addSubview(
-            view, makePod(library, CGPointMake(kPodOrigins[index][0], kPodOrigins[index][1]), pods[index]));
+        addSubview(view, makePod(library, CGPointMake(kPodOrigins[index][0], kPodOrigins[index][1]), pods[index]));
 
     id search = objc_autorelease(send<id()>(SBHLibrarySearchControllerClass(), SEL_("new")));
     send<void(id)>(library, SEL_("addChildViewController:"), search);
-    host::addSubview(view, send<id()>(search, SEL_("view")));
+    addSubview(view, send<id()>(search, SEL_("view")));
     return library;
 }

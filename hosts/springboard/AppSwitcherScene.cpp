@@ -6,7 +6,7 @@
 id buildAppSwitcher()
 {
     id switcher = objc_autorelease(send<id()>(SBFluidSwitcherViewControllerClass(), SEL_("new")));
-    host::addSubview(SBFluidSwitcherViewControllerWidgetHostView(switcher),
+    addSubview(SBFluidSwitcherViewControllerWidgetHostView(switcher),
         makeWidget(CGRectMake(20, 64, 254, 164), 0.2, 0.5, 0.9, "Weather", "21°"));
     return switcher;
 }

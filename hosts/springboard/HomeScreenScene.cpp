@@ -7,12 +7,14 @@
 #include "hosts/springboard/SpringBoardSurfaces.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageSymbolConfiguration.h"
 #include "platform/toolkit/UIImageView.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <array>
 
@@ -32,21 +34,21 @@ void addIconRow(id page, double y, size_t firstColumn, std::initializer_list<App
     size_t column = firstColumn;
     for (const App& app : apps) {
         const CGRect frame = CGRectMake(kIconColumns.at(column++), y, kIconSide, kIconSide);
-        host::addSubview(page, makeAppIcon(frame, app.symbol, app.red, app.green, app.blue));
+        addSubview(page, makeAppIcon(frame, app.symbol, app.red, app.green, app.blue));
     }
 }
 
 id makePage()
 {
     id page = host::makeView(UIViewClass(), CGRectMake(0, 0, 390, 700));
-    host::addSubview(page, makeWidget(CGRectMake(20, 64, 350, 164), 0.2, 0.5, 0.9, "Weather", "21° Clear"));
-    host::addSubview(page, makeWidget(CGRectMake(20, 248, 164, 164), 0.95, 0.75, 0.2, "FRIDAY", "18"));
+    addSubview(page, makeWidget(CGRectMake(20, 64, 350, 164), 0.2, 0.5, 0.9, "Weather", "21° Clear"));
+    addSubview(page, makeWidget(CGRectMake(20, 248, 164, 164), 0.95, 0.75, 0.2, "FRIDAY", "18"));
     // Beside the small widget, two rows of two icons; below it a full row, the last a folder.
     addIconRow(page, 260, 2, { { "envelope", 0.2, 0.5, 1 }, { "safari", 0.3, 0.6, 1 } });
     addIconRow(page, 352, 2, { { "photo", 1, 0.8, 0.3 }, { "gearshape.fill", 0.55, 0.55, 0.6 } });
     addIconRow(
         page, 440, 0, { { "heart.fill", 1, 0.3, 0.4 }, { "moon", 0.4, 0.3, 0.8 }, { "star.fill", 1, 0.6, 0.1 } });
-    host::addSubview(
+    addSubview(
         page, makeIconView(SBFolderIconImageViewClass(), CGRectMake(kIconColumns[3], 440, kIconSide, kIconSide)));
     return page;
 }
@@ -63,14 +65,14 @@ constexpr double kSearchGap = 4; // between the magnifier and "Search"
 id makePill(CGRect frame, id content)
 {
     id pill = host::makeView(UIViewClass(), frame);
-    const CGRect bounds = host::boundsOf(pill);
+    const CGRect bounds = boundsOf(pill);
     id backdrop = host::makeView(SBHomeScreenMaterialViewClass(), bounds);
     // Rounded to half its height and clipped there, its wash and blends with it.
-    send<void(double)>(host::layerOf(backdrop), SEL_("setCornerRadius:"), bounds.size.height / 2);
-    send<void(id)>(host::layerOf(backdrop), SEL_("setCornerCurve:"), NSStr("continuous"));
-    send<void(bool)>(host::layerOf(backdrop), SEL_("setMasksToBounds:"), true);
-    host::addSubview(pill, backdrop);
-    host::addSubview(pill, content);
+    setCornerRadius(layerOf(backdrop), bounds.size.height / 2);
+    setCornerCurve(layerOf(backdrop), NSStr("continuous"));
+    setMasksToBounds(layerOf(backdrop), true);
+    addSubview(pill, backdrop);
+    addSubview(pill, content);
     return pill;
 }
 
@@ -83,9 +85,9 @@ id makePageDots(CGRect bounds)
         const CGRect frame = CGRectMake(
             first + page * (kDotSide + kDotSpacing), (bounds.size.height - kDotSide) / 2, kDotSide, kDotSide);
         id dot = host::makeView(UIViewClass(), frame);
-        send<void(id)>(dot, SEL_("setBackgroundColor:"), host::white(page == 0 ? kPillContentAlpha : 0.45));
-        send<void(double)>(host::layerOf(dot), SEL_("setCornerRadius:"), kDotSide / 2);
-        host::addSubview(dots, dot);
+        setBackgroundColor(dot, host::white(page == 0 ? kPillContentAlpha : 0.45));
+        setCornerRadius(layerOf(dot), kDotSide / 2);
+        addSubview(dots, dot);
     }
     return dots;
 }
@@ -100,7 +102,7 @@ id makeSearchContent(CGRect bounds)
         UIImageClass(), SEL_("systemImageNamed:withConfiguration:"), NSStr("magnifyingglass"), configuration);
     id glyphView
         = objc_autorelease(send<id(id)>(send<id()>(UIImageViewClass(), SEL_("alloc")), SEL_("initWithImage:"), glyph));
-    send<void(id)>(glyphView, SEL_("setTintColor:"), host::white(kPillContentAlpha));
+    setTintColor(glyphView, host::white(kPillContentAlpha));
     id title = host::makeView(UILabelClass(), CGRectZero);
     send<void(id)>(title, SEL_("setText:"), NSStr("Search"));
     send<void(id)>(title, SEL_("setFont:"), UIFontSystem(kSearchTitlePoints, UIFontWeightMedium));
@@ -109,13 +111,12 @@ id makeSearchContent(CGRect bounds)
     const CGSize glyphSize = send<CGSize()>(glyph, SEL_("size"));
     const CGSize titleSize = send<CGSize(CGSize)>(title, SEL_("sizeThatFits:"), bounds.size);
     const double x = (bounds.size.width - (glyphSize.width + kSearchGap + titleSize.width)) / 2;
-    host::setFrame(
-        glyphView, CGRectMake(x, (bounds.size.height - glyphSize.height) / 2, glyphSize.width, glyphSize.height));
-    host::setFrame(title,
+    setFrame(glyphView, CGRectMake(x, (bounds.size.height - glyphSize.height) / 2, glyphSize.width, glyphSize.height));
+    setFrame(title,
         CGRectMake(x + glyphSize.width + kSearchGap, (bounds.size.height - titleSize.height) / 2, titleSize.width,
             titleSize.height));
-    host::addSubview(content, glyphView);
-    host::addSubview(content, title);
+    addSubview(content, glyphView);
+    addSubview(content, title);
     return content;
 }
 
@@ -124,13 +125,12 @@ id makeSearchContent(CGRect bounds)
 id buildHomeScreen()
 {
     id screen = makeScreenView();
-    host::addSubview(screen, makePage());
+    addSubview(screen, makePage());
 
     // The page dots and the search pill, each on a Home Screen material backdrop.
     const CGRect dots = CGRectMake(100, 700, 64, 26), search = CGRectMake(180, 700, 110, 26);
-    host::addSubview(screen, makePill(dots, makePageDots(CGRectMake(0, 0, dots.size.width, dots.size.height))));
-    host::addSubview(
-        screen, makePill(search, makeSearchContent(CGRectMake(0, 0, search.size.width, search.size.height))));
+    addSubview(screen, makePill(dots, makePageDots(CGRectMake(0, 0, dots.size.width, dots.size.height))));
+    addSubview(screen, makePill(search, makeSearchContent(CGRectMake(0, 0, search.size.width, search.size.height))));
 
     id dock = host::makeView(SBDockViewClass(), CGRectMake(0, 738, 390, 106));
     SBDockViewAddIcon(dock, makeAppIcon(CGRectMake(0, 0, kDockIconSide, kDockIconSide), "bubble.left", 0.3, 0.85, 0.4));
@@ -138,6 +138,6 @@ id buildHomeScreen()
     SBDockViewAddIcon(dock, makeAppIcon(CGRectMake(0, 0, kDockIconSide, kDockIconSide), "globe", 0.25, 0.55, 1));
     SBDockViewAddIcon(
         dock, makeAppIcon(CGRectMake(0, 0, kDockIconSide, kDockIconSide), "paintpalette", 0.95, 0.4, 0.3));
-    host::addSubview(screen, dock);
+    addSubview(screen, dock);
     return screen;
 }

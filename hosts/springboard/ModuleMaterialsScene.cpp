@@ -6,6 +6,7 @@
 #include "hosts/springboard/SpringBoardSurfaces.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/LayerMessages.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ constexpr double kModuleCornerRadius = 20;
 id makeModule(const char* recipeName, CGRect frame)
 {
     id module = host::makeNamedMaterialView(recipeName, 1.0, frame);
-    send<void(id)>(host::layerOf(module), SEL_("setCornerCurve:"), NSStr("continuous"));
-    send<void(double)>(host::layerOf(module), SEL_("setCornerRadius:"), kModuleCornerRadius);
+    setCornerCurve(layerOf(module), NSStr("continuous"));
+    setCornerRadius(layerOf(module), kModuleCornerRadius);
     return module;
 }
 
@@ -24,14 +25,14 @@ id makeModule(const char* recipeName, CGRect frame)
 id buildModuleMaterials()
 {
     id screen = makeScreenView();
-    const CGRect bounds = host::boundsOf(screen);
-    host::addSubview(screen, host::makeNamedMaterialView("modulesBackground", 1.0, bounds));
-    host::addSubview(screen, host::makeNamedMaterialView("modulesBackgroundSheer", 1.0, CGRectMake(0, 520, 390, 324)));
-    host::addSubview(screen, makeModule("modules", CGRectMake(24, 90, 163, 163)));
-    host::addSubview(screen, makeModule("modules", CGRectMake(203, 90, 163, 163)));
+    const CGRect bounds = boundsOf(screen);
+    addSubview(screen, host::makeNamedMaterialView("modulesBackground", 1.0, bounds));
+    addSubview(screen, host::makeNamedMaterialView("modulesBackgroundSheer", 1.0, CGRectMake(0, 520, 390, 324)));
+    addSubview(screen, makeModule("modules", CGRectMake(24, 90, 163, 163)));
+    addSubview(screen, makeModule("modules", CGRectMake(203, 90, 163, 163)));
     id toggle = makeModule("modules", CGRectMake(24, 269, 73, 73));
-    host::addSubview(toggle, makeModule("moduleFill.highlight.generatedRecipe", CGRectMake(0, 0, 73, 73)));
-    host::addSubview(screen, toggle);
-    host::addSubview(screen, makeModule("modules", CGRectMake(113, 269, 73, 73)));
+    addSubview(toggle, makeModule("moduleFill.highlight.generatedRecipe", CGRectMake(0, 0, 73, 73)));
+    addSubview(screen, toggle);
+    addSubview(screen, makeModule("modules", CGRectMake(113, 269, 73, 73)));
     return screen;
 }

@@ -8,8 +8,10 @@
 #include "hosts/springboard/SpringBoardSurfaces.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/ViewMessages.h"
 
 id buildHomeScreenOverlay()
 {
@@ -19,27 +21,27 @@ id buildHomeScreenOverlay()
 id buildOpenFolder()
 {
     id screen = makeScreenView();
-    host::addSubview(screen, host::makeView(SBFolderControllerBackgroundViewClass(), host::boundsOf(screen)));
+    addSubview(screen, host::makeView(SBFolderControllerBackgroundViewClass(), boundsOf(screen)));
 
     // The folder's page: a rounded panel with a grid of three by three icons.
     id panel = host::makeView(UIViewClass(), CGRectMake(40, 250, 310, 310));
-    send<void(id)>(panel, SEL_("setBackgroundColor:"), host::white(0.2));
-    send<void(id)>(host::layerOf(panel), SEL_("setCornerCurve:"), NSStr("continuous"));
-    send<void(double)>(host::layerOf(panel), SEL_("setCornerRadius:"), 38.0);
+    setBackgroundColor(panel, host::white(0.2));
+    setCornerCurve(layerOf(panel), NSStr("continuous"));
+    setCornerRadius(layerOf(panel), 38.0);
     const char* symbols[] = { "doc.text", "trash", "link", "bell", "lock", "star", "heart", "moon", "globe" };
     for (size_t index = 0; index < 9; ++index) {
         const CGRect frame
             = CGRectMake(25 + static_cast<double>(index % 3) * 95, 25 + static_cast<double>(index / 3) * 95, 70, 70);
-        host::addSubview(panel, makeAppIcon(frame, symbols[index], 0.3 + 0.07 * static_cast<double>(index), 0.5, 0.8));
+        addSubview(panel, makeAppIcon(frame, symbols[index], 0.3 + 0.07 * static_cast<double>(index), 0.5, 0.8));
     }
-    host::addSubview(screen, panel);
-    host::addSubview(screen, host::makeView(SBFolderScrollAccessoryViewClass(), CGRectMake(167, 580, 56, 24)));
+    addSubview(screen, panel);
+    addSubview(screen, host::makeView(SBFolderScrollAccessoryViewClass(), CGRectMake(167, 580, 56, 24)));
     return screen;
 }
 
 id buildSearchBackdrop()
 {
     id screen = makeScreenView();
-    host::addSubview(screen, host::makeView(SBSearchBackdropViewClass(), host::boundsOf(screen)));
+    addSubview(screen, host::makeView(SBSearchBackdropViewClass(), boundsOf(screen)));
     return screen;
 }

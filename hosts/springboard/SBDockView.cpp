@@ -5,7 +5,9 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <vector>
 
@@ -16,10 +18,9 @@ constexpr host::MaterialLook kBackgroundLook { .recipe = 2, .groupName = "dock",
 // The background's rounded outline, from the configuration.
 void setBackgroundOutline(id background, id configuration)
 {
-    id backgroundLayer = host::layerOf(background);
-    send<void(id)>(backgroundLayer, SEL_("setCornerCurve:"), NSStr("continuous"));
-    send<void(double)>(
-        backgroundLayer, SEL_("setCornerRadius:"), send<double()>(configuration, SEL_("dockBackgroundCornerRadius")));
+    id backgroundLayer = layerOf(background);
+    setCornerCurve(backgroundLayer, NSStr("continuous"));
+    setCornerRadius(backgroundLayer, send<double()>(configuration, SEL_("dockBackgroundCornerRadius")));
 }
 
 id initWithFrame(id self, SEL cmd, CGRect frame)
@@ -32,10 +33,10 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     id background = host::makeMaterialView(kBackgroundLook.recipe, kBackgroundLook.weighting, CGRectZero);
     host::setIvar(self, "_backgroundView", background);
     setBackgroundOutline(background, configuration);
-    host::addSubview(self, background);
+    addSubview(self, background);
     id iconList = host::makeView(UIViewClass(), CGRectZero);
     host::setIvar(self, "_iconListView", iconList);
-    host::addSubview(self, iconList);
+    addSubview(self, iconList);
     return self;
 }
 
@@ -43,8 +44,8 @@ id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
 
 void layoutIcons(id iconList)
 {
-    const CGRect bounds = host::boundsOf(iconList);
-    const std::vector<id> icons = host::subviewsOf(iconList);
+    const CGRect bounds = boundsOf(iconList);
+    const std::vector<id> icons = subviewsOf(iconList);
     if (icons.empty())
         return;
     const double gap = (bounds.size.width - static_cast<double>(icons.size()) * kDockIconSide)
@@ -52,7 +53,7 @@ void layoutIcons(id iconList)
     const double y = (bounds.size.height - kDockIconSide) / 2;
     for (size_t index = 0; index < icons.size(); ++index) {
         const double x = gap + static_cast<double>(index) * (kDockIconSide + gap);
-        host::setFrame(icons[index], CGRectMake(x, y, kDockIconSide, kDockIconSide));
+        setFrame(icons[index], CGRectMake(x, y, kDockIconSide, kDockIconSide));
     }
 }
 
@@ -61,16 +62,16 @@ void layoutSubviews(id self, SEL cmd)
     sendSuper<void()>(SBDockViewClass(), self, cmd);
     id configuration = host::ivar(self, "_visualConfiguration");
     const UIEdgeInsets insets = send<UIEdgeInsets()>(configuration, SEL_("dockBackgroundViewInsets"));
-    const CGRect backgroundFrame = host::insetRect(host::boundsOf(self), insets);
+    const CGRect backgroundFrame = host::insetRect(boundsOf(self), insets);
 
     id background = host::ivar(self, "_backgroundView");
-    host::setFrame(background, backgroundFrame);
+    setFrame(background, backgroundFrame);
     host::applyMaterialLook(background, kBackgroundLook);
-    send<void(bool)>(background, SEL_("setClipsToBounds:"), false);
+    setClipsToBounds(background, false);
     setBackgroundOutline(background, configuration);
 
     id iconList = host::ivar(self, "_iconListView");
-    host::setFrame(iconList, backgroundFrame);
+    setFrame(iconList, backgroundFrame);
     layoutIcons(iconList);
 }
 
@@ -91,4 +92,4 @@ Class SBDockViewClass()
     return cls;
 }
 
-void SBDockViewAddIcon(id dock, id icon) { host::addSubview(host::ivar(dock, "_iconListView"), icon); }
+void SBDockViewAddIcon(id dock, id icon) { addSubview(host::ivar(dock, "_iconListView"), icon); }

@@ -4,8 +4,10 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -16,19 +18,19 @@ void viewDidLoad(id self, SEL cmd)
 {
     sendSuper<void()>(SBFluidSwitcherViewControllerClass(), self, cmd);
     id view = send<id()>(self, SEL_("view"));
-    send<void(id)>(view, SEL_("setBackgroundColor:"), host::colour(0, 0, 0, 0.35));
+    setBackgroundColor(view, host::colour(0, 0, 0, 0.35));
 
-    id content = host::makeView(UIViewClass(), host::boundsOf(view));
+    id content = host::makeView(UIViewClass(), boundsOf(view));
     id card = host::makeView(UIViewClass(), kCardFrame);
-    send<void(id)>(card, SEL_("setBackgroundColor:"), host::colour(0.16, 0.2, 0.3, 1));
-    send<void(id)>(host::layerOf(card), SEL_("setCornerCurve:"), NSStr("continuous"));
-    send<void(double)>(host::layerOf(card), SEL_("setCornerRadius:"), 39.0);
-    send<void(bool)>(card, SEL_("setClipsToBounds:"), true);
-    id page = host::makeView(UIViewClass(), host::boundsOf(card));
+    setBackgroundColor(card, host::colour(0.16, 0.2, 0.3, 1));
+    setCornerCurve(layerOf(card), NSStr("continuous"));
+    setCornerRadius(layerOf(card), 39.0);
+    setClipsToBounds(card, true);
+    id page = host::makeView(UIViewClass(), boundsOf(card));
 
-    host::addSubview(view, content);
-    host::addSubview(content, card);
-    host::addSubview(card, page);
+    addSubview(view, content);
+    addSubview(content, card);
+    addSubview(card, page);
     host::setIvar(self, "_contentView", content);
     host::setIvar(self, "_appLayoutView", card);
     host::setIvar(self, "_widgetHostView", page);

@@ -5,6 +5,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ id currentEffectMaterialRecipeName(id, SEL, bool highQualityBlur)
 void updateEffect(id self)
 {
     id wanted = send<id(bool)>(self, SEL_("currentEffectMaterialRecipeNameForHighQualityBlur:"), true);
-    id materialLayer = host::layerOf(host::ivar(self, "_materialView"));
+    id materialLayer = layerOf(host::ivar(self, "_materialView"));
     if (NSStringView(send<id()>(materialLayer, SEL_("recipeName"))) != NSStringView(wanted))
         send<void(id)>(materialLayer, SEL_("setRecipeName:"), wanted);
 }
@@ -27,23 +28,23 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(SBFolderControllerBackgroundViewClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    id material = host::makeNamedMaterialView("folderBackground", 1.0, host::boundsOf(self));
+    id material = host::makeNamedMaterialView("folderBackground", 1.0, boundsOf(self));
     host::setIvar(self, "_materialView", material);
-    host::addSubview(self, material);
+    addSubview(self, material);
     return self;
 }
 
 void didMoveToWindow(id self, SEL cmd)
 {
     sendSuper<void()>(SBFolderControllerBackgroundViewClass(), self, cmd);
-    if (send<id()>(self, SEL_("window")))
+    if (windowOf(self))
         updateEffect(self);
 }
 
 void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(SBFolderControllerBackgroundViewClass(), self, cmd);
-    host::setFrame(host::ivar(self, "_materialView"), host::boundsOf(self));
+    setFrame(host::ivar(self, "_materialView"), boundsOf(self));
     updateEffect(self);
 }
 

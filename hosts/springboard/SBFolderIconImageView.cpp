@@ -4,7 +4,9 @@
 #include "hosts/springboard/SBIconImageView.h"
 
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -16,40 +18,40 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(SBFolderIconImageViewClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    id background = host::makeMaterialView(kFolderIconRecipe, 1.0, host::boundsOf(self));
+    id background = host::makeMaterialView(kFolderIconRecipe, 1.0, boundsOf(self));
     host::setIvar(self, "_backgroundView", background);
-    send<void(id, long)>(self, SEL_("insertSubview:atIndex:"), background, 0L);
+    insertSubview(self, background, 0L);
 
-    id grid = host::makeView(UIViewClass(), host::boundsOf(self));
+    id grid = host::makeView(UIViewClass(), boundsOf(self));
     host::setIvar(self, "_gridView", grid);
     const double hues[kTiles][3] = { { 0.2, 0.6, 1.0 }, { 1.0, 0.5, 0.2 }, { 0.3, 0.8, 0.4 }, { 0.9, 0.3, 0.5 } };
     for (const auto& hue : hues) {
         id tile = host::makeView(UIViewClass(), CGRectZero);
-        send<void(id)>(tile, SEL_("setBackgroundColor:"), host::colour(hue[0], hue[1], hue[2], 1));
-        send<void(bool)>(host::layerOf(tile), SEL_("setContinuousCorners:"), true);
-        host::addSubview(grid, tile);
+        setBackgroundColor(tile, host::colour(hue[0], hue[1], hue[2], 1));
+        setContinuousCorners(layerOf(tile), true);
+        addSubview(grid, tile);
     }
-    host::addSubview(self, grid);
+    addSubview(self, grid);
     return self;
 }
 
 void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(SBFolderIconImageViewClass(), self, cmd);
-    const CGRect bounds = host::boundsOf(self);
-    host::setFrame(host::ivar(self, "_backgroundView"), bounds);
+    const CGRect bounds = boundsOf(self);
+    setFrame(host::ivar(self, "_backgroundView"), bounds);
     id grid = host::ivar(self, "_gridView");
-    host::setFrame(grid, bounds);
+    setFrame(grid, bounds);
     // Two rows of two tiles, with a margin and gaps of a tenth of the icon's width.
     const double gap = bounds.size.width / 10;
     const double side = (bounds.size.width - 3 * gap) / 2;
-    const std::vector<id> tiles = host::subviewsOf(grid);
+    const std::vector<id> tiles = subviewsOf(grid);
     for (size_t index = 0; index < tiles.size(); ++index) {
         id tile = tiles[index];
         const double x = gap + static_cast<double>(index % 2) * (side + gap);
         const double y = gap + static_cast<double>(index / 2) * (side + gap);
-        host::setFrame(tile, CGRectMake(x, y, side, side));
-        send<void(double)>(host::layerOf(tile), SEL_("setCornerRadius:"), side * kIconCornerRadiusRatio);
+        setFrame(tile, CGRectMake(x, y, side, side));
+        setCornerRadius(layerOf(tile), side * kIconCornerRadiusRatio);
     }
 }
 

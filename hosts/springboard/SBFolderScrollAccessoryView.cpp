@@ -3,7 +3,9 @@
 #include "hosts/common/HostViews.h"
 
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -16,9 +18,9 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(SBFolderScrollAccessoryViewClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    id pill = host::makeMaterialView(kPillLook.recipe, kPillLook.weighting, host::boundsOf(self));
+    id pill = host::makeMaterialView(kPillLook.recipe, kPillLook.weighting, boundsOf(self));
     host::setIvar(self, "_backgroundView", pill);
-    host::addSubview(self, pill);
+    addSubview(self, pill);
     return self;
 }
 
@@ -27,12 +29,12 @@ id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
 void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(SBFolderScrollAccessoryViewClass(), self, cmd);
-    const CGRect bounds = host::boundsOf(self);
+    const CGRect bounds = boundsOf(self);
     id pill = host::ivar(self, "_backgroundView");
-    host::setFrame(pill, bounds);
-    send<void(double)>(host::layerOf(pill), SEL_("setCornerRadius:"), bounds.size.height / 2);
+    setFrame(pill, bounds);
+    setCornerRadius(layerOf(pill), bounds.size.height / 2);
     host::applyMaterialLook(pill, kPillLook);
-    send<void(bool)>(pill, SEL_("setClipsToBounds:"), false);
+    setClipsToBounds(pill, false);
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -25,20 +27,20 @@ id init(id self, SEL cmd)
 
 void setBackgroundLook(id background)
 {
-    send<void(id)>(background, SEL_("setBackgroundColor:"), host::white(0.22));
-    send<void(bool)>(host::layerOf(background), SEL_("setContinuousCorners:"), true);
-    send<void(double)>(host::layerOf(background), SEL_("setCornerRadius:"), kBackgroundCornerRadius);
+    setBackgroundColor(background, host::white(0.22));
+    setContinuousCorners(layerOf(background), true);
+    setCornerRadius(layerOf(background), kBackgroundCornerRadius);
 }
 
 void viewDidLoad(id self, SEL cmd)
 {
     sendSuper<void()>(SBHLibraryCategoryIconViewControllerClass(), self, cmd);
     id view = send<id()>(self, SEL_("view"));
-    host::setFrame(view, CGRectMake(0, 0, kLibraryIconSide, kLibraryIconSide));
-    id background = host::makeView(UIViewClass(), host::boundsOf(view));
+    setFrame(view, CGRectMake(0, 0, kLibraryIconSide, kLibraryIconSide));
+    id background = host::makeView(UIViewClass(), boundsOf(view));
     setBackgroundLook(background);
     host::setIvar(self, "_backgroundView", background);
-    host::addSubview(view, background);
+    addSubview(view, background);
 
     struct App {
         const char* symbol;
@@ -51,7 +53,7 @@ void viewDidLoad(id self, SEL cmd)
         const double x = margin + static_cast<double>(index % 2) * (kSmallIconSide + kSmallIconGap);
         const double y = margin + static_cast<double>(index / 2) * (kSmallIconSide + kSmallIconGap);
         const App& app = apps[index];
-        host::addSubview(view,
+        addSubview(view,
             makeAppIcon(CGRectMake(x, y, kSmallIconSide, kSmallIconSide), app.symbol, app.red, app.green, app.blue));
     }
 }

@@ -3,7 +3,9 @@
 #include "hosts/common/HostViews.h"
 
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -11,9 +13,9 @@ constexpr double kCornerRadiusRatio = 0.16;
 
 void setOutline(id self)
 {
-    id layer = host::layerOf(self);
-    send<void(bool)>(layer, SEL_("setContinuousCorners:"), true);
-    send<void(double)>(layer, SEL_("setCornerRadius:"), host::boundsOf(self).size.width * kCornerRadiusRatio);
+    id layer = layerOf(self);
+    setContinuousCorners(layer, true);
+    setCornerRadius(layer, boundsOf(self).size.width * kCornerRadiusRatio);
 }
 
 id initWithFrame(id self, SEL cmd, CGRect frame)
@@ -21,7 +23,7 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(SBHLibraryCategoryPodBackgroundViewClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    send<void(id)>(self, SEL_("setBackgroundColor:"), host::white(0.18));
+    setBackgroundColor(self, host::white(0.18));
     setOutline(self);
     return self;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -16,16 +17,16 @@ void viewDidLoad(id self, SEL cmd)
 {
     sendSuper<void()>(SBHLibrarySearchControllerClass(), self, cmd);
     id view = send<id()>(self, SEL_("view"));
-    CGRect band = send<CGRect()>(view, SEL_("frame"));
+    CGRect band = frameOf(view);
     band.size.height = kLibrarySearchBandHeight;
-    host::setFrame(view, band);
+    setFrame(view, band);
 
-    id backdrop = host::makeMaterialView(kBackdropLook.recipe, kBackdropLook.weighting, host::boundsOf(view));
+    id backdrop = host::makeMaterialView(kBackdropLook.recipe, kBackdropLook.weighting, boundsOf(view));
     host::setIvar(self, "_searchBackgroundView", backdrop);
-    host::addSubview(view, backdrop);
+    addSubview(view, backdrop);
     id field = host::makeView(SBHSearchTextFieldClass(), CGRectMake(16, 56, band.size.width - 32, 40));
     host::setIvar(self, "_searchTextField", field);
-    host::addSubview(view, field);
+    addSubview(view, field);
 }
 
 void viewWillAppear(id self, SEL cmd, bool animated)

@@ -5,7 +5,9 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -19,32 +21,32 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(SBHStackConfigurationApertureViewClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    id layer = host::layerOf(self);
-    send<void(id)>(layer, SEL_("setCornerCurve:"), NSStr("continuous"));
-    send<void(double)>(layer, SEL_("setCornerRadius:"), kCornerRadius);
-    send<void(bool)>(self, SEL_("setClipsToBounds:"), true);
+    id layer = layerOf(self);
+    setCornerCurve(layer, NSStr("continuous"));
+    setCornerRadius(layer, kCornerRadius);
+    setClipsToBounds(self, true);
 
-    id filterView = host::makeView(UIViewClass(), host::boundsOf(self));
-    send<void(id)>(filterView, SEL_("setBackgroundColor:"), host::colour(0, 0, 0, 0.2));
-    send<void(id)>(host::layerOf(filterView), SEL_("setFilters:"), NSArrayOf({ NSStr("gaussianBlur") }));
+    id filterView = host::makeView(UIViewClass(), boundsOf(self));
+    setBackgroundColor(filterView, host::colour(0, 0, 0, 0.2));
+    setFilters(layerOf(filterView), NSArrayOf({ NSStr("gaussianBlur") }));
     host::setIvar(self, "_backgroundFilterView", filterView);
-    host::addSubview(self, filterView);
+    addSubview(self, filterView);
 
-    id material = host::makeMaterialView(kMaterialLook.recipe, kMaterialLook.weighting, host::boundsOf(self));
+    id material = host::makeMaterialView(kMaterialLook.recipe, kMaterialLook.weighting, boundsOf(self));
     host::setIvar(self, "_backgroundMaterialView", material);
-    host::addSubview(self, material);
+    addSubview(self, material);
     return self;
 }
 
 void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(SBHStackConfigurationApertureViewClass(), self, cmd);
-    const CGRect bounds = host::boundsOf(self);
+    const CGRect bounds = boundsOf(self);
     id filterView = host::ivar(self, "_backgroundFilterView");
-    host::setFrame(filterView, bounds);
-    send<void(bool)>(filterView, SEL_("setHidden:"), false);
+    setFrame(filterView, bounds);
+    setHidden(filterView, false);
     id material = host::ivar(self, "_backgroundMaterialView");
-    host::setFrame(material, bounds);
+    setFrame(material, bounds);
     host::applyMaterialLook(material, kMaterialLook);
 }
 

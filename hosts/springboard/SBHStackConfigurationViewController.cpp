@@ -5,6 +5,7 @@
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ void setupBackgroundInContainer(id self, SEL, id container)
         host::setIvar(self, "_backgroundMaterialView", material);
     }
     host::applyMaterialLook(material, kBackgroundLook);
-    host::setFrame(material, host::boundsOf(container));
-    send<void(id, long)>(container, SEL_("insertSubview:atIndex:"), material, 0L);
+    setFrame(material, boundsOf(container));
+    insertSubview(container, material, 0L);
 }
 
 void viewDidLoad(id self, SEL cmd)
@@ -32,7 +33,7 @@ void viewDidLoad(id self, SEL cmd)
     send<void(id)>(self, SEL_("_setupBackgroundInContainer:"), view);
     id aperture = host::makeView(SBHStackConfigurationApertureViewClass(), kApertureFrame);
     host::setIvar(self, "_apertureView", aperture);
-    host::addSubview(view, aperture);
+    addSubview(view, aperture);
 }
 
 } // namespace

@@ -5,15 +5,17 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
 void setOutline(id self)
 {
-    id layer = host::layerOf(self);
-    send<void(id)>(layer, SEL_("setCornerCurve:"), NSStr("continuous"));
-    send<void(double)>(layer, SEL_("setCornerRadius:"), kWidgetCornerRadius);
+    id layer = layerOf(self);
+    setCornerCurve(layer, NSStr("continuous"));
+    setCornerRadius(layer, kWidgetCornerRadius);
 }
 
 id initWithFrame(id self, SEL cmd, CGRect frame)
@@ -21,9 +23,9 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(SBHWidgetContainerViewClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    id content = host::makeView(UIViewClass(), host::boundsOf(self));
+    id content = host::makeView(UIViewClass(), boundsOf(self));
     host::setIvar(self, "_contentView", content);
-    host::addSubview(self, content);
+    addSubview(self, content);
     setOutline(self);
     return self;
 }
@@ -37,8 +39,8 @@ void didMoveToWindow(id self, SEL cmd)
 void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(SBHWidgetContainerViewClass(), self, cmd);
-    host::setFrame(host::ivar(self, "_contentView"), host::boundsOf(self));
-    send<void(bool)>(host::layerOf(self), SEL_("setMasksToBounds:"), true);
+    setFrame(host::ivar(self, "_contentView"), boundsOf(self));
+    setMasksToBounds(layerOf(self), true);
 }
 
 } // namespace
@@ -61,14 +63,14 @@ Class SBHWidgetContainerViewClass()
 void SBHWidgetContainerViewSetContent(id container, id colour, const char* title, const char* detail)
 {
     id content = host::ivar(container, "_contentView");
-    send<void(id)>(content, SEL_("setBackgroundColor:"), colour);
+    setBackgroundColor(content, colour);
     const auto addLabel = [content](const char* text, CGRect frame, double pointSize, double weight) {
         id label = host::makeView(objc_getClass("UILabel"), frame);
         send<void(id)>(label, SEL_("setText:"), NSStr(text));
         send<void(id)>(label, SEL_("setTextColor:"), host::colour(1, 1, 1, 0.95));
         send<void(id)>(label, SEL_("setFont:"),
             send<id(double, double)>(objc_getClass("UIFont"), SEL_("systemFontOfSize:weight:"), pointSize, weight));
-        host::addSubview(content, label);
+        addSubview(content, label);
     };
     addLabel(title, CGRectMake(16, 14, 200, 20), 15, 0.3);
     addLabel(detail, CGRectMake(16, 36, 200, 44), 36, 0.4);

@@ -5,9 +5,11 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -20,15 +22,15 @@ id grey() { return host::colour(0.56, 0.56, 0.58, 1); }
 // Background and wash shown, the blend views burning and adding grey grain.
 void applyLook(id self)
 {
-    send<void(bool)>(host::ivar(self, "_backgroundView"), SEL_("setHidden:"), false);
-    send<void(bool)>(host::ivar(self, "_whiteTintView"), SEL_("setHidden:"), false);
+    setHidden(host::ivar(self, "_backgroundView"), false);
+    setHidden(host::ivar(self, "_whiteTintView"), false);
     id colorBurn = host::ivar(self, "_xColorBurnView");
-    send<void(id)>(colorBurn, SEL_("setTintColor:"), grey());
-    send<void(id)>(host::layerOf(colorBurn), SEL_("setCompositingFilter:"), NSStr("colorBurnBlendMode"));
+    setTintColor(colorBurn, grey());
+    send<void(id)>(layerOf(colorBurn), SEL_("setCompositingFilter:"), NSStr("colorBurnBlendMode"));
     id plusD = host::ivar(self, "_xPlusDView");
-    send<void(id)>(plusD, SEL_("setTintColor:"), grey());
-    send<void(double)>(plusD, SEL_("setAlpha:"), 1.0);
-    send<void(id)>(host::layerOf(plusD), SEL_("setCompositingFilter:"), NSStr("plusD"));
+    setTintColor(plusD, grey());
+    setAlpha(plusD, 1.0);
+    send<void(id)>(layerOf(plusD), SEL_("setCompositingFilter:"), NSStr("plusD"));
 }
 
 id initWithFrame(id self, SEL cmd, CGRect frame)
@@ -36,17 +38,17 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(SBHomeScreenMaterialViewClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    const CGRect bounds = host::boundsOf(self);
+    const CGRect bounds = boundsOf(self);
     id background = host::makeMaterialView(kBackdropRecipe, 1.0, bounds);
     id whiteTint = host::makeView(UIViewClass(), bounds);
-    send<void(id)>(whiteTint, SEL_("setBackgroundColor:"), host::white(0.15));
+    setBackgroundColor(whiteTint, host::white(0.15));
     id colorBurn = host::makeView(UIViewClass(), bounds);
-    send<void(id)>(colorBurn, SEL_("setBackgroundColor:"), host::colour(0.4, 0.4, 0.4, 0.5));
+    setBackgroundColor(colorBurn, host::colour(0.4, 0.4, 0.4, 0.5));
     id grain = send<id(long)>(send<id(id)>(UIImageClass(), SEL_("imageWithContentsOfFile:"), NSStr(kGrainImage)),
         SEL_("imageWithRenderingMode:"), long { UIImageRenderingModeAlwaysTemplate });
     id plusD
         = objc_autorelease(send<id(id)>(send<id()>(UIImageViewClass(), SEL_("alloc")), SEL_("initWithImage:"), grain));
-    send<void(id)>(host::layerOf(plusD), SEL_("setFilters:"), NSArrayOf({ NSStr("vibrantColorMatrix") }));
+    setFilters(layerOf(plusD), NSArrayOf({ NSStr("vibrantColorMatrix") }));
 
     struct Part {
         const char* field;
@@ -55,7 +57,7 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     for (const Part& part : { Part { "_backgroundView", background }, Part { "_whiteTintView", whiteTint },
              Part { "_xColorBurnView", colorBurn }, Part { "_xPlusDView", plusD } }) {
         host::setIvar(self, part.field, part.view);
-        host::addSubview(self, part.view);
+        addSubview(self, part.view);
     }
     applyLook(self);
     return self;
@@ -66,9 +68,9 @@ id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
 void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(SBHomeScreenMaterialViewClass(), self, cmd);
-    const CGRect bounds = host::boundsOf(self);
+    const CGRect bounds = boundsOf(self);
     for (const char* field : { "_backgroundView", "_whiteTintView", "_xColorBurnView", "_xPlusDView" })
-        host::setFrame(host::ivar(self, field), bounds);
+        setFrame(host::ivar(self, field), bounds);
     applyLook(self);
 }
 

@@ -16,11 +16,11 @@ void viewDidLoad(id self, SEL cmd)
 {
     sendSuper<void()>(SBHomeScreenOverlayViewControllerClass(), self, cmd);
     id view = send<id()>(self, SEL_("view"));
-    id background = host::makeMaterialView(kBackgroundLook.recipe, kBackgroundLook.weighting, host::boundsOf(view));
+    id background = host::makeMaterialView(kBackgroundLook.recipe, kBackgroundLook.weighting, boundsOf(view));
     host::setIvar(self, "_backgroundView", background);
-    host::addSubview(view, background);
-    host::addSubview(view, makeWidget(CGRectMake(20, 120, 350, 164), 0.35, 0.7, 0.5, "Fitness", "412 kcal"));
-    host::addSubview(view, makeWidget(CGRectMake(20, 304, 350, 164), 0.9, 0.45, 0.35, "Reminders", "3 today"));
+    addSubview(view, background);
+    addSubview(view, makeWidget(CGRectMake(20, 120, 350, 164), 0.35, 0.7, 0.5, "Fitness", "412 kcal"));
+    addSubview(view, makeWidget(CGRectMake(20, 304, 350, 164), 0.9, 0.45, 0.35, "Reminders", "3 today"));
 }
 
 id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
@@ -28,7 +28,7 @@ id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
 void updateBackgroundView(id self, SEL)
 {
     id background = host::ivar(self, "_backgroundView");
-    host::setFrame(background, host::boundsOf(send<id()>(self, SEL_("view"))));
+    setFrame(background, boundsOf(send<id()>(self, SEL_("view"))));
     host::applyMaterialLook(background, kBackgroundLook);
 }
 

@@ -4,19 +4,21 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
 void setOutline(id self)
 {
-    id layer = host::layerOf(self);
-    send<void(bool)>(layer, SEL_("setContinuousCorners:"), true);
-    send<void(double)>(layer, SEL_("setCornerRadius:"), host::boundsOf(self).size.width * kIconCornerRadiusRatio);
-    send<void(bool)>(self, SEL_("setClipsToBounds:"), true);
+    id layer = layerOf(self);
+    setContinuousCorners(layer, true);
+    setCornerRadius(layer, boundsOf(self).size.width * kIconCornerRadiusRatio);
+    setClipsToBounds(self, true);
 }
 
 id initWithFrame(id self, SEL cmd, CGRect frame)
@@ -24,9 +26,9 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(SBIconImageViewClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    id imageView = host::makeView(UIImageViewClass(), host::boundsOf(self));
+    id imageView = host::makeView(UIImageViewClass(), boundsOf(self));
     host::setIvar(self, "_imageView", imageView);
-    host::addSubview(self, imageView);
+    addSubview(self, imageView);
     setOutline(self);
     return self;
 }
@@ -34,17 +36,17 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
 void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(SBIconImageViewClass(), self, cmd);
-    host::setFrame(host::ivar(self, "_imageView"), host::boundsOf(self));
+    setFrame(host::ivar(self, "_imageView"), boundsOf(self));
     setOutline(self);
 }
 
 void didMoveToWindow(id self, SEL cmd)
 {
     sendSuper<void()>(SBIconImageViewClass(), self, cmd);
-    if (!send<id()>(self, SEL_("window")))
+    if (!windowOf(self))
         return;
     const double scale = send<double()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("scale"));
-    send<void(double)>(host::layerOf(self), SEL_("setContentsScale:"), scale);
+    send<void(double)>(layerOf(self), SEL_("setContentsScale:"), scale);
 }
 
 } // namespace
@@ -66,9 +68,9 @@ Class SBIconImageViewClass()
 
 void SBIconImageViewSetApp(id icon, const char* symbolName, id colour)
 {
-    send<void(id)>(icon, SEL_("setBackgroundColor:"), colour);
+    setBackgroundColor(icon, colour);
     id image = send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName));
     id imageView = host::ivar(icon, "_imageView");
     send<void(id)>(imageView, SEL_("setImage:"), image);
-    send<void(id)>(imageView, SEL_("setTintColor:"), host::white(1.0));
+    setTintColor(imageView, host::white(1.0));
 }

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(SBSearchBackdropViewClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    id material = host::makeMaterialView(kBackdropLook.recipe, kBackdropLook.weighting, host::boundsOf(self));
+    id material = host::makeMaterialView(kBackdropLook.recipe, kBackdropLook.weighting, boundsOf(self));
     host::setIvar(self, "_materialView", material);
-    host::addSubview(self, material);
+    addSubview(self, material);
     return self;
 }
 
@@ -27,13 +28,13 @@ void didMoveToWindow(id self, SEL cmd)
     sendSuper<void()>(SBSearchBackdropViewClass(), self, cmd);
     id material = host::ivar(self, "_materialView");
     host::applyMaterialLook(material, kBackdropLook);
-    send<void(bool)>(material, SEL_("setClipsToBounds:"), false);
+    setClipsToBounds(material, false);
 }
 
 void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(SBSearchBackdropViewClass(), self, cmd);
-    host::setFrame(host::ivar(self, "_materialView"), host::boundsOf(self));
+    setFrame(host::ivar(self, "_materialView"), boundsOf(self));
 }
 
 } // namespace

@@ -7,24 +7,25 @@
 
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 id makeScreenView()
 {
-    const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
+    const CGRect screen = boundsOf(send<id()>(UIScreenClass(), SEL_("mainScreen")));
     return host::makeView(UIViewClass(), screen);
 }
 
 id makeIconView(Class imageViewClass, CGRect frame)
 {
     id iconView = host::makeView(UIViewClass(), frame);
-    host::addSubview(iconView, host::makeView(imageViewClass, CGRectMake(0, 0, frame.size.width, frame.size.height)));
+    addSubview(iconView, host::makeView(imageViewClass, CGRectMake(0, 0, frame.size.width, frame.size.height)));
     return iconView;
 }
 
 id makeAppIcon(CGRect frame, const char* symbolName, double red, double green, double blue)
 {
     id iconView = makeIconView(SBIconImageViewClass(), frame);
-    SBIconImageViewSetApp(host::subviewsOf(iconView).front(), symbolName, host::colour(red, green, blue, 1));
+    SBIconImageViewSetApp(subviewsOf(iconView).front(), symbolName, host::colour(red, green, blue, 1));
     return iconView;
 }
 

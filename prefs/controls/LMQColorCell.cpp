@@ -8,7 +8,9 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIControl.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <algorithm>
 #include <array>
@@ -31,8 +33,7 @@ id rowKey(id self) { return specifierProperty(send<id()>(self, SEL_("specifier")
 
 void showSwatch(id self, bool enabled)
 {
-    send<void(id)>(swatch(self), SEL_("setBackgroundColor:"),
-        enabled ? send<id()>(self, SEL_("selectedColor")) : secondaryLabelColour());
+    setBackgroundColor(swatch(self), enabled ? send<id()>(self, SEL_("selectedColor")) : secondaryLabelColour());
 }
 
 id initWithStyle(id self, SEL cmd, long, id reuseIdentifier, id specifier)
@@ -69,11 +70,11 @@ id newControl(id self, SEL)
 {
     id button = send<id(long)>(objc_getClass("UIButton"), SEL_("buttonWithType:"), 0);
     button->retain(); // newControl hands its control to the caller
-    send<void(CGRect)>(button, SEL_("setFrame:"), CGRectMake(0, 0, kSwatchSide, kSwatchSide));
-    send<void(id)>(button, SEL_("setBackgroundColor:"), send<id()>(self, SEL_("selectedColor")));
-    id layer = send<id()>(button, SEL_("layer"));
-    send<void(bool)>(layer, SEL_("setMasksToBounds:"), false);
-    send<void(double)>(layer, SEL_("setCornerRadius:"), kSwatchSide / 2);
+    setFrame(button, CGRectMake(0, 0, kSwatchSide, kSwatchSide));
+    setBackgroundColor(button, send<id()>(self, SEL_("selectedColor")));
+    id layer = layerOf(button);
+    setMasksToBounds(layer, false);
+    setCornerRadius(layer, kSwatchSide / 2);
     send<void(id, SEL, unsigned long)>(
         button, SEL_("addTarget:action:forControlEvents:"), self, SEL_("selectColor"), UIControlEventTouchUpInside);
     return button;

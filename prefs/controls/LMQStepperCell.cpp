@@ -8,6 +8,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/preferences/PSSpecifier.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <cmath>
 #include <cstdio>
@@ -68,7 +69,7 @@ void refreshCellContents(id self, SEL cmd, id specifier)
 {
     applyRange(stepper(self), specifier);
     sendSuper<void(id)>(LMQStepperCellClass(), self, cmd, specifier);
-    send<void(id)>(self, SEL_("setBackgroundColor:"), send<id()>(objc_getClass("UIColor"), SEL_("clearColor")));
+    setBackgroundColor(self, send<id()>(objc_getClass("UIColor"), SEL_("clearColor")));
     showSubtitle(self, specifier, "subtitleLines", 0, ZeroLines::MeansNoLimit);
     send<void()>(self, SEL_("_updateLabel"));
 }
@@ -119,7 +120,7 @@ void updateLabel(id self, SEL)
         std::snprintf(number, sizeof number, "%ld", send<long()>(value, SEL_("integerValue")));
     const std::string title = std::string(NSStringView(send<id()>(specifier, SEL_("name")))) + ": " + number;
     send<void(id)>(send<id()>(self, SEL_("textLabel")), SEL_("setText:"), NSStr(title));
-    send<void()>(self, SEL_("setNeedsLayout"));
+    setNeedsLayout(self);
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIControl.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <algorithm>
 #include <array>
@@ -96,8 +98,8 @@ bool isEnabledFlag(id self) { return send<bool()>(self, SEL_("isEnabled")); }
 
 void showColours(id self, const char* thumbColour, const char* trackColour)
 {
-    send<void(id)>(thumb(self), SEL_("setBackgroundColor:"), send<id()>(self, sel(thumbColour)));
-    send<void(id)>(track(self), SEL_("setBackgroundColor:"), send<id()>(self, sel(trackColour)));
+    setBackgroundColor(thumb(self), send<id()>(self, sel(thumbColour)));
+    setBackgroundColor(track(self), send<id()>(self, sel(trackColour)));
 }
 void showStateColours(id self, bool on)
 {
@@ -124,9 +126,9 @@ void showTargetColours(id self, bool on)
 void placeThumb(id self, double x)
 {
     id button = thumb(self);
-    CGRect frame = send<CGRect()>(button, SEL_("frame"));
+    CGRect frame = frameOf(button);
     frame.origin.x = x;
-    send<void(CGRect)>(button, SEL_("setFrame:"), frame);
+    setFrame(button, frame);
 }
 
 // Sets the state, sending the value-changed event when it really flips.
@@ -141,12 +143,12 @@ void settleState(id self, bool on)
 
 void setGradientHidden(id self, SEL, bool hidden)
 {
-    id layers = send<id()>(send<id()>(thumb(self), SEL_("layer")), SEL_("sublayers"));
+    id layers = send<id()>(layerOf(thumb(self)), SEL_("sublayers"));
     const long long count = send<long long()>(layers, SEL_("count"));
     for (long long i = 0; i < count; ++i) {
         id layer = send<id(long long)>(layers, SEL_("objectAtIndex:"), i);
         if (NSStringView(send<id()>(layer, SEL_("name"))) == kGradientName)
-            send<void(bool)>(layer, SEL_("setHidden:"), hidden);
+            setHidden(layer, hidden);
     }
 }
 
@@ -154,7 +156,7 @@ void setGradientHidden(id self, SEL, bool hidden)
 
 id makeGradient(id thumbButton)
 {
-    id thumbLayer = send<id()>(thumbButton, SEL_("layer"));
+    id thumbLayer = layerOf(thumbButton);
     id gradient = send<id()>(toolkitClass("CAGradientLayer"), SEL_("layer"));
     send<void(id)>(gradient, SEL_("setName:"), NSStr(kGradientName));
     send<void(id)>(gradient, SEL_("setColors:"),
@@ -166,9 +168,9 @@ id makeGradient(id thumbButton)
     send<void(CGPoint)>(gradient, SEL_("setEndPoint:"), CGPointMake(1, 1));
     send<void(double)>(gradient, SEL_("setContentsScale:"),
         send<double()>(send<id()>(toolkitClass("UIScreen"), SEL_("mainScreen")), SEL_("scale")));
-    send<void(CGRect)>(gradient, SEL_("setFrame:"), send<CGRect()>(thumbButton, SEL_("bounds")));
-    send<void(bool)>(gradient, SEL_("setMasksToBounds:"), true);
-    send<void(double)>(gradient, SEL_("setCornerRadius:"), send<double()>(thumbLayer, SEL_("cornerRadius")));
+    setFrame(gradient, boundsOf(thumbButton));
+    setMasksToBounds(gradient, true);
+    setCornerRadius(gradient, cornerRadiusOf(thumbLayer));
     return gradient;
 }
 
@@ -204,38 +206,37 @@ id initWithSizeState(id self, SEL, int size, int state)
     const CGRect trackFrame = CGRectMake(0, (geometry.height - trackThickness) / 2, geometry.width, trackThickness);
     Ref<Object> trackView = adopt(send<id(CGRect)>(alloc("UIView"), SEL_("initWithFrame:"), trackFrame));
     send<void(id)>(self, SEL_("setTrack:"), trackView.get());
-    send<void(id)>(trackView, SEL_("setBackgroundColor:"), named("grayColor"));
-    send<void(double)>(send<id()>(trackView, SEL_("layer")), SEL_("setCornerRadius:"),
-        std::min(trackFrame.size.height, trackFrame.size.width) / 2);
-    send<void(id)>(self, SEL_("addSubview:"), trackView.get());
+    setBackgroundColor(trackView, named("grayColor"));
+    setCornerRadius(layerOf(trackView), std::min(trackFrame.size.height, trackFrame.size.width) / 2);
+    addSubview(self, trackView.get());
 
     const CGRect thumbFrame = CGRectMake(0, (geometry.height - thumbSize) / 2, thumbSize, thumbSize);
     Ref<Object> thumbButton = adopt(send<id(CGRect)>(alloc("UIButton"), SEL_("initWithFrame:"), thumbFrame));
     send<void(id)>(self, SEL_("setSwitchThumb:"), thumbButton.get());
-    send<void(id)>(thumbButton, SEL_("setBackgroundColor:"), named("whiteColor"));
-    id thumbLayer = send<id()>(thumbButton, SEL_("layer"));
-    send<void(double)>(thumbLayer, SEL_("setCornerRadius:"), thumbFrame.size.height / 2);
+    setBackgroundColor(thumbButton, named("whiteColor"));
+    id thumbLayer = layerOf(thumbButton);
+    setCornerRadius(thumbLayer, thumbFrame.size.height / 2);
     send<void(float)>(thumbLayer, SEL_("setShadowOpacity:"), 0.5F);
     send<void(CGSize)>(thumbLayer, SEL_("setShadowOffset:"), CGSizeMake(0, 1));
     send<void(id)>(thumbLayer, SEL_("setShadowColor:"), send<id()>(named("blackColor"), SEL_("CGColor")));
     send<void(double)>(thumbLayer, SEL_("setShadowRadius:"), 2.0);
     addThumbEvents(self, thumbButton);
-    send<void(id)>(self, SEL_("addSubview:"), thumbButton.get());
+    addSubview(self, thumbButton.get());
 
     send<void(id)>(thumbLayer, SEL_("addSublayer:"), makeGradient(thumbButton));
 
-    const CGRect switchFrame = send<CGRect()>(self, SEL_("frame"));
-    const CGRect placed = send<CGRect()>(thumbButton, SEL_("frame"));
+    const CGRect switchFrame = frameOf(self);
+    const CGRect placed = frameOf(thumbButton);
     thumbOnPosition(self) = static_cast<float>(switchFrame.size.width - placed.size.width);
     thumbOffPosition(self) = static_cast<float>(placed.origin.x);
 
     if (state == 0) {
         send<void(bool)>(self, SEL_("setIsOn:"), true);
-        send<void(id)>(thumbButton, SEL_("setBackgroundColor:"), send<id()>(self, SEL_("thumbOnTintColor")));
+        setBackgroundColor(thumbButton, send<id()>(self, SEL_("thumbOnTintColor")));
         placeThumb(self, thumbOnPosition(self));
     } else {
         send<void(bool)>(self, SEL_("setIsOn:"), false);
-        send<void(id)>(thumbButton, SEL_("setBackgroundColor:"), send<id()>(self, SEL_("thumbOffTintColor")));
+        setBackgroundColor(thumbButton, send<id()>(self, SEL_("thumbOffTintColor")));
     }
 
     Ref<Object> tap = adopt(send<id(id, SEL)>(
@@ -269,13 +270,13 @@ void setThumbStateAnimated(id self, SEL, bool on, bool animated)
     id slide = makeBlock([keep, on, end] {
         placeThumb(keep, end + (on ? kOvershoot : -kOvershoot));
         showTargetColours(keep, on);
-        send<void(bool)>(keep, SEL_("setUserInteractionEnabled:"), false);
+        setUserInteractionEnabled(keep, false);
     });
     id settle = makeBlock([keep, on, end](bool) {
         settleState(keep, on);
         send<void(double, id, id)>(objc_getClass("UIView"), SEL_("animateWithDuration:animations:completion:"),
             kSettleDuration, makeBlock([keep, end] { placeThumb(keep, end); }),
-            makeBlock([keep](bool) { send<void(bool)>(keep, SEL_("setUserInteractionEnabled:"), true); }));
+            makeBlock([keep](bool) { setUserInteractionEnabled(keep, true); }));
     });
     send<void(double, double, unsigned long, id, id)>(objc_getClass("UIView"),
         SEL_("animateWithDuration:delay:options:animations:completion:"), kSlideDuration, kSlideDelay, 0UL, slide,
@@ -352,21 +353,19 @@ void onTouchDragInside(id self, SEL, id sender, id event)
 {
     if (!isEnabledFlag(self))
         return;
-    const CGRect frame = send<CGRect()>(sender, SEL_("frame"));
+    const CGRect frame = frameOf(sender);
     const double x = std::max<double>(
         std::min<double>(frame.origin.x + dragDelta(sender, event), thumbOnPosition(self)), thumbOffPosition(self));
     if (x != frame.origin.x)
-        send<void(CGRect)>(
-            sender, SEL_("setFrame:"), CGRectMake(x, frame.origin.y, frame.size.width, frame.size.height));
+        setFrame(sender, CGRectMake(x, frame.origin.y, frame.size.width, frame.size.height));
 }
 
 void onTouchUpOutsideOrCanceled(id self, SEL, id sender, id event)
 {
     if (!isEnabledFlag(self))
         return;
-    const double x = send<CGRect()>(sender, SEL_("frame")).origin.x + dragDelta(sender, event);
-    const double middle
-        = (send<CGRect()>(self, SEL_("frame")).size.width - send<CGRect()>(sender, SEL_("frame")).size.width) / 2;
+    const double x = frameOf(sender).origin.x + dragDelta(sender, event);
+    const double middle = (frameOf(self).size.width - frameOf(sender).size.width) / 2;
     const bool on = middle < x;
     // A release that flips the switch is the user's flip as much as a tap is.
     if (on != isOn(self))

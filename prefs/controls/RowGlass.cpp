@@ -2,6 +2,8 @@
 
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <string_view>
 
@@ -17,8 +19,6 @@ constexpr unsigned long kBottomCorners = 12;
 
 // The key of the glass a cell keeps, as an associated object.
 const char kRowGlassKey = 0;
-
-id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
 
 void removePrismBorders(id layer)
 {
@@ -39,11 +39,11 @@ id pinned(id view, id cell, const char* anchor)
 id makeRowGlass(id cell, PrismBorders borders)
 {
     id glass = makePaneMaterialView("modules");
-    send<void(bool)>(layerOf(glass), SEL_("setMasksToBounds:"), true);
-    send<void(bool)>(layerOf(glass), SEL_("setContinuousCorners:"), true);
+    setMasksToBounds(layerOf(glass), true);
+    setContinuousCorners(layerOf(glass), true);
     if (borders == PrismBorders::Removed)
         removePrismBorders(layerOf(glass));
-    send<void(id, long)>(cell, SEL_("insertSubview:atIndex:"), glass, 0);
+    insertSubview(cell, glass, 0);
     send<void(id)>(objc_getClass("NSLayoutConstraint"), SEL_("activateConstraints:"),
         NSArrayOf({ pinned(glass, cell, "topAnchor"), pinned(glass, cell, "bottomAnchor"),
             pinned(glass, cell, "leadingAnchor"), pinned(glass, cell, "trailingAnchor") }));
@@ -59,24 +59,24 @@ id makePaneMaterialView(const char* recipe)
     id material = send<id(id, id, unsigned long, double, id)>(objc_getClass("MTMaterialView"),
         SEL_("materialViewWithRecipeNamed:inBundle:options:initialWeighting:scaleAdjustment:"), NSStr(recipe), bundle,
         0UL, 0.5, nullptr);
-    send<void(bool)>(material, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
+    setTranslatesAutoresizingMaskIntoConstraints(material, false);
     return material;
 }
 
 void giveRowGlass(id cell, long row, long rows, PrismBorders borders)
 {
     id glass = objc_getAssociatedObject(cell, &kRowGlassKey);
-    if (!glass || send<id()>(glass, SEL_("superview")) != cell)
+    if (!glass || superviewOf(glass) != cell)
         glass = makeRowGlass(cell, borders);
     id layer = layerOf(glass);
     if (rows == 1 || row == 0 || row == rows - 1) {
-        send<void(double)>(layer, SEL_("setCornerRadius:"), kRowCornerRadius);
+        setCornerRadius(layer, kRowCornerRadius);
         send<void(unsigned long)>(layer, SEL_("setMaskedCorners:"),
             rows == 1      ? kAllCorners
                 : row == 0 ? kTopCorners
                            : kBottomCorners);
     } else {
-        send<void(double)>(layer, SEL_("setCornerRadius:"), 0.0);
+        setCornerRadius(layer, 0.0);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIFont.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <cctype>
 #include <string>
@@ -91,7 +92,7 @@ void placeLinksButton(id self, id cell, id indexPath)
     id button = objc_getAssociatedObject(cell, &kLinksButtonKey);
     const bool firstRow = send<long()>(indexPath, SEL_("section")) == 0 && send<long()>(indexPath, SEL_("row")) == 0;
     if (!firstRow) {
-        send<void()>(button, SEL_("removeFromSuperview"));
+        removeFromSuperview(button);
         objc_setAssociatedObject(cell, &kLinksButtonKey, nullptr, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
         return;
     }
@@ -99,14 +100,14 @@ void placeLinksButton(id self, id cell, id indexPath)
         return;
     id content = send<id()>(cell, SEL_("contentView"));
     button = send<id(long)>(named("UIButton"), SEL_("buttonWithType:"), 0L);
-    send<void(CGRect)>(button, SEL_("setFrame:"), send<CGRect()>(content, SEL_("bounds")));
-    send<void(bool)>(button, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
+    setFrame(button, boundsOf(content));
+    setTranslatesAutoresizingMaskIntoConstraints(button, false);
     send<void(bool)>(button, SEL_("setShowsMenuAsPrimaryAction:"), true);
     send<void(id)>(button, SEL_("setMenu:"),
         send<id(id, id)>(named("UIMenu"), SEL_("menuWithTitle:children:"), NSStr(""),
             NSArrayOf({ linkAction(self, "GitHub", kLinks.codeHostingProfile),
                 linkAction(self, "Twitter", kLinks.socialProfile) })));
-    send<void(id)>(content, SEL_("addSubview:"), button);
+    addSubview(content, button);
     send<void(id)>(named("NSLayoutConstraint"), SEL_("activateConstraints:"),
         NSArrayOf({ pin(button, SEL_("topAnchor"), content), pin(button, SEL_("bottomAnchor"), content),
             pin(button, SEL_("leadingAnchor"), content), pin(button, SEL_("trailingAnchor"), content) }));
@@ -221,9 +222,9 @@ id viewForFooter(id self, SEL, id, long section)
 {
     if (!isLastSection(self, section))
         return nullptr;
-    const double width = send<CGRect()>(send<id()>(named("UIScreen"), SEL_("mainScreen")), SEL_("bounds")).size.width;
+    const double width = boundsOf(send<id()>(named("UIScreen"), SEL_("mainScreen"))).size.width;
     id button = send<id(long)>(named("UIButton"), SEL_("buttonWithType:"), 0L);
-    send<void(CGRect)>(button, SEL_("setFrame:"), CGRectMake(width * 0.5 - 100, 0, 200, 100));
+    setFrame(button, CGRectMake(width * 0.5 - 100, 0, 200, 100));
     id label = send<id()>(button, SEL_("titleLabel"));
     send<void(long)>(label, SEL_("setTextAlignment:"), 1L);
     send<void(long)>(label, SEL_("setNumberOfLines:"), 2L);

@@ -12,6 +12,8 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <array>
 #include <utility>
@@ -104,10 +106,10 @@ id cellForRow(id self, SEL cmd, id table, id indexPath)
 {
     send<void(id)>(table, SEL_("setTableHeaderView:"), send<id()>(self, SEL_("headerView")));
     id cell = sendSuper<id(id, id)>(cls(), self, cmd, table, indexPath);
-    id layer = send<id()>(cell, SEL_("layer"));
-    send<void(bool)>(layer, SEL_("setMasksToBounds:"), true);
-    send<void(bool)>(layer, SEL_("setContinuousCorners:"), true);
-    send<void(id)>(cell, SEL_("setBackgroundColor:"), color("clearColor"));
+    id layer = layerOf(cell);
+    setMasksToBounds(layer, true);
+    setContinuousCorners(layer, true);
+    setBackgroundColor(cell, color("clearColor"));
     hideSelection(cell);
     giveRowGlassAt(self, table, cell, indexPath, PrismBorders::Kept);
     return cell;
@@ -159,7 +161,7 @@ id paneControllerSwipeActions(id self, SEL, id, id indexPath)
             resetRow(page.get(), keptKey.get(), value.get());
             callBlock(completion, true);
         }));
-    send<void(id)>(action, SEL_("setBackgroundColor:"), color("clearColor"));
+    setBackgroundColor(action, color("clearColor"));
     send<void(id)>(
         action, SEL_("setImage:"), send<id(id)>(named("UIImage"), SEL_("systemImageNamed:"), NSStr("arrow.clockwise")));
     id configuration

@@ -17,7 +17,9 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/services/AudioServices.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIFont.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <cstdint>
 #include <vector>
@@ -58,16 +60,13 @@ void activate(const std::vector<id>& constraints)
         send<void(id)>(list, SEL_("addObject:"), constraint);
     send<void(id)>(named("NSLayoutConstraint"), SEL_("activateConstraints:"), list);
 }
-void noAutoresizing(id view) { send<void(bool)>(view, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false); }
+void noAutoresizing(id view) { setTranslatesAutoresizingMaskIntoConstraints(view, false); }
 void setLargeTitleAlways(id self)
 {
     send<void(long)>(send<id()>(self, SEL_("navigationItem")), SEL_("setLargeTitleDisplayMode:"), kLargeTitleAlways);
 }
 id paneBundle() { return send<id(id)>(named("NSBundle"), SEL_("bundleWithPath:"), jailbreakRootPath(kBundlePath)); }
-double screenWidth()
-{
-    return send<CGRect()>(send<id()>(named("UIScreen"), SEL_("mainScreen")), SEL_("bounds")).size.width;
-}
+double screenWidth() { return boundsOf(send<id()>(named("UIScreen"), SEL_("mainScreen"))).size.width; }
 id enableSwitch(id self) { return send<id()>(self, SEL_("enableSwitch")); }
 
 id init(id self, SEL cmd)
@@ -91,22 +90,22 @@ id init(id self, SEL cmd)
 void setupButtonMenu(id self, SEL)
 {
     id button = send<id(long)>(named("UIButton"), SEL_("buttonWithType:"), 0L);
-    send<void(CGRect)>(button, SEL_("setFrame:"), CGRectMake(0, 0, 44, 44));
-    send<void(bool)>(send<id()>(button, SEL_("layer")), SEL_("setMasksToBounds:"), true);
-    send<void(id)>(button, SEL_("setBackgroundColor:"), color("clearColor"));
+    setFrame(button, CGRectMake(0, 0, 44, 44));
+    setMasksToBounds(layerOf(button), true);
+    setBackgroundColor(button, color("clearColor"));
     id checkmark = send<id(id)>(named("UIImage"), SEL_("systemImageNamed:"), NSStr("checkmark"));
     send<void(id, unsigned long)>(
         button, SEL_("setImage:forState:"), send<id(long)>(checkmark, SEL_("imageWithRenderingMode:"), 2L), 0UL);
-    send<void(id)>(button, SEL_("setTintColor:"), color("labelColor"));
+    setTintColor(button, color("labelColor"));
     send<void(id, SEL, unsigned long)>(
         button, SEL_("addTarget:action:forControlEvents:"), self, SEL_("respring"), 1UL << 6);
 
     if (id glass = makePaneMaterialView("modules")) {
-        id layer = send<id()>(glass, SEL_("layer"));
-        send<void(bool)>(layer, SEL_("setMasksToBounds:"), true);
-        send<void(bool)>(layer, SEL_("setContinuousCorners:"), true);
-        send<void(double)>(layer, SEL_("setCornerRadius:"), 22.0);
-        send<void(id)>(button, SEL_("addSubview:"), glass);
+        id layer = layerOf(glass);
+        setMasksToBounds(layer, true);
+        setContinuousCorners(layer, true);
+        setCornerRadius(layer, 22.0);
+        addSubview(button, glass);
         pinToEdges(glass, button);
     }
 
@@ -138,18 +137,18 @@ void viewDidLoad(id self, SEL cmd)
     id imagePath = send<id(id, id)>(bundle, SEL_("pathForResource:ofType:"), NSStr("header"), NSStr("png"));
     send<void(id)>(
         image, SEL_("setImage:"), send<id(id)>(named("UIImage"), SEL_("imageWithContentsOfFile:"), imagePath));
-    id imageLayer = send<id()>(image, SEL_("layer"));
-    send<void(double)>(imageLayer, SEL_("setCornerRadius:"), 24.0);
-    send<void(bool)>(imageLayer, SEL_("setContinuousCorners:"), true);
-    send<void(id)>(imageLayer, SEL_("setBorderColor:"),
+    id imageLayer = layerOf(image);
+    setCornerRadius(imageLayer, 24.0);
+    setContinuousCorners(imageLayer, true);
+    setBorderColor(imageLayer,
         send<id()>(
             send<id(double, double)>(named("UIColor"), SEL_("colorWithWhite:alpha:"), 1.0, 0.25), SEL_("CGColor")));
-    send<void(double)>(imageLayer, SEL_("setBorderWidth:"), 1.0);
+    setBorderWidth(imageLayer, 1.0);
     send<void(id)>(self, SEL_("setHeaderImageView:"), image);
     setLargeTitleAlways(self);
 
-    send<void(id)>(header, SEL_("addSubview:"), master);
-    send<void(id)>(header, SEL_("addSubview:"), image);
+    addSubview(header, master);
+    addSubview(header, image);
     activate({ sized(image, "widthAnchor", 100), sized(image, "heightAnchor", 100),
         equal(image, "centerXAnchor", header, "centerXAnchor"), equal(image, "topAnchor", header, "topAnchor", 32),
         equal(master, "topAnchor", image, "bottomAnchor", 12), equal(master, "centerXAnchor", header, "centerXAnchor"),
@@ -162,16 +161,16 @@ void viewWillAppear(id self, SEL cmd, bool animated)
     sendSuper<void(bool)>(cls(), self, cmd, animated);
     send<void()>(self, SEL_("setEnableSwitchState"));
     send<void()>(self, SEL_("reloadSpecifiers"));
-    send<void(id)>(send<id()>(self, SEL_("view")), SEL_("setTintColor:"), paneAccentColor());
+    setTintColor(send<id()>(self, SEL_("view")), paneAccentColor());
     id keyWindow = send<id()>(send<id()>(named("UIApplication"), SEL_("sharedApplication")), SEL_("keyWindow"));
-    send<void(id)>(keyWindow, SEL_("setTintColor:"), paneAccentColor());
+    setTintColor(keyWindow, paneAccentColor());
     addTopBlurBand(self);
 }
 
 void viewWillDisappear(id self, SEL cmd, bool animated)
 {
     id keyWindow = send<id()>(send<id()>(named("UIApplication"), SEL_("sharedApplication")), SEL_("keyWindow"));
-    send<void(id)>(keyWindow, SEL_("setTintColor:"), nullptr);
+    setTintColor(keyWindow, nullptr);
     sendSuper<void(bool)>(cls(), self, cmd, animated);
 }
 
@@ -179,10 +178,10 @@ id cellForRow(id self, SEL cmd, id table, id indexPath)
 {
     send<void(id)>(table, SEL_("setTableHeaderView:"), send<id()>(self, SEL_("headerView")));
     id cell = sendSuper<id(id, id)>(cls(), self, cmd, table, indexPath);
-    id layer = send<id()>(cell, SEL_("layer"));
-    send<void(bool)>(layer, SEL_("setMasksToBounds:"), true);
-    send<void(bool)>(layer, SEL_("setContinuousCorners:"), true);
-    send<void(id)>(cell, SEL_("setBackgroundColor:"), color("clearColor"));
+    id layer = layerOf(cell);
+    setMasksToBounds(layer, true);
+    setContinuousCorners(layer, true);
+    setBackgroundColor(cell, color("clearColor"));
     giveRowGlassAt(self, table, cell, indexPath, PrismBorders::Removed);
     return cell;
 }
@@ -203,8 +202,8 @@ id viewForHeader(id self, SEL, id table, long section)
     noAutoresizing(image);
     send<void(long)>(image, SEL_("setContentMode:"), 1L);
     send<void(id)>(image, SEL_("setImage:"), send<id(id)>(named("UIImage"), SEL_("systemImageNamed:"), title));
-    send<void(id)>(image, SEL_("setTintColor:"), paneAccentColor());
-    send<void(id)>(container, SEL_("addSubview:"), image);
+    setTintColor(image, paneAccentColor());
+    addSubview(container, image);
     activate({ equal(image, "leadingAnchor", container, "leadingAnchor", 8),
         equal(image, "centerYAnchor", container, "centerYAnchor"), sized(image, "widthAnchor", 24),
         sized(image, "heightAnchor", 24) });

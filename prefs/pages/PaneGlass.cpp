@@ -5,6 +5,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIFont.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <vector>
 
@@ -57,7 +58,7 @@ void addTopBlurBand(id page)
     id band = makePaneMaterialView("overlayFeatherBlur");
     if (!band || !view)
         return;
-    send<void(id)>(view, SEL_("addSubview:"), band);
+    addSubview(view, band);
     activate({ equal(anchor(band, "topAnchor"), anchor(view, "topAnchor")),
         equal(anchor(band, "leadingAnchor"), anchor(view, "leadingAnchor")),
         equal(anchor(band, "trailingAnchor"), anchor(view, "trailingAnchor")),
@@ -69,12 +70,12 @@ void addHeaderLabel(id header, id text, double width)
 {
     Ref<Object> label = adopt(
         send<id(CGRect)>(send<id()>(objc_getClass("UILabel"), SEL_("alloc")), SEL_("initWithFrame:"), CGRect {}));
-    send<void(bool)>(label, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
+    setTranslatesAutoresizingMaskIntoConstraints(label, false);
     send<void(id)>(label, SEL_("setTextColor:"), send<id()>(objc_getClass("UIColor"), SEL_("labelColor")));
     send<void(id)>(label, SEL_("setText:"), text);
     send<void(id)>(label, SEL_("setFont:"),
         send<id(double, double)>(objc_getClass("UIFont"), SEL_("systemFontOfSize:weight:"), 36.0, UIFontWeightBold));
-    send<void(id)>(header, SEL_("addSubview:"), label.get());
+    addSubview(header, label.get());
     activate({ equal(anchor(label, "bottomAnchor"), anchor(header, "topAnchor"), 16),
         equal(anchor(label, "leadingAnchor"), anchor(header, "leadingAnchor"), 16),
         send<id(double)>(anchor(label, "widthAnchor"), SEL_("constraintEqualToConstant:"), width),

@@ -3,6 +3,8 @@
 #include "prefs/pages/LMQController.h"
 #include "prefs/pages/PageSpecifiers.h"
 
+#include "platform/toolkit/ViewMessages.h"
+
 #include <array>
 
 namespace lumiqa {
@@ -40,7 +42,7 @@ id cellForRow(id self, SEL cmd, id table, id indexPath)
 
 id sectionPageCell(Class cls, id self, SEL cmd, id table, id indexPath)
 {
-    send<void(id)>(table, SEL_("setBackgroundColor:"), send<id()>(objc_getClass("UIColor"), SEL_("clearColor")));
+    setBackgroundColor(table, send<id()>(objc_getClass("UIColor"), SEL_("clearColor")));
     return sendSuper<id(id, id)>(cls, self, cmd, table, indexPath);
 }
 

@@ -1,6 +1,8 @@
 #include "sim/dump/LayerDump.h"
 
 #include "platform/foundation/NSArray.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "sim/dump/ChangeDump.h"
 #include "sim/dump/DumpValues.h"
 
@@ -30,9 +32,9 @@ nlohmann::json LayerDump::dump(id layer, const std::unordered_set<id>& viewLayer
         { "class", object_getClassName(layer) },
         { "id", m_ids.idOf(layer) },
         { "name", textJson(send<id()>(layer, SEL_("name"))) },
-        { "frame", rectJson(send<CGRect()>(layer, SEL_("frame"))) },
-        { "bounds", rectJson(send<CGRect()>(layer, SEL_("bounds"))) },
-        { "cornerRadius", send<double()>(layer, SEL_("cornerRadius")) },
+        { "frame", rectJson(frameOf(layer)) },
+        { "bounds", rectJson(boundsOf(layer)) },
+        { "cornerRadius", cornerRadiusOf(layer) },
         { "cornerCurve", textJson(send<id()>(layer, SEL_("cornerCurve"))) },
         { "continuousCorners", send<bool()>(layer, SEL_("continuousCorners")) },
         { "maskedCorners", send<unsigned long()>(layer, SEL_("maskedCorners")) },

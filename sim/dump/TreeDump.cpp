@@ -7,6 +7,7 @@
 
 #include "platform/foundation/NSArray.h"
 #include "platform/toolkit/LayoutConstraints.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <string>
 #include <string_view>
@@ -20,7 +21,7 @@ std::unordered_set<id> layersOf(const std::vector<id>& views)
 {
     std::unordered_set<id> layers;
     for (id view : views)
-        layers.insert(send<id()>(view, SEL_("layer")));
+        layers.insert(layerOf(view));
     return layers;
 }
 
@@ -63,7 +64,7 @@ void TreeDump::number(id view)
 {
     m_ids.idOf(view);
     const std::vector<id> subviews = subviewsOf(view);
-    std::vector<id> layers { send<id()>(view, SEL_("layer")) };
+    std::vector<id> layers { layerOf(view) };
     std::unordered_set<id> viewLayers = layersOf(subviews);
     while (!layers.empty()) {
         id layer = layers.back();
@@ -85,8 +86,8 @@ nlohmann::json TreeDump::view(id view)
     nlohmann::json out {
         { "class", object_getClassName(view) },
         { "id", m_ids.idOf(view) },
-        { "frame", rectJson(send<CGRect()>(view, SEL_("frame"))) },
-        { "bounds", rectJson(send<CGRect()>(view, SEL_("bounds"))) },
+        { "frame", rectJson(frameOf(view)) },
+        { "bounds", rectJson(boundsOf(view)) },
         { "hidden", send<bool()>(view, SEL_("hidden")) },
         { "alpha", send<double()>(view, SEL_("alpha")) },
         { "clipsToBounds", send<bool()>(view, SEL_("clipsToBounds")) },
@@ -97,7 +98,7 @@ nlohmann::json TreeDump::view(id view)
         { "tintColor", colourJson(send<id()>(view, SEL_("tintColor"))) },
         { "constraints", device::activeConstraintCount(view) },
         { "associated", associated(view) },
-        { "layer", layers.dump(send<id()>(view, SEL_("layer")), layersOf(subviews)) },
+        { "layer", layers.dump(layerOf(view), layersOf(subviews)) },
     };
     // Where the view keeps its content clear of the status bar, the home indicator and bars.
     const UIEdgeInsets safe = send<UIEdgeInsets()>(view, SEL_("safeAreaInsets"));

@@ -10,6 +10,7 @@
 #include "platform/materials/MTBaseMaterialSettings.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UIImage.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <optional>
 #include <string>
@@ -34,7 +35,7 @@ nlohmann::json insetsJson(UIEdgeInsets insets) { return { insets.top, insets.lef
 nlohmann::json labelJson(id label)
 {
     id font = send<id()>(label, SEL_("font"));
-    const double width = send<CGRect()>(label, SEL_("bounds")).size.width;
+    const double width = boundsOf(label).size.width;
     return {
         { "font",
             { { "name", textJson(send<id()>(font, SEL_("fontName"))) },
@@ -110,7 +111,7 @@ nlohmann::json materialJson(id view)
         { "groupNameBase", textJson(send<id()>(view, SEL_("groupNameBase"))) },
     };
     // The settings as the host reaches them: layer -> interpolator -> final settings -> base.
-    id layer = send<id()>(view, SEL_("layer"));
+    id layer = layerOf(view);
     id interpolator
         = respondsTo(layer, SEL_("settingsInterpolator")) ? send<id()>(layer, SEL_("settingsInterpolator")) : nullptr;
     id base = send<id()>(send<id()>(interpolator, SEL_("finalSettings")), SEL_("baseMaterialSettings"));

@@ -21,6 +21,7 @@
 #include "platform/substrate/TweakLoader.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/TouchSimulation.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <algorithm>
 #include <map>
@@ -43,7 +44,7 @@ bool respondsTo(id object, const char* selector)
 nlohmann::json screenJson()
 {
     id screen = send<id()>(objc_getClass("UIScreen"), SEL_("mainScreen"));
-    const CGSize size = send<CGRect()>(screen, SEL_("bounds")).size;
+    const CGSize size = boundsOf(screen).size;
     return { { "size", { size.width, size.height } }, { "scale", send<double()>(screen, SEL_("scale")) } };
 }
 
@@ -145,8 +146,7 @@ std::vector<id> HostProcess::screenWindows() const
     for (id window : device::allWindows()) {
         const bool inScene = std::any_of(
             scene.begin(), scene.end(), [&](const Ref<Object>& sceneWindow) { return sceneWindow.get() == window; });
-        if ((!inScene || (!scene.empty() && window == scene.front().get()))
-            && !send<bool()>(window, SEL_("isHidden"))) {
+        if ((!inScene || (!scene.empty() && window == scene.front().get())) && !isHidden(window)) {
             shown.push_back(window);
         }
     }

@@ -3,6 +3,8 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/CGColor.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace sim {
 
@@ -31,17 +33,17 @@ LayerStyle readLayerStyle(id layer)
     LayerStyle style;
     style.layer = layer;
     id delegate = send<id()>(layer, SEL_("delegate"));
-    if (isKindOfClassNamed(delegate, "UIView") && send<id()>(delegate, SEL_("layer")) == layer)
+    if (isKindOfClassNamed(delegate, "UIView") && layerOf(delegate) == layer)
         style.view = delegate;
 
     style.hidden = send<bool()>(layer, SEL_("hidden"));
     style.opacity = send<float()>(layer, SEL_("opacity"));
-    style.frame = send<CGRect()>(layer, SEL_("frame"));
-    style.bounds = send<CGRect()>(layer, SEL_("bounds"));
+    style.frame = frameOf(layer);
+    style.bounds = boundsOf(layer);
     id curve = send<id()>(layer, SEL_("cornerCurve"));
     style.shape = LayerShape {
         style.bounds,
-        send<double()>(layer, SEL_("cornerRadius")),
+        cornerRadiusOf(layer),
         send<bool()>(layer, SEL_("continuousCorners")) || NSStringView(curve) == "continuous",
         send<unsigned long()>(layer, SEL_("maskedCorners")),
     };

@@ -7,6 +7,7 @@
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/UIViewControllerPresentation.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,7 @@ ScreenRenderer ScreenRenderer::forMainScreen(Backdrop backdrop)
 {
     AutoreleasePool pool;
     id screen = send<id()>(objc_getClass("UIScreen"), SEL_("mainScreen"));
-    return ScreenRenderer(send<CGRect()>(screen, SEL_("bounds")).size, send<double()>(screen, SEL_("scale")), backdrop);
+    return ScreenRenderer(boundsOf(screen).size, send<double()>(screen, SEL_("scale")), backdrop);
 }
 
 CairoImage ScreenRenderer::render(id window) { return render(std::vector<id> { window }); }
@@ -68,8 +69,8 @@ CairoImage ScreenRenderer::render(const std::vector<id>& windows)
 
 bool ScreenRenderer::coversScreen(id window) const
 {
-    const CGRect frame = send<CGRect()>(window, SEL_("frame"));
-    return !send<bool()>(window, SEL_("isHidden")) && frame.origin.x <= 0 && frame.origin.y <= 0
+    const CGRect frame = frameOf(window);
+    return !isHidden(window) && frame.origin.x <= 0 && frame.origin.y <= 0
         && frame.origin.x + frame.size.width >= m_pixelWidth / m_scale
         && frame.origin.y + frame.size.height >= m_pixelHeight / m_scale;
 }
@@ -115,7 +116,7 @@ CairoImage ScreenRenderer::renderWindows(const std::vector<id>& windows)
     AutoreleasePool pool;
     LayerRenderer renderer(canvas, m_scale);
     for (id window : drawn)
-        renderer.draw(send<id()>(window, SEL_("layer")));
+        renderer.draw(layerOf(window));
     return canvas;
 }
 

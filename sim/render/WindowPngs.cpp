@@ -3,6 +3,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Object.h"
 #include "platform/toolkit/LayoutPass.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -33,7 +34,7 @@ std::vector<id> windowsShownWith(id window)
     id presented = send<id()>(window, SEL_("rootViewController"));
     // Each step goes to a different window, lower down the chain of presenters.
     while (id presenter = send<id()>(presented, SEL_("presentingViewController"))) {
-        id below = send<id()>(send<id()>(presenter, SEL_("viewIfLoaded")), SEL_("window"));
+        id below = windowOf(send<id()>(presenter, SEL_("viewIfLoaded")));
         if (!below || std::find(shown.begin(), shown.end(), below) != shown.end())
             break;
         shown.insert(shown.begin(), below);
@@ -42,7 +43,7 @@ std::vector<id> windowsShownWith(id window)
     // The keyboard, while it is up, stays in front of whatever the app shows.
     Class keyboardWindow = objc_getClass("UIRemoteKeyboardWindow");
     for (id other : device::allWindows()) {
-        if (object_isKindOfClass(other, keyboardWindow) && !send<bool()>(other, SEL_("isHidden"))
+        if (object_isKindOfClass(other, keyboardWindow) && !isHidden(other)
             && std::find(shown.begin(), shown.end(), other) == shown.end())
             shown.push_back(other);
     }
@@ -60,7 +61,7 @@ std::vector<std::filesystem::path> writeWindowPngs(
     std::vector<std::string> used;
     for (size_t i = 0; i < windows.size(); ++i) {
         AutoreleasePool pool;
-        const std::string name(NSStringView(send<id()>(send<id()>(windows[i], SEL_("layer")), SEL_("name"))));
+        const std::string name(NSStringView(send<id()>(layerOf(windows[i]), SEL_("name"))));
         const std::filesystem::path file = folder / pngNameFor(name, i + 1, used);
         renderer.renderPng(windowsShownWith(windows[i]), file);
         written.push_back(file);

@@ -6,6 +6,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Object.h"
 #include "platform/toolkit/LayoutPass.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <algorithm>
 
@@ -86,17 +87,17 @@ void SceneHost::addWindowFor(const std::string& surfaceName, id content)
 {
     CGRect screen = CGRectMake(0, 0, 390, 844);
     if (Class screenClass = objc_getClass("UIScreen"))
-        screen = send<CGRect()>(send<id()>(screenClass, SEL_("mainScreen")), SEL_("bounds"));
+        screen = boundsOf(send<id()>(screenClass, SEL_("mainScreen")));
 
     Ref<Object> window
         = adopt(send<id(CGRect)>(send<id()>(objc_getClass("UIWindow"), SEL_("alloc")), SEL_("initWithFrame:"), screen));
-    send<void(id)>(send<id()>(window, SEL_("layer")), SEL_("setName:"), NSStr(surfaceName));
+    send<void(id)>(layerOf(window), SEL_("setName:"), NSStr(surfaceName));
     m_windows.push_back(window);
     // The surface enters the window here, so it and every view below it hear didMoveToWindow.
     if (isKind(content, "UIViewController"))
         send<void(id)>(window, SEL_("setRootViewController:"), content);
     else
-        send<void(id)>(window, SEL_("addSubview:"), content);
+        addSubview(window, content);
     send<void()>(window, SEL_("makeKeyAndVisible"));
 }
 

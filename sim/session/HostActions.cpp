@@ -6,6 +6,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIControl.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <algorithm>
 
@@ -79,9 +80,9 @@ void checkTaken(const char* what, const TouchPlace& place)
 // scrolled into view first, as a person scrolls to what they mean to touch.
 TouchPlace scrolledIntoView(const TargetFinder& finder, const TouchPlace& place)
 {
-    id scroller = place.view ? send<id()>(place.view, SEL_("superview")) : nullptr;
+    id scroller = place.view ? superviewOf(place.view) : nullptr;
     while (scroller && !isKind(scroller, "UIScrollView"))
-        scroller = send<id()>(scroller, SEL_("superview"));
+        scroller = superviewOf(scroller);
     if (!scroller)
         return place;
     const CGRect frame = TargetFinder::frameInWindow(place.view);
@@ -90,7 +91,7 @@ TouchPlace scrolledIntoView(const TargetFinder& finder, const TouchPlace& place)
     if (frame.origin.y >= port.origin.y + insets.top
         && frame.origin.y + frame.size.height <= port.origin.y + port.size.height - insets.bottom)
         return place;
-    const CGPoint offset = send<CGRect()>(scroller, SEL_("bounds")).origin;
+    const CGPoint offset = boundsOf(scroller).origin;
     const CGRect inContent = CGRectMake(frame.origin.x - port.origin.x + offset.x,
         frame.origin.y - port.origin.y + offset.y, frame.size.width, frame.size.height);
     send<void(CGRect, bool)>(scroller, SEL_("scrollRectToVisible:animated:"), inContent, false);
@@ -121,7 +122,7 @@ void moveFinger(const TouchPlace& place, double dx, double dy)
 // The nearest table cell holding `view` (the view itself when it is one), or none.
 id enclosingCell(id view)
 {
-    for (id at = view; at; at = send<id()>(at, SEL_("superview"))) {
+    for (id at = view; at; at = superviewOf(at)) {
         if (isKind(at, "UITableViewCell"))
             return at;
     }

@@ -7,6 +7,7 @@
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/LayoutPass.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <algorithm>
 #include <cctype>
@@ -47,17 +48,7 @@ std::string visibleText(id view)
     return {};
 }
 
-bool isShown(id view) { return !send<bool()>(view, SEL_("isHidden")) && send<double()>(view, SEL_("alpha")) > 0.01; }
-
-std::vector<id> subviewsOf(id view)
-{
-    std::vector<id> views;
-    id subviews = send<id()>(view, SEL_("subviews"));
-    const long long count = send<long long()>(subviews, SEL_("count"));
-    for (long long i = 0; i < count; ++i)
-        views.push_back(send<id(long long)>(subviews, SEL_("objectAtIndex:"), i));
-    return views;
-}
+bool isShown(id view) { return !isHidden(view) && send<double()>(view, SEL_("alpha")) > 0.01; }
 
 // Every shown view under `root`, the root included, front to back (later subviews first).
 void collectShown(id root, std::vector<id>& into)
@@ -140,12 +131,12 @@ TargetFinder::TargetFinder(const std::vector<id>& windows)
 
 CGRect TargetFinder::frameInWindow(id view)
 {
-    CGRect frame = send<CGRect()>(view, SEL_("bounds"));
+    CGRect frame = boundsOf(view);
     frame.origin = { 0, 0 };
-    for (id at = view; at && !isKind(at, "UIWindow"); at = send<id()>(at, SEL_("superview"))) {
-        const CGRect own = send<CGRect()>(at, SEL_("frame"));
-        id superview = send<id()>(at, SEL_("superview"));
-        const CGPoint scrolled = superview ? send<CGRect()>(superview, SEL_("bounds")).origin : CGPoint {};
+    for (id at = view; at && !isKind(at, "UIWindow"); at = superviewOf(at)) {
+        const CGRect own = frameOf(at);
+        id superview = superviewOf(at);
+        const CGPoint scrolled = superview ? boundsOf(superview).origin : CGPoint {};
         frame.origin.x += own.origin.x - scrolled.x;
         frame.origin.y += own.origin.y - scrolled.y;
     }
@@ -156,7 +147,7 @@ TouchPlace TargetFinder::placeOf(id view) const
 {
     const CGRect frame = frameInWindow(view);
     TouchPlace place;
-    place.window = send<id()>(view, SEL_("window"));
+    place.window = windowOf(view);
     place.view = view;
     place.point = { frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2 };
     place.description = describe(view);
@@ -170,7 +161,7 @@ std::string TargetFinder::describe(id view) const
     if (!text.empty())
         said += " \"" + text + "\"";
     // Which row, for what several rows show alike (a stepper's "−").
-    for (id at = view; at; at = send<id()>(at, SEL_("superview"))) {
+    for (id at = view; at; at = superviewOf(at)) {
         if (!isKind(at, "UITableViewCell"))
             continue;
         const std::string title = answers(at, "textLabel") ? visibleText(send<id()>(at, SEL_("textLabel"))) : "";
@@ -178,8 +169,8 @@ std::string TargetFinder::describe(id view) const
             said += " of the row \"" + title + "\"";
         break;
     }
-    id window = send<id()>(view, SEL_("window"));
-    if (id name = window ? send<id()>(send<id()>(window, SEL_("layer")), SEL_("name")) : nullptr)
+    id window = windowOf(view);
+    if (id name = window ? send<id()>(layerOf(window), SEL_("name")) : nullptr)
         said += " in " + std::string(NSStringView(name));
     const CGRect frame = frameInWindow(view);
     return said + " at "
@@ -189,12 +180,12 @@ std::string TargetFinder::describe(id view) const
 // Whether a window in front of the place's own takes a touch at its point.
 bool TargetFinder::isCovered(const TouchPlace& place) const
 {
-    const CGRect own = send<CGRect()>(place.window, SEL_("frame"));
+    const CGRect own = frameOf(place.window);
     const CGPoint onScreen { own.origin.x + place.point.x, own.origin.y + place.point.y };
     for (id window : m_frontToBack) {
         if (window == place.window)
             return false;
-        const CGRect frame = send<CGRect()>(window, SEL_("frame"));
+        const CGRect frame = frameOf(window);
         const CGPoint inside { onScreen.x - frame.origin.x, onScreen.y - frame.origin.y };
         if (send<id(CGPoint, id)>(window, SEL_("hitTest:withEvent:"), inside, nullptr))
             return true;
@@ -266,7 +257,7 @@ TouchPlace TargetFinder::find(const std::string& target, id within) const
         if (!point)
             throw TargetError("\"" + target + "\" is not a point: write @X,Y in points");
         for (id window : m_frontToBack) {
-            const CGRect frame = send<CGRect()>(window, SEL_("frame"));
+            const CGRect frame = frameOf(window);
             const CGPoint inside { point->x - frame.origin.x, point->y - frame.origin.y };
             if (id hit = send<id(CGPoint, id)>(window, SEL_("hitTest:withEvent:"), inside, nullptr)) {
                 return { window, hit, inside, "the point " + formatPoint(*point) + " (" + describe(hit) + ")" };

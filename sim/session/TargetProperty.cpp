@@ -5,6 +5,7 @@
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/LayoutPass.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <optional>
 #include <sstream>
@@ -89,7 +90,7 @@ void collectHaving(const json& view, const std::vector<std::string>& parts, std:
 id enclosingCell(id view)
 {
     Class cell = objc_getClass("UITableViewCell");
-    for (id at = view; at; at = send<id()>(at, SEL_("superview"))) {
+    for (id at = view; at; at = superviewOf(at)) {
         if (cell && object_isKindOfClass(at, cell))
             return at;
     }

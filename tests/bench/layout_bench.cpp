@@ -33,6 +33,7 @@
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -126,7 +127,7 @@ HostScene sceneNamed(const std::string& name)
 
 Ref<Object> makeWindow()
 {
-    const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
+    const CGRect screen = boundsOf(send<id()>(UIScreenClass(), SEL_("mainScreen")));
     Ref<Object> window
         = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), screen));
     send<void()>(window, SEL_("makeKeyAndVisible"));
@@ -138,8 +139,8 @@ Ref<Object> makeWindow()
 [[gnu::noinline]] void moveAndLayOut(id window, id screen)
 {
     AutoreleasePool pool;
-    send<void()>(screen, SEL_("removeFromSuperview"));
-    send<void(id)>(window, SEL_("addSubview:"), screen);
+    removeFromSuperview(screen);
+    addSubview(window, screen);
     device::runLayoutPass(window);
 }
 
@@ -166,7 +167,7 @@ std::vector<double> timePasses(const HostScene& scene, long long passes, Pass wh
         id screen = send<bool(Class)>(built, SEL_("isKindOfClass:"), objc_getClass("UIViewController"))
             ? send<id()>(built, SEL_("view"))
             : built.get();
-        send<void(id)>(window, SEL_("addSubview:"), screen);
+        addSubview(window, screen);
         for (int showing = 0; showing < kShowingPasses; ++showing)
             device::runLayoutPass(window);
         device::RunLoop::main().runUntilIdle();

@@ -27,6 +27,7 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/runtime/Object.h"
 #include "platform/toolkit/LayoutPass.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <cairo.h>
 
@@ -107,7 +108,7 @@ HomeScreen& homeScreen()
         home->process->showScene("homeScreen");
         home->process->runLayoutPasses(2);
         for (id window : device::allWindows()) {
-            if (NSStringView(send<id()>(send<id()>(window, SEL_("layer")), SEL_("name"))) == "homeScreen")
+            if (NSStringView(send<id()>(layerOf(window), SEL_("name"))) == "homeScreen")
                 home->window = window;
         }
         return home;

@@ -13,6 +13,7 @@
 #include "platform/preferences/PSListController.h"
 #include "platform/preferences/PSSpecifier.h"
 #include "platform/substrate/TweakLoader.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIButton.h"
@@ -29,6 +30,7 @@
 #include "platform/toolkit/UISwipeActionsConfiguration.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/SwipeRow.h"
@@ -67,7 +69,7 @@ id trailingActions(id, SEL, id, id)
 {
     id action = send<id(long, id, id)>(
         UIContextualActionClass(), SEL_("contextualActionWithStyle:title:handler:"), 0L, NSStr("Reset"), nullptr);
-    send<void(id)>(action, SEL_("setBackgroundColor:"), send<id()>(UIColorClass(), SEL_("systemRedColor")));
+    setBackgroundColor(action, send<id()>(UIColorClass(), SEL_("systemRedColor")));
     return send<id(id)>(UISwipeActionsConfigurationClass(), SEL_("configurationWithActions:"), NSArrayOf({ action }));
 }
 
@@ -103,16 +105,13 @@ const SettingsClasses& classes()
     return registered;
 }
 
-std::vector<Ref<Object>> subviewsOf(id view) { return device::objectsOfArray(send<id()>(view, SEL_("subviews"))); }
-bool isHidden(id view) { return send<bool()>(view, SEL_("isHidden")); }
-CGRect frameOf(id view) { return send<CGRect()>(view, SEL_("frame")); }
-id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
+std::vector<Ref<Object>> subviewRefsOf(id view) { return device::objectsOfArray(send<id()>(view, SEL_("subviews"))); }
 
 // The glass buttons a bar button holds: plain buttons among its subviews, oldest first.
 std::vector<Ref<Object>> glassButtonsOf(id barButton)
 {
     std::vector<Ref<Object>> found;
-    for (const Ref<Object>& subview : subviewsOf(barButton)) {
+    for (const Ref<Object>& subview : subviewRefsOf(barButton)) {
         if (object_getClass(subview) == UIButtonClass())
             found.push_back(subview);
     }
@@ -124,7 +123,7 @@ protected:
     void SetUp() override
     {
         m_window = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"),
-            send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"))));
+            boundsOf(send<id()>(UIScreenClass(), SEL_("mainScreen")))));
         m_root = send<id(id)>(
             send<id()>(classes().root, SEL_("alloc")), SEL_("initWithRootViewController:"), page(classes().appPage))
                      ->autorelease();
@@ -165,13 +164,13 @@ protected:
     void layout() { device::runLayoutPass(m_window); }
 
     id bar() const { return send<id()>(m_root, SEL_("navigationBar")); }
-    id barBackground() const { return subviewsOf(bar()).front(); }
-    id contentView() const { return subviewsOf(bar()).back(); }
+    id barBackground() const { return subviewRefsOf(bar()).front(); }
+    id contentView() const { return subviewRefsOf(bar()).back(); }
     // The bar buttons of the content view: the back button or the right item's buttons.
     std::vector<Ref<Object>> barButtons(bool back) const
     {
         std::vector<Ref<Object>> found;
-        for (const Ref<Object>& view : subviewsOf(contentView())) {
+        for (const Ref<Object>& view : subviewRefsOf(contentView())) {
             if (object_isKindOfClass(view, UIButtonBarButtonClass())
                 && send<bool()>(view, SEL_("isBackButton")) == back)
                 found.push_back(view);
@@ -195,7 +194,7 @@ void expectHostBackButton(id button)
 {
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(glassButtonsOf(button).empty());
-    for (const Ref<Object>& subview : subviewsOf(button))
+    for (const Ref<Object>& subview : subviewRefsOf(button))
         EXPECT_FALSE(isHidden(subview)) << object_getClassName(subview);
 }
 
@@ -237,7 +236,7 @@ TEST_F(SettingsChrome, ThePanesBackButtonIsARoundGlassChevronThatGoesBack)
     ASSERT_NE(button, nullptr);
     const auto glass = glassButtonsOf(button);
     ASSERT_EQ(glass.size(), 1U);
-    for (const Ref<Object>& subview : subviewsOf(button))
+    for (const Ref<Object>& subview : subviewRefsOf(button))
         EXPECT_EQ(isHidden(subview), subview != glass[0]) << object_getClassName(subview);
 
     const CGRect buttonFrame = frameOf(button);
@@ -245,7 +244,7 @@ TEST_F(SettingsChrome, ThePanesBackButtonIsARoundGlassChevronThatGoesBack)
     EXPECT_EQ(frameOf(glass[0]), CGRectMake(12, 0, 44, buttonFrame.size.height));
     EXPECT_EQ(send<long()>(glass[0], SEL_("buttonType")), UIButtonTypeCustom);
     EXPECT_FALSE(send<bool()>(glass[0], SEL_("translatesAutoresizingMaskIntoConstraints")));
-    EXPECT_DOUBLE_EQ(send<double()>(layerOf(glass[0]), SEL_("cornerRadius")), 22);
+    EXPECT_DOUBLE_EQ(cornerRadiusOf(layerOf(glass[0])), 22);
     EXPECT_TRUE(send<bool()>(layerOf(glass[0]), SEL_("masksToBounds")));
     EXPECT_EQ(send<id()>(glass[0], SEL_("backgroundColor")), send<id()>(UIColorClass(), SEL_("clearColor")));
     EXPECT_EQ(send<id()>(glass[0], SEL_("tintColor")), send<id()>(UIColorClass(), SEL_("labelColor")));
@@ -257,14 +256,14 @@ TEST_F(SettingsChrome, ThePanesBackButtonIsARoundGlassChevronThatGoesBack)
     EXPECT_EQ(send<long long()>(actions, SEL_("count")), 1);
     EXPECT_EQ(NSStringView(send<id()>(actions, SEL_("firstObject"))), "_accessibility_triggerBackButton");
 
-    id material = subviewsOf(glass[0]).front();
+    id material = subviewRefsOf(glass[0]).front();
     EXPECT_EQ(object_getClass(material), objc_getClass("MTMaterialView")) << "behind the chevron";
     EXPECT_EQ(NSStringView(send<id()>(material, SEL_("recipeName"))), "modules");
     EXPECT_DOUBLE_EQ(send<double()>(material, SEL_("weighting")), 0.5);
     EXPECT_FALSE(send<bool()>(material, SEL_("translatesAutoresizingMaskIntoConstraints")));
     EXPECT_EQ(frameOf(material), CGRectMake(0, 0, 44, buttonFrame.size.height));
     EXPECT_TRUE(send<bool()>(layerOf(material), SEL_("continuousCorners")));
-    EXPECT_DOUBLE_EQ(send<double()>(layerOf(material), SEL_("cornerRadius")), 22);
+    EXPECT_DOUBLE_EQ(cornerRadiusOf(layerOf(material)), 22);
     EXPECT_TRUE(send<bool()>(layerOf(material), SEL_("masksToBounds")));
 
     // A tap on the glass goes back one page, to the pane's root, whose back button is glass too.
@@ -307,14 +306,14 @@ TEST_F(SettingsChrome, ABarOutsideTheAppsRootNavigationIsLeftAsTheHostHasIt)
         send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), frameOf(m_window.get())));
     send<void(id)>(window, SEL_("setRootViewController:"), other);
     id otherBar = send<id()>(other, SEL_("navigationBar"));
-    id background = subviewsOf(otherBar).front();
-    send<void(double)>(background, SEL_("setAlpha:"), 0.4);
+    id background = subviewRefsOf(otherBar).front();
+    setAlpha(background, 0.4);
     send<void()>(window, SEL_("makeKeyAndVisible"));
     device::runLayoutPass(window);
 
     EXPECT_DOUBLE_EQ(send<double()>(background, SEL_("alpha")), 0.4);
     id otherBackButton = nullptr;
-    for (const Ref<Object>& view : subviewsOf(subviewsOf(otherBar).back())) {
+    for (const Ref<Object>& view : subviewRefsOf(subviewRefsOf(otherBar).back())) {
         if (object_isKindOfClass(view, UIButtonBarButtonClass()))
             otherBackButton = view.get();
     }
@@ -333,11 +332,11 @@ TEST_F(SettingsChrome, ABackButtonWhoseGrandparentCannotGoBackKeepsItsOwnLook)
         = adopt(send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
     Ref<Object> inner
         = adopt(send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
-    send<void(id)>(send<id()>(split, SEL_("view")), SEL_("addSubview:"), outer.get());
-    send<void(id)>(outer, SEL_("addSubview:"), inner.get());
-    send<void(id)>(inner, SEL_("addSubview:"), button.get());
+    addSubview(send<id()>(split, SEL_("view")), outer.get());
+    addSubview(outer, inner.get());
+    addSubview(inner, button.get());
     expectHostBackButton(button);
-    send<void()>(outer, SEL_("removeFromSuperview"));
+    removeFromSuperview(outer);
 }
 
 TEST_F(SettingsChrome, EachMoveOfThePanesBackButtonIntoTheWindowAddsOneGlassAndHidesTheEarlierOnes)
@@ -345,8 +344,8 @@ TEST_F(SettingsChrome, EachMoveOfThePanesBackButtonIntoTheWindowAddsOneGlassAndH
     push(classes().paneRoot);
     Ref<Object> button(backButton());
     for (size_t moves = 2; moves <= 3; ++moves) {
-        send<void()>(button, SEL_("removeFromSuperview"));
-        send<void(id)>(contentView(), SEL_("addSubview:"), button.get());
+        removeFromSuperview(button);
+        addSubview(contentView(), button.get());
         layout();
         const auto glass = glassButtonsOf(button);
         ASSERT_EQ(glass.size(), moves);
@@ -372,7 +371,7 @@ TEST_P(SwipeOnPage, SectionPagesShowOnlyTheActionsSymbol)
     id indexPath = send<id(long, long)>(NSIndexPathClass(), SEL_("indexPathForRow:inSection:"), 1L, 0L);
     ASSERT_TRUE(swipeRow(table, indexPath, -200));
     std::vector<Ref<Object>> buttons;
-    for (const Ref<Object>& view : subviewsOf(send<id(id)>(table, SEL_("cellForRowAtIndexPath:"), indexPath))) {
+    for (const Ref<Object>& view : subviewRefsOf(send<id(id)>(table, SEL_("cellForRowAtIndexPath:"), indexPath))) {
         if (object_isKindOfClass(view, UISwipeActionButtonClass()))
             buttons.push_back(view);
     }
@@ -383,8 +382,8 @@ TEST_P(SwipeOnPage, SectionPagesShowOnlyTheActionsSymbol)
         << "the colour reaches the host unchanged";
 
     // The host colours the button again: hidden again on a section page.
-    send<void(bool)>(background, SEL_("setHidden:"), false);
-    send<void(id)>(buttons[0], SEL_("setBackgroundColor:"), send<id()>(UIColorClass(), SEL_("systemBlueColor")));
+    setHidden(background, false);
+    setBackgroundColor(buttons[0], send<id()>(UIColorClass(), SEL_("systemBlueColor")));
     EXPECT_EQ(isHidden(background), !GetParam().backgroundShows);
 }
 

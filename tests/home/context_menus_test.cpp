@@ -9,7 +9,9 @@
 #include "hosts/springboard/menus/SBIconView.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ using ContextMenus = SpringBoardTest;
 id openIconMenu(id window)
 {
     id icon = SBIconViewMake(CGRectMake(116, 260, 60, 60), "Messages", "message.fill", nullptr);
-    send<void(id)>(window, SEL_("addSubview:"), icon);
+    addSubview(window, icon);
     longPress(icon);
     return device::presentedContextMenuInWindow(window);
 }
@@ -50,7 +52,7 @@ TEST_F(ContextMenus, AnIconsMenuSitsOnGlassTallerThanItsClipWithTheHostsLookHidd
     EXPECT_EQ(alphaOf(send<id()>(list, SEL_("shadowView"))), 0.0);
     EXPECT_EQ(alphaOf(background), 0.0);
     for (id layer : { layerOf(background), layerOf(clip) }) {
-        EXPECT_EQ(send<double()>(layer, SEL_("cornerRadius")), 24.0);
+        EXPECT_EQ(cornerRadiusOf(layer), 24.0);
         EXPECT_TRUE(send<bool()>(layer, SEL_("continuousCorners")));
         EXPECT_TRUE(send<bool()>(layer, SEL_("masksToBounds")));
     }
@@ -140,10 +142,10 @@ TEST_F(ContextMenus, TheContainerHidesItsDirectEffectViewsAndSubclassesButNotNes
     id direct = glass::makeView("MenuTestDerivedEffectView", CGRectMake(0, 0, 10, 10));
     id holder = glass::makeView("UIView", CGRectMake(0, 0, 10, 10));
     id nested = glass::makeView("UIVisualEffectView", CGRectMake(0, 0, 10, 10));
-    send<void(id)>(holder, SEL_("addSubview:"), nested);
-    send<void(id)>(container, SEL_("addSubview:"), direct);
-    send<void(id)>(container, SEL_("addSubview:"), holder);
-    send<void()>(container, SEL_("setNeedsLayout"));
+    addSubview(holder, nested);
+    addSubview(container, direct);
+    addSubview(container, holder);
+    setNeedsLayout(container);
     layoutPass(window);
     EXPECT_EQ(alphaOf(direct), 0.0);
     EXPECT_EQ(alphaOf(nested), 1.0);

@@ -10,6 +10,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -41,7 +42,7 @@ TEST_F(ControlCenter, AModuleTileIsOnTheModuleMaterialWithOnePrismBorderHoweverO
     id tile = laidOut("CCUIContentModuleContentContainerView", CGRectMake(24, 90, 163, 163));
     for (int again = 0; again < 3; ++again) {
         send<void()>(tile, SEL_("_configureModuleMaterialViewIfNecessary"));
-        layoutPass(send<id()>(tile, SEL_("window")));
+        layoutPass(windowOf(tile));
     }
     id material = field(tile, "_moduleMaterialView");
     EXPECT_TRUE(send<bool()>(tile, SEL_("clipsToBounds")));
@@ -65,8 +66,8 @@ TEST_F(ControlCenter, AModuleMaterialOnTheGlassRecipeIsNoLongerTunedOrDecoratedA
     id modules = send<id(id, id, unsigned long, double, id)>(objc_getClass("MTMaterialView"),
         SEL_("materialViewWithRecipeNamed:inBundle:options:initialWeighting:scaleAdjustment:"), NSStr("modules"),
         nullptr, 0UL, 1.0, nullptr);
-    send<void(id)>(plain, SEL_("addSubview:"), modules);
-    layoutPass(send<id()>(plain, SEL_("window")));
+    addSubview(plain, modules);
+    layoutPass(windowOf(plain));
     EXPECT_NE(send<id()>(layerOf(modules), SEL_("shadowPath")), nullptr);
     EXPECT_EQ(send<double()>(layerOf(modules), SEL_("borderWidth")), 0.4);
 }
@@ -93,8 +94,8 @@ TEST_P(ControlCenterMaterials, TheMaterialEndsOnTheModuleSettingsAfterEveryLayou
     const MaterialCase& c = GetParam();
     id view = laidOut(c.className, CGRectMake(20, 100, 163, 73));
     for (int pass = 0; pass < 2; ++pass) {
-        send<void()>(view, SEL_("setNeedsLayout"));
-        layoutPass(send<id()>(view, SEL_("window")));
+        setNeedsLayout(view);
+        layoutPass(windowOf(view));
         EXPECT_EQ(valuesOf(memberOf(view, c.member)), c.expected) << "pass " << pass;
     }
 }
@@ -130,8 +131,8 @@ TEST_P(ControlCenterClipping, TheBackgroundIsClippedToItsBoundsAndAMissingOneIsS
     // A host build without that view: the same layout pass runs and leaves the rest alone.
     id bare = laidOut(c.className, CGRectMake(20, 200, 120, 44));
     clearField(bare, c.field);
-    send<void()>(bare, SEL_("setNeedsLayout"));
-    layoutPass(send<id()>(bare, SEL_("window")));
+    setNeedsLayout(bare);
+    layoutPass(windowOf(bare));
     EXPECT_EQ(field(bare, c.field), c.layerMasks ? nullptr : field(bare, c.field));
 }
 
@@ -153,7 +154,7 @@ TEST_F(ControlCenter, TheFocusModulesMaterialTakesTheModuleSettingsEachTimeItIsA
     for (int shown = 0; shown < 2; ++shown) {
         id window = moveIntoWindow(view);
         EXPECT_EQ(valuesOf(field(module.get(), "_backgroundView")), kModuleMaterial) << "shown " << shown;
-        send<void()>(view, SEL_("removeFromSuperview"));
+        removeFromSuperview(view);
         (void)window;
     }
 }

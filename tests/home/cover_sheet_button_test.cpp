@@ -6,6 +6,8 @@
 #include "tests/support/UniqueNames.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <string>
 #include <vector>
@@ -52,7 +54,7 @@ TEST_F(CoverSheetButtons, AButtonMadeWhileOnHasOneDiscBehindItsViewsWhateverItsF
         EXPECT_EQ(glass::countOf(button, disc), 1);
         EXPECT_EQ(frameOf(disc), kDiscFrame);
         EXPECT_EQ(valuesOf(disc), (glass::MaterialValues { false, true, 21, 0.5, "", "", true }));
-        EXPECT_EQ(send<double()>(glass::layerOf(disc), SEL_("cornerRadius")), 25.0);
+        EXPECT_EQ(cornerRadiusOf(glass::layerOf(disc)), 25.0);
         EXPECT_TRUE(send<bool()>(glass::layerOf(disc), SEL_("masksToBounds")));
         EXPECT_EQ(effectAlpha(button), 0.0) << "unselected: the host's effect view is hidden";
     }
@@ -62,9 +64,9 @@ TEST_F(CoverSheetButtons, TheDiscStaysWhereItWasMadeThroughLayoutAndResizing)
 {
     id button = makeButton();
     id disc = send<id()>(button, SEL_("materialView"));
-    send<void(CGRect)>(button, SEL_("setFrame:"), CGRectMake(20, 700, 120, 120));
+    setFrame(button, CGRectMake(20, 700, 120, 120));
     layoutPass(moveIntoWindow(button));
-    layoutPass(send<id()>(button, SEL_("window")));
+    layoutPass(windowOf(button));
     EXPECT_EQ(frameOf(disc), kDiscFrame);
     EXPECT_EQ(glass::subviewsOf(button).front(), disc);
     EXPECT_EQ(glass::countOf(button, disc), 1);

@@ -6,7 +6,9 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutConstraints.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <array>
 
@@ -69,8 +71,8 @@ TEST_F(Dock, FirstMoveLaysOneRimOnTopOverTheBackgroundsInsetSpan)
 
     id rimLayer = layerOf(rim);
     id backgroundLayer = layerOf(backgroundOf(dock));
-    EXPECT_EQ(send<double()>(rimLayer, SEL_("cornerRadius")), send<double()>(backgroundLayer, SEL_("cornerRadius")));
-    EXPECT_GT(send<double()>(rimLayer, SEL_("cornerRadius")), 0);
+    EXPECT_EQ(cornerRadiusOf(rimLayer), cornerRadiusOf(backgroundLayer));
+    EXPECT_GT(cornerRadiusOf(rimLayer), 0);
     EXPECT_EQ(glass::textOf(send<id()>(rimLayer, SEL_("cornerCurve"))), "continuous") << "the background's curve";
     EXPECT_TRUE(send<bool()>(rimLayer, SEL_("continuousCorners")));
     EXPECT_TRUE(send<bool()>(rimLayer, SEL_("masksToBounds")));
@@ -95,17 +97,17 @@ TEST_F(Dock, LaterMovesRenewTheOutlineButKeepTheOneRimWhereItIs)
     id rim = rimOf(dock);
     ASSERT_NE(rim, nullptr);
     // The host puts a view above the rim and its background gets a new radius from the layout.
-    send<void(id)>(dock, SEL_("addSubview:"), glass::makeView("UIView", CGRectZero));
+    addSubview(dock, glass::makeView("UIView", CGRectZero));
     send<void(double)>(configurationOf(dock), SEL_("setDockBackgroundCornerRadius:"), 20);
-    layoutPass(send<id()>(dock, SEL_("window")));
-    ASSERT_EQ(send<double()>(layerOf(backgroundOf(dock)), SEL_("cornerRadius")), 20);
-    EXPECT_EQ(send<double()>(layerOf(rim), SEL_("cornerRadius")), 31) << "the outline follows at moves only";
+    layoutPass(windowOf(dock));
+    ASSERT_EQ(cornerRadiusOf(layerOf(backgroundOf(dock))), 20);
+    EXPECT_EQ(cornerRadiusOf(layerOf(rim)), 31) << "the outline follows at moves only";
 
     const auto subviewsBefore = glass::subviewsOf(dock);
-    send<void()>(dock, SEL_("removeFromSuperview"));
+    removeFromSuperview(dock);
     EXPECT_EQ(rimOf(dock), rim);
     EXPECT_EQ(glass::subviewsOf(dock), subviewsBefore) << "no second rim, the first not moved";
-    EXPECT_EQ(send<double()>(layerOf(rim), SEL_("cornerRadius")), 20);
+    EXPECT_EQ(cornerRadiusOf(layerOf(rim)), 20);
     EXPECT_EQ(device::activeConstraintCount(rim), 8) << "four more, beside the first four";
 
     id window = moveIntoWindow(dock);
@@ -118,8 +120,8 @@ TEST_F(Dock, ARimTakenOutOfTheDockIsAddedBackOnTopAtTheNextMove)
     id dock = dockInWindow();
     id rim = rimOf(dock);
     ASSERT_NE(rim, nullptr);
-    send<void()>(rim, SEL_("removeFromSuperview"));
-    send<void(id)>(dock, SEL_("addSubview:"), glass::makeView("UIView", CGRectZero));
+    removeFromSuperview(rim);
+    addSubview(dock, glass::makeView("UIView", CGRectZero));
 
     moveIntoWindow(dock);
     EXPECT_EQ(rimOf(dock), rim);
@@ -132,7 +134,7 @@ TEST_F(Dock, EveryLayoutRetunesTheBackgroundOverTheHostsOwnValues)
     id dock = dockInWindow();
     EXPECT_EQ(valuesOf(backgroundOf(dock)), kRetuned);
     send<void(long)>(backgroundOf(dock), SEL_("setRecipe:"), 7);
-    layoutPass(send<id()>(dock, SEL_("window")));
+    layoutPass(windowOf(dock));
     EXPECT_EQ(valuesOf(backgroundOf(dock)), kRetuned);
 }
 
@@ -143,7 +145,7 @@ TEST_F(Dock, DockEffectsTurnedOnAndOffWhileRunning)
     ASSERT_EQ(valuesOf(backgroundOf(dock)), kHostLook);
 
     setSetting("dockEffects", true);
-    layoutPass(send<id()>(dock, SEL_("window")));
+    layoutPass(windowOf(dock));
     EXPECT_EQ(valuesOf(backgroundOf(dock)), kRetuned) << "the next layout retunes";
     EXPECT_EQ(rimOf(dock), nullptr) << "the rim waits for a move";
     moveIntoWindow(dock);
@@ -155,16 +157,16 @@ TEST_F(Dock, DockEffectsTurnedOnAndOffWhileRunning)
     id window = moveIntoWindow(dock);
     layoutPass(window);
     EXPECT_EQ(rimOf(dock), rim) << "kept, never removed";
-    EXPECT_EQ(send<id()>(rim, SEL_("superview")), dock);
+    EXPECT_EQ(superviewOf(rim), dock);
     EXPECT_EQ(device::activeConstraintCount(rim), 4) << "no more constraints";
-    EXPECT_EQ(send<double()>(layerOf(rim), SEL_("cornerRadius")), 31) << "no more restyling";
+    EXPECT_EQ(cornerRadiusOf(layerOf(rim)), 31) << "no more restyling";
     EXPECT_EQ(valuesOf(backgroundOf(dock)), kHostLook) << "the host's own layout is left to stand";
 }
 
 TEST_F(Dock, ADockWithoutBackgroundGetsNoRimAndOneWithoutConfigurationSpansItsWidth)
 {
     id bare = glass::makeView("SBDockView", kDockFrame);
-    send<void()>(backgroundOf(bare), SEL_("removeFromSuperview"));
+    removeFromSuperview(backgroundOf(bare));
     clearField(bare, "_backgroundView");
     layoutPass(moveIntoWindow(bare));
     EXPECT_EQ(rimOf(bare), nullptr);

@@ -5,6 +5,7 @@
 #include "tests/support/SpringBoardHost.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <ostream>
 #include <string>
@@ -66,7 +67,7 @@ const Surface kFolderAccessory { "folder scroll accessory (S4)",
 const Surface kSearchBackdrop { "search backdrop (S5)",
     [] { return glass::makeView("SBSearchBackdropView", CGRectMake(0, 0, 390, 844)); },
     [](id backdrop) {
-        send<void()>(backdrop, SEL_("removeFromSuperview"));
+        removeFromSuperview(backdrop);
         moveIntoWindow(backdrop);
     },
     [](id backdrop) { return field(backdrop, "_materialView"); },

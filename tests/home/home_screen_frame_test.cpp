@@ -9,6 +9,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Object.h"
 #include "platform/toolkit/LayoutPass.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <cstring>
 
@@ -23,7 +24,7 @@ TEST_F(HomeScreenFrame, IsTheSameWhateverTheNumberOfDrawingThreads)
     process.runLayoutPasses(2);
     id window = nullptr;
     for (id candidate : device::allWindows()) {
-        if (NSStringView(send<id()>(send<id()>(candidate, SEL_("layer")), SEL_("name"))) == "homeScreen")
+        if (NSStringView(send<id()>(layerOf(candidate), SEL_("name"))) == "homeScreen")
             window = candidate;
     }
     ASSERT_NE(window, nullptr);

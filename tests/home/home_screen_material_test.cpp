@@ -7,9 +7,11 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/toolkit/CGPath.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutConstraints.h"
 #include "platform/toolkit/NSLayoutConstraint.h"
 #include "platform/toolkit/UIImage.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ActiveConstraints.h"
 
 #include <array>
@@ -64,7 +66,7 @@ TEST_F(HomeScreenMaterial, FirstMoveLaysOneGlassBeneathTheHostViewsPinnedToTheWh
     EXPECT_TRUE(send<bool()>(material, SEL_("clipsToBounds")));
 
     id layer = layerOf(material);
-    EXPECT_EQ(send<double()>(layer, SEL_("cornerRadius")), 12.5);
+    EXPECT_EQ(cornerRadiusOf(layer), 12.5);
     EXPECT_EQ(glass::textOf(send<id()>(layer, SEL_("cornerCurve"))), "continuous");
     EXPECT_TRUE(send<bool()>(layer, SEL_("continuousCorners")));
     EXPECT_EQ(send<double()>(layer, SEL_("borderWidth")), 0.4);
@@ -76,8 +78,8 @@ TEST_F(HomeScreenMaterial, FirstMoveLaysOneGlassBeneathTheHostViewsPinnedToTheWh
     id whiteTint = field(backdrop, "_whiteTintView");
     EXPECT_EQ(expectPinnedTo(material, whiteTint), 4);
     layoutPass(window);
-    EXPECT_EQ(send<CGRect()>(material, SEL_("frame")), send<CGRect()>(whiteTint, SEL_("frame")));
-    EXPECT_EQ(send<CGRect()>(material, SEL_("frame")), CGRectMake(0, 0, 330, 64));
+    EXPECT_EQ(frameOf(material), frameOf(whiteTint));
+    EXPECT_EQ(frameOf(material), CGRectMake(0, 0, 330, 64));
     // Shaded at the move while it had no size yet; the next layout renews the path.
     CGPathShape shadow;
     ASSERT_TRUE(CGPathGetShape(send<id()>(layer, SEL_("shadowPath")), &shadow));
@@ -94,8 +96,8 @@ TEST_F(HomeScreenMaterial, EveryMoveRestylesTheSameGlassBackAtTheBottomWithFourM
 
     // The host lays a view of its own at the bottom, and something changes the glass.
     id hostView = glass::makeView("UIView", CGRectZero);
-    send<void(id, long)>(backdrop, SEL_("insertSubview:atIndex:"), hostView, 0L);
-    send<void(double)>(layerOf(material), SEL_("setCornerRadius:"), 3);
+    insertSubview(backdrop, hostView, 0L);
+    setCornerRadius(layerOf(material), 3);
     send<void(long)>(material, SEL_("setRecipe:"), 2);
 
     id whiteTint = field(backdrop, "_whiteTintView");
@@ -106,18 +108,17 @@ TEST_F(HomeScreenMaterial, EveryMoveRestylesTheSameGlassBackAtTheBottomWithFourM
         ASSERT_GE(subviews.size(), 2u);
         EXPECT_EQ(subviews[0], material);
         EXPECT_EQ(subviews[1], hostView) << "the host's view now lies above the glass";
-        EXPECT_EQ(send<double()>(layerOf(material), SEL_("cornerRadius")), 12.5);
+        EXPECT_EQ(cornerRadiusOf(layerOf(material)), 12.5);
         EXPECT_EQ(send<long()>(material, SEL_("recipe")), 21);
         EXPECT_EQ(expectPinnedTo(material, whiteTint), constraints);
     };
-    send<void()>(backdrop, SEL_("removeFromSuperview")); // out of the window is a move too
+    removeFromSuperview(backdrop); // out of the window is a move too
     expectRestyledAtTheBottom(8);
     moveIntoWindow(backdrop);
     expectRestyledAtTheBottom(12);
 
-    layoutPass(send<id()>(backdrop, SEL_("window")));
-    EXPECT_EQ(send<CGRect()>(material, SEL_("frame")), send<CGRect()>(whiteTint, SEL_("frame")))
-        << "the piled-up constraints agree";
+    layoutPass(windowOf(backdrop));
+    EXPECT_EQ(frameOf(material), frameOf(whiteTint)) << "the piled-up constraints agree";
 }
 
 TEST_F(HomeScreenMaterial, EveryLayoutHidesTheBackdropAndLeavesBothBlendViewsWhiteAndUnblended)
@@ -135,9 +136,9 @@ TEST_F(HomeScreenMaterial, EveryLayoutHidesTheBackdropAndLeavesBothBlendViewsWhi
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         layoutPass(window);
-        EXPECT_TRUE(send<bool()>(background, SEL_("isHidden")));
-        EXPECT_TRUE(send<bool()>(whiteTint, SEL_("isHidden")));
-        EXPECT_EQ(send<id()>(whiteTint, SEL_("superview")), backdrop) << "hidden, still in the tree";
+        EXPECT_TRUE(isHidden(background));
+        EXPECT_TRUE(isHidden(whiteTint));
+        EXPECT_EQ(superviewOf(whiteTint), backdrop) << "hidden, still in the tree";
         for (id blend : { colorBurn, plusD }) {
             EXPECT_EQ(send<id()>(layerOf(blend), SEL_("compositingFilter")), nullptr);
             EXPECT_EQ(rgbaOf(send<id()>(blend, SEL_("tintColor"))), kWhite);
@@ -157,7 +158,7 @@ TEST_F(HomeScreenMaterial, MissingFieldsSkipOnlyTheirOwnSteps)
 {
     id backdrop = glass::makeView("SBHomeScreenMaterialView", kBackdropFrame);
     id whiteTint = field(backdrop, "_whiteTintView");
-    send<void()>(whiteTint, SEL_("removeFromSuperview"));
+    removeFromSuperview(whiteTint);
     clearField(backdrop, "_whiteTintView");
     clearField(backdrop, "_xColorBurnView");
     id window = moveIntoWindow(backdrop);
@@ -167,7 +168,7 @@ TEST_F(HomeScreenMaterial, MissingFieldsSkipOnlyTheirOwnSteps)
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(glass::subviewsOf(backdrop).front(), material);
     EXPECT_EQ(device::activeConstraintCount(material), 0) << "nothing to pin to";
-    EXPECT_TRUE(send<bool()>(send<id()>(backdrop, SEL_("backgroundView")), SEL_("isHidden")));
+    EXPECT_TRUE(isHidden(send<id()>(backdrop, SEL_("backgroundView"))));
     EXPECT_EQ(send<double()>(field(backdrop, "_xPlusDView"), SEL_("alpha")), 0.75);
 }
 
@@ -181,7 +182,7 @@ TEST_F(HomeScreenMaterial, RestyledWithEverySurfaceSwitchOff)
     layoutPass(window);
     ASSERT_NE(materialOf(backdrop), nullptr);
     EXPECT_EQ(glass::subviewsOf(backdrop).front(), materialOf(backdrop));
-    EXPECT_TRUE(send<bool()>(field(backdrop, "_whiteTintView"), SEL_("isHidden")));
+    EXPECT_TRUE(isHidden(field(backdrop, "_whiteTintView")));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "tests/support/SpringBoardHost.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <array>
 
@@ -44,7 +46,7 @@ TEST_F(IconGlass, FirstMoveAddsOneOverlayWithTheRimAndTheInnerShadow)
     id overlay = overlayOf(icon);
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(glass::subviewsOf(icon).back(), overlay) << "topmost";
-    EXPECT_EQ(send<CGRect()>(overlay, SEL_("frame")), kIconFrame) << "the icon's frame, so offset inside it";
+    EXPECT_EQ(frameOf(overlay), kIconFrame) << "the icon's frame, so offset inside it";
     EXPECT_EQ(send<id()>(overlay, SEL_("backgroundColor")), nullptr) << "transparent";
     EXPECT_TRUE(send<bool()>(overlay, SEL_("clipsToBounds")));
 
@@ -52,7 +54,7 @@ TEST_F(IconGlass, FirstMoveAddsOneOverlayWithTheRimAndTheInnerShadow)
     EXPECT_TRUE(send<bool()>(layer, SEL_("masksToBounds")));
     EXPECT_EQ(glass::textOf(send<id()>(layer, SEL_("cornerCurve"))), "circular");
     EXPECT_TRUE(send<bool()>(layer, SEL_("continuousCorners")));
-    EXPECT_EQ(send<double()>(layer, SEL_("cornerRadius")), 22) << "the default iconRadius";
+    EXPECT_EQ(cornerRadiusOf(layer), 22) << "the default iconRadius";
     EXPECT_EQ(send<double()>(layer, SEL_("borderWidth")), 0.75);
     const std::array<double, 4> border = glass::rgbaOf(send<id()>(layer, SEL_("borderColor")));
     EXPECT_EQ(border, (std::array<double, 4> { 1, 1, 1, 0.1 }));
@@ -63,26 +65,26 @@ TEST_F(IconGlass, FirstMoveAddsOneOverlayWithTheRimAndTheInnerShadow)
 
     // Leaving the window, a move into another and the first window again: still one overlay,
     // the same view, with the frame it was made with although the icon has moved since.
-    send<void(CGRect)>(icon, SEL_("setFrame:"), CGRectMake(10, 20, 80, 80));
-    send<void()>(icon, SEL_("removeFromSuperview"));
+    setFrame(icon, CGRectMake(10, 20, 80, 80));
+    removeFromSuperview(icon);
     moveIntoWindow(icon);
-    send<void()>(icon, SEL_("removeFromSuperview"));
+    removeFromSuperview(icon);
     moveIntoWindow(icon, window);
     EXPECT_EQ(overlayOf(icon), overlay);
     EXPECT_EQ(glass::countOf(icon, overlay), 1);
-    EXPECT_EQ(send<CGRect()>(overlay, SEL_("frame")), kIconFrame);
+    EXPECT_EQ(frameOf(overlay), kIconFrame);
 
     // An overlay still inside the icon stays where it is, at any depth: a view the host put on
     // top later stays on top, and so does an overlay moved into one of the icon's subviews.
     id badge = glass::makeView("UIView", CGRectZero);
-    send<void(id)>(icon, SEL_("addSubview:"), badge);
-    send<void()>(icon, SEL_("removeFromSuperview"));
+    addSubview(icon, badge);
+    removeFromSuperview(icon);
     EXPECT_EQ(glass::subviewsOf(icon).back(), badge);
     EXPECT_EQ(glass::countOf(icon, overlay), 1);
-    send<void(id)>(badge, SEL_("addSubview:"), overlay);
+    addSubview(badge, overlay);
     moveIntoWindow(icon, window);
     EXPECT_EQ(glass::countOf(icon, overlay), 0);
-    EXPECT_EQ(send<id()>(overlay, SEL_("superview")), badge);
+    EXPECT_EQ(superviewOf(overlay), badge);
 }
 
 TEST_F(IconGlass, AnOverlaySomeoneRemovedComesBackOnTopAtTheNextMove)
@@ -91,10 +93,10 @@ TEST_F(IconGlass, AnOverlaySomeoneRemovedComesBackOnTopAtTheNextMove)
     moveIntoWindow(icon);
     id overlay = overlayOf(icon);
     ASSERT_NE(overlay, nullptr);
-    send<void()>(overlay, SEL_("removeFromSuperview"));
-    send<void(id)>(icon, SEL_("addSubview:"), glass::makeView("UIView", CGRectZero)); // the host adds a view
+    removeFromSuperview(overlay);
+    addSubview(icon, glass::makeView("UIView", CGRectZero)); // the host adds a view
 
-    send<void()>(icon, SEL_("removeFromSuperview")); // a move out of the window comes back too
+    removeFromSuperview(icon); // a move out of the window comes back too
     EXPECT_EQ(glass::subviewsOf(icon).back(), overlay);
     EXPECT_EQ(glass::countOf(icon, overlay), 1);
     EXPECT_EQ(overlayOf(icon), overlay) << "no second overlay is made";
@@ -114,13 +116,13 @@ TEST_F(IconGlass, ChangedSettingsReachTheNextMoveWithoutARestart)
     id icon = glass::makeView("SBIconImageView", kIconFrame);
     moveIntoWindow(icon);
     id layer = layerOf(overlayOf(icon));
-    ASSERT_EQ(send<double()>(layer, SEL_("cornerRadius")), 22);
+    ASSERT_EQ(cornerRadiusOf(layer), 22);
 
     setSetting("iconRadius", 30);
     setSetting("shadowOpacity", 8);
     setSetting("shadowRadius", 5);
-    send<void()>(icon, SEL_("removeFromSuperview"));
-    EXPECT_EQ(send<double()>(layer, SEL_("cornerRadius")), 30);
+    removeFromSuperview(icon);
+    EXPECT_EQ(cornerRadiusOf(layer), 30);
     EXPECT_FLOAT_EQ(send<float()>(layer, SEL_("shadowOpacity")), 0.8f);
     EXPECT_EQ(send<double()>(layer, SEL_("shadowRadius")), 5);
 
@@ -130,7 +132,7 @@ TEST_F(IconGlass, ChangedSettingsReachTheNextMoveWithoutARestart)
     id overlay = overlayOf(icon);
     moveIntoWindow(icon);
     EXPECT_EQ(glass::countOf(icon, overlay), 1);
-    EXPECT_EQ(send<double()>(layer, SEL_("cornerRadius")), 30);
+    EXPECT_EQ(cornerRadiusOf(layer), 30);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "tests/support/SpringBoardHost.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutConstraints.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <algorithm>
 #include <string>
@@ -18,10 +20,9 @@ using LibraryCategories = SpringBoardTest;
 
 constexpr CGRect kPodFrame = CGRectMake(20, 120, 170, 170);
 
-bool answersHidden(id view) { return send<bool()>(view, SEL_("isHidden")); }
+bool answersHidden(id view) { return isHidden(view); }
 // What the host last received through setHidden: (UIView keeps its layer's flag in step).
 bool hostHidden(id view) { return send<bool()>(layerOf(view), SEL_("hidden")); }
-void setHidden(id view, bool hidden) { send<void(bool)>(view, SEL_("setHidden:"), hidden); }
 
 id makeCategory()
 {
@@ -44,7 +45,7 @@ long indexIn(id parent, id child)
 // window it was in first: each such move is an appearance, with viewWillAppear:.
 id appear(id category, id window = nullptr)
 {
-    send<void()>(viewOf(category), SEL_("removeFromSuperview"));
+    removeFromSuperview(viewOf(category));
     return moveIntoWindow(viewOf(category), window);
 }
 
@@ -63,8 +64,7 @@ void expectGlassOverBackground(id category)
     EXPECT_TRUE(send<bool()>(materialLayer, SEL_("continuousCorners")));
     EXPECT_TRUE(send<bool()>(materialLayer, SEL_("masksToBounds")));
     EXPECT_TRUE(send<bool()>(material, SEL_("clipsToBounds")));
-    EXPECT_EQ(
-        send<double()>(materialLayer, SEL_("cornerRadius")), send<double()>(layerOf(background), SEL_("cornerRadius")));
+    EXPECT_EQ(cornerRadiusOf(materialLayer), cornerRadiusOf(layerOf(background)));
 }
 
 TEST_F(LibraryCategories, PodBackgroundsTakeTheFlagOrTheSwitch)
@@ -106,7 +106,7 @@ TEST_F(LibraryCategories, APodShownByTheHostAnswersHiddenAndEndsEveryLayoutPassH
 
     layoutPass(window);
     EXPECT_TRUE(hostHidden(pod));
-    EXPECT_NEAR(send<double()>(layerOf(pod), SEL_("cornerRadius")), 170 * 0.16, 1e-9) << "the host's layout ran too";
+    EXPECT_NEAR(cornerRadiusOf(layerOf(pod)), 170 * 0.16, 1e-9) << "the host's layout ran too";
 
     setSetting("libraryEffects", false);
     EXPECT_TRUE(answersHidden(pod)) << "the host's own answer again";
@@ -128,12 +128,12 @@ TEST_F(LibraryCategories, TheGlassIsMadeAtInitAndPlacedOverTheHiddenBackgroundAt
     EXPECT_EQ(glass::countOf(viewOf(category), material), 0) << "placed only when the controller appears";
     id background = hostBackgroundOf(category);
     ASSERT_NE(background, nullptr) << "the host builds its background as the view loads";
-    send<void(CGRect)>(background, SEL_("setFrame:"), CGRectMake(6, 4, 60, 64));
-    send<void(double)>(layerOf(background), SEL_("setCornerRadius:"), 0.0);
+    setFrame(background, CGRectMake(6, 4, 60, 64));
+    setCornerRadius(layerOf(background), 0.0);
 
     id window = appear(category);
     expectGlassOverBackground(category);
-    EXPECT_GT(send<double()>(layerOf(material), SEL_("cornerRadius")), 0) << "the outline the host gave as it appeared";
+    EXPECT_GT(cornerRadiusOf(layerOf(material)), 0) << "the outline the host gave as it appeared";
     EXPECT_EQ(device::activeConstraintCount(material), 4);
     layoutPass(window);
     EXPECT_EQ(frameOf(material), CGRectMake(6, 4, 60, 64));
@@ -145,7 +145,7 @@ TEST_F(LibraryCategories, EveryAppearancePutsTheOneGlassBackAboveTheBackground)
     id window = appear(category);
     id material = materialOf(category);
     send<void(id)>(viewOf(category), SEL_("bringSubviewToFront:"), material);
-    send<void(bool)>(hostBackgroundOf(category), SEL_("setHidden:"), false);
+    setHidden(hostBackgroundOf(category), false);
 
     appear(category, window);
     EXPECT_EQ(materialOf(category), material) << "made once";

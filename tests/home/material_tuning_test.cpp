@@ -8,6 +8,8 @@
 #include "platform/foundation/PropertyList.h"
 #include "platform/materials/MaterialSettings.h"
 #include "platform/toolkit/CGPath.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <array>
 #include <filesystem>
@@ -26,8 +28,8 @@ id materialNamed(const char* recipeName)
     id view = send<id(id, id, unsigned long, double, id)>(objc_getClass("MTMaterialView"),
         SEL_("materialViewWithRecipeNamed:inBundle:options:initialWeighting:scaleAdjustment:"), NSStr(recipeName),
         nullptr, 0ul, 1.0, nullptr);
-    send<void(CGRect)>(view, SEL_("setFrame:"), CGRectMake(0, 0, 120, 80));
-    send<void(double)>(layerOf(view), SEL_("setCornerRadius:"), 18);
+    setFrame(view, CGRectMake(0, 0, 120, 80));
+    setCornerRadius(layerOf(view), 18);
     layoutPass(moveIntoWindow(view));
     return view;
 }
@@ -169,8 +171,8 @@ TEST_F(MaterialTuning, TheInnerShadowFollowsTheLayerAndTheSettingsAtEveryLayout)
     EXPECT_EQ(shape.cornerRadius, 16);
 
     setSetting("shadowRadius", 7);
-    send<void(CGRect)>(view, SEL_("setFrame:"), CGRectMake(0, 0, 200, 90));
-    layoutPass(send<id()>(view, SEL_("window")));
+    setFrame(view, CGRectMake(0, 0, 200, 90));
+    layoutPass(windowOf(view));
     EXPECT_EQ(send<double()>(layer, SEL_("shadowRadius")), 7);
     ASSERT_TRUE(CGPathGetShape(send<id()>(layer, SEL_("shadowPath")), &shape));
     EXPECT_EQ(shape.rect, CGRectMake(0, 0, 200, 90)) << "the path follows the new size";

@@ -7,6 +7,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/toolkit/UIColor.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <array>
 #include <string>
@@ -32,7 +33,7 @@ TEST_F(Notifications, TheDimmingOverlaysColourIsClearWhileOnAndTheCallersWhileOf
 {
     id overlay = glass::makeView("NCNotificationListStackDimmingOverlayView", CGRectMake(0, 0, 358, 68));
     setSetting("notificationEffects", false);
-    send<void(id)>(overlay, SEL_("setBackgroundColor:"), colourOf(1, 0, 0, 1));
+    setBackgroundColor(overlay, colourOf(1, 0, 0, 1));
     EXPECT_EQ(rgbaOf(send<id()>(overlay, SEL_("backgroundColor"))), kRed) << "off: the host's getter and setter";
 
     // The host still holds red; on, the getter answers clear without asking it.
@@ -43,7 +44,7 @@ TEST_F(Notifications, TheDimmingOverlaysColourIsClearWhileOnAndTheCallersWhileOf
 
     // On, whatever the caller passes, the host stores clear: so the layer draws nothing.
     setSetting("notificationEffects", true);
-    send<void(id)>(overlay, SEL_("setBackgroundColor:"), colourOf(1, 0, 0, 1));
+    setBackgroundColor(overlay, colourOf(1, 0, 0, 1));
     setSetting("notificationEffects", false);
     EXPECT_EQ(rgbaOf(send<id()>(overlay, SEL_("backgroundColor"))), kClear);
     EXPECT_EQ(glass::rgbaOf(send<id()>(glass::layerOf(overlay), SEL_("backgroundColor"))), kClear);
@@ -86,9 +87,9 @@ TEST_F(Notifications, TheStackDimmingViewFollowsTheSwitchAfterEveryConfiguration
         SCOPED_TRACE(c.label);
         setSetting("notificationEffects", c.notificationEffects);
         for (bool hiddenBefore : { false, true }) {
-            send<void(bool)>(dimming, SEL_("setHidden:"), hiddenBefore);
+            setHidden(dimming, hiddenBefore);
             send<void(CGAffineTransform)>(notification, SEL_("configureStackDimmingForTransform:"), c.transform);
-            EXPECT_EQ(send<bool()>(dimming, SEL_("isHidden")), c.notificationEffects);
+            EXPECT_EQ(isHidden(dimming), c.notificationEffects);
         }
     }
 }
@@ -107,7 +108,7 @@ struct Surface {
 
 void moveAndLayOut(id view)
 {
-    send<void()>(view, SEL_("removeFromSuperview"));
+    removeFromSuperview(view);
     layoutPass(moveIntoWindow(view));
 }
 
@@ -219,7 +220,7 @@ TEST_F(Notifications, FilteredLabelsAndGlyphsAreDrawnUnfilteredUnderTheirSwitch)
             setSetting(c.gate, on);
             id owner = glass::makeView(c.owner, c.frame);
             layoutPass(moveIntoWindow(owner));
-            layoutPass(send<id()>(owner, SEL_("window"))); // the host filters again at every layout
+            layoutPass(windowOf(owner)); // the host filters again at every layout
             ASSERT_NE(c.view(owner), nullptr);
             EXPECT_EQ(hasFilters(c.view(owner)), !on);
         }

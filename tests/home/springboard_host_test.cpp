@@ -12,6 +12,8 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/substrate/Substrate.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <map>
 #include <set>
@@ -106,14 +108,14 @@ TEST_F(HostClasses, TheHomeScreenMaterialViewStartsWithItsBlendFiltersAndGrain)
     id material = makeHostView("SBHomeScreenMaterialView", CGRectMake(0, 0, 64, 26));
     id plusD = field(material, "_xPlusDView");
     EXPECT_NE(send<id()>(plusD, SEL_("image")), nullptr);
-    id plusDLayer = send<id()>(plusD, SEL_("layer"));
+    id plusDLayer = layerOf(plusD);
     EXPECT_EQ(NSStringView(send<id()>(plusDLayer, SEL_("compositingFilter"))), "plusD");
     EXPECT_NE(send<id()>(plusDLayer, SEL_("filters")), nullptr);
-    id colorBurnLayer = send<id()>(field(material, "_xColorBurnView"), SEL_("layer"));
+    id colorBurnLayer = layerOf(field(material, "_xColorBurnView"));
     EXPECT_EQ(NSStringView(send<id()>(colorBurnLayer, SEL_("compositingFilter"))), "colorBurnBlendMode");
     EXPECT_EQ(send<id()>(material, SEL_("backgroundView")), field(material, "_backgroundView"));
-    EXPECT_FALSE(send<bool()>(field(material, "_backgroundView"), SEL_("isHidden")));
-    EXPECT_FALSE(send<bool()>(field(material, "_whiteTintView"), SEL_("isHidden")));
+    EXPECT_FALSE(isHidden(field(material, "_backgroundView")));
+    EXPECT_FALSE(isHidden(field(material, "_whiteTintView")));
 }
 
 TEST_F(HostClasses, TheDocksLayoutPutsItsOwnBackgroundMaterialBackOnEveryPass)
@@ -141,12 +143,12 @@ TEST_F(HostClasses, TheDocksLayoutPutsItsOwnBackgroundMaterialBackOnEveryPass)
     EXPECT_EQ(send<double()>(background, SEL_("weighting")), 1.0);
     EXPECT_EQ(NSStringView(send<id()>(background, SEL_("groupName"))), "dock");
     EXPECT_EQ(NSStringView(send<id()>(background, SEL_("groupNameBase"))), "dock");
-    EXPECT_EQ(send<CGRect()>(background, SEL_("frame")), CGRectMake(12, 0, 370, 96));
+    EXPECT_EQ(frameOf(background), CGRectMake(12, 0, 370, 96));
     const UIEdgeInsets insets = send<UIEdgeInsets()>(configuration, SEL_("dockBackgroundViewInsets"));
     EXPECT_EQ(insets.left, 12);
     EXPECT_EQ(insets.right, 8);
-    id backgroundLayer = send<id()>(background, SEL_("layer"));
-    EXPECT_GT(send<double()>(backgroundLayer, SEL_("cornerRadius")), 0);
+    id backgroundLayer = layerOf(background);
+    EXPECT_GT(cornerRadiusOf(backgroundLayer), 0);
     EXPECT_EQ(NSStringView(send<id()>(backgroundLayer, SEL_("cornerCurve"))), "continuous");
 }
 
@@ -155,9 +157,9 @@ TEST_F(HostClasses, AWidgetContainerClipsToItsOutlineAgainOnEveryPass)
     setSetting("widgetEffects", false);
     id widget = makeHostView("SBHWidgetContainerView", CGRectMake(20, 64, 350, 164));
     id window = moveIntoWindow(widget);
-    id layer = send<id()>(widget, SEL_("layer"));
-    EXPECT_GT(send<double()>(layer, SEL_("cornerRadius")), 0);
-    send<void(bool)>(layer, SEL_("setMasksToBounds:"), false);
+    id layer = layerOf(widget);
+    EXPECT_GT(cornerRadiusOf(layer), 0);
+    setMasksToBounds(layer, false);
     layoutPass(window);
     EXPECT_TRUE(send<bool()>(layer, SEL_("masksToBounds")));
 }
@@ -219,7 +221,7 @@ TEST_F(HostClasses, WithTheSurfacesOffEachMaterialTheTweakRetunesKeepsTheHostsLo
     }
     id textField = field(makeHostController("SBHLibrarySearchController"), "_searchTextField");
     moveIntoWindow(textField);
-    id placeholderLayer = send<id()>(field(textField, "_placeholderLabel"), SEL_("layer"));
+    id placeholderLayer = layerOf(field(textField, "_placeholderLabel"));
     EXPECT_NE(send<id()>(placeholderLayer, SEL_("filters")), nullptr)
         << "the field's styling gives its placeholder a filter";
 }
@@ -232,7 +234,7 @@ TEST_F(HostClasses, TheFolderBackgroundDrawsTheRecipeItAnswersFor)
     EXPECT_EQ(NSStringView(send<id(bool)>(background, query, true)), "folderBackground");
     EXPECT_EQ(NSStringView(send<id(bool)>(background, query, false)), "folderBackgroundReduced");
 
-    id materialLayer = send<id()>(field(background, "_materialView"), SEL_("layer"));
+    id materialLayer = layerOf(field(background, "_materialView"));
     send<void(id)>(materialLayer, SEL_("setRecipeName:"), NSStr("modules"));
     layoutPass(moveIntoWindow(background));
     EXPECT_EQ(NSStringView(send<id()>(materialLayer, SEL_("recipeName"))), "folderBackground");
@@ -244,12 +246,12 @@ TEST_F(HostClasses, ACategoryIconsBackgroundIsInItsViewAndComesBackOnAppearance)
     id category = makeHostController("SBHLibraryCategoryIconViewController");
     id background = send<id()>(category, SEL_("backgroundView"));
     ASSERT_EQ(background, field(category, "_backgroundView"));
-    EXPECT_EQ(send<id()>(background, SEL_("superview")), send<id()>(category, SEL_("view")));
-    id layer = send<id()>(background, SEL_("layer"));
-    send<void(double)>(layer, SEL_("setCornerRadius:"), 0.0);
+    EXPECT_EQ(superviewOf(background), send<id()>(category, SEL_("view")));
+    id layer = layerOf(background);
+    setCornerRadius(layer, 0.0);
     Ref<Object> window = makeWindow();
     send<void(id)>(window, SEL_("setRootViewController:"), category);
-    EXPECT_GT(send<double()>(layer, SEL_("cornerRadius")), 0) << "viewWillAppear: gives the background its outline";
+    EXPECT_GT(cornerRadiusOf(layer), 0) << "viewWillAppear: gives the background its outline";
 }
 
 // The view four levels above a widget, and the controller owning it.
@@ -257,7 +259,7 @@ id fourthAncestorsController(id widget)
 {
     id ancestor = widget;
     for (int level = 0; level < 4; ++level)
-        ancestor = send<id()>(ancestor, SEL_("superview"));
+        ancestor = superviewOf(ancestor);
     return send<id()>(ancestor, SEL_("_viewControllerForAncestor"));
 }
 
@@ -265,12 +267,12 @@ TEST_F(HostClasses, AWidgetOnTheSwitchersCardHasTheSwitcherFourViewsUp)
 {
     id switcher = makeHostController("SBFluidSwitcherViewController");
     id widget = makeHostView("SBHWidgetContainerView", CGRectMake(20, 64, 254, 164));
-    send<void(id)>(SBFluidSwitcherViewControllerWidgetHostView(switcher), SEL_("addSubview:"), widget);
+    addSubview(SBFluidSwitcherViewControllerWidgetHostView(switcher), widget);
     EXPECT_EQ(fourthAncestorsController(widget), switcher);
 
     // On a home screen page the chain ends before any switcher.
     id page = makeHostView("UIView", CGRectMake(0, 0, 390, 700));
-    send<void(id)>(page, SEL_("addSubview:"), widget);
+    addSubview(page, widget);
     EXPECT_EQ(fourthAncestorsController(widget), nullptr);
 }
 
@@ -290,7 +292,7 @@ TEST(SpringBoardBoot, InstallsSpringBoardGroupOverEveryRowOfTheHostsClasses)
 void collect(id view, std::multiset<std::string>& classes, std::multiset<std::string>& recipes)
 {
     classes.insert(object_getClassName(view));
-    id layer = send<id()>(view, SEL_("layer"));
+    id layer = layerOf(view);
     if (isKind(layer, "MTMaterialLayer"))
         recipes.insert(std::string(NSStringView(send<id()>(layer, SEL_("recipeName")))));
     id subviews = send<id()>(view, SEL_("subviews"));

@@ -7,6 +7,8 @@
 #include "hosts/springboard/SBFluidSwitcherViewController.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <array>
 
@@ -43,7 +45,7 @@ TEST_F(Widgets, SwitchOffLeavesTheHostsWidget)
     Switcher switcher;
     id widget = glass::makeView("SBHWidgetContainerView", kWidgetFrame);
     const size_t hostSubviews = glass::subviewsOf(widget).size();
-    send<void(id)>(switcher.widgetHost, SEL_("addSubview:"), widget);
+    addSubview(switcher.widgetHost, widget);
     layoutPass(switcher.window);
     EXPECT_EQ(rimOf(widget), nullptr);
     EXPECT_EQ(glass::subviewsOf(widget).size(), hostSubviews);
@@ -58,7 +60,7 @@ TEST_F(Widgets, AWidgetOnTheHomeScreenGetsOneRimShapedLikeItsContainer)
     id rim = rimOf(widget);
     ASSERT_NE(rim, nullptr);
     EXPECT_EQ(glass::subviewsOf(widget).back(), rim) << "topmost";
-    EXPECT_EQ(send<CGRect()>(rim, SEL_("frame")), CGRectMake(0, 0, 170, 170)) << "the container's bounds";
+    EXPECT_EQ(frameOf(rim), CGRectMake(0, 0, 170, 170)) << "the container's bounds";
     EXPECT_EQ(send<id()>(rim, SEL_("backgroundColor")), nullptr);
     EXPECT_TRUE(send<bool()>(rim, SEL_("clipsToBounds")));
     id rimLayer = layerOf(rim);
@@ -66,8 +68,8 @@ TEST_F(Widgets, AWidgetOnTheHomeScreenGetsOneRimShapedLikeItsContainer)
     EXPECT_EQ(glass::textOf(send<id()>(rimLayer, SEL_("cornerCurve"))),
         glass::textOf(send<id()>(containerLayer, SEL_("cornerCurve"))));
     EXPECT_EQ(glass::textOf(send<id()>(rimLayer, SEL_("cornerCurve"))), "continuous") << "the host's outline";
-    EXPECT_EQ(send<double()>(rimLayer, SEL_("cornerRadius")), send<double()>(containerLayer, SEL_("cornerRadius")));
-    EXPECT_GT(send<double()>(rimLayer, SEL_("cornerRadius")), 0);
+    EXPECT_EQ(cornerRadiusOf(rimLayer), cornerRadiusOf(containerLayer));
+    EXPECT_GT(cornerRadiusOf(rimLayer), 0);
     EXPECT_TRUE(send<bool()>(rimLayer, SEL_("masksToBounds")));
     EXPECT_TRUE(send<bool()>(rimLayer, SEL_("continuousCorners")));
     EXPECT_EQ(borderWidthOf(rim), 0.4);
@@ -77,19 +79,19 @@ TEST_F(Widgets, AWidgetOnTheHomeScreenGetsOneRimShapedLikeItsContainer)
 
     // Out of the window and back, with a new size in between: the same rim, once, its frame
     // the one it was made with.
-    send<void(CGRect)>(widget, SEL_("setFrame:"), CGRectMake(20, 60, 360, 170));
-    send<void()>(widget, SEL_("removeFromSuperview"));
+    setFrame(widget, CGRectMake(20, 60, 360, 170));
+    removeFromSuperview(widget);
     moveIntoWindow(widget, window);
     EXPECT_EQ(rimOf(widget), rim);
     EXPECT_EQ(glass::countOf(widget, rim), 1);
-    EXPECT_EQ(send<CGRect()>(rim, SEL_("frame")), CGRectMake(0, 0, 170, 170));
+    EXPECT_EQ(frameOf(rim), CGRectMake(0, 0, 170, 170));
 
     // A view the host puts on top later stays there; a rim someone took out comes back on top.
     id badge = glass::makeView("UIView", CGRectZero);
-    send<void(id)>(widget, SEL_("addSubview:"), badge);
-    send<void()>(widget, SEL_("removeFromSuperview"));
+    addSubview(widget, badge);
+    removeFromSuperview(widget);
     EXPECT_EQ(glass::subviewsOf(widget).back(), badge);
-    send<void()>(rim, SEL_("removeFromSuperview"));
+    removeFromSuperview(rim);
     moveIntoWindow(widget, window);
     EXPECT_EQ(glass::subviewsOf(widget).back(), rim);
 }
@@ -98,7 +100,7 @@ TEST_F(Widgets, InTheAppSwitcherTheRimGoesFlatAndTheWidgetStopsClipping)
 {
     Switcher switcher;
     id widget = glass::makeView("SBHWidgetContainerView", kWidgetFrame);
-    send<void(id)>(switcher.widgetHost, SEL_("addSubview:"), widget);
+    addSubview(switcher.widgetHost, widget);
     id rim = rimOf(widget);
     ASSERT_NE(rim, nullptr);
 
@@ -120,9 +122,9 @@ TEST_F(Widgets, OnlyTheFourthAncestorsControllerCounts)
 {
     Switcher switcher;
     // One level closer to the switcher's view: its fourth ancestor is the window, no controller's view.
-    id card = send<id()>(switcher.widgetHost, SEL_("superview"));
+    id card = superviewOf(switcher.widgetHost);
     id widget = glass::makeView("SBHWidgetContainerView", kWidgetFrame);
-    send<void(id)>(card, SEL_("addSubview:"), widget);
+    addSubview(card, widget);
     layoutPass(switcher.window);
     EXPECT_FLOAT_EQ(shadowOpacityOf(rimOf(widget)), 0.5f);
     EXPECT_TRUE(clips(widget));
@@ -133,11 +135,11 @@ TEST_F(Widgets, OnlyTheFourthAncestorsControllerCounts)
     id window = moveIntoWindow(parent);
     for (int level = 0; level < 3; ++level) {
         id child = glass::makeView("UIView", CGRectMake(0, 0, 300, 300));
-        send<void(id)>(parent, SEL_("addSubview:"), child);
+        addSubview(parent, child);
         parent = child;
     }
     id elsewhere = glass::makeView("SBHWidgetContainerView", kWidgetFrame);
-    send<void(id)>(parent, SEL_("addSubview:"), elsewhere);
+    addSubview(parent, elsewhere);
     layoutPass(window);
     EXPECT_FLOAT_EQ(shadowOpacityOf(rimOf(elsewhere)), 0.5f);
     EXPECT_TRUE(clips(elsewhere));
@@ -159,7 +161,7 @@ TEST_F(Widgets, AWidgetPlacedWhileOffHasNoRimAndOnlyItsClippingFollowsTheSwitche
     setSetting("widgetEffects", false);
     Switcher switcher;
     id widget = glass::makeView("SBHWidgetContainerView", kWidgetFrame);
-    send<void(id)>(switcher.widgetHost, SEL_("addSubview:"), widget);
+    addSubview(switcher.widgetHost, widget);
     setSetting("widgetEffects", true);
 
     layoutPass(switcher.window);
@@ -195,18 +197,18 @@ TEST_F(StackConfiguration, BothBackgroundsAreRetunedWhateverTheSwitchesSay)
     send<void(id)>(controller, SEL_("_setupBackgroundInContainer:"), container);
     id material = field(controller, "_backgroundMaterialView");
     EXPECT_EQ(glass::subviewsOf(container).front(), material);
-    EXPECT_EQ(send<CGRect()>(material, SEL_("frame")), CGRectMake(0, 0, 200, 300));
+    EXPECT_EQ(frameOf(material), CGRectMake(0, 0, 200, 300));
     expectStackRetune(material);
 
     id aperture = field(controller, "_apertureView");
     ASSERT_NE(aperture, nullptr);
     layoutPass(moveIntoWindow(view));
-    EXPECT_TRUE(send<bool()>(field(aperture, "_backgroundFilterView"), SEL_("isHidden")));
+    EXPECT_TRUE(isHidden(field(aperture, "_backgroundFilterView")));
     expectStackRetune(field(aperture, "_backgroundMaterialView"));
     // The host's own look comes back at every pass, and the retune after it again.
-    layoutPass(send<id()>(view, SEL_("window")));
+    layoutPass(windowOf(view));
     expectStackRetune(field(aperture, "_backgroundMaterialView"));
-    EXPECT_TRUE(send<bool()>(field(aperture, "_backgroundFilterView"), SEL_("isHidden")));
+    EXPECT_TRUE(isHidden(field(aperture, "_backgroundFilterView")));
 }
 
 } // namespace

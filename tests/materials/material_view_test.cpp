@@ -7,6 +7,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MTMaterialLayer.h"
 #include "platform/materials/MTMaterialView.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/UniqueNames.h"
 #include "tests/support/ViewProbes.h"
 
@@ -34,7 +35,7 @@ TEST_F(MaterialView, ItsLayerIsAMaterialLayer)
 {
     EXPECT_EQ(send<Class()>(MTMaterialViewClass(), SEL_("layerClass")), MTMaterialLayerClass());
     Ref<Object> plain = adopt(send<id()>(MTMaterialViewClass(), SEL_("new")));
-    id layer = send<id()>(plain, SEL_("layer"));
+    id layer = layerOf(plain);
     EXPECT_TRUE(object_isKindOfClass(layer, MTMaterialLayerClass()));
     EXPECT_EQ(send<id()>(plain, SEL_("recipeName")), nullptr) << "a plain view draws no recipe";
     EXPECT_EQ(send<long()>(plain, SEL_("recipe")), 0);
@@ -49,8 +50,8 @@ TEST_F(MaterialView, ANumberedRecipeViewHasTheRecipeItsWeightingAndAZeroFrame)
     EXPECT_EQ(send<long()>(view, SEL_("recipe")), 21);
     EXPECT_EQ(textOf(send<id()>(view, SEL_("recipeName"))), "clearGlass");
     EXPECT_DOUBLE_EQ(send<double()>(view, SEL_("weighting")), 0.5);
-    EXPECT_DOUBLE_EQ(send<double()>(send<id()>(view, SEL_("layer")), SEL_("weighting")), 0.5);
-    EXPECT_EQ(send<CGRect()>(view, SEL_("frame")), CGRectZero);
+    EXPECT_DOUBLE_EQ(send<double()>(layerOf(view), SEL_("weighting")), 0.5);
+    EXPECT_EQ(frameOf(view), CGRectZero);
     EXPECT_TRUE(send<bool()>(view, SEL_("recipeDynamic")));
     EXPECT_FALSE(send<bool()>(view, SEL_("isInPlaceFilteringEnabled")));
     EXPECT_EQ(send<id()>(view, SEL_("groupName")), nullptr);

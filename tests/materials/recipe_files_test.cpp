@@ -9,6 +9,7 @@
 #include "platform/materials/MTMaterialLayer.h"
 #include "platform/materials/MTMaterialView.h"
 #include "platform/materials/MaterialSettings.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +34,11 @@ protected:
     }
     static device::MaterialSettings settingsOf(id view)
     {
-        return device::materialSettingsOf(send<id()>(view, SEL_("layer"))).value_or(device::MaterialSettings {});
+        return device::materialSettingsOf(layerOf(view)).value_or(device::MaterialSettings {});
     }
     static id baseOf(id view)
     {
-        id interpolator = send<id()>(send<id()>(view, SEL_("layer")), SEL_("settingsInterpolator"));
+        id interpolator = send<id()>(layerOf(view), SEL_("settingsInterpolator"));
         return send<id()>(send<id()>(interpolator, SEL_("finalSettings")), SEL_("baseMaterialSettings"));
     }
     static void writeRecipe(std::string_view bundle, std::string_view name, std::string_view body)

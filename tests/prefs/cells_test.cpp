@@ -7,7 +7,9 @@
 
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIColor.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <array>
 #include <cmath>
@@ -136,7 +138,7 @@ TEST_F(Cells, TheSwitchRowsControlIsTheDrawnSwitchInTheRowColours)
     ASSERT_TRUE(object_isKindOfClass(toggle, objc_getClass("LMQSwitch")));
     EXPECT_EQ(send<id()>(cell, SEL_("accessoryView")), toggle);
     EXPECT_EQ(send<id()>(toggle, SEL_("delegate")), cell);
-    EXPECT_EQ(send<CGRect()>(toggle, SEL_("frame")).size, CGSizeMake(40, 30));
+    EXPECT_EQ(frameOf(toggle).size, CGSizeMake(40, 30));
     EXPECT_EQ(send<double()>(toggle, SEL_("thumbSize")), 24);
     EXPECT_EQ(rgbaOf(send<id()>(toggle, SEL_("thumbOnTintColor"))), (std::array<double, 4> { 0, 0.66, 1, 1 }));
     EXPECT_EQ(rgbaOf(send<id()>(toggle, SEL_("thumbOffTintColor"))), named("labelColor"));
@@ -173,7 +175,7 @@ TEST_F(Cells, TheSwitchSoundIsPlayedForEachFlipByTheUserAndNeverForADragThatFlip
         return std::count(kinds.begin(), kinds.end(), "sound");
     };
     // A short drag let go below the switch: the thumb goes back, nothing is played or stored.
-    const CGRect frame = send<CGRect()>(thumb, SEL_("frame"));
+    const CGRect frame = frameOf(thumb);
     const double y = frame.size.height / 2;
     ASSERT_TRUE(device::simulateTouch(thumb, CGPointMake(frame.size.width / 2, y), device::TouchPhase::Began));
     ASSERT_TRUE(device::simulateTouch(thumb, CGPointMake(frame.size.width / 2 + 2, y), device::TouchPhase::Moved));
@@ -315,8 +317,8 @@ TEST_F(Cells, AColourRowNeverWrittenShowsTranslucentWhiteAndOpensThePickerOnIt)
     id page = showPage({ colourRow() });
     id cell = cellAt(page, 0);
     id swatch = control(cell);
-    EXPECT_EQ(send<CGRect()>(swatch, SEL_("frame")).size, CGSizeMake(30, 30));
-    EXPECT_EQ(send<double()>(send<id()>(swatch, SEL_("layer")), SEL_("cornerRadius")), 15);
+    EXPECT_EQ(frameOf(swatch).size, CGSizeMake(30, 30));
+    EXPECT_EQ(cornerRadiusOf(layerOf(swatch)), 15);
     EXPECT_EQ(rgbaOf(send<id()>(swatch, SEL_("backgroundColor"))), (std::array<double, 4> { 1, 1, 1, 0.25 }));
 
     ASSERT_TRUE(tapAcross(swatch, 0.5));

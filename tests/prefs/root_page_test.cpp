@@ -3,6 +3,8 @@
 #include "tests/prefs/fixtures/PanePagesTest.h"
 
 #include "platform/foundation/NSNumber.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <plist/plist.h>
 
@@ -141,10 +143,10 @@ TEST_F(RootPage, EachRowHasOneGlassShapedForItsPlaceAndOneTopBand)
             id cell = cellAt(page, section, row);
             ASSERT_EQ(directMaterials(cell, "modules"), 1) << section << "/" << row;
             id glass = send<id(long long)>(send<id()>(cell, SEL_("subviews")), SEL_("objectAtIndex:"), 0LL);
-            id layer = send<id()>(glass, SEL_("layer"));
+            id layer = layerOf(glass);
             const unsigned long expected = rows == 1 ? 15 : (row == 0 ? 3 : 12);
             EXPECT_EQ(send<unsigned long()>(layer, SEL_("maskedCorners")), expected) << section << "/" << row;
-            EXPECT_EQ(send<double()>(layer, SEL_("cornerRadius")), 12);
+            EXPECT_EQ(cornerRadiusOf(layer), 12);
         }
     }
 }

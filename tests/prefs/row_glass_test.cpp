@@ -5,6 +5,8 @@
 #include "prefs/controls/RowGlass.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -59,8 +61,8 @@ TEST_F(RowGlass, AReusedCellKeepsOneGlassReshapedForEachRow)
         if (!glass)
             glass = found.first;
         EXPECT_EQ(found.first, glass);
-        id layer = send<id()>(found.first, SEL_("layer"));
-        EXPECT_EQ(send<double()>(layer, SEL_("cornerRadius")), c.radius);
+        id layer = layerOf(found.first);
+        EXPECT_EQ(cornerRadiusOf(layer), c.radius);
         EXPECT_EQ(send<unsigned long()>(layer, SEL_("maskedCorners")), c.corners);
         EXPECT_TRUE(send<bool()>(layer, SEL_("masksToBounds")));
     }
@@ -68,9 +70,9 @@ TEST_F(RowGlass, AReusedCellKeepsOneGlassReshapedForEachRow)
     EXPECT_FALSE(send<bool()>(glass, SEL_("translatesAutoresizingMaskIntoConstraints")));
 
     // Pinned to the cell's four edges.
-    send<void(CGRect)>(cell, SEL_("setFrame:"), CGRectMake(0, 0, 358, 60));
-    send<void()>(cell, SEL_("layoutIfNeeded"));
-    EXPECT_EQ(send<CGRect()>(glass, SEL_("frame")), CGRectMake(0, 0, 358, 60));
+    setFrame(cell, CGRectMake(0, 0, 358, 60));
+    layoutIfNeeded(cell);
+    EXPECT_EQ(frameOf(glass), CGRectMake(0, 0, 358, 60));
 }
 
 TEST_F(RowGlass, AGlassTakenOutOfItsCellIsReplaced)
@@ -78,7 +80,7 @@ TEST_F(RowGlass, AGlassTakenOutOfItsCellIsReplaced)
     Ref<Object> cell = adopt(send<id(long, id)>(send<id()>(objc_getClass("UITableViewCell"), SEL_("alloc")),
         SEL_("initWithStyle:reuseIdentifier:"), 0, NSStr("row")));
     lumiqa::giveRowGlass(cell, 0, 1, lumiqa::PrismBorders::Removed);
-    send<void()>(glassesOf(cell).first, SEL_("removeFromSuperview"));
+    removeFromSuperview(glassesOf(cell).first);
     lumiqa::giveRowGlass(cell, 0, 1, lumiqa::PrismBorders::Removed);
     EXPECT_EQ(glassesOf(cell).count, 1);
 }

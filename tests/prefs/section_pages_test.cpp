@@ -5,9 +5,11 @@
 #include "platform/foundation/Block.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIContextualAction.h"
 #include "platform/toolkit/UISwipeActionButton.h"
 #include "platform/toolkit/UITableView.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/SwipeRow.h"
 
 #include <plist/plist.h>
@@ -177,7 +179,7 @@ TEST_F(SectionPages, ReusedCellsKeepOneGlass)
             id cell = cellAt(page, section, row);
             EXPECT_EQ(directMaterials(cell, "modules"), 1) << section << "/" << row;
             id glass = send<id(long long)>(send<id()>(cell, SEL_("subviews")), SEL_("objectAtIndex:"), 0LL);
-            const double radius = send<double()>(send<id()>(glass, SEL_("layer")), SEL_("cornerRadius"));
+            const double radius = cornerRadiusOf(layerOf(glass));
             const bool middle = section == 1 && row == 1;
             EXPECT_EQ(radius, middle ? 0 : 12) << section << "/" << row;
         }

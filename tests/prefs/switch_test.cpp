@@ -7,9 +7,11 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIControl.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <array>
 #include <vector>
@@ -73,17 +75,17 @@ protected:
         send<void(id)>(made, SEL_("setDelegate:"), m_listener.get());
         send<void(id, SEL, unsigned long)>(made, SEL_("addTarget:action:forControlEvents:"), m_listener.get(),
             SEL_("valueChanged:"), UIControlEventValueChanged);
-        send<void(id)>(m_window, SEL_("addSubview:"), made);
+        addSubview(m_window, made);
         return made;
     }
 
     static id thumb(id control) { return send<id()>(control, SEL_("switchThumb")); }
-    static double thumbX(id control) { return send<CGRect()>(thumb(control), SEL_("frame")).origin.x; }
+    static double thumbX(id control) { return frameOf(thumb(control)).origin.x; }
     static bool isOn(id control) { return send<bool()>(control, SEL_("isOn")); }
     static bool gradientHidden(id control)
     {
-        id layers = send<id()>(send<id()>(thumb(control), SEL_("layer")), SEL_("sublayers"));
-        return send<bool()>(send<id()>(layers, SEL_("lastObject")), SEL_("isHidden"));
+        id layers = send<id()>(layerOf(thumb(control)), SEL_("sublayers"));
+        return isHidden(send<id()>(layers, SEL_("lastObject")));
     }
     static void run(double seconds) { RunLoop::main().runFor(seconds); }
 
@@ -91,8 +93,8 @@ protected:
     // thumb's height), then lifts it `liftY` points below the switch's middle.
     static void drag(id control, std::initializer_list<double> xs, double liftY, TouchPhase end = TouchPhase::Ended)
     {
-        const double y = send<CGRect()>(control, SEL_("bounds")).size.height / 2;
-        const CGRect start = send<CGRect()>(thumb(control), SEL_("frame"));
+        const double y = boundsOf(control).size.height / 2;
+        const CGRect start = frameOf(thumb(control));
         ASSERT_TRUE(
             device::simulateTouch(control, CGPointMake(start.origin.x + start.size.width / 2, y), TouchPhase::Began));
         double last = start.origin.x + start.size.width / 2;
@@ -119,13 +121,13 @@ TEST_F(Switch, EachSizeCodeGivesItsFrameTrackAndThumb)
              Case { 7, 40, 30, 13, 20 } }) {
         SCOPED_TRACE(c.size);
         id control = shownSwitch(c.size, 0);
-        EXPECT_EQ(send<CGRect()>(control, SEL_("frame")), CGRectMake(0, 0, c.width, c.height));
+        EXPECT_EQ(frameOf(control), CGRectMake(0, 0, c.width, c.height));
         id track = send<id()>(control, SEL_("track"));
-        EXPECT_EQ(send<CGRect()>(track, SEL_("frame")), CGRectMake(0, (c.height - c.track) / 2, c.width, c.track));
-        EXPECT_EQ(send<double()>(send<id()>(track, SEL_("layer")), SEL_("cornerRadius")), c.track / 2);
-        EXPECT_EQ(send<CGRect()>(thumb(control), SEL_("frame")),
+        EXPECT_EQ(frameOf(track), CGRectMake(0, (c.height - c.track) / 2, c.width, c.track));
+        EXPECT_EQ(cornerRadiusOf(layerOf(track)), c.track / 2);
+        EXPECT_EQ(frameOf(thumb(control)),
             CGRectMake(c.width - c.thumbSide, (c.height - c.thumbSide) / 2, c.thumbSide, c.thumbSide));
-        EXPECT_EQ(send<double()>(send<id()>(thumb(control), SEL_("layer")), SEL_("cornerRadius")), c.thumbSide / 2);
+        EXPECT_EQ(cornerRadiusOf(layerOf(thumb(control))), c.thumbSide / 2);
     }
 }
 
@@ -140,7 +142,7 @@ TEST_F(Switch, AnOffSwitchKeepsItsGradientAndGreyTrackUntilItIsAddedToAView)
     EXPECT_EQ(rgbaOf(send<id()>(control, SEL_("track")), "backgroundColor"),
         rgbaOf(send<id()>(objc_getClass("UIColor"), SEL_("grayColor"))));
 
-    send<void(id)>(m_window, SEL_("addSubview:"), control.get());
+    addSubview(m_window, control.get());
     EXPECT_TRUE(gradientHidden(control));
     EXPECT_EQ(rgbaOf(send<id()>(control, SEL_("track")), "backgroundColor"), grey(193));
     EXPECT_EQ(heard.valueChanges, 0);
@@ -149,7 +151,7 @@ TEST_F(Switch, AnOffSwitchKeepsItsGradientAndGreyTrackUntilItIsAddedToAView)
 TEST_F(Switch, TheStyledPaletteReplacesTheBaseOne)
 {
     Ref<Object> control = adopt(send<id()>(send<id()>(objc_getClass("LMQSwitch"), SEL_("alloc")), SEL_("init")));
-    EXPECT_EQ(send<CGRect()>(control, SEL_("frame")).size, CGSizeMake(40, 30));
+    EXPECT_EQ(frameOf(control).size, CGSizeMake(40, 30));
     EXPECT_EQ(rgbaOf(control, "thumbOnTintColor"), (std::array<double, 4> { 0.2, 0.6, 0.86, 1 }));
     EXPECT_EQ(rgbaOf(control, "trackOnTintColor"), (std::array<double, 4> { 0.36, 0.68, 0.89, 1 }));
     EXPECT_EQ(

@@ -14,6 +14,7 @@
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
 #include "platform/toolkit/UILabel.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -38,7 +39,7 @@ protected:
 TEST_F(Content, GradientRunsBetweenItsPointsAtItsLocations)
 {
     id gradient = send<id()>(CAGradientLayerClass(), SEL_("layer"));
-    send<void(CGRect)>(gradient, SEL_("setFrame:"), CGRectMake(0, 0, 20, 100));
+    setFrame(gradient, CGRectMake(0, 0, 20, 100));
     send<void(id)>(gradient, SEL_("setColors:"), NSArrayOf({ cgColour(1, 0, 0), cgColour(0, 0, 1) }));
     send<void(id)>(gradient, SEL_("setLocations:"), NSArrayOf({ NSNumberWithDouble(0.25), NSNumberWithDouble(0.75) }));
 
@@ -70,10 +71,10 @@ TEST_F(Content, TemplateImageTakesItsViewsTintColour)
     ASSERT_TRUE(UIImageDrawsAsTemplate(image));
     id view
         = objc_autorelease(send<id(id)>(send<id()>(UIImageViewClass(), SEL_("alloc")), SEL_("initWithImage:"), image));
-    send<void(CGRect)>(view, SEL_("setFrame:"), CGRectMake(0, 0, 40, 40));
-    send<void(id)>(view, SEL_("setTintColor:"), UIColorWithRGBA(0, 1, 0, 1));
+    setFrame(view, CGRectMake(0, 0, 40, 40));
+    setTintColor(view, UIColorWithRGBA(0, 1, 0, 1));
 
-    const sim::CairoImage drawn = draw(send<id()>(view, SEL_("layer")), 40, 40, 2);
+    const sim::CairoImage drawn = draw(layerOf(view), 40, 40, 2);
     const int green
         = countPixels(drawn, 0, 80, 0, 80, [](const Channels& c) { return c.alpha > 200 && c.green > 200; });
     const int other = countPixels(drawn, 0, 80, 0, 80, [](const Channels& c) { return c.red > 10 || c.blue > 10; });
@@ -93,7 +94,7 @@ TEST_F(Content, LabelDrawsEachRunInItsColourOnOneLine)
         send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 200, 40)));
     send<void(id)>(label, SEL_("setAttributedText:"), text);
 
-    const sim::CairoImage drawn = draw(send<id()>(label, SEL_("layer")), 200, 40);
+    const sim::CairoImage drawn = draw(layerOf(label), 200, 40);
     // Every red pixel lies left of every blue one.
     int redCount = 0, blueCount = 0, rightmostRed = -1, leftmostBlue = 200;
     for (int y = 0; y < 40; ++y) {
@@ -119,8 +120,8 @@ TEST_F(Content, LabelDrawsEachRunInItsColourOnOneLine)
     // Too long for one line: cut short on that line, never wrapped below it.
     send<void(id)>(
         label, SEL_("setText:"), NSStr("a very long line of text that cannot fit in two hundred points at all"));
-    send<void(CGRect)>(label, SEL_("setFrame:"), CGRectMake(0, 0, 200, 80));
-    const sim::CairoImage cut = draw(send<id()>(label, SEL_("layer")), 200, 80);
+    setFrame(label, CGRectMake(0, 0, 200, 80));
+    const sim::CairoImage cut = draw(layerOf(label), 200, 80);
     EXPECT_EQ(countPixels(cut, 0, 200, 0, 25, [](const Channels& c) { return c.alpha > 0; }), 0);
     EXPECT_EQ(countPixels(cut, 0, 200, 55, 80, [](const Channels& c) { return c.alpha > 0; }), 0);
 }
@@ -133,11 +134,11 @@ TEST_F(Content, LabelSizedToFitDrawsItsWholeLine)
         send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 10, 10)));
     send<void(id)>(label, SEL_("setText:"), NSStr("WWWW"));
     send<void()>(label, SEL_("sizeToFit"));
-    const CGRect frame = send<CGRect()>(label, SEL_("frame"));
+    const CGRect frame = frameOf(label);
     const int width = static_cast<int>(frame.size.width), height = static_cast<int>(frame.size.height);
     ASSERT_GT(width, 10);
 
-    const sim::CairoImage drawn = draw(send<id()>(label, SEL_("layer")), width, height);
+    const sim::CairoImage drawn = draw(layerOf(label), width, height);
     const auto inked = [](const Channels& c) { return c.alpha > 100; };
     EXPECT_GT(countPixels(drawn, width * 3 / 4, width, 0, height / 2, inked), 0) << "the last W is drawn";
     EXPECT_GT(countPixels(drawn, 0, width / 4, 0, height / 2, inked), 0) << "and the first";

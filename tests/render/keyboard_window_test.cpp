@@ -6,6 +6,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/toolkit/UIRemoteKeyboardWindow.h"
 #include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,12 @@ TEST(KeyboardWindow, IsShownInFrontOfEveryWindowWhileItIsVisible)
 {
     const Ref<Object> app = makeWindow(UIWindowClass());
     const Ref<Object> keyboard = makeWindow(UIRemoteKeyboardWindowClass());
-    send<void(bool)>(app, SEL_("setHidden:"), false);
-    send<void(bool)>(keyboard, SEL_("setHidden:"), false);
+    setHidden(app, false);
+    setHidden(keyboard, false);
     EXPECT_EQ(sim::windowsShownWith(app), (std::vector<id> { app.get(), keyboard.get() }));
     EXPECT_EQ(sim::windowsShownWith(keyboard), std::vector<id> { keyboard.get() }) << "drawn once in its own";
 
-    send<void(bool)>(keyboard, SEL_("setHidden:"), true);
+    setHidden(keyboard, true);
     EXPECT_EQ(sim::windowsShownWith(app), std::vector<id> { app.get() });
 }
 

@@ -7,8 +7,10 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIBlurEffect.h"
 #include "platform/toolkit/UIVisualEffectView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -59,7 +61,7 @@ protected:
     {
         id root = makeLayer(CGRectMake(0, 0, 100, 100), cgColour(1, 1, 1));
         id square = makeLayer(CGRectMake(30, 30, 40, 40), cgColour(1, 0, 0));
-        send<void(id)>(square, SEL_("setFilters:"), filters);
+        setFilters(square, filters);
         addSublayer(root, square);
         return draw(root, 100, 100);
     }
@@ -163,9 +165,9 @@ protected:
         id effect = style >= 0 ? send<id(long)>(UIBlurEffectClass(), SEL_("effectWithStyle:"), style) : nullptr;
         id view = objc_autorelease(
             send<id(id)>(send<id()>(UIVisualEffectViewClass(), SEL_("alloc")), SEL_("initWithEffect:"), effect));
-        send<void(CGRect)>(view, SEL_("setFrame:"), CGRectMake(20, 10, 60, 40));
-        send<void(bool)>(view, SEL_("setHidden:"), hidden);
-        addSublayer(root, send<id()>(view, SEL_("layer")));
+        setFrame(view, CGRectMake(20, 10, 60, 40));
+        setHidden(view, hidden);
+        addSublayer(root, layerOf(view));
         return draw(root, 100, 60);
     }
 };

@@ -4,7 +4,9 @@
 #include "tests/support/RenderCanvas.h"
 #include "tests/support/ViewProbes.h"
 
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIColor.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ protected:
         id view = objc_autorelease(
             send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), frame));
         if (colour)
-            send<void(id)>(view, SEL_("setBackgroundColor:"), colour);
+            setBackgroundColor(view, colour);
         return view;
     }
 
@@ -58,7 +60,7 @@ TEST_F(LayerTree, SublayersSitInTheSuperlayersBoundsAndAreClippedWhenItMasks)
     EXPECT_EQ(pixelAt(loose, 55, 55), (Channels { 0, 255, 0, 255 })); // outside the parent, drawn
     EXPECT_EQ(pixelAt(loose, 5, 5), (Channels {}));
 
-    send<void(bool)>(parent, SEL_("setMasksToBounds:"), true);
+    setMasksToBounds(parent, true);
     const sim::CairoImage clipped = draw(parent, 80, 80);
     EXPECT_EQ(pixelAt(clipped, 47, 47), (Channels { 0, 255, 0, 255 }));
     EXPECT_EQ(pixelAt(clipped, 55, 55), (Channels {}));
@@ -70,10 +72,10 @@ TEST_F(LayerTree, HiddenLayerAndItsSubtreeAreNotDrawn)
     id hidden = makeLayer(CGRectMake(0, 0, 30, 30), cgColour(1, 0, 0));
     addSublayer(hidden, makeLayer(CGRectMake(30, 30, 20, 20), cgColour(0, 1, 0)));
     addSublayer(root, hidden);
-    send<void(bool)>(hidden, SEL_("setHidden:"), true);
+    setHidden(hidden, true);
     EXPECT_TRUE(isBlank(draw(root, 60, 60)));
 
-    send<void(bool)>(hidden, SEL_("setHidden:"), false);
+    setHidden(hidden, false);
     const sim::CairoImage shown = draw(root, 60, 60);
     EXPECT_EQ(pixelAt(shown, 40, 40), (Channels { 0, 255, 0, 255 }));
 }
@@ -87,19 +89,18 @@ TEST_F(LayerTree, ViewsAreDrawnByTheirLayersStateNotByTheirGetters)
         bool drawn;
     } cases[] = {
         { "getters answer hidden and clear", replacedGettersClass(), [](id) {}, true },
-        { "hidden with setHidden:", UIViewClass(), [](id v) { send<void(bool)>(v, SEL_("setHidden:"), true); }, false },
-        { "cleared with setAlpha:", UIViewClass(), [](id v) { send<void(double)>(v, SEL_("setAlpha:"), 0.0); }, false },
-        { "replaced getters, hidden with setHidden:", replacedGettersClass(),
-            [](id v) { send<void(bool)>(v, SEL_("setHidden:"), true); }, false },
+        { "hidden with setHidden:", UIViewClass(), [](id v) { setHidden(v, true); }, false },
+        { "cleared with setAlpha:", UIViewClass(), [](id v) { setAlpha(v, 0.0); }, false },
+        { "replaced getters, hidden with setHidden:", replacedGettersClass(), [](id v) { setHidden(v, true); }, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         id root = makeView(CGRectMake(0, 0, 60, 60));
         id view = objc_autorelease(
             send<id(CGRect)>(send<id()>(c.viewClass, SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 30, 30)));
-        send<void(id)>(view, SEL_("setBackgroundColor:"), UIColorWithRGBA(1, 0, 0, 1));
-        send<void(id)>(view, SEL_("addSubview:"), makeView(CGRectMake(30, 30, 20, 20), UIColorWithRGBA(0, 1, 0, 1)));
-        send<void(id)>(root, SEL_("addSubview:"), view);
+        setBackgroundColor(view, UIColorWithRGBA(1, 0, 0, 1));
+        addSubview(view, makeView(CGRectMake(30, 30, 20, 20), UIColorWithRGBA(0, 1, 0, 1)));
+        addSubview(root, view);
         c.change(view);
 
         const sim::CairoImage image = draw(layerOf(root), 60, 60);
@@ -107,7 +108,7 @@ TEST_F(LayerTree, ViewsAreDrawnByTheirLayersStateNotByTheirGetters)
             EXPECT_TRUE(isBlank(image));
             continue;
         }
-        ASSERT_TRUE(send<bool()>(view, SEL_("isHidden"))) << "the replaced getter answers";
+        ASSERT_TRUE(isHidden(view)) << "the replaced getter answers";
         EXPECT_EQ(pixelAt(image, 10, 10), (Channels { 255, 0, 0, 255 }));
         EXPECT_EQ(pixelAt(image, 40, 40), (Channels { 0, 255, 0, 255 }));
     }
@@ -117,10 +118,10 @@ TEST_F(LayerTree, AlphaAppliesToTheSubtreeAsOneGroup)
 {
     id root = makeView(CGRectMake(0, 0, 100, 40), UIColorWithRGBA(0, 0, 0, 1));
     id group = makeView(CGRectMake(0, 0, 100, 40));
-    send<void(double)>(group, SEL_("setAlpha:"), 0.5);
-    send<void(id)>(group, SEL_("addSubview:"), makeView(CGRectMake(0, 0, 60, 40), UIColorWithRGBA(1, 0, 0, 1)));
-    send<void(id)>(group, SEL_("addSubview:"), makeView(CGRectMake(30, 0, 60, 40), UIColorWithRGBA(0, 0, 1, 1)));
-    send<void(id)>(root, SEL_("addSubview:"), group);
+    setAlpha(group, 0.5);
+    addSubview(group, makeView(CGRectMake(0, 0, 60, 40), UIColorWithRGBA(1, 0, 0, 1)));
+    addSubview(group, makeView(CGRectMake(30, 0, 60, 40), UIColorWithRGBA(0, 0, 1, 1)));
+    addSubview(root, group);
 
     const sim::CairoImage image = draw(layerOf(root), 100, 40);
     EXPECT_EQ(pixelAt(image, 15, 20), (Channels { 128, 0, 0, 255 }));
@@ -135,8 +136,8 @@ TEST_F(LayerTree, RoundedMaskShowsTheSublayersWithinTheOutlineOnly)
 {
     for (const double side : { 60.0, 400.0 }) {
         id card = makeLayer(CGRectMake(0, 0, side, side), cgColour(0, 0, 1));
-        send<void(double)>(card, SEL_("setCornerRadius:"), side / 4);
-        send<void(bool)>(card, SEL_("setMasksToBounds:"), true);
+        setCornerRadius(card, side / 4);
+        setMasksToBounds(card, true);
         addSublayer(card, makeLayer(CGRectMake(0, 0, side, side / 2), cgColour(1, 0, 0)));
         const sim::CairoImage image = draw(card, static_cast<int>(side), static_cast<int>(side), 2);
         const int pixels = static_cast<int>(side * 2);
@@ -150,8 +151,8 @@ TEST_F(LayerTree, RoundedMaskShowsTheSublayersWithinTheOutlineOnly)
 TEST_F(LayerTree, BorderLiesInsideTheOutlineAboveTheSublayers)
 {
     id card = makeLayer(CGRectMake(10, 10, 40, 40));
-    send<void(double)>(card, SEL_("setBorderWidth:"), 4.0);
-    send<void(id)>(card, SEL_("setBorderColor:"), cgColour(1, 0, 0));
+    setBorderWidth(card, 4.0);
+    setBorderColor(card, cgColour(1, 0, 0));
     addSublayer(card, makeLayer(CGRectMake(0, 0, 20, 20), cgColour(0, 0, 1)));
 
     const sim::CairoImage image = draw(card, 60, 60);

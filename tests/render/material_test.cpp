@@ -6,7 +6,9 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MTMaterialLayer.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIColor.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -19,7 +21,7 @@ protected:
     static id makeMaterial(CGRect frame)
     {
         id material = objc_autorelease(send<id()>(MTMaterialLayerClass(), SEL_("new")));
-        send<void(CGRect)>(material, SEL_("setFrame:"), frame);
+        setFrame(material, frame);
         return material;
     }
 
@@ -83,8 +85,8 @@ TEST_F(Material, InsideARoundedClipSeesTheBackdropItSeesUnclipped)
         for (int i = 0; i < 9; ++i)
             addSublayer(root, makeLayer(CGRectMake(i * 10, (i * 17) % 60, 5, 12), cgColour(1, 0.5, i / 9.0)));
         id card = makeLayer(CGRectMake(0, 0, 90, 70), cgColour(0, 0, 1, 0.5));
-        send<void(double)>(card, SEL_("setCornerRadius:"), 12.0);
-        send<void(bool)>(card, SEL_("setMasksToBounds:"), clipped);
+        setCornerRadius(card, 12.0);
+        setMasksToBounds(card, clipped);
         id material = makeMaterial(CGRectMake(0, 0, 90, 70));
         setNumber(material, "blurRadius", 9);
         setNumber(material, "zoom", -0.25); // reads past every edge

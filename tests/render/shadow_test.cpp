@@ -8,6 +8,7 @@
 #include "sim/render/ShapePath.h"
 
 #include "platform/toolkit/CGPath.h"
+#include "platform/toolkit/LayerMessages.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -40,7 +41,7 @@ TEST_P(InwardShadow, ChangesOnlyJustInsideThePath)
     const InwardCase& c = GetParam();
     id root = makeLayer(CGRectMake(0, 0, 100, 100), cgColour(c.base, c.base, c.base));
     id glass = makeLayer(CGRectMake(20, 20, 60, 60));
-    send<void(double)>(glass, SEL_("setCornerRadius:"), 12.0);
+    setCornerRadius(glass, 12.0);
     send<void(id)>(glass, SEL_("setShadowColor:"), cgColour(c.shadow, c.shadow, c.shadow));
     send<void(float)>(glass, SEL_("setShadowOpacity:"), 1.0f);
     send<void(double)>(glass, SEL_("setShadowRadius:"), 3.0);
@@ -132,8 +133,8 @@ TEST_F(InwardShadowAlone, PaintsWhatItsGroupPaints)
     auto drawGlass = [&](bool withEmptySublayer) {
         id root = makeLayer(CGRectMake(0, 0, 100, 90), cgColour(0.9, 0.6, 0.2));
         id glass = makeLayer(CGRectMake(31.0 / 3, 38.0 / 3, 70, 60), cgColour(0.2, 0.3, 0.9, 0.4));
-        send<void(double)>(glass, SEL_("setCornerRadius:"), 18.0);
-        send<void(bool)>(glass, SEL_("setMasksToBounds:"), true);
+        setCornerRadius(glass, 18.0);
+        setMasksToBounds(glass, true);
         send<void(id)>(glass, SEL_("setShadowColor:"), cgColour(1, 1, 1));
         send<void(float)>(glass, SEL_("setShadowOpacity:"), 0.7f);
         send<void(double)>(glass, SEL_("setShadowRadius:"), 2.5);
@@ -141,8 +142,8 @@ TEST_F(InwardShadowAlone, PaintsWhatItsGroupPaints)
         send<void(bool)>(glass, SEL_("setInvertsShadow:"), true);
         id path = objc_autorelease(CGPathCreateWithRoundedRect(CGRectMake(0, 0, 70, 60), 16));
         send<void(id)>(glass, SEL_("setShadowPath:"), path);
-        send<void(double)>(glass, SEL_("setBorderWidth:"), 0.75);
-        send<void(id)>(glass, SEL_("setBorderColor:"), cgColour(1, 1, 1, 0.5));
+        setBorderWidth(glass, 0.75);
+        setBorderColor(glass, cgColour(1, 1, 1, 0.5));
         if (withEmptySublayer)
             addSublayer(glass, makeLayer(CGRectMake(0, 0, 1, 1)));
         addSublayer(root, glass);

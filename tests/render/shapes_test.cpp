@@ -5,6 +5,7 @@
 #include "tests/support/RenderCanvas.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/LayerMessages.h"
 
 #include <ostream>
 #include <string>
@@ -20,8 +21,8 @@ protected:
         double radius, const char* curve, unsigned long corners = 15, CGSize size = { 100, 70 })
     {
         id card = makeLayer(CGRectMake(0, 0, size.width, size.height), cgColour(1, 1, 1));
-        send<void(double)>(card, SEL_("setCornerRadius:"), radius);
-        send<void(id)>(card, SEL_("setCornerCurve:"), NSStr(curve));
+        setCornerRadius(card, radius);
+        setCornerCurve(card, NSStr(curve));
         send<void(unsigned long)>(card, SEL_("setMaskedCorners:"), corners);
         return draw(card, static_cast<int>(size.width), static_cast<int>(size.height), kScale);
     }
@@ -64,8 +65,8 @@ TEST_F(Shapes, ContinuousCornerDiffersFromCircular)
 TEST_F(Shapes, ContinuousCornersCanBeAskedForWithThePrivateSwitch)
 {
     id card = makeLayer(CGRectMake(0, 0, 100, 70), cgColour(1, 1, 1));
-    send<void(double)>(card, SEL_("setCornerRadius:"), 20.0);
-    send<void(bool)>(card, SEL_("setContinuousCorners:"), true);
+    setCornerRadius(card, 20.0);
+    setContinuousCorners(card, true);
     const sim::CairoImage image = draw(card, 100, 70, kScale);
     EXPECT_LT(coverageAt(image, 24, 0), 200);
 }

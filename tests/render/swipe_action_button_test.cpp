@@ -8,6 +8,7 @@
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UISwipeActionButton.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <filesystem>
 
@@ -34,11 +35,11 @@ protected:
             send<void(id, unsigned long)>(button, SEL_("setTitle:forState:"), title, UIControlStateNormal);
         if (image)
             send<void(id, unsigned long)>(button, SEL_("setImage:forState:"), image, UIControlStateNormal);
-        send<void(id)>(button, SEL_("setTintColor:"), send<id()>(UIColorClass(), SEL_("whiteColor")));
-        send<void(id)>(button, SEL_("setBackgroundColor:"), UIColorWithRGBA(0, 0, 1, 1));
-        send<void()>(button, SEL_("layoutIfNeeded"));
+        setTintColor(button, send<id()>(UIColorClass(), SEL_("whiteColor")));
+        setBackgroundColor(button, UIColorWithRGBA(0, 0, 1, 1));
+        layoutIfNeeded(button);
         id root = makeLayer(CGRectMake(0, 0, 74, 44), cgColour(1, 1, 1));
-        addSublayer(root, send<id()>(button, SEL_("layer")));
+        addSublayer(root, layerOf(button));
         return draw(root, 74, 44, 2);
     }
 

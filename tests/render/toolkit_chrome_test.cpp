@@ -7,6 +7,7 @@
 #include "platform/toolkit/UIAlertAction.h"
 #include "platform/toolkit/UIAlertController.h"
 #include "platform/toolkit/UINavigationBar.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -18,12 +19,12 @@ TEST_F(ToolkitChrome, NavigationBarBackgroundIsALightMaterialUnlessHidden)
         id root = makeLayer(CGRectMake(0, 0, 200, 60), cgColour(1, 0, 0));
         id bar = objc_autorelease(send<id(CGRect)>(
             send<id()>(UINavigationBarClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 200, 44)));
-        send<void()>(bar, SEL_("layoutIfNeeded"));
+        layoutIfNeeded(bar);
         id background = send<id()>(bar, SEL_("subviews"));
         background = send<id(long long)>(background, SEL_("objectAtIndex:"), 0LL);
         ASSERT_TRUE(sim::isKindOfClassNamed(background, "_UIBarBackground"));
-        send<void(bool)>(background, SEL_("setHidden:"), hidden);
-        addSublayer(root, send<id()>(bar, SEL_("layer")));
+        setHidden(background, hidden);
+        addSublayer(root, layerOf(bar));
 
         const sim::CairoImage image = draw(root, 200, 60);
         const Channels inBar = pixelAt(image, 190, 22);
@@ -44,15 +45,15 @@ TEST_F(ToolkitChrome, AlertDimsItsViewAndDrawsItsRoundedPanel)
         send<id(id, long, id)>(UIAlertActionClass(), SEL_("actionWithTitle:style:handler:"), NSStr("OK"),
             long { UIAlertActionStyleDefault }, nullptr));
     id view = send<id()>(alert, SEL_("view"));
-    const CGRect bounds = send<CGRect()>(view, SEL_("bounds"));
+    const CGRect bounds = boundsOf(view);
     const int width = static_cast<int>(bounds.size.width), height = static_cast<int>(bounds.size.height);
     id root = makeLayer(bounds, cgColour(1, 1, 1));
-    addSublayer(root, send<id()>(view, SEL_("layer")));
+    addSublayer(root, layerOf(view));
 
     const sim::CairoImage image = draw(root, width, height);
     // The panel is the one view the alert's view holds.
     id panelView = send<id(long long)>(send<id()>(view, SEL_("subviews")), SEL_("objectAtIndex:"), 0LL);
-    const CGRect frame = send<CGRect()>(panelView, SEL_("frame"));
+    const CGRect frame = frameOf(panelView);
     const Channels dimmed = pixelAt(image, 2, 2);
     EXPECT_NEAR(dimmed.green, 204, 3) << "the view is dimmed: " << dimmed;
     const int left = static_cast<int>(frame.origin.x), top = static_cast<int>(frame.origin.y);

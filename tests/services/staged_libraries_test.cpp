@@ -15,6 +15,7 @@
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/TemporaryRoot.h"
 
@@ -108,7 +109,7 @@ TEST_F(SafariServices, ControllerComesWithTheFrameworkAndPresentsFromAPage)
     send<void(id, bool, id)>(page, SEL_("presentViewController:animated:completion:"), controller, true, nullptr);
     EXPECT_EQ(send<id()>(page, SEL_("presentedViewController")), controller);
     id view = send<id()>(controller, SEL_("view"));
-    EXPECT_NE(send<id()>(view, SEL_("window")), nullptr);
+    EXPECT_NE(windowOf(view), nullptr);
     EXPECT_EQ(
         NSStringView(send<id()>(subviewOfClass(view, UILabelClass()), SEL_("text"))), "https://example.invalid/donate");
     id done = subviewOfClass(view, UIButtonClass());
@@ -123,7 +124,7 @@ TEST_F(SafariServices, ControllerComesWithTheFrameworkAndPresentsFromAPage)
     EXPECT_STREQ(plist_get_string_ptr(plist_dict_get_item(effects[1].fields.get(), "url"), nullptr),
         "https://example.invalid/donate");
 
-    const CGRect frame = send<CGRect()>(done, SEL_("frame"));
+    const CGRect frame = frameOf(done);
     EXPECT_TRUE(device::simulateTap(
         view, CGPointMake(frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2)));
     EXPECT_EQ(send<id()>(page, SEL_("presentedViewController")), nullptr) << "Done dismisses";

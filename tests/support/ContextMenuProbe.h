@@ -79,7 +79,6 @@ inline id openOptionsMenu(id window)
 inline id listOf(id container) { return send<id()>(container, sel("listView")); }
 inline double alphaOf(id view) { return send<double()>(view, sel("alpha")); }
 inline bool hiddenOf(id view) { return send<bool()>(view, sel("isHidden")); }
-inline CGRect boundsOf(id view) { return send<CGRect()>(view, sel("bounds")); }
 inline id shadowPathOf(id layer) { return send<id()>(layer, sel("shadowPath")); }
 
 // The first direct subview of `view` of the class named `className`, or none.

@@ -13,6 +13,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/preferences/PSSpecifier.h"
 #include "platform/toolkit/TouchSimulation.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <initializer_list>
 #include <string>
@@ -68,14 +69,14 @@ protected:
         m_window = adopt(send<id(CGRect)>(
             send<id()>(objc_getClass("UIWindow"), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 390, 844)));
         send<void(id)>(m_window, SEL_("setRootViewController:"), m_navigation.get());
-        send<void()>(table(page), SEL_("layoutIfNeeded"));
+        layoutIfNeeded(table(page));
         return page;
     }
 
     static id table(id page) { return send<id()>(page, SEL_("table")); }
     static id cellAt(id page, long row)
     {
-        send<void()>(table(page), SEL_("layoutIfNeeded"));
+        layoutIfNeeded(table(page));
         return send<id(id)>(table(page), SEL_("cellForRowAtIndexPath:"), NSIndexPathMake(row, 0));
     }
     static id control(id cell) { return send<id()>(cell, SEL_("control")); }
@@ -90,7 +91,7 @@ protected:
     // Taps `view` at a fraction of its width, at half its height.
     static bool tapAcross(id view, double across)
     {
-        const CGRect bounds = send<CGRect()>(view, SEL_("bounds"));
+        const CGRect bounds = boundsOf(view);
         return device::simulateTap(view, CGPointMake(bounds.size.width * across, bounds.size.height / 2));
     }
     static void run(double seconds) { device::RunLoop::main().runFor(seconds); }

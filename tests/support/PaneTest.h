@@ -17,6 +17,7 @@
 #include "platform/toolkit/UINavigationController.h"
 #include "platform/toolkit/UIStepper.h"
 #include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -75,7 +76,7 @@ protected:
         m_window = adopt(send<id(CGRect)>(
             send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 390, 844)));
         send<void(id)>(m_window, SEL_("setRootViewController:"), m_navigation.get());
-        send<void()>(tableOf(page), SEL_("layoutIfNeeded"));
+        layoutIfNeeded(tableOf(page));
         return page;
     }
     id navigation() const { return m_navigation.get(); }
@@ -83,21 +84,21 @@ protected:
     static id tableOf(id page) { return send<id()>(page, SEL_("table")); }
     static id cellAt(id page, long section, long row)
     {
-        send<void()>(tableOf(page), SEL_("layoutIfNeeded"));
+        layoutIfNeeded(tableOf(page));
         return send<id(id)>(tableOf(page), SEL_("cellForRowAtIndexPath:"), NSIndexPathMake(row, section));
     }
     // Taps the middle of a row, as a finger on the table would.
     // The row is scrolled into view first, as a person does before tapping it.
     static bool tapRow(id page, long section, long row)
     {
-        const CGRect frame = send<CGRect()>(cellAt(page, section, row), SEL_("frame"));
+        const CGRect frame = frameOf(cellAt(page, section, row));
         send<void(CGRect, bool)>(tableOf(page), SEL_("scrollRectToVisible:animated:"), frame, false);
         return device::simulateTap(
             tableOf(page), CGPointMake(frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2));
     }
     static bool tapMiddle(id view, double across = 0.5)
     {
-        const CGRect bounds = send<CGRect()>(view, SEL_("bounds"));
+        const CGRect bounds = boundsOf(view);
         return device::simulateTap(view, CGPointMake(bounds.size.width * across, bounds.size.height / 2));
     }
     static id controlOf(id cell) { return send<id()>(cell, SEL_("control")); }

@@ -11,6 +11,7 @@
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +41,9 @@ protected:
     static id makeLayer(CGRect frame, id background = nullptr)
     {
         id layer = send<id()>(CALayerClass(), SEL_("layer"));
-        send<void(CGRect)>(layer, SEL_("setFrame:"), frame);
+        setFrame(layer, frame);
         if (background)
-            send<void(id)>(layer, SEL_("setBackgroundColor:"), background);
+            setBackgroundColor(layer, background);
         return layer;
     }
 

@@ -12,6 +12,7 @@
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <string>
 
@@ -144,7 +145,7 @@ void setSetting(std::string_view key, id value) { SpringBoardHost::shared().writ
 
 Ref<Object> makeWindow()
 {
-    const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
+    const CGRect screen = boundsOf(send<id()>(UIScreenClass(), SEL_("mainScreen")));
     Ref<Object> window
         = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), screen));
     send<void()>(window, SEL_("makeKeyAndVisible"));
@@ -158,7 +159,7 @@ id moveIntoWindow(id view, id window)
         SpringBoardHost::shared().keepWindow(made);
         window = made;
     }
-    send<void(id)>(window, SEL_("addSubview:"), view);
+    addSubview(window, view);
     return window;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Send.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <string>
 #include <vector>
@@ -20,20 +21,6 @@ inline id field(id object, const char* name)
 inline void clearField(id object, const char* name)
 {
     object_setIvar(object, class_getInstanceVariable(object_getClass(object), name), nullptr);
-}
-
-inline id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
-
-inline CGRect frameOf(id view) { return send<CGRect()>(view, SEL_("frame")); }
-
-// The subviews of `view`, back to front.
-inline std::vector<id> subviewsOf(id view)
-{
-    std::vector<id> result;
-    id subviews = send<id()>(view, SEL_("subviews"));
-    for (long long i = 0, count = send<long long()>(subviews, SEL_("count")); i < count; ++i)
-        result.push_back(send<id(long long)>(subviews, SEL_("objectAtIndex:"), i));
-    return result;
 }
 
 // An NSString's characters; "" for nil or anything else.

@@ -13,6 +13,7 @@
 #include "platform/toolkit/UITextField.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
 #include <gtest/gtest.h>
@@ -131,11 +132,11 @@ TEST_F(Alerts, ShowTheirTextsFieldsAndOneButtonPerActionInOrder)
 
     send<void(id)>(sheet, SEL_("addAction:"), action("Later", UIAlertActionStyleDefault));
     EXPECT_NE(button(sheet, "Later"), nullptr) << "an action added after loading gets its button";
-    const CGRect last = send<CGRect()>(button(sheet, "Later"), SEL_("frame"));
-    const CGRect panel = send<CGRect()>(panelOf(sheet), SEL_("frame"));
+    const CGRect last = frameOf(button(sheet, "Later"));
+    const CGRect panel = frameOf(panelOf(sheet));
     EXPECT_EQ(last.origin.y + last.size.height, panel.size.height) << "the buttons end the panel";
-    EXPECT_EQ(panel.origin.y + panel.size.height,
-        send<CGRect()>(send<id()>(sheet, SEL_("view")), SEL_("bounds")).size.height - 34 - kAlertSheetGap)
+    EXPECT_EQ(
+        panel.origin.y + panel.size.height, boundsOf(send<id()>(sheet, SEL_("view"))).size.height - 34 - kAlertSheetGap)
         << "an action sheet sits just above the home indicator";
 }
 
@@ -160,8 +161,8 @@ TEST_F(Alerts, PanelWrapsItsTextsWholeAndSetsOutItsButtonsByWhatFits)
         for (const char* title : c.actions)
             send<void(id)>(question, SEL_("addAction:"), action(title, UIAlertActionStyleDefault));
         present(question);
-        const CGRect panel = send<CGRect()>(panelOf(question), SEL_("frame"));
-        const CGRect screen = send<CGRect()>(send<id()>(question, SEL_("view")), SEL_("bounds"));
+        const CGRect panel = frameOf(panelOf(question));
+        const CGRect screen = boundsOf(send<id()>(question, SEL_("view")));
         EXPECT_EQ(panel.size.width, kAlertWidth);
         EXPECT_DOUBLE_EQ(panel.origin.x, (screen.size.width - kAlertWidth) / 2);
         EXPECT_DOUBLE_EQ(panel.origin.y, (screen.size.height - panel.size.height) / 2) << "centred";
@@ -170,15 +171,15 @@ TEST_F(Alerts, PanelWrapsItsTextsWholeAndSetsOutItsButtonsByWhatFits)
         const std::vector<Ref<Object>> labels = shown(question, UILabelClass());
         ASSERT_EQ(labels.size(), 2U);
         for (const Ref<Object>& label : labels) {
-            const CGRect frame = send<CGRect()>(label, SEL_("frame"));
+            const CGRect frame = frameOf(label);
             EXPECT_EQ(send<long()>(label, SEL_("numberOfLines")), 0);
             EXPECT_EQ(send<long()>(label, SEL_("textAlignment")), long { NSTextAlignmentCenter });
             EXPECT_EQ(frame.size.height,
                 send<CGSize(CGSize)>(label, SEL_("sizeThatFits:"), CGSizeMake(frame.size.width, 0)).height);
         }
-        const double title = send<CGRect()>(labels[0], SEL_("frame")).size.height;
+        const double title = frameOf(labels[0]).size.height;
         if (std::string_view(c.message) == kLong) {
-            EXPECT_GT(send<CGRect()>(labels[1], SEL_("frame")).size.height, 2 * title) << "wrapped, not cut";
+            EXPECT_GT(frameOf(labels[1]).size.height, 2 * title) << "wrapped, not cut";
         }
 
         const std::vector<Ref<Object>> buttons = shown(question, UIButtonClass());
@@ -187,11 +188,11 @@ TEST_F(Alerts, PanelWrapsItsTextsWholeAndSetsOutItsButtonsByWhatFits)
         for (const Ref<Object>& view : device::objectsOfArray(send<id()>(panelOf(question), SEL_("subviews"))))
             separators += !object_isKindOfClass(view, UILabelClass()) && !object_isKindOfClass(view, UIButtonClass());
         for (size_t i = 0; i < buttons.size(); ++i) {
-            const CGRect frame = send<CGRect()>(buttons[i], SEL_("frame"));
+            const CGRect frame = frameOf(buttons[i]);
             EXPECT_EQ(frame.size.height, kAlertButtonHeight);
             EXPECT_EQ(frame.size.width, c.sideBySide ? kAlertWidth / 2 : kAlertWidth);
             if (i > 0) {
-                const CGRect before = send<CGRect()>(buttons[i - 1], SEL_("frame"));
+                const CGRect before = frameOf(buttons[i - 1]);
                 EXPECT_EQ(frame.origin.y, c.sideBySide ? before.origin.y : before.origin.y + kAlertButtonHeight);
             }
         }
@@ -223,12 +224,12 @@ TEST_F(Alerts, ATextFieldAnsweredIsReadByTheHandlerAfterTheAlertIsDismissed)
     ASSERT_TRUE(object_isKindOfClass(field, UITextFieldClass()));
     EXPECT_EQ(NSStringView(send<id()>(field, SEL_("placeholder"))), "Name");
     EXPECT_EQ(shown(rename, UITextFieldClass()).size(), 1U);
-    EXPECT_NE(send<id()>(field, SEL_("window")), nullptr);
+    EXPECT_NE(windowOf(field), nullptr);
 
     send<void(id)>(field, SEL_("setText:"), NSStr("Ada"));
     EXPECT_TRUE(tap(button(rename, "Save")));
     EXPECT_EQ(send<id()>(presenter, SEL_("presentedViewController")), nullptr);
-    EXPECT_EQ(send<id()>(field, SEL_("window")), nullptr);
+    EXPECT_EQ(windowOf(field), nullptr);
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(heard, (std::vector<std::string> { "configured", "saved Ada" }));
 }

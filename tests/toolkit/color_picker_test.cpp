@@ -11,6 +11,7 @@
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/UIViewControllerPresentation.h"
 #include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/UniqueNames.h"
 
 #include <gtest/gtest.h>
@@ -115,23 +116,23 @@ protected:
     // A finger on `point` of `control`, delivered through the picker's view as any touch is.
     static bool touch(id picker, id control, CGPoint point)
     {
-        const CGRect frame = send<CGRect()>(control, SEL_("frame"));
+        const CGRect frame = frameOf(control);
         return device::simulateTap(
             send<id()>(picker, SEL_("view")), CGPointMake(frame.origin.x + point.x, frame.origin.y + point.y));
     }
     static bool tapSwatch(id picker, long index)
     {
-        const CGRect frame = send<CGRect()>(swatch(picker, index), SEL_("frame"));
+        const CGRect frame = frameOf(swatch(picker, index));
         return touch(picker, swatch(picker, index), CGPointMake(frame.size.width / 2, frame.size.height / 2));
     }
     // A tap on the opacity slider at 35 % along its track.
     static bool tapOpacityAt35(id picker)
     {
         id slider = tagged(picker, kColorPickerOpacitySliderTag);
-        const double run = send<CGRect()>(slider, SEL_("bounds")).size.width - kSliderThumbSide;
+        const double run = boundsOf(slider).size.width - kSliderThumbSide;
         return touch(picker, slider, CGPointMake(kSliderThumbSide / 2 + run * 0.35, kSliderHeight / 2));
     }
-    static double borderOf(id view) { return send<double()>(send<id()>(view, SEL_("layer")), SEL_("borderWidth")); }
+    static double borderOf(id view) { return send<double()>(layerOf(view), SEL_("borderWidth")); }
     static RGBA selected(id picker) { return componentsOf(send<id()>(picker, SEL_("selectedColor"))); }
 
     AutoreleasePool m_pool;
@@ -152,20 +153,19 @@ TEST_F(ColorPicker, ATouchOnASwatchSelectsItsColourAtTheShownOpacityAndTellsTheD
         (RGBA { 0, 0, 0, 1 }));
     EXPECT_EQ(
         componentsOf(send<id()>(swatch(picker, kColorPickerColumns), SEL_("backgroundColor"))), (RGBA { 1, 0, 0, 1 }));
-    const CGRect bounds = send<CGRect()>(send<id()>(picker, SEL_("view")), SEL_("bounds"));
+    const CGRect bounds = boundsOf(send<id()>(picker, SEL_("view")));
     auto right = [](CGRect r) { return r.origin.x + r.size.width; };
     auto bottom = [](CGRect r) { return r.origin.y + r.size.height; };
     for (long i = 0; i < kColorPickerColumns * kColorPickerRows; ++i) {
-        const CGRect frame = send<CGRect()>(swatch(picker, i), SEL_("frame"));
+        const CGRect frame = frameOf(swatch(picker, i));
         EXPECT_TRUE(frame.origin.x >= 0 && frame.origin.y >= 0 && right(frame) <= right(bounds)
             && bottom(frame) <= bottom(bounds))
             << i;
         if (i % kColorPickerColumns > 0) {
-            EXPECT_LT(right(send<CGRect()>(swatch(picker, i - 1), SEL_("frame"))), frame.origin.x) << i;
+            EXPECT_LT(right(frameOf(swatch(picker, i - 1))), frame.origin.x) << i;
         }
         if (i >= kColorPickerColumns) {
-            EXPECT_LT(bottom(send<CGRect()>(swatch(picker, i - kColorPickerColumns), SEL_("frame"))), frame.origin.y)
-                << i;
+            EXPECT_LT(bottom(frameOf(swatch(picker, i - kColorPickerColumns))), frame.origin.y) << i;
         }
     }
 
@@ -219,14 +219,14 @@ TEST_F(ColorPicker, WithoutAlphaTheOpacityRowIsHiddenAndChoicesAreOpaque)
 {
     id picker = open(Answers::Older);
     send<void(bool)>(picker, SEL_("setSupportsAlpha:"), false);
-    EXPECT_TRUE(send<bool()>(tagged(picker, kColorPickerOpacitySliderTag), SEL_("isHidden")));
+    EXPECT_TRUE(isHidden(tagged(picker, kColorPickerOpacitySliderTag)));
     tapOpacityAt35(picker);
     EXPECT_TRUE(gHeard.empty()) << "a hidden slider takes no touch";
     ASSERT_TRUE(tapSwatch(picker, kColorPickerColumns + 4));
     EXPECT_EQ(gHeard, (std::vector<std::string> { "select 0 0.4 1 1" }));
 
     send<void(bool)>(picker, SEL_("setSupportsAlpha:"), true);
-    EXPECT_FALSE(send<bool()>(tagged(picker, kColorPickerOpacitySliderTag), SEL_("isHidden")));
+    EXPECT_FALSE(isHidden(tagged(picker, kColorPickerOpacitySliderTag)));
 }
 
 TEST_F(ColorPicker, ColoursSetByMessageTellNobodyAndWhatIsNoColourIsRefused)

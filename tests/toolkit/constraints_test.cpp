@@ -8,6 +8,7 @@
 #include "platform/toolkit/NSLayoutAnchor.h"
 #include "platform/toolkit/NSLayoutConstraint.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/ConstraintBuilders.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/ViewProbes.h"
@@ -34,8 +35,8 @@ protected:
     static id view(CGRect frame, id parent = nullptr, bool translates = true)
     {
         id made = send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), frame);
-        send<void(bool)>(made, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), translates);
-        send<void(id)>(parent, SEL_("addSubview:"), made);
+        setTranslatesAutoresizingMaskIntoConstraints(made, translates);
+        addSubview(parent, made);
         return made->autorelease();
     }
     // A view under `parent` that uses constraints, starting at `frame`.
@@ -49,7 +50,7 @@ protected:
             equal(first, "trailingAnchor", second, "trailingAnchor", -insets.right) });
     }
 
-    void layOut() { send<void()>(m_root, SEL_("layoutIfNeeded")); }
+    void layOut() { layoutIfNeeded(m_root); }
 
     AutoreleasePool m_pool;
     id m_root { nullptr };
@@ -63,7 +64,7 @@ TEST_F(Constraints, EdgesPinnedToTheSuperviewWithConstants)
     layOut();
     EXPECT_EQ(frameOf(child), CGRectMake(12, 8, 284, 386));
     // The layer follows, because the frame is set through the view's own setter.
-    EXPECT_EQ(send<CGRect()>(send<id()>(child, SEL_("layer")), SEL_("frame")), CGRectMake(12, 8, 284, 386));
+    EXPECT_EQ(frameOf(layerOf(child)), CGRectMake(12, 8, 284, 386));
 
     // A superview scrolled by its bounds origin shifts where its children's frames lie.
     send<void(CGRect)>(host, SEL_("setBounds:"), CGRectMake(30, 50, 300, 400));
@@ -291,7 +292,7 @@ TEST_F(Constraints, ConstraintsAndAnchorsNeverKeepAViewAlive)
         watch = Weak<Object>(sibling);
         activate({ equal(child, "leadingAnchor", sibling, "trailingAnchor"),
             equal(child, "widthAnchor", sibling, "widthAnchor"), equal(child, "topAnchor", host, "topAnchor") });
-        send<void()>(sibling, SEL_("removeFromSuperview"));
+        removeFromSuperview(sibling);
     }
     EXPECT_EQ(watch.get(), nullptr);
     EXPECT_EQ(device::activeConstraintCount(child), 1) << "constraints to a view that is gone no longer count";
@@ -346,8 +347,7 @@ TEST_F(Constraints, APassAfterASettledOneFollowsEveryChangeASolveReads)
     };
     const Case cases[] = {
         { "nothing", [](const Scene&) {}, CGRectMake(1, 30, 3, 40) },
-        { "the sibling's frame",
-            [](const Scene& s) { send<void(CGRect)>(s.sibling, SEL_("setFrame:"), CGRectMake(0, 0, 10, 60)); },
+        { "the sibling's frame", [](const Scene& s) { setFrame(s.sibling, CGRectMake(0, 0, 10, 60)); },
             CGRectMake(1, 60, 3, 40) },
         { "the sibling's centre",
             [](const Scene& s) { send<void(CGPoint)>(s.sibling, SEL_("setCenter:"), CGPointMake(5, 20)); },
@@ -376,13 +376,13 @@ TEST_F(Constraints, APassAfterASettledOneFollowsEveryChangeASolveReads)
         { "the sibling moved under another superview",
             [](const Scene& s) {
                 id holder = view(CGRectMake(0, 100, 300, 100), s.host);
-                send<void(id)>(holder, SEL_("addSubview:"), s.sibling);
+                addSubview(holder, s.sibling);
             },
             CGRectMake(1, 130, 3, 40) },
         { "the child starting to translate its mask",
             [](const Scene& s) {
-                send<void(bool)>(s.child, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), true);
-                send<void(CGRect)>(s.child, SEL_("setFrame:"), CGRectMake(7, 8, 9, 10));
+                setTranslatesAutoresizingMaskIntoConstraints(s.child, true);
+                setFrame(s.child, CGRectMake(7, 8, 9, 10));
             },
             CGRectMake(7, 8, 9, 10) },
     };
@@ -402,7 +402,7 @@ TEST_F(Constraints, APassAfterASettledOneFollowsEveryChangeASolveReads)
         c.apply(s);
         layOut();
         EXPECT_EQ(frameOf(s.child), c.expected) << c.change;
-        send<void()>(s.host, SEL_("removeFromSuperview"));
+        removeFromSuperview(s.host);
     }
 }
 

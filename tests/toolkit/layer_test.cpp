@@ -7,6 +7,8 @@
 #include "platform/toolkit/CAGradientLayer.h"
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/CGColor.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -50,12 +52,12 @@ TEST_F(Layers, ANewLayerStartsWithTheDocumentedValues)
     EXPECT_EQ(std::vector<double>(rgba, rgba + 4), (std::vector<double> { 0, 0, 0, 1 }));
     EXPECT_EQ(send<double()>(l, SEL_("contentsScale")), 1.0);
     EXPECT_EQ(send<float()>(l, SEL_("opacity")), 1.0f);
-    EXPECT_EQ(send<double()>(l, SEL_("cornerRadius")), 0.0);
+    EXPECT_EQ(cornerRadiusOf(l), 0.0);
     EXPECT_EQ(send<double()>(l, SEL_("borderWidth")), 0.0);
     EXPECT_FALSE(send<bool()>(l, SEL_("masksToBounds")));
     EXPECT_FALSE(send<bool()>(l, SEL_("continuousCorners")));
     EXPECT_FALSE(send<bool()>(l, SEL_("invertsShadow")));
-    EXPECT_FALSE(send<bool()>(l, SEL_("isHidden")));
+    EXPECT_FALSE(isHidden(l));
     for (const char* none : { "filters", "compositingFilter", "shadowPath", "borderColor", "delegate", "name" })
         EXPECT_EQ(send<id()>(l, sel(none)), nullptr) << none;
 }
@@ -70,26 +72,26 @@ TEST_F(Layers, EachPropertyKeepsItsOwnValue)
     id filters = NSArrayOf({ NSStr("blur") });
     id compositing = NSStr("plusL");
     id path = NSStr("a path stand-in");
-    send<void(double)>(l, SEL_("setCornerRadius:"), 11);
-    send<void(double)>(l, SEL_("setBorderWidth:"), 2.5);
+    setCornerRadius(l, 11);
+    setBorderWidth(l, 2.5);
     send<void(double)>(l, SEL_("setShadowRadius:"), 7);
     send<void(double)>(l, SEL_("setContentsScale:"), 3);
     send<void(float)>(l, SEL_("setShadowOpacity:"), 0.3f);
     send<void(float)>(l, SEL_("setOpacity:"), 0.6f);
     send<void(unsigned long)>(l, SEL_("setMaskedCorners:"), 5ul);
     send<void(CGSize)>(l, SEL_("setShadowOffset:"), CGSizeMake(1, 2));
-    send<void(bool)>(l, SEL_("setMasksToBounds:"), true);
-    send<void(bool)>(l, SEL_("setContinuousCorners:"), true);
+    setMasksToBounds(l, true);
+    setContinuousCorners(l, true);
     send<void(bool)>(l, SEL_("setInvertsShadow:"), true);
-    send<void(id)>(l, SEL_("setBorderColor:"), colourA);
+    setBorderColor(l, colourA);
     send<void(id)>(l, SEL_("setShadowColor:"), colourB);
-    send<void(id)>(l, SEL_("setBackgroundColor:"), colourB);
-    send<void(id)>(l, SEL_("setFilters:"), filters);
+    setBackgroundColor(l, colourB);
+    setFilters(l, filters);
     send<void(id)>(l, SEL_("setCompositingFilter:"), compositing);
     send<void(id)>(l, SEL_("setShadowPath:"), path);
-    send<void(id)>(l, SEL_("setCornerCurve:"), NSStr("continuous"));
+    setCornerCurve(l, NSStr("continuous"));
 
-    EXPECT_EQ(send<double()>(l, SEL_("cornerRadius")), 11);
+    EXPECT_EQ(cornerRadiusOf(l), 11);
     EXPECT_EQ(send<double()>(l, SEL_("borderWidth")), 2.5);
     EXPECT_EQ(send<double()>(l, SEL_("shadowRadius")), 7);
     EXPECT_EQ(send<double()>(l, SEL_("contentsScale")), 3);
@@ -118,13 +120,13 @@ TEST_F(Layers, FrameBoundsAndPositionDescribeOneGeometry)
 {
     id l = layer();
     send<void(CGRect)>(l, SEL_("setBounds:"), CGRectMake(3, 4, 0, 0));
-    send<void(CGRect)>(l, SEL_("setFrame:"), CGRectMake(10, 20, 100, 40));
-    EXPECT_EQ(send<CGRect()>(l, SEL_("bounds")), CGRectMake(3, 4, 100, 40));
+    setFrame(l, CGRectMake(10, 20, 100, 40));
+    EXPECT_EQ(boundsOf(l), CGRectMake(3, 4, 100, 40));
     EXPECT_EQ(send<CGPoint()>(l, SEL_("position")), CGPointMake(60, 40));
     send<void(CGRect)>(l, SEL_("setBounds:"), CGRectMake(0, 0, 50, 20));
-    EXPECT_EQ(send<CGRect()>(l, SEL_("frame")), CGRectMake(35, 30, 50, 20));
+    EXPECT_EQ(frameOf(l), CGRectMake(35, 30, 50, 20));
     send<void(CGPoint)>(l, SEL_("setPosition:"), CGPointMake(25, 10));
-    EXPECT_EQ(send<CGRect()>(l, SEL_("frame")), CGRectMake(0, 0, 50, 20));
+    EXPECT_EQ(frameOf(l), CGRectMake(0, 0, 50, 20));
 }
 
 TEST_F(Layers, SublayersGoWhereEachInsertionSays)

@@ -12,6 +12,7 @@
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/ConstraintBuilders.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/UniqueNames.h"
@@ -58,9 +59,9 @@ Class recordingViewClass()
             made, sel("layoutSubviews"), +[](id self, SEL) {
                 gCalls.push_back("v" + std::to_string(send<long()>(self, SEL_("tag"))));
                 if (gReentry == Reentry::ItselfAgain)
-                    send<void()>(self, SEL_("layoutIfNeeded"));
+                    layoutIfNeeded(self);
                 if (gReentry == Reentry::ItsSuperview)
-                    send<void()>(send<id()>(self, SEL_("superview")), SEL_("layoutIfNeeded"));
+                    layoutIfNeeded(superviewOf(self));
             });
         objc_registerClassPair(made);
         return made;
@@ -97,7 +98,7 @@ protected:
         send<void(long)>(made, SEL_("setTag:"), tag);
         return made;
     }
-    static void add(id parent, id child) { send<void(id)>(parent, SEL_("addSubview:"), child); }
+    static void add(id parent, id child) { addSubview(parent, child); }
 
     // v1 holds v2 (which holds v3) and v4; v1's layer also holds a layer "extra" backing no view.
     static id tree()
@@ -109,7 +110,7 @@ protected:
         add(top, view(4));
         id extra = send<id()>(recordingLayerClass(), SEL_("layer"));
         send<void(id)>(extra, SEL_("setName:"), NSStr("extra"));
-        send<void(id)>(send<id()>(top, SEL_("layer")), SEL_("addSublayer:"), extra);
+        send<void(id)>(layerOf(top), SEL_("addSublayer:"), extra);
         return top;
     }
 
@@ -133,7 +134,7 @@ TEST_F(LayoutPass, ViewsThenLayersParentsFirst)
 TEST_F(LayoutPass, LayoutIfNeededCoversOnlyThatViewsTree)
 {
     id top = tree();
-    send<void()>(send<id(long)>(top, SEL_("viewWithTag:"), 2L), SEL_("layoutIfNeeded"));
+    layoutIfNeeded(send<id(long)>(top, SEL_("viewWithTag:"), 2L));
     EXPECT_EQ(gCalls, (std::vector<std::string> { "v2", "v3", "layer of v2", "layer of v3" }));
 }
 
@@ -154,7 +155,7 @@ TEST_F(LayoutPass, AControllerHearsItsViewsLayout)
     Ref<Object> controller = adopt(send<id()>(recordingControllerClass(), SEL_("new")));
     id top = tree();
     send<void(id)>(controller, SEL_("setView:"), top);
-    send<void()>(top, SEL_("layoutIfNeeded"));
+    layoutIfNeeded(top);
     ASSERT_GE(gCalls.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(gCalls.begin(), gCalls.begin() + 3),
         (std::vector<std::string> { "controller will", "v1", "controller did" }));
@@ -167,8 +168,6 @@ constexpr long kPinnedTag = 2;
 
 CGRect gPinnedSeenByHost;
 CGSize gFollowerSizeSeen;
-
-CGRect frameOf(id view) { return send<CGRect()>(view, SEL_("frame")); }
 
 // Geometry as text, so a failure shows the numbers.
 std::string text(CGRect r)
@@ -195,8 +194,8 @@ Class placingViewClass()
             made, sel("layoutSubviews"), +[](id self, SEL cmd) {
                 sendSuper<void()>(placingViewClass(), self, cmd);
                 gPinnedSeenByHost = frameOf(send<id(long)>(self, SEL_("viewWithTag:"), kPinnedTag));
-                const CGRect bounds = send<CGRect()>(self, SEL_("bounds"));
-                send<void(CGRect)>(send<id(long)>(self, SEL_("viewWithTag:"), kPlacedTag), SEL_("setFrame:"),
+                const CGRect bounds = boundsOf(self);
+                setFrame(send<id(long)>(self, SEL_("viewWithTag:"), kPlacedTag),
                     CGRectMake(10, 20, bounds.size.width - 20, 30));
             });
         objc_registerClassPair(made);
@@ -211,8 +210,7 @@ Class followerViewClass()
     static Class cls = [] {
         Class made = objc_allocateClassPair(UIViewClass(), uniqueName("FollowerView").c_str());
         class_addMethod(
-            made, sel("layoutSubviews"),
-            +[](id self, SEL) { gFollowerSizeSeen = send<CGRect()>(self, SEL_("bounds")).size; });
+            made, sel("layoutSubviews"), +[](id self, SEL) { gFollowerSizeSeen = boundsOf(self).size; });
         objc_registerClassPair(made);
         return made;
     }();
@@ -233,19 +231,19 @@ protected:
         send<void(long)>(m_placed, SEL_("setTag:"), kPlacedTag);
         m_pinned = make(UIViewClass(), CGRectMake(1, 2, 3, 4), m_host);
         send<void(long)>(m_pinned, SEL_("setTag:"), kPinnedTag);
-        send<void(bool)>(m_pinned, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
+        setTranslatesAutoresizingMaskIntoConstraints(m_pinned, false);
         activate({ equal(m_pinned, "topAnchor", m_host, "topAnchor", 4),
             equal(m_pinned, "bottomAnchor", m_host, "bottomAnchor", -4),
             equal(m_pinned, "leadingAnchor", m_host, "leadingAnchor", 4),
             equal(m_pinned, "trailingAnchor", m_host, "trailingAnchor", -4) });
         m_follower = make(followerViewClass(), CGRectMake(1, 2, 3, 4), m_host);
-        send<void(bool)>(m_follower, SEL_("setTranslatesAutoresizingMaskIntoConstraints:"), false);
+        setTranslatesAutoresizingMaskIntoConstraints(m_follower, false);
     }
 
     static id make(Class cls, CGRect frame, id parent)
     {
         id made = send<id(CGRect)>(send<id()>(cls, SEL_("alloc")), SEL_("initWithFrame:"), frame)->autorelease();
-        send<void(id)>(parent, SEL_("addSubview:"), made);
+        addSubview(parent, made);
         return made;
     }
     AutoreleasePool m_pool;

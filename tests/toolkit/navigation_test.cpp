@@ -11,6 +11,7 @@
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 #include "tests/support/UniqueNames.h"
 
@@ -89,8 +90,8 @@ protected:
             send<id()>(UINavigationControllerClass(), SEL_("alloc")), SEL_("initWithRootViewController:"), root)
                             ->autorelease();
         m_window = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"),
-            send<CGRect()>(send<id()>(navigation, SEL_("view")), SEL_("frame"))));
-        send<void(id)>(m_window, SEL_("addSubview:"), send<id()>(navigation, SEL_("view")));
+            frameOf(send<id()>(navigation, SEL_("view")))));
+        addSubview(m_window, send<id()>(navigation, SEL_("view")));
         gCalls.clear();
         return navigation;
     }
@@ -106,7 +107,7 @@ protected:
     // The bar's buttons, laid out.
     static std::vector<Ref<Object>> barButtons(id navigation)
     {
-        send<void()>(bar(navigation), SEL_("layoutIfNeeded"));
+        layoutIfNeeded(bar(navigation));
         std::vector<Ref<Object>> found;
         collectButtons(bar(navigation), found);
         return found;
@@ -146,9 +147,9 @@ TEST_F(Navigation, PushAndPopCallAppearanceInTheDeviceOrder)
     EXPECT_EQ(top(navigation), detail);
     EXPECT_EQ(send<id()>(detail, SEL_("navigationController")), navigation);
     // The top view fills the controller's view, under the bar.
-    const CGRect container = send<CGRect()>(send<id()>(navigation, SEL_("view")), SEL_("bounds"));
-    EXPECT_EQ(send<CGRect()>(send<id()>(detail, SEL_("view")), SEL_("frame")), container);
-    EXPECT_EQ(send<id()>(send<id()>(root, SEL_("view")), SEL_("superview")), nullptr);
+    const CGRect container = boundsOf(send<id()>(navigation, SEL_("view")));
+    EXPECT_EQ(frameOf(send<id()>(detail, SEL_("view"))), container);
+    EXPECT_EQ(superviewOf(send<id()>(root, SEL_("view"))), nullptr);
 
     gCalls.clear();
     EXPECT_EQ(pop(navigation), detail);
@@ -209,15 +210,15 @@ TEST_F(Navigation, TheBarShowsTheBackButtonAndTheTopItemsRightButtons)
         device::arrayOfObjects({ Ref<Object>(customItem), Ref<Object>(titledItem) }));
     push(navigation, detail);
 
-    EXPECT_EQ(send<CGRect()>(barSubviews.front(), SEL_("frame")), send<CGRect()>(navigationBar, SEL_("bounds")));
+    EXPECT_EQ(frameOf(barSubviews.front()), boundsOf(navigationBar));
     const auto buttons = barButtons(navigation);
     ASSERT_EQ(buttons.size(), 3U);
     id back = backButton(navigation);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(NSStringView(send<id()>(back, SEL_("currentTitle"))), "General");
     EXPECT_NE(send<id()>(back, SEL_("imageView")), nullptr);
-    EXPECT_TRUE(object_isKindOfClass(send<id()>(custom, SEL_("superview")), UIButtonBarButtonClass()));
-    EXPECT_FALSE(send<bool()>(send<id()>(custom, SEL_("superview")), SEL_("isBackButton")));
+    EXPECT_TRUE(object_isKindOfClass(superviewOf(custom), UIButtonBarButtonClass()));
+    EXPECT_FALSE(send<bool()>(superviewOf(custom), SEL_("isBackButton")));
 
     id editButton = nullptr;
     for (const Ref<Object>& button : buttons) {
@@ -229,14 +230,14 @@ TEST_F(Navigation, TheBarShowsTheBackButtonAndTheTopItemsRightButtons)
     // Bar buttons' titles are drawn in the bar's tint (not white on the light bar), and follow it.
     id green = send<id()>(objc_getClass("UIColor"), SEL_("systemGreenColor"));
     for (id tint : { send<id()>(navigationBar, SEL_("tintColor")), green }) {
-        send<void(id)>(navigationBar, SEL_("setTintColor:"), tint);
+        setTintColor(navigationBar, tint);
         for (id titled : { back, editButton })
             EXPECT_EQ(send<id()>(send<id()>(titled, SEL_("titleLabel")), SEL_("textColor")), tint);
     }
     // The right buttons sit right of the back button, inside the bar.
-    const CGRect barBounds = send<CGRect()>(navigationBar, SEL_("bounds"));
-    const CGRect editFrame = send<CGRect()>(editButton, SEL_("frame"));
-    const CGRect backFrame = send<CGRect()>(back, SEL_("frame"));
+    const CGRect barBounds = boundsOf(navigationBar);
+    const CGRect editFrame = frameOf(editButton);
+    const CGRect backFrame = frameOf(back);
     EXPECT_GT(editFrame.origin.x, backFrame.origin.x + backFrame.size.width);
     EXPECT_LE(editFrame.origin.x + editFrame.size.width, barBounds.size.width);
     send<void(unsigned long)>(editButton, SEL_("sendActionsForControlEvents:"), 1UL << 6);
@@ -250,12 +251,12 @@ TEST_F(Navigation, TheBackButtonPops)
     const std::vector<std::pair<const char*, Trigger>> triggers {
         { "accessibility trigger",
             [](id button) {
-                id twoUp = send<id()>(send<id()>(button, SEL_("superview")), SEL_("superview"));
+                id twoUp = superviewOf(superviewOf(button));
                 send<void()>(twoUp, SEL_("_accessibility_triggerBackButton"));
             } },
         { "tap",
             [](id button) {
-                const CGRect bounds = send<CGRect()>(button, SEL_("bounds"));
+                const CGRect bounds = boundsOf(button);
                 EXPECT_TRUE(device::simulateTap(button, { bounds.size.width / 2, bounds.size.height / 2 }));
             } },
     };
@@ -313,10 +314,10 @@ TEST_F(Navigation, TheBarLiesUnderTheStatusBarWithItsLargeTitleAndTheTopScrollVi
         id navigation = shownNavigation(controller("Settings"));
         send<void(bool)>(bar(navigation), SEL_("setPrefersLargeTitles:"), c.prefersLargeTitles);
         push(navigation, page);
-        send<void()>(m_window, SEL_("layoutIfNeeded"));
+        layoutIfNeeded(m_window);
 
         const double height = kNavigationBarHeight + (c.large ? kNavigationBarLargeTitleHeight : 0);
-        EXPECT_EQ(send<CGRect()>(bar(navigation), SEL_("frame")), CGRectMake(0, 47, 390, height));
+        EXPECT_EQ(frameOf(bar(navigation)), CGRectMake(0, 47, 390, height));
         EXPECT_EQ(send<UIEdgeInsets()>(table, SEL_("safeAreaInsets")), UIEdgeInsetsMake(47 + height, 0, 34, 0));
         EXPECT_EQ(send<UIEdgeInsets()>(table, SEL_("adjustedContentInset")), UIEdgeInsetsMake(47 + height, 0, 34, 0));
         EXPECT_EQ(send<CGPoint()>(table, SEL_("contentOffset")), CGPointMake(0, -(47 + height)))
@@ -324,9 +325,9 @@ TEST_F(Navigation, TheBarLiesUnderTheStatusBarWithItsLargeTitleAndTheTopScrollVi
 
         id largeTitle
             = object_getIvar(bar(navigation), class_getInstanceVariable(UINavigationBarClass(), "_largeTitleLabel"));
-        EXPECT_EQ(send<bool()>(largeTitle, SEL_("isHidden")), !c.large);
+        EXPECT_EQ(isHidden(largeTitle), !c.large);
         if (c.large) {
-            EXPECT_EQ(send<CGRect()>(largeTitle, SEL_("frame")),
+            EXPECT_EQ(frameOf(largeTitle),
                 CGRectMake(kNavigationBarTitleMargin, kNavigationBarHeight, 390 - 2 * kNavigationBarTitleMargin,
                     kNavigationBarLargeTitleHeight));
             id font = send<id()>(largeTitle, SEL_("font"));
@@ -334,7 +335,7 @@ TEST_F(Navigation, TheBarLiesUnderTheStatusBarWithItsLargeTitleAndTheTopScrollVi
             EXPECT_EQ(UIFontGetWeight(font), UIFontWeightBold);
             EXPECT_EQ(NSStringView(send<id()>(largeTitle, SEL_("text"))), "Effects");
         }
-        const CGRect back = send<CGRect()>(backButton(navigation), SEL_("frame"));
+        const CGRect back = frameOf(backButton(navigation));
         EXPECT_EQ(back.origin.y, 0);
         EXPECT_EQ(back.size.height, kNavigationBarHeight) << "the back button's touch target is the whole row";
 

@@ -5,10 +5,12 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/UIViewControllerPresentation.h"
 #include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 #include "tests/support/UniqueNames.h"
 
@@ -35,8 +37,8 @@ Class recordingViewClass()
         Class made = objc_allocateClassPair(UIViewClass(), uniqueName("PresentedRecordingView").c_str());
         class_addMethod(
             made, sel("didMoveToWindow"), +[](id self, SEL) {
-                gHeard.push_back("v" + std::to_string(send<long()>(self, SEL_("tag")))
-                    + (send<id()>(self, SEL_("window")) ? " entered" : " left"));
+                gHeard.push_back(
+                    "v" + std::to_string(send<long()>(self, SEL_("tag"))) + (windowOf(self) ? " entered" : " left"));
             });
         objc_registerClassPair(made);
         return made;
@@ -102,7 +104,7 @@ protected:
     {
         send<void(bool, id)>(by, SEL_("dismissViewControllerAnimated:completion:"), true, completion);
     }
-    static id windowOf(id controller) { return send<id()>(send<id()>(controller, SEL_("view")), SEL_("window")); }
+    static id windowOf(id controller) { return ::windowOf(send<id()>(controller, SEL_("view"))); }
 
     AutoreleasePool pool;
     id window = nullptr;
@@ -178,17 +180,17 @@ TEST_F(Presentation, SheetsAreCardsBelowTheStatusBarOverADimmingViewAndTheOtherS
         send<void(long)>(presented, SEL_("setModalPresentationStyle:"), c.style);
         present(presenter, presented);
         EXPECT_EQ(device::presentsAsSheet(presented), c.sheet);
-        const CGRect frame = send<CGRect()>(send<id()>(presented, SEL_("view")), SEL_("frame"));
+        const CGRect frame = frameOf(send<id()>(presented, SEL_("view")));
         const std::vector<Ref<Object>> shown
             = device::objectsOfArray(send<id()>(windowOf(presented), SEL_("subviews")));
         if (c.sheet) {
             EXPECT_EQ(frame, CGRectMake(0, 47 + kSheetTopGap, 390, 844 - 47 - kSheetTopGap));
-            id layer = send<id()>(send<id()>(presented, SEL_("view")), SEL_("layer"));
-            EXPECT_EQ(send<double()>(layer, SEL_("cornerRadius")), kSheetCornerRadius);
+            id layer = layerOf(send<id()>(presented, SEL_("view")));
+            EXPECT_EQ(cornerRadiusOf(layer), kSheetCornerRadius);
             EXPECT_EQ(send<unsigned long()>(layer, SEL_("maskedCorners")), 3UL) << "the top corners";
             ASSERT_EQ(shown.size(), 2U);
             EXPECT_STREQ(object_getClassName(shown[0]), "UIDimmingView");
-            EXPECT_EQ(send<CGRect()>(shown[0], SEL_("frame")), CGRectMake(0, 0, 390, 844));
+            EXPECT_EQ(frameOf(shown[0]), CGRectMake(0, 0, 390, 844));
         } else {
             EXPECT_EQ(frame, CGRectMake(0, 0, 390, 844));
             EXPECT_EQ(shown.size(), 1U);

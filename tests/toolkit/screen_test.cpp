@@ -8,6 +8,7 @@
 #include "platform/toolkit/UITraitCollection.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ TEST_F(MainScreen, SizeAndScaleComeFromTheProfile)
             writeProfile(c.profile);
         device::clearSystemLogForTesting();
         device::reloadMainScreenForTesting();
-        EXPECT_EQ(send<CGRect()>(screen(), SEL_("bounds")), c.bounds) << c.what;
+        EXPECT_EQ(boundsOf(screen()), c.bounds) << c.what;
         EXPECT_EQ(send<double()>(screen(), SEL_("scale")), c.scale) << c.what;
         EXPECT_EQ(!device::systemLogLines().empty(), c.logged) << c.what;
         EXPECT_EQ(idiomOf(send<id()>(screen(), SEL_("traitCollection"))), c.idiom) << c.what;

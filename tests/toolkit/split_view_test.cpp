@@ -12,6 +12,7 @@
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ScratchDeviceRoot.h"
@@ -118,7 +119,7 @@ protected:
     void show(id controller)
     {
         m_window = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"),
-            send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"))));
+            boundsOf(send<id()>(UIScreenClass(), SEL_("mainScreen")))));
         send<void(id)>(m_window, SEL_("setRootViewController:"), controller);
         send<void()>(m_window, SEL_("makeKeyAndVisible"));
         device::runLayoutPass(m_window);
@@ -130,8 +131,6 @@ protected:
         return device::objectsOfArray(send<id()>(controller, SEL_("childViewControllers")));
     }
     static id viewOf(id controller) { return send<id()>(controller, SEL_("view")); }
-    static id superviewOf(id view) { return send<id()>(view, SEL_("superview")); }
-    static CGRect frameOf(id view) { return send<CGRect()>(view, SEL_("frame")); }
     static id barOf(id navigation) { return send<id()>(navigation, SEL_("navigationBar")); }
     static id ancestorController(id view) { return send<id()>(view, SEL_("_viewControllerForAncestor")); }
     static id firstSubviewOf(id view, Class kind)

@@ -16,6 +16,7 @@
 #include "platform/toolkit/UISwipeActionsConfiguration.h"
 #include "platform/toolkit/UITableView.h"
 #include "platform/toolkit/UITableViewCell.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/SwipeRow.h"
 #include "tests/support/UniqueNames.h"
@@ -161,7 +162,6 @@ protected:
         }
         return buttons;
     }
-    static CGRect frameOf(id view) { return send<CGRect()>(view, sel("frame")); }
     static double contentX(id cell) { return frameOf(send<id()>(cell, sel("contentView"))).origin.x; }
     static bool tapCentre(id view)
     {

@@ -9,6 +9,7 @@
 #include "platform/toolkit/UITableView.h"
 #include "platform/toolkit/UITableViewCell.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/UniqueNames.h"
 
@@ -92,7 +93,6 @@ Class sectionsSourceWithHeightsClass()
     return cls;
 }
 
-CGRect frameOf(id view) { return send<CGRect()>(view, sel("frame")); }
 id cellAt(id table, long section)
 {
     return send<id(id)>(table, sel("cellForRowAtIndexPath:"), NSIndexPathMake(0, section));

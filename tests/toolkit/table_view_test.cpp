@@ -10,6 +10,7 @@
 #include "platform/toolkit/UITableView.h"
 #include "platform/toolkit/UITableViewCell.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/UniqueNames.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +129,6 @@ protected:
     {
         return send<id(id)>(table, sel("cellForRowAtIndexPath:"), NSIndexPathMake(row, section));
     }
-    static CGRect frameOf(id view) { return send<CGRect()>(view, sel("frame")); }
     static std::string textOf(id cell)
     {
         return std::string(NSStringView(send<id()>(send<id()>(cell, sel("textLabel")), sel("text"))));

@@ -4,6 +4,7 @@
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/UniqueNames.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ protected:
 
     static id controller(Class cls = recordingControllerClass()) { return send<id()>(cls, SEL_("new"))->autorelease(); }
     static id view() { return send<id()>(UIViewClass(), SEL_("new"))->autorelease(); }
-    static void add(id parent, id child) { send<void(id)>(parent, SEL_("addSubview:"), child); }
+    static void add(id parent, id child) { addSubview(parent, child); }
     static id ancestorController(id v) { return send<id()>(v, SEL_("_viewControllerForAncestor")); }
 
     AutoreleasePool m_pool;
@@ -65,8 +66,8 @@ TEST_F(ViewControllers, TheViewLoadsOnceOnFirstUseAtScreenSize)
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(send<id()>(vc, SEL_("view")), loaded);
     EXPECT_EQ(gCalls, (std::vector<std::string> { "loadView", "viewDidLoad" }));
-    const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
-    EXPECT_EQ(send<CGRect()>(loaded, SEL_("frame")), screen);
+    const CGRect screen = boundsOf(send<id()>(UIScreenClass(), SEL_("mainScreen")));
+    EXPECT_EQ(frameOf(loaded), screen);
     EXPECT_EQ(ancestorController(loaded), vc);
 }
 

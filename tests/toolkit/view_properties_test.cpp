@@ -3,8 +3,10 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/CGColor.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/UniqueNames.h"
 #include "tests/support/ViewProbes.h"
 
@@ -72,22 +74,22 @@ TEST_F(ViewProperties, ANewViewIsPlainAndTransparent)
 {
     for (CGRect frame : { CGRectZero, CGRectMake(10, 20, 30, 40) }) {
         id view = make(UIViewClass(), frame);
-        EXPECT_EQ(send<CGRect()>(view, SEL_("frame")), frame);
-        EXPECT_EQ(send<CGRect()>(view, SEL_("bounds")), CGRectMake(0, 0, frame.size.width, frame.size.height));
+        EXPECT_EQ(frameOf(view), frame);
+        EXPECT_EQ(boundsOf(view), CGRectMake(0, 0, frame.size.width, frame.size.height));
         EXPECT_EQ(send<id()>(view, SEL_("backgroundColor")), nullptr);
         EXPECT_EQ(send<double()>(view, SEL_("alpha")), 1.0);
-        EXPECT_FALSE(send<bool()>(view, SEL_("isHidden")));
+        EXPECT_FALSE(isHidden(view));
         EXPECT_FALSE(send<bool()>(view, SEL_("clipsToBounds")));
         EXPECT_TRUE(send<bool()>(view, SEL_("isUserInteractionEnabled")));
         EXPECT_TRUE(send<bool()>(view, SEL_("translatesAutoresizingMaskIntoConstraints")));
         id layer = layerOf(view);
         EXPECT_EQ(object_getClass(layer), CALayerClass());
         EXPECT_EQ(send<id()>(layer, SEL_("delegate")), view);
-        EXPECT_EQ(send<CGRect()>(layer, SEL_("frame")), frame);
+        EXPECT_EQ(frameOf(layer), frame);
         EXPECT_EQ(send<id()>(layer, SEL_("backgroundColor")), nullptr);
     }
     id plain = send<id()>(UIViewClass(), SEL_("new"))->autorelease();
-    EXPECT_EQ(send<CGRect()>(plain, SEL_("frame")), CGRectZero);
+    EXPECT_EQ(frameOf(plain), CGRectZero);
     EXPECT_NE(layerOf(plain), nullptr);
 }
 
@@ -103,10 +105,10 @@ TEST_F(ViewProperties, IsGettersAnswerWhatTheReplaceableGetterAnswers)
     objc_registerClassPair(cls);
 
     id view = make(cls, CGRectZero);
-    EXPECT_TRUE(send<bool()>(view, SEL_("isHidden")));
+    EXPECT_TRUE(isHidden(view));
     EXPECT_FALSE(send<bool()>(view, SEL_("isUserInteractionEnabled")));
-    send<void(bool)>(view, SEL_("setHidden:"), false);
-    EXPECT_TRUE(send<bool()>(view, SEL_("isHidden")));
+    setHidden(view, false);
+    EXPECT_TRUE(isHidden(view));
 }
 
 TEST_F(ViewProperties, GeometryReachesTheLayerThroughItsSetters)
@@ -117,17 +119,17 @@ TEST_F(ViewProperties, GeometryReachesTheLayerThroughItsSetters)
 
     gLayerCalls.clear();
     send<void(CGRect)>(view, SEL_("setBounds:"), CGRectMake(5, 6, 10, 10));
-    send<void(CGRect)>(view, SEL_("setFrame:"), CGRectMake(20, 30, 80, 60));
+    setFrame(view, CGRectMake(20, 30, 80, 60));
     EXPECT_EQ(gLayerCalls, (std::vector<std::string> { "setBounds: [5 6 10 10]", "setFrame: [20 30 80 60]" }));
     // The bounds' size follows the frame; their origin stays.
-    EXPECT_EQ(send<CGRect()>(view, SEL_("bounds")), CGRectMake(5, 6, 80, 60));
+    EXPECT_EQ(boundsOf(view), CGRectMake(5, 6, 80, 60));
     EXPECT_EQ(send<CGPoint()>(view, SEL_("center")), CGPointMake(60, 60));
-    EXPECT_EQ(send<CGRect()>(layerOf(view), SEL_("frame")), CGRectMake(20, 30, 80, 60));
-    EXPECT_EQ(send<CGRect()>(layerOf(view), SEL_("bounds")), CGRectMake(5, 6, 80, 60));
+    EXPECT_EQ(frameOf(layerOf(view)), CGRectMake(20, 30, 80, 60));
+    EXPECT_EQ(boundsOf(layerOf(view)), CGRectMake(5, 6, 80, 60));
 
     send<void(CGPoint)>(view, SEL_("setCenter:"), CGPointMake(0, 0));
-    EXPECT_EQ(send<CGRect()>(view, SEL_("frame")), CGRectMake(-40, -30, 80, 60));
-    EXPECT_EQ(send<CGRect()>(layerOf(view), SEL_("frame")), CGRectMake(-40, -30, 80, 60));
+    EXPECT_EQ(frameOf(view), CGRectMake(-40, -30, 80, 60));
+    EXPECT_EQ(frameOf(layerOf(view)), CGRectMake(-40, -30, 80, 60));
 }
 
 TEST_F(ViewProperties, AppearanceIsMirroredOnTheLayer)
@@ -136,10 +138,10 @@ TEST_F(ViewProperties, AppearanceIsMirroredOnTheLayer)
     id layer = layerOf(view);
     id colour = UIColorWithRGBA(0.2, 0.4, 0.6, 0.5);
 
-    send<void(id)>(view, SEL_("setBackgroundColor:"), colour);
-    send<void(double)>(view, SEL_("setAlpha:"), 0.25);
-    send<void(bool)>(view, SEL_("setClipsToBounds:"), true);
-    send<void(bool)>(view, SEL_("setHidden:"), true);
+    setBackgroundColor(view, colour);
+    setAlpha(view, 0.25);
+    setClipsToBounds(view, true);
+    setHidden(view, true);
 
     EXPECT_EQ(send<id()>(view, SEL_("backgroundColor")), colour);
     double rgba[4] {};
@@ -147,11 +149,11 @@ TEST_F(ViewProperties, AppearanceIsMirroredOnTheLayer)
     EXPECT_EQ(std::vector<double>(rgba, rgba + 4), (std::vector<double> { 0.2, 0.4, 0.6, 0.5 }));
     EXPECT_EQ(send<float()>(layer, SEL_("opacity")), 0.25f);
     EXPECT_TRUE(send<bool()>(layer, SEL_("masksToBounds")));
-    EXPECT_TRUE(send<bool()>(layer, SEL_("isHidden")));
+    EXPECT_TRUE(isHidden(layer));
 
-    send<void(bool)>(layer, SEL_("setMasksToBounds:"), false);
+    setMasksToBounds(layer, false);
     EXPECT_FALSE(send<bool()>(view, SEL_("clipsToBounds")));
-    send<void(id)>(view, SEL_("setBackgroundColor:"), nullptr);
+    setBackgroundColor(view, nullptr);
     EXPECT_EQ(send<id()>(layer, SEL_("backgroundColor")), nullptr);
 }
 
@@ -159,18 +161,18 @@ TEST_F(ViewProperties, TintColourIsInheritedUntilSet)
 {
     id root = make(UIViewClass(), CGRectZero);
     id child = make(UIViewClass(), CGRectZero);
-    send<void(id)>(root, SEL_("addSubview:"), child);
+    addSubview(root, child);
     id systemBlue = send<id()>(UIColorClass(), SEL_("systemBlueColor"));
     ASSERT_NE(systemBlue, nullptr);
 
     EXPECT_TRUE(send<bool(id)>(send<id()>(child, SEL_("tintColor")), SEL_("isEqual:"), systemBlue));
     id green = UIColorWithRGBA(0, 1, 0, 1);
-    send<void(id)>(root, SEL_("setTintColor:"), green);
+    setTintColor(root, green);
     EXPECT_EQ(send<id()>(child, SEL_("tintColor")), green);
     id red = UIColorWithRGBA(1, 0, 0, 1);
-    send<void(id)>(child, SEL_("setTintColor:"), red);
+    setTintColor(child, red);
     EXPECT_EQ(send<id()>(child, SEL_("tintColor")), red);
-    send<void(id)>(child, SEL_("setTintColor:"), nullptr);
+    setTintColor(child, nullptr);
     EXPECT_EQ(send<id()>(child, SEL_("tintColor")), green);
 }
 

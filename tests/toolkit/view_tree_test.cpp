@@ -4,6 +4,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
     static std::vector<std::string> layerOrder(id view)
     {
         std::vector<std::string> order;
-        id sublayers = send<id()>(send<id()>(view, SEL_("layer")), SEL_("sublayers"));
+        id sublayers = send<id()>(layerOf(view), SEL_("sublayers"));
         for (long long i = 0, n = send<long long()>(sublayers, SEL_("count")); i < n; ++i) {
             id layer = send<id(long long)>(sublayers, SEL_("objectAtIndex:"), i);
             id owner = send<id()>(layer, SEL_("delegate"));
@@ -58,13 +59,10 @@ TEST_F(ViewTree, SubviewsGoWhereEachInsertionSays)
         std::vector<long> expected; // subviews were 1, 2, 3; view 9 is new, `sibling` is 2
     };
     const std::vector<Case> cases {
-        { "addSubview: is topmost", [](id p, id v, id) { send<void(id)>(p, SEL_("addSubview:"), v); }, { 1, 2, 3, 9 } },
-        { "index 0 is beneath all",
-            [](id p, id v, id) { send<void(id, long)>(p, SEL_("insertSubview:atIndex:"), v, 0L); }, { 9, 1, 2, 3 } },
-        { "a middle index", [](id p, id v, id) { send<void(id, long)>(p, SEL_("insertSubview:atIndex:"), v, 2L); },
-            { 1, 2, 9, 3 } },
-        { "an index past the end is clamped",
-            [](id p, id v, id) { send<void(id, long)>(p, SEL_("insertSubview:atIndex:"), v, 40L); }, { 1, 2, 3, 9 } },
+        { "addSubview: is topmost", [](id p, id v, id) { addSubview(p, v); }, { 1, 2, 3, 9 } },
+        { "index 0 is beneath all", [](id p, id v, id) { insertSubview(p, v, 0L); }, { 9, 1, 2, 3 } },
+        { "a middle index", [](id p, id v, id) { insertSubview(p, v, 2L); }, { 1, 2, 9, 3 } },
+        { "an index past the end is clamped", [](id p, id v, id) { insertSubview(p, v, 40L); }, { 1, 2, 3, 9 } },
         { "directly above a sibling",
             [](id p, id v, id s) { send<void(id, id)>(p, SEL_("insertSubview:aboveSubview:"), v, s); },
             { 1, 2, 9, 3 } },
@@ -77,14 +75,14 @@ TEST_F(ViewTree, SubviewsGoWhereEachInsertionSays)
         id sibling = nullptr;
         for (long tag : { 1, 2, 3 }) {
             id child = makeView(tag);
-            send<void(id)>(parent, SEL_("addSubview:"), child);
+            addSubview(parent, child);
             if (tag == 2)
                 sibling = child;
         }
         id added = makeView(9);
         c.step(parent, added, sibling);
         EXPECT_EQ(subviewTags(parent), c.expected) << c.what;
-        EXPECT_EQ(send<id()>(added, SEL_("superview")), parent) << c.what;
+        EXPECT_EQ(superviewOf(added), parent) << c.what;
         // The layers of the subviews keep the same order.
         std::vector<std::string> expectedLayers;
         for (long tag : c.expected)
@@ -102,9 +100,8 @@ TEST_F(ViewTree, APresentSubviewIsMovedNotDuplicated)
         std::vector<long> expected; // subviews 1, 2, 3; `view` is 3, `other` is 1
     };
     const std::vector<Case> cases {
-        { "insert at index 0", [](id p, id v, id) { send<void(id, long)>(p, SEL_("insertSubview:atIndex:"), v, 0L); },
-            { 3, 1, 2 } },
-        { "add again", [](id p, id v, id) { send<void(id)>(p, SEL_("addSubview:"), v); }, { 1, 2, 3 } },
+        { "insert at index 0", [](id p, id v, id) { insertSubview(p, v, 0L); }, { 3, 1, 2 } },
+        { "add again", [](id p, id v, id) { addSubview(p, v); }, { 1, 2, 3 } },
         { "above the bottom one",
             [](id p, id v, id o) { send<void(id, id)>(p, SEL_("insertSubview:aboveSubview:"), v, o); }, { 1, 3, 2 } },
         { "send to back", [](id p, id v, id) { send<void(id)>(p, SEL_("sendSubviewToBack:"), v); }, { 3, 1, 2 } },
@@ -114,10 +111,10 @@ TEST_F(ViewTree, APresentSubviewIsMovedNotDuplicated)
     for (const Case& c : cases) {
         id parent = makeView(0);
         id first = makeView(1);
-        send<void(id)>(parent, SEL_("addSubview:"), first);
-        send<void(id)>(parent, SEL_("addSubview:"), makeView(2));
+        addSubview(parent, first);
+        addSubview(parent, makeView(2));
         id third = makeView(3);
-        send<void(id)>(parent, SEL_("addSubview:"), third);
+        addSubview(parent, third);
         c.step(parent, third, first);
         EXPECT_EQ(subviewTags(parent), c.expected) << c.what;
         EXPECT_EQ(layerOrder(parent).size(), 3u) << c.what;
@@ -129,24 +126,24 @@ TEST_F(ViewTree, AViewFromAnotherSuperviewLeavesIt)
     id oldParent = makeView(0);
     id newParent = makeView(0);
     id view = makeView(5);
-    send<void(id)>(oldParent, SEL_("addSubview:"), view);
-    send<void(id, long)>(newParent, SEL_("insertSubview:atIndex:"), view, 0L);
+    addSubview(oldParent, view);
+    insertSubview(newParent, view, 0L);
 
     EXPECT_TRUE(subviewTags(oldParent).empty());
-    EXPECT_EQ(send<id()>(send<id()>(oldParent, SEL_("layer")), SEL_("sublayers")), nullptr);
+    EXPECT_EQ(send<id()>(layerOf(oldParent), SEL_("sublayers")), nullptr);
     EXPECT_EQ(subviewTags(newParent), std::vector<long> { 5 });
-    EXPECT_EQ(send<id()>(view, SEL_("superview")), newParent);
+    EXPECT_EQ(superviewOf(view), newParent);
 
-    send<void()>(view, SEL_("removeFromSuperview"));
-    EXPECT_EQ(send<id()>(view, SEL_("superview")), nullptr);
-    EXPECT_EQ(send<id()>(send<id()>(view, SEL_("layer")), SEL_("superlayer")), nullptr);
+    removeFromSuperview(view);
+    EXPECT_EQ(superviewOf(view), nullptr);
+    EXPECT_EQ(send<id()>(layerOf(view), SEL_("superlayer")), nullptr);
     EXPECT_TRUE(subviewTags(newParent).empty());
 }
 
 TEST_F(ViewTree, LayersThatBackNoSubviewStayWhereTheyAre)
 {
     id parent = makeView(0);
-    id parentLayer = send<id()>(parent, SEL_("layer"));
+    id parentLayer = layerOf(parent);
     id border = send<id()>(CALayerClass(), SEL_("layer"));
     send<void(id)>(border, SEL_("setName:"), NSStr("border"));
     id fill = send<id()>(CALayerClass(), SEL_("layer"));
@@ -154,13 +151,13 @@ TEST_F(ViewTree, LayersThatBackNoSubviewStayWhereTheyAre)
 
     send<void(id)>(parentLayer, SEL_("addSublayer:"), fill);
     id one = makeView(1);
-    send<void(id)>(parent, SEL_("addSubview:"), one);
+    addSubview(parent, one);
     send<void(id)>(parentLayer, SEL_("addSublayer:"), border);
-    send<void(id)>(parent, SEL_("addSubview:"), makeView(2));
+    addSubview(parent, makeView(2));
     EXPECT_EQ(layerOrder(parent), (std::vector<std::string> { "fill", "1", "border", "2" }));
 
     // Beneath every subview, but still above the fill that backs none.
-    send<void(id, long)>(parent, SEL_("insertSubview:atIndex:"), makeView(3), 0L);
+    insertSubview(parent, makeView(3), 0L);
     EXPECT_EQ(layerOrder(parent), (std::vector<std::string> { "fill", "3", "1", "border", "2" }));
     // Directly above its sibling's layer, under the border.
     send<void(id, id)>(parent, SEL_("insertSubview:aboveSubview:"), makeView(4), one);
@@ -174,8 +171,8 @@ TEST_F(ViewTree, DescendantTestCoversItselfAndEveryDepth)
     id child = makeView(1);
     id grandchild = makeView(2);
     id stranger = makeView(3);
-    send<void(id)>(root, SEL_("addSubview:"), child);
-    send<void(id)>(child, SEL_("addSubview:"), grandchild);
+    addSubview(root, child);
+    addSubview(child, grandchild);
 
     auto isDescendant = [](id view, id of) { return send<bool(id)>(view, SEL_("isDescendantOfView:"), of); };
     EXPECT_TRUE(isDescendant(root, root));
@@ -191,12 +188,12 @@ TEST_F(ViewTree, AViewCannotContainItself)
 {
     id root = makeView(0);
     id child = makeView(1);
-    send<void(id)>(root, SEL_("addSubview:"), child);
-    send<void(id)>(child, SEL_("addSubview:"), root);
-    send<void(id)>(root, SEL_("addSubview:"), root);
-    send<void(id)>(root, SEL_("addSubview:"), nullptr);
+    addSubview(root, child);
+    addSubview(child, root);
+    addSubview(root, root);
+    addSubview(root, nullptr);
 
-    EXPECT_EQ(send<id()>(root, SEL_("superview")), nullptr);
+    EXPECT_EQ(superviewOf(root), nullptr);
     EXPECT_TRUE(subviewTags(child).empty());
     EXPECT_EQ(subviewTags(root), std::vector<long> { 1 });
 }
@@ -208,10 +205,10 @@ TEST_F(ViewTree, ASubviewOutlivesItsSuperviewWithoutABackPointer)
         AutoreleasePool inner;
         id parent = makeView(0);
         child = makeView(1);
-        send<void(id)>(parent, SEL_("addSubview:"), child.get());
+        addSubview(parent, child.get());
     }
-    EXPECT_EQ(send<id()>(child, SEL_("superview")), nullptr);
-    EXPECT_EQ(send<id()>(send<id()>(child, SEL_("layer")), SEL_("superlayer")), nullptr);
+    EXPECT_EQ(superviewOf(child), nullptr);
+    EXPECT_EQ(send<id()>(layerOf(child), SEL_("superlayer")), nullptr);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/UniqueNames.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ Class recordingViewClass()
         class_addMethod(
             made, sel("didMoveToWindow"), +[](id self, SEL) {
                 // The new window is in place when didMoveToWindow arrives.
-                gHeard.push_back(nameOf(self) + " did " + (send<id()>(self, SEL_("window")) ? "enter" : "leave"));
+                gHeard.push_back(nameOf(self) + " did " + (windowOf(self) ? "enter" : "leave"));
             });
         objc_registerClassPair(made);
         return made;
@@ -69,7 +70,7 @@ protected:
     }
     static id window() { return make(UIWindowClass(), 0); }
     static id view(long tag) { return make(recordingViewClass(), tag); }
-    static void add(id parent, id child) { send<void(id)>(parent, SEL_("addSubview:"), child); }
+    static void add(id parent, id child) { addSubview(parent, child); }
 
     // v1 holding v2 (holding v3) and v4.
     id tree()
@@ -96,15 +97,15 @@ TEST_F(WindowMoves, EnteringAndLeavingReachEveryDescendantParentsFirst)
         (std::vector<std::string> { "v1 will enter", "v2 will enter", "v3 will enter", "v4 will enter", "v1 did enter",
             "v2 did enter", "v3 did enter", "v4 did enter" }));
     id deepest = send<id(long)>(top, SEL_("viewWithTag:"), 3L);
-    EXPECT_EQ(send<id()>(deepest, SEL_("window")), win);
-    EXPECT_EQ(send<id()>(win, SEL_("window")), win);
+    EXPECT_EQ(windowOf(deepest), win);
+    EXPECT_EQ(windowOf(win), win);
 
     gHeard.clear();
-    send<void()>(top, SEL_("removeFromSuperview"));
+    removeFromSuperview(top);
     EXPECT_EQ(gHeard,
         (std::vector<std::string> { "v1 will leave", "v2 will leave", "v3 will leave", "v4 will leave", "v1 did leave",
             "v2 did leave", "v3 did leave", "v4 did leave" }));
-    EXPECT_EQ(send<id()>(deepest, SEL_("window")), nullptr);
+    EXPECT_EQ(windowOf(deepest), nullptr);
 }
 
 TEST_F(WindowMoves, MovesThatKeepTheWindowSendNothing)
@@ -116,8 +117,7 @@ TEST_F(WindowMoves, MovesThatKeepTheWindowSendNothing)
     };
     const std::vector<Case> cases {
         { "to another superview in the same window", true, [](id, id top, id other) { add(other, top); } },
-        { "reordered in its superview", true,
-            [](id win, id top, id) { send<void(id, long)>(win, SEL_("insertSubview:atIndex:"), top, 0L); } },
+        { "reordered in its superview", true, [](id win, id top, id) { insertSubview(win, top, 0L); } },
         { "between two views outside any window", false,
             [](id, id top, id) {
                 id a = view(7);
@@ -159,7 +159,7 @@ TEST_F(WindowMoves, ADidMoveToWindowOverrideMayChangeTheTree)
         class_addMethod(
             made, sel("didMoveToWindow"), +[](id self, SEL _cmd) {
                 sendSuper<void()>(builder, self, _cmd);
-                if (send<id()>(self, SEL_("window")) && !send<id(long)>(self, SEL_("viewWithTag:"), 9L))
+                if (windowOf(self) && !send<id(long)>(self, SEL_("viewWithTag:"), 9L))
                     add(self, view(9));
             });
         objc_registerClassPair(made);
@@ -196,19 +196,19 @@ TEST_F(WindowMoves, RootViewControllerShowsItsViewFullSizeAndHearsAppearance)
 
     id shown = send<id()>(controller, SEL_("view"));
     EXPECT_EQ(send<id()>(win, SEL_("rootViewController")), controller.get());
-    EXPECT_EQ(send<id()>(shown, SEL_("superview")), win);
-    EXPECT_EQ(send<CGRect()>(shown, SEL_("frame")), send<CGRect()>(win, SEL_("bounds")));
+    EXPECT_EQ(superviewOf(shown), win);
+    EXPECT_EQ(frameOf(shown), boundsOf(win));
     EXPECT_EQ(gHeard, (std::vector<std::string> { "will appear", "did appear" }));
 
     gHeard.clear();
     Ref<Object> next = adopt(send<id()>(UIViewControllerClass(), SEL_("new")));
     send<void(id)>(win, SEL_("setRootViewController:"), next.get());
-    EXPECT_EQ(send<id()>(shown, SEL_("superview")), nullptr);
+    EXPECT_EQ(superviewOf(shown), nullptr);
     EXPECT_EQ(gHeard, (std::vector<std::string> { "will disappear", "did disappear" }));
 
     send<void()>(win, SEL_("makeKeyAndVisible"));
     EXPECT_TRUE(send<bool()>(win, SEL_("isKeyWindow")));
-    EXPECT_FALSE(send<bool()>(win, SEL_("isHidden")));
+    EXPECT_FALSE(isHidden(win));
 }
 
 } // namespace

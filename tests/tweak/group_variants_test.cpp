@@ -15,6 +15,7 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/CGColor.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIWindow.h"
 
@@ -47,7 +48,7 @@ void hostConfigure(id, SEL, id interpolator)
 void hostLayout(id self, SEL)
 {
     ++hostLayouts;
-    send<void(double)>(self, SEL_("setBorderWidth:"), 3.0);
+    setBorderWidth(self, 3.0);
 }
 
 void hostDidMoveToWindow(id, SEL) { ++hostMoves; }

@@ -7,6 +7,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
 
@@ -21,18 +22,18 @@ void loadView(id self, SEL)
 {
     id tile = host::makeView(UIViewClass(), kTileFrame);
     id material = host::makeMaterialView(kLook.recipe, kLook.weighting, kTileFrame);
-    send<void(id)>(host::layerOf(material), SEL_("setCornerCurve:"), NSStr("continuous"));
-    send<void(double)>(host::layerOf(material), SEL_("setCornerRadius:"), 20.0);
+    setCornerCurve(layerOf(material), NSStr("continuous"));
+    setCornerRadius(layerOf(material), 20.0);
     host::setIvar(self, "_backgroundView", material);
-    host::addSubview(tile, material);
+    addSubview(tile, material);
     const double width = kTileFrame.size.width - 2 * kInset;
     const char* activities[] = { "Do Not Disturb", "Sleep" };
     for (int i = 0; i < 2; ++i) {
-        host::addSubview(tile,
+        addSubview(tile,
             FCUIActivityControlMake(
                 CGRectMake(kInset, kInset + i * (kRowHeight + 6), width, kRowHeight), activities[i]));
     }
-    host::addSubview(tile,
+    addSubview(tile,
         host::makeView(
             FCUIAddActivityControlClass(), CGRectMake(kInset, kInset + 2 * (kRowHeight + 6), width, kRowHeight)));
     send<void(id)>(self, SEL_("setView:"), tile);
@@ -47,7 +48,7 @@ void viewWillAppear(id self, SEL cmd, bool animated)
 void viewDidLayoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(FCCCControlCenterModuleClass(), self, cmd);
-    host::setFrame(host::ivar(self, "_backgroundView"), host::boundsOf(send<id()>(self, SEL_("view"))));
+    setFrame(host::ivar(self, "_backgroundView"), boundsOf(send<id()>(self, SEL_("view"))));
 }
 
 } // namespace

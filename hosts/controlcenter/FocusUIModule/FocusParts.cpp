@@ -3,9 +3,11 @@
 #include "hosts/common/HostViews.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace focus {
 
@@ -22,18 +24,18 @@ void configureRoundedBackground(id control, const char* ivarName, id colour)
     id background = host::ivar(control, ivarName);
     if (!background) {
         background = host::makeView(UIViewClass(), CGRectZero);
-        send<void(id)>(background, SEL_("setBackgroundColor:"), colour);
+        setBackgroundColor(background, colour);
         host::setIvar(control, ivarName, background);
-        send<void(id, long)>(control, SEL_("insertSubview:atIndex:"), background, 0L);
+        insertSubview(control, background, 0L);
         id glow = host::makeView(UIViewClass(), CGRectZero);
-        send<void(id)>(glow, SEL_("setBackgroundColor:"), host::white(0.08));
+        setBackgroundColor(glow, host::white(0.08));
         host::setIvar(control, "_glowView", glow);
-        host::addSubview(background, glow);
+        addSubview(background, glow);
     }
-    const CGRect bounds = host::boundsOf(control);
-    host::setFrame(background, bounds);
-    send<void(double)>(host::layerOf(background), SEL_("setCornerRadius:"), kCornerRadius);
-    host::setFrame(host::ivar(control, "_glowView"),
+    const CGRect bounds = boundsOf(control);
+    setFrame(background, bounds);
+    setCornerRadius(layerOf(background), kCornerRadius);
+    setFrame(host::ivar(control, "_glowView"),
         host::insetRect(bounds, { -kGlowOverhang, -kGlowOverhang, -kGlowOverhang, -kGlowOverhang }));
 }
 
@@ -44,13 +46,13 @@ void addLabel(id control, const char* title)
     send<void(id)>(label, SEL_("setFont:"), send<id(double)>(UIFontClass(), SEL_("systemFontOfSize:"), 14.0));
     send<void(id)>(label, SEL_("setTextColor:"), host::white(1));
     host::setIvar(control, "_label", label);
-    host::addSubview(control, label);
+    addSubview(control, label);
 }
 
 void layoutLabel(id control)
 {
-    const CGRect bounds = host::boundsOf(control);
-    host::setFrame(host::ivar(control, "_label"),
+    const CGRect bounds = boundsOf(control);
+    setFrame(host::ivar(control, "_label"),
         CGRectMake(kLabelInset, 0, bounds.size.width - 2 * kLabelInset, bounds.size.height));
 }
 

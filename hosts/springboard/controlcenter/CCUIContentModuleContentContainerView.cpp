@@ -5,7 +5,9 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -16,8 +18,8 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(CCUIContentModuleContentContainerViewClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    send<void(id)>(host::layerOf(self), SEL_("setCornerCurve:"), NSStr("continuous"));
-    send<void(double)>(host::layerOf(self), SEL_("setCornerRadius:"), kTileCornerRadius);
+    setCornerCurve(layerOf(self), NSStr("continuous"));
+    setCornerRadius(layerOf(self), kTileCornerRadius);
     return self;
 }
 
@@ -25,9 +27,9 @@ void configureModuleMaterialViewIfNecessary(id self, SEL)
 {
     id material = host::ivar(self, "_moduleMaterialView");
     if (!material) {
-        material = host::makeNamedMaterialView("modules", 1.0, host::boundsOf(self));
+        material = host::makeNamedMaterialView("modules", 1.0, boundsOf(self));
         host::setIvar(self, "_moduleMaterialView", material);
-        send<void(id, long)>(self, SEL_("insertSubview:atIndex:"), material, 0L);
+        insertSubview(self, material, 0L);
     }
     host::applyModulesLook(material);
 }
@@ -36,13 +38,13 @@ void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(CCUIContentModuleContentContainerViewClass(), self, cmd);
     send<void()>(self, SEL_("_configureModuleMaterialViewIfNecessary"));
-    host::setFrame(host::ivar(self, "_moduleMaterialView"), host::boundsOf(self));
+    setFrame(host::ivar(self, "_moduleMaterialView"), boundsOf(self));
 }
 
 void didMoveToWindow(id self, SEL cmd)
 {
     sendSuper<void()>(CCUIContentModuleContentContainerViewClass(), self, cmd);
-    if (send<id()>(self, SEL_("window")))
+    if (windowOf(self))
         send<void()>(self, SEL_("_configureModuleMaterialViewIfNecessary"));
 }
 

@@ -5,9 +5,11 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <algorithm>
 
@@ -21,20 +23,20 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(CCUIContinuousSliderViewClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    id background = host::makeView(UIViewClass(), host::boundsOf(self));
-    send<void(id)>(background, SEL_("setBackgroundColor:"), host::colour(0.2, 0.2, 0.22, 0.55));
-    send<void(double)>(host::layerOf(background), SEL_("setCornerRadius:"), kSliderCornerRadius);
-    send<void(id)>(host::layerOf(background), SEL_("setCornerCurve:"), NSStr("continuous"));
+    id background = host::makeView(UIViewClass(), boundsOf(self));
+    setBackgroundColor(background, host::colour(0.2, 0.2, 0.22, 0.55));
+    setCornerRadius(layerOf(background), kSliderCornerRadius);
+    setCornerCurve(layerOf(background), NSStr("continuous"));
     host::setIvar(self, "_backgroundView", background);
-    host::addSubview(self, background);
+    addSubview(self, background);
     id fill = host::makeView(UIViewClass(), CGRectZero);
-    send<void(id)>(fill, SEL_("setBackgroundColor:"), host::white(1));
+    setBackgroundColor(fill, host::white(1));
     host::setIvar(self, "_fillView", fill);
-    host::addSubview(background, fill);
+    addSubview(background, fill);
     id glyph = host::makeView(UIImageViewClass(), CGRectZero);
-    send<void(id)>(glyph, SEL_("setTintColor:"), host::colour(0.4, 0.4, 0.42, 1));
+    setTintColor(glyph, host::colour(0.4, 0.4, 0.42, 1));
     host::setIvar(self, "_glyphView", glyph);
-    host::addSubview(self, glyph);
+    addSubview(self, glyph);
     host::setIvar(self, "_value", NSNumberWithDouble(0));
     return self;
 }
@@ -44,18 +46,17 @@ double value(id self, SEL) { return send<double()>(host::ivar(self, "_value"), S
 void setValue(id self, SEL, double newValue)
 {
     host::setIvar(self, "_value", NSNumberWithDouble(std::clamp(newValue, 0.0, 1.0)));
-    send<void()>(self, SEL_("setNeedsLayout"));
+    setNeedsLayout(self);
 }
 
 void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(CCUIContinuousSliderViewClass(), self, cmd);
-    const CGRect bounds = host::boundsOf(self);
-    host::setFrame(host::ivar(self, "_backgroundView"), bounds);
+    const CGRect bounds = boundsOf(self);
+    setFrame(host::ivar(self, "_backgroundView"), bounds);
     const double filled = bounds.size.height * send<double()>(self, SEL_("value"));
-    host::setFrame(
-        host::ivar(self, "_fillView"), CGRectMake(0, bounds.size.height - filled, bounds.size.width, filled));
-    host::setFrame(host::ivar(self, "_glyphView"),
+    setFrame(host::ivar(self, "_fillView"), CGRectMake(0, bounds.size.height - filled, bounds.size.width, filled));
+    setFrame(host::ivar(self, "_glyphView"),
         CGRectMake((bounds.size.width - kGlyphSide) / 2, bounds.size.height - kGlyphSide - 16, kGlyphSide, kGlyphSide));
 }
 
@@ -64,7 +65,7 @@ void followTouch(id self, id touches)
 {
     id touch = send<id()>(send<id()>(touches, SEL_("allObjects")), SEL_("firstObject"));
     const CGPoint point = send<CGPoint(id)>(touch, SEL_("locationInView:"), self);
-    const double height = host::boundsOf(self).size.height;
+    const double height = boundsOf(self).size.height;
     if (height > 0)
         send<void(double)>(self, SEL_("setValue:"), 1.0 - point.y / height);
 }

@@ -6,16 +6,17 @@
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
 void loadView(id self, SEL)
 {
-    const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
+    const CGRect screen = boundsOf(send<id()>(UIScreenClass(), SEL_("mainScreen")));
     id view = host::makeView(UIViewClass(), screen);
     id backdrop = host::makeNamedMaterialView("modulesBackground", 1.0, screen);
     host::setIvar(self, "_backdropView", backdrop);
-    host::addSubview(view, backdrop);
+    addSubview(view, backdrop);
     send<void(id)>(self, SEL_("setView:"), view);
 }
 

@@ -4,9 +4,11 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -19,18 +21,18 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(CCUIRoundButtonClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    id background = host::makeView(UIViewClass(), host::boundsOf(self));
+    id background = host::makeView(UIViewClass(), boundsOf(self));
     host::setIvar(self, "_normalStateBackgroundView", background);
-    host::addSubview(self, background);
+    addSubview(self, background);
     id ring = host::makeView(UIViewClass(), CGRectZero);
-    send<void(id)>(host::layerOf(ring), SEL_("setBorderColor:"), send<id()>(host::white(0.35), SEL_("CGColor")));
-    send<void(double)>(host::layerOf(ring), SEL_("setBorderWidth:"), 2.0);
+    setBorderColor(layerOf(ring), send<id()>(host::white(0.35), SEL_("CGColor")));
+    setBorderWidth(layerOf(ring), 2.0);
     host::setIvar(self, "_ringView", ring);
-    host::addSubview(background, ring);
+    addSubview(background, ring);
     id glyph = host::makeView(UIImageViewClass(), CGRectZero);
-    send<void(id)>(glyph, SEL_("setTintColor:"), host::white(1));
+    setTintColor(glyph, host::white(1));
     host::setIvar(self, "_glyphView", glyph);
-    host::addSubview(self, glyph);
+    addSubview(self, glyph);
     return self;
 }
 
@@ -39,14 +41,14 @@ id normalStateBackgroundView(id self, SEL) { return host::ivar(self, "_normalSta
 void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(CCUIRoundButtonClass(), self, cmd);
-    const CGRect bounds = host::boundsOf(self);
+    const CGRect bounds = boundsOf(self);
     id background = send<id()>(self, SEL_("normalStateBackgroundView"));
-    host::setFrame(background, bounds);
-    send<void(double)>(host::layerOf(background), SEL_("setCornerRadius:"), bounds.size.height / 2);
+    setFrame(background, bounds);
+    setCornerRadius(layerOf(background), bounds.size.height / 2);
     id ring = host::ivar(self, "_ringView");
-    host::setFrame(ring, host::insetRect(bounds, { -kRingOverhang, -kRingOverhang, -kRingOverhang, -kRingOverhang }));
-    send<void(double)>(host::layerOf(ring), SEL_("setCornerRadius:"), bounds.size.height / 2 + kRingOverhang);
-    host::setFrame(host::ivar(self, "_glyphView"),
+    setFrame(ring, host::insetRect(bounds, { -kRingOverhang, -kRingOverhang, -kRingOverhang, -kRingOverhang }));
+    setCornerRadius(layerOf(ring), bounds.size.height / 2 + kRingOverhang);
+    setFrame(host::ivar(self, "_glyphView"),
         CGRectMake(
             (bounds.size.width - kGlyphSide) / 2, (bounds.size.height - kGlyphSide) / 2, kGlyphSide, kGlyphSide));
 }
@@ -71,8 +73,7 @@ Class CCUIRoundButtonClass()
 id CCUIRoundButtonMake(CGRect frame, const char* symbolName, double red, double green, double blue)
 {
     id button = host::makeView(CCUIRoundButtonClass(), frame);
-    send<void(id)>(host::ivar(button, "_normalStateBackgroundView"), SEL_("setBackgroundColor:"),
-        host::colour(red, green, blue, 1));
+    setBackgroundColor(host::ivar(button, "_normalStateBackgroundView"), host::colour(red, green, blue, 1));
     send<void(id)>(host::ivar(button, "_glyphView"), SEL_("setImage:"),
         send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
     return button;

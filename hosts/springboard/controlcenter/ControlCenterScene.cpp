@@ -39,7 +39,7 @@ id connectivityModule()
         const double x = 14 + (i % 2) * (kRoundButton + 15);
         const double y = 14 + (i / 2) * (kRoundButton + 15);
         const Toggle& t = toggles[i];
-        host::addSubview(module,
+        addSubview(module,
             CCUIRoundButtonMake(CGRectMake(x, y, kRoundButton, kRoundButton), t.symbol, t.red, t.green, t.blue));
     }
     return module;
@@ -49,8 +49,8 @@ id legacyMediaTile()
 {
     id tile
         = host::makeView(CCUIContentModuleContentContainerViewClass(), CGRectMake(kRight, kSecondRow, kTile, kTile));
-    host::addSubview(tile, MediaControlsExpandableButtonMake(CGRectMake(14, 14, 44, 44), "airplayaudio"));
-    host::addSubview(tile, MediaControlsVolumeSliderViewMake(CGRectMake(14, 110, kTile - 28, 24), 0.5));
+    addSubview(tile, MediaControlsExpandableButtonMake(CGRectMake(14, 14, 44, 44), "airplayaudio"));
+    addSubview(tile, MediaControlsVolumeSliderViewMake(CGRectMake(14, 110, kTile - 28, 24), 0.5));
     return tile;
 }
 
@@ -74,8 +74,8 @@ void addFocusModule(id overlay)
     const Ref<Object> module = adopt(send<id()>(send<id()>(focus, SEL_("alloc")), SEL_("init")));
     send<void(id)>(overlay, SEL_("addChildViewController:"), module.get());
     id view = send<id()>(module.get(), SEL_("view"));
-    host::setFrame(view, CGRectMake(kLeft, kThirdRow, kTile, kTile));
-    host::addSubview(send<id()>(overlay, SEL_("view")), view);
+    setFrame(view, CGRectMake(kLeft, kThirdRow, kTile, kTile));
+    addSubview(send<id()>(overlay, SEL_("view")), view);
     send<void(id)>(module.get(), SEL_("didMoveToParentViewController:"), overlay);
 }
 
@@ -86,18 +86,16 @@ void addHomeTiles(id screen)
     Class smart = objc_getClass("HUCCSmartContainerView");
     if (!tile || !smart)
         return;
-    host::addSubview(screen, host::makeView(tile, CGRectMake(kRight, kThirdRow, kSmallTile, kSmallTile)));
-    host::addSubview(
-        screen, host::makeView(tile, CGRectMake(kRight + kSmallTile + kGap, kThirdRow, kSmallTile, kSmallTile)));
-    host::addSubview(
-        screen, host::makeView(smart, CGRectMake(kRight, kThirdRow + kSmallTile + kGap, kTile, kSmallTile)));
+    addSubview(screen, host::makeView(tile, CGRectMake(kRight, kThirdRow, kSmallTile, kSmallTile)));
+    addSubview(screen, host::makeView(tile, CGRectMake(kRight + kSmallTile + kGap, kThirdRow, kSmallTile, kSmallTile)));
+    addSubview(screen, host::makeView(smart, CGRectMake(kRight, kThirdRow + kSmallTile + kGap, kTile, kSmallTile)));
 }
 
 // A finger drags the slider from near its top to near its foot, so the slider takes each value
 // through setValue: and asks for the layout that the scene's passes then run.
 void dragDown(id slider)
 {
-    const CGRect bounds = host::boundsOf(slider);
+    const CGRect bounds = boundsOf(slider);
     const double x = bounds.size.width / 2;
     device::simulateTouch(slider, CGPointMake(x, bounds.size.height * 0.1), device::TouchPhase::Began);
     device::simulateTouch(slider, CGPointMake(x, bounds.size.height * 0.5), device::TouchPhase::Moved);
@@ -112,14 +110,14 @@ id buildControlCenter()
     id overlay = objc_autorelease(
         send<id()>(send<id()>(CCUIModularControlCenterOverlayViewControllerClass(), SEL_("alloc")), SEL_("init")));
     id screen = send<id()>(overlay, SEL_("view"));
-    host::addSubview(screen, connectivityModule());
-    host::addSubview(screen, MRUControlCenterViewMake(CGRectMake(kRight, kFirstRow, kTile, kTile), "Nocturne in Blue"));
-    host::addSubview(
+    addSubview(screen, connectivityModule());
+    addSubview(screen, MRUControlCenterViewMake(CGRectMake(kRight, kFirstRow, kTile, kTile), "Nocturne in Blue"));
+    addSubview(
         screen, CCUIContinuousSliderViewMake(CGRectMake(kLeft, kSecondRow, kSmallTile, kTile), 0.6, "sun.max.fill"));
     id volume = CCUIContinuousSliderViewMake(
         CGRectMake(kLeft + kSmallTile + kGap, kSecondRow, kSmallTile, kTile), 0.8, "speaker.wave.2.fill");
-    host::addSubview(screen, volume);
-    host::addSubview(screen, legacyMediaTile());
+    addSubview(screen, volume);
+    addSubview(screen, legacyMediaTile());
     loadModuleBundles();
     addFocusModule(overlay);
     addHomeTiles(screen);

@@ -6,6 +6,7 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
         return nullptr;
     host::addMediaMaterial(self);
     id bar = host::makeView(UIViewClass(), CGRectZero);
-    send<void(id)>(bar, SEL_("setBackgroundColor:"), host::white(0.9));
+    setBackgroundColor(bar, host::white(0.9));
     host::setIvar(self, "_barView", bar);
-    host::addSubview(self, bar);
+    addSubview(self, bar);
     host::setIvar(self, "_value", NSNumberWithDouble(0));
     return self;
 }
@@ -31,9 +32,9 @@ void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(MRUContinuousSliderViewClass(), self, cmd);
     host::layoutMediaMaterial(self, send<id()>(self, SEL_("materialView")));
-    const CGRect bounds = host::boundsOf(self);
+    const CGRect bounds = boundsOf(self);
     const double value = send<double()>(host::ivar(self, "_value"), SEL_("doubleValue"));
-    host::setFrame(host::ivar(self, "_barView"),
+    setFrame(host::ivar(self, "_barView"),
         CGRectMake(0, (bounds.size.height - kBarHeight) / 2, bounds.size.width * value, kBarHeight));
 }
 

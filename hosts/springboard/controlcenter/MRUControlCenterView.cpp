@@ -7,6 +7,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIView.h"
@@ -52,19 +53,19 @@ Class MRUControlCenterViewClass()
 id MRUControlCenterViewMake(CGRect frame, const char* title)
 {
     id module = host::makeView(MRUControlCenterViewClass(), frame);
-    send<void(double)>(host::layerOf(host::ivar(module, host::kMaterialIvar)), SEL_("setCornerRadius:"), 20.0);
+    setCornerRadius(layerOf(host::ivar(module, host::kMaterialIvar)), 20.0);
     const double width = frame.size.width - 2 * kInset;
     id label = host::makeView(UILabelClass(), CGRectMake(kInset, kInset, width, 20));
     send<void(id)>(label, SEL_("setText:"), NSStr(title));
     send<void(id)>(label, SEL_("setFont:"), send<id(double)>(UIFontClass(), SEL_("boldSystemFontOfSize:"), 15.0));
     send<void(id)>(label, SEL_("setTextColor:"), host::white(1));
-    host::addSubview(module, label);
-    host::addSubview(module, MRUContinuousSliderViewMake(CGRectMake(kInset, 48, width, 14), 0.35));
+    addSubview(module, label);
+    addSubview(module, MRUContinuousSliderViewMake(CGRectMake(kInset, 48, width, 14), 0.35));
     const double top = frame.size.height - kInset - kButtonSide;
     const char* symbols[] = { "backward.fill", "play.fill", "forward.fill" };
     for (int i = 0; i < 3; ++i) {
         const double x = kInset + (width - kButtonSide) * i / 2;
-        host::addSubview(module, MRUControlCenterButtonMake(CGRectMake(x, top, kButtonSide, kButtonSide), symbols[i]));
+        addSubview(module, MRUControlCenterButtonMake(CGRectMake(x, top, kButtonSide, kButtonSide), symbols[i]));
     }
     return module;
 }

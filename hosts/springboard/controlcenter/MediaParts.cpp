@@ -4,9 +4,11 @@
 #include "hosts/springboard/controlcenter/ModuleLook.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <algorithm>
 
@@ -22,7 +24,7 @@ void addMediaMaterial(id view)
 {
     id material = makeMaterialView(6, 1.0, boundsOf(view));
     setIvar(view, kMaterialIvar, material);
-    send<void(id, long)>(view, SEL_("insertSubview:atIndex:"), material, 0L);
+    insertSubview(view, material, 0L);
 }
 
 void layoutMediaMaterial(id view, id material)
@@ -34,15 +36,15 @@ void layoutMediaMaterial(id view, id material)
 void addGlowingBackground(id view)
 {
     id background = makeView(UIViewClass(), boundsOf(view));
-    send<void(id)>(background, SEL_("setBackgroundColor:"), white(0.18));
+    setBackgroundColor(background, white(0.18));
     setIvar(view, kBackgroundIvar, background);
     addSubview(view, background);
     id glow = makeView(UIViewClass(), CGRectZero);
-    send<void(id)>(glow, SEL_("setBackgroundColor:"), white(0.12));
+    setBackgroundColor(glow, white(0.12));
     setIvar(view, kGlowIvar, glow);
     addSubview(background, glow);
     id glyph = makeView(UIImageViewClass(), CGRectZero);
-    send<void(id)>(glyph, SEL_("setTintColor:"), white(1));
+    setTintColor(glyph, white(1));
     setIvar(view, kGlyphIvar, glyph);
     addSubview(view, glyph);
 }
@@ -58,7 +60,7 @@ void layoutGlowingBackground(id view)
     const CGRect bounds = boundsOf(view);
     id background = ivar(view, kBackgroundIvar);
     setFrame(background, bounds);
-    send<void(double)>(layerOf(background), SEL_("setCornerRadius:"), bounds.size.height / 2);
+    setCornerRadius(layerOf(background), bounds.size.height / 2);
     setFrame(
         ivar(view, kGlowIvar), insetRect(bounds, { -kGlowOverhang, -kGlowOverhang, -kGlowOverhang, -kGlowOverhang }));
     const double side = std::min(bounds.size.width, bounds.size.height) / 2;

@@ -9,6 +9,7 @@
 #include "platform/toolkit/ContextMenuPresentation.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/TouchSimulation.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -23,14 +24,14 @@ void pressAndOpenSubmenu(id icon)
 {
     const Ref<Object> held(icon);
     device::RunLoop::main().perform([held] {
-        if (!send<id()>(held.get(), SEL_("window")))
+        if (!windowOf(held.get()))
             return;
         const CGPoint centre = CGPointMake(kIconSide / 2, kIconSide / 2);
         device::simulateTouch(held.get(), centre, device::TouchPhase::Began);
         device::RunLoop::main().performAfter(kHoldSeconds, [held, centre] {
             AutoreleasePool pool;
             device::simulateTouch(held.get(), centre, device::TouchPhase::Ended);
-            id window = send<id()>(held.get(), SEL_("window"));
+            id window = windowOf(held.get());
             device::tapContextMenuRow(window, "Share App");
             device::runLayoutPass(window);
         });
@@ -42,11 +43,11 @@ void pressAndOpenSubmenu(id icon)
 id buildIconContextMenu()
 {
     id screen = makeScreenView();
-    host::addSubview(screen, makeAppIcon(CGRectMake(27, 260, kIconSide, kIconSide), "envelope", 0.2, 0.5, 1));
-    host::addSubview(screen, makeAppIcon(CGRectMake(294, 260, kIconSide, kIconSide), "photo", 1, 0.8, 0.3));
+    addSubview(screen, makeAppIcon(CGRectMake(27, 260, kIconSide, kIconSide), "envelope", 0.2, 0.5, 1));
+    addSubview(screen, makeAppIcon(CGRectMake(294, 260, kIconSide, kIconSide), "photo", 1, 0.8, 0.3));
     id messages = SBIconViewMake(
         CGRectMake(116, 260, kIconSide, kIconSide), "Messages", "message.fill", host::colour(0.3, 0.85, 0.4, 1));
-    host::addSubview(screen, messages);
+    addSubview(screen, messages);
     pressAndOpenSubmenu(messages);
     return screen;
 }

@@ -34,8 +34,7 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(SBIconViewClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    host::addSubview(
-        self, host::makeView(SBIconImageViewClass(), CGRectMake(0, 0, frame.size.width, frame.size.height)));
+    addSubview(self, host::makeView(SBIconImageViewClass(), CGRectMake(0, 0, frame.size.width, frame.size.height)));
     const Ref<Object> interaction = adopt(
         send<id(id)>(send<id()>(UIContextMenuInteractionClass(), SEL_("alloc")), SEL_("initWithDelegate:"), self));
     send<void(id)>(self, SEL_("addInteraction:"), interaction.get());
@@ -74,6 +73,6 @@ id SBIconViewMake(CGRect frame, const char* appName, const char* symbolName, id 
 {
     id icon = host::makeView(SBIconViewClass(), frame);
     host::setIvar(icon, "_appName", NSStr(appName));
-    SBIconImageViewSetApp(host::subviewsOf(icon).front(), symbolName, colour);
+    SBIconImageViewSetApp(subviewsOf(icon).front(), symbolName, colour);
     return icon;
 }

@@ -15,6 +15,7 @@
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ id addLabel(id parent, CGRect frame, const char* text, id font)
     send<void(id)>(label, SEL_("setText:"), NSStr(text));
     send<void(id)>(label, SEL_("setFont:"), font);
     send<void(id)>(label, SEL_("setTextColor:"), host::white(1));
-    host::addSubview(parent, label);
+    addSubview(parent, label);
     return label;
 }
 
@@ -67,7 +68,7 @@ void addStack(id screen, double top, const Notification (&notes)[3])
         id view = makeNotification(
             CGRectMake(kListX + (kListWidth - width) / 2, bottom - height, width, height), notes[depth]);
         send<void(CGAffineTransform)>(view, SEL_("setStackTransform:"), CGAffineTransform { scale, 0, 0, scale, 0, 0 });
-        host::addSubview(screen, view);
+        addSubview(screen, view);
     }
 }
 
@@ -75,16 +76,16 @@ void addStack(id screen, double top, const Notification (&notes)[3])
 void addSwipedCell(id screen, double top, const Notification& note)
 {
     id cell = host::makeView(UIViewClass(), CGRectMake(kListX, top, kListWidth, kNotificationHeight));
-    send<void(bool)>(cell, SEL_("setClipsToBounds:"), true);
-    host::addSubview(cell, makeNotification(CGRectMake(-168, 0, kListWidth, kNotificationHeight), note));
+    setClipsToBounds(cell, true);
+    addSubview(cell, makeNotification(CGRectMake(-168, 0, kListWidth, kNotificationHeight), note));
     const char* titles[] = { "Options", "Clear" };
     for (int index = 0; index < 2; ++index) {
         id button = host::makeView(
             NCNotificationListCellActionButtonClass(), CGRectMake(198 + 82.0 * index, 0, 76, kNotificationHeight));
         NCNotificationListCellActionButtonSetTitle(button, titles[index]);
-        host::addSubview(cell, button);
+        addSubview(cell, button);
     }
-    host::addSubview(screen, cell);
+    addSubview(screen, cell);
 }
 
 // An expanded notification: its platter with the content and a longer message, and the two
@@ -95,17 +96,17 @@ void addExpandedNotification(id screen, double top, const Notification& note)
     id content = host::makeView(NCNotificationSeamlessContentViewClass(), CGRectMake(0, 0, kListWidth, 64));
     NCNotificationSeamlessContentViewSetContent(content, note.symbol, host::colour(note.red, note.green, note.blue, 1),
         note.title, note.message, note.timeStamp);
-    host::addSubview(platter, content);
+    addSubview(platter, content);
     id more = addLabel(platter, CGRectMake(62, 60, 282, 24), "Bring the blue folder, please.", systemFont(15));
     send<void(id)>(more, SEL_("setTextColor:"), host::white(0.85));
-    host::addSubview(screen, platter);
+    addSubview(screen, platter);
 
     const char* titles[] = { "Reply", "Mark as Read" };
     for (int index = 0; index < 2; ++index) {
         id button = host::makeView(
             PLPlatterActionButtonClass(), CGRectMake(kListX + 183.0 * index, top + 104, (kListWidth - 8) / 2, 40));
         send<void(id, unsigned long)>(button, SEL_("setTitle:forState:"), NSStr(titles[index]), 0UL);
-        host::addSubview(screen, button);
+        addSubview(screen, button);
     }
 }
 
@@ -117,8 +118,8 @@ void addWidget(id screen, double top)
     addLabel(platter, CGRectMake(16, 40, 300, 34), "Sunny, 21\u00b0", systemFont(28));
     id button = host::makeView(WGShortLookStyleButtonClass(), CGRectMake(kListWidth - 100, 10, 88, 26));
     send<void(id, unsigned long)>(button, SEL_("setTitle:forState:"), NSStr("Show Less"), 0UL);
-    host::addSubview(platter, button);
-    host::addSubview(screen, platter);
+    addSubview(platter, button);
+    addSubview(screen, platter);
 }
 
 id addCoverSheetButton(id screen, double x, double y, const char* symbol)
@@ -127,7 +128,7 @@ id addCoverSheetButton(id screen, double x, double y, const char* symbol)
     id button
         = host::makeView(UICoverSheetButtonClass(), CGRectMake(x, y, kCoverSheetButtonSide, kCoverSheetButtonSide));
     UICoverSheetButtonSetGlyph(button, symbol);
-    host::addSubview(screen, button);
+    addSubview(screen, button);
     return button;
 }
 
@@ -151,10 +152,10 @@ id buildCoverSheet()
     for (const auto& toggle : toggles) {
         id control = host::makeView(NCToggleControlClass(), toggle.frame);
         NCToggleControlSetContent(control, toggle.symbol, toggle.title);
-        host::addSubview(screen, control);
+        addSubview(screen, control);
     }
 
-    host::addSubview(screen,
+    addSubview(screen,
         makeNotification(CGRectMake(kListX, 198, kListWidth, kNotificationHeight),
             { "envelope", 0.2, 0.5, 1, "Mail", "Your order has shipped", "now" }));
     addStack(screen, 278,

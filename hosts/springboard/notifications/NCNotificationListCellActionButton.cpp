@@ -4,9 +4,11 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -18,17 +20,17 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(NCNotificationListCellActionButtonClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    id background = host::makeMaterialView(kActionLook.recipe, kActionLook.weighting, host::boundsOf(self));
-    send<void(id)>(host::layerOf(background), SEL_("setCornerCurve:"), NSStr("continuous"));
+    id background = host::makeMaterialView(kActionLook.recipe, kActionLook.weighting, boundsOf(self));
+    setCornerCurve(layerOf(background), NSStr("continuous"));
     host::setIvar(self, "_backgroundView", background);
-    host::addSubview(self, background);
+    addSubview(self, background);
 
     id title = host::makeView(UILabelClass(), CGRectZero);
     send<void(id)>(title, SEL_("setFont:"), send<id(double)>(UIFontClass(), SEL_("systemFontOfSize:"), 14.0));
     send<void(id)>(title, SEL_("setTextColor:"), host::white(1));
     send<void(long)>(title, SEL_("setTextAlignment:"), NSTextAlignmentCenter);
     host::setIvar(self, "_titleLabel", title);
-    host::addSubview(self, title);
+    addSubview(self, title);
     return self;
 }
 
@@ -37,17 +39,17 @@ id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
 void layoutBackgroundView(id self, SEL)
 {
     id background = send<id()>(self, SEL_("backgroundView"));
-    host::setFrame(background, host::boundsOf(self));
-    send<void(double)>(host::layerOf(background), SEL_("setCornerRadius:"), kCornerRadius);
+    setFrame(background, boundsOf(self));
+    setCornerRadius(layerOf(background), kCornerRadius);
     host::applyMaterialLook(background, kActionLook);
-    send<void(bool)>(background, SEL_("setClipsToBounds:"), false);
+    setClipsToBounds(background, false);
 }
 
 void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(NCNotificationListCellActionButtonClass(), self, cmd);
     send<void()>(self, SEL_("_layoutBackgroundView"));
-    host::setFrame(host::ivar(self, "_titleLabel"), host::boundsOf(self));
+    setFrame(host::ivar(self, "_titleLabel"), boundsOf(self));
 }
 
 } // namespace

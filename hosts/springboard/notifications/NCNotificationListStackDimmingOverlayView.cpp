@@ -4,6 +4,7 @@
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <algorithm>
 
@@ -14,10 +15,7 @@ constexpr double kDimmingAlpha = 0.3;
 constexpr double kDimmingPerScaleLost = 4.0;
 constexpr double kDeepestDimmingAlpha = 0.6;
 
-void setDimming(id self, double alpha)
-{
-    send<void(id)>(self, SEL_("setBackgroundColor:"), host::colour(0, 0, 0, alpha));
-}
+void setDimming(id self, double alpha) { setBackgroundColor(self, host::colour(0, 0, 0, alpha)); }
 
 id initWithFrame(id self, SEL cmd, CGRect frame)
 {

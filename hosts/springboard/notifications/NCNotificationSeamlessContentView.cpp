@@ -5,11 +5,13 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ id makeLabel(id self, const char* field, double pointSize, id colour)
     send<void(id)>(label, SEL_("setFont:"), send<id(double)>(UIFontClass(), SEL_("systemFontOfSize:"), pointSize));
     send<void(id)>(label, SEL_("setTextColor:"), colour);
     host::setIvar(self, field, label);
-    host::addSubview(self, label);
+    addSubview(self, label);
     return label;
 }
 
@@ -34,10 +36,10 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     if (!self)
         return nullptr;
     id icon = host::makeView(UIImageViewClass(), CGRectZero);
-    send<void(double)>(host::layerOf(icon), SEL_("setCornerRadius:"), 9.0);
-    send<void(id)>(icon, SEL_("setTintColor:"), host::white(1));
+    setCornerRadius(layerOf(icon), 9.0);
+    setTintColor(icon, host::white(1));
     host::setIvar(self, "_iconView", icon);
-    host::addSubview(self, icon);
+    addSubview(self, icon);
     makeLabel(self, "_primaryLabel", 15, host::white(1));
     makeLabel(self, "_secondaryLabel", 15, host::white(0.85));
     makeLabel(self, "_importantTextLabel", 13, host::white(0.6));
@@ -47,17 +49,17 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
 void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(NCNotificationSeamlessContentViewClass(), self, cmd);
-    const CGRect bounds = host::boundsOf(self);
-    host::setFrame(host::ivar(self, "_iconView"),
+    const CGRect bounds = boundsOf(self);
+    setFrame(host::ivar(self, "_iconView"),
         CGRectMake(kPadding, (bounds.size.height - kIconSide) / 2, kIconSide, kIconSide));
     const double textX = kPadding + kIconSide + 10;
     const double textWidth = bounds.size.width - textX - kPadding;
     const double top = (bounds.size.height - 2 * kLineHeight) / 2;
-    host::setFrame(host::ivar(self, "_primaryLabel"), CGRectMake(textX, top, textWidth - kTimeStampWidth, kLineHeight));
-    host::setFrame(host::ivar(self, "_secondaryLabel"), CGRectMake(textX, top + kLineHeight, textWidth, kLineHeight));
+    setFrame(host::ivar(self, "_primaryLabel"), CGRectMake(textX, top, textWidth - kTimeStampWidth, kLineHeight));
+    setFrame(host::ivar(self, "_secondaryLabel"), CGRectMake(textX, top + kLineHeight, textWidth, kLineHeight));
     id timeStamp = host::ivar(self, "_importantTextLabel");
-    host::setFrame(timeStamp, CGRectMake(textX + textWidth - kTimeStampWidth, top, kTimeStampWidth, kLineHeight));
-    send<void(id)>(host::layerOf(timeStamp), SEL_("setFilters:"), NSArrayOf({ NSStr("vibrantColorMatrix") }));
+    setFrame(timeStamp, CGRectMake(textX + textWidth - kTimeStampWidth, top, kTimeStampWidth, kLineHeight));
+    setFilters(layerOf(timeStamp), NSArrayOf({ NSStr("vibrantColorMatrix") }));
 }
 
 } // namespace
@@ -67,7 +69,7 @@ void NCNotificationSeamlessContentViewSetContent(id contentView, const char* sym
 {
     id icon = host::ivar(contentView, "_iconView");
     send<void(id)>(icon, SEL_("setImage:"), send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
-    send<void(id)>(icon, SEL_("setBackgroundColor:"), iconColour);
+    setBackgroundColor(icon, iconColour);
     send<void(id)>(host::ivar(contentView, "_primaryLabel"), SEL_("setText:"), NSStr(title));
     send<void(id)>(host::ivar(contentView, "_secondaryLabel"), SEL_("setText:"), NSStr(message));
     send<void(id)>(host::ivar(contentView, "_importantTextLabel"), SEL_("setText:"), NSStr(timeStamp));

@@ -8,7 +8,9 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -26,18 +28,18 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     if (!self)
         return nullptr;
     object_ivarStorage<CGAffineTransform>(self, stackTransformIvar()) = CGAffineTransformIdentity;
-    id platter = host::makeView(PLPlatterViewClass(), host::boundsOf(self));
+    id platter = host::makeView(PLPlatterViewClass(), boundsOf(self));
     host::setIvar(self, "_platterView", platter);
-    host::addSubview(self, platter);
-    id content = host::makeView(NCNotificationSeamlessContentViewClass(), host::boundsOf(self));
+    addSubview(self, platter);
+    id content = host::makeView(NCNotificationSeamlessContentViewClass(), boundsOf(self));
     host::setIvar(self, "_contentView", content);
-    host::addSubview(platter, content);
+    addSubview(platter, content);
 
-    id dimming = host::makeView(NCNotificationListStackDimmingOverlayViewClass(), host::boundsOf(self));
-    send<void(id)>(host::layerOf(dimming), SEL_("setCornerCurve:"), NSStr("continuous"));
-    send<void(double)>(host::layerOf(dimming), SEL_("setCornerRadius:"), kCornerRadius);
+    id dimming = host::makeView(NCNotificationListStackDimmingOverlayViewClass(), boundsOf(self));
+    setCornerCurve(layerOf(dimming), NSStr("continuous"));
+    setCornerRadius(layerOf(dimming), kCornerRadius);
     host::setIvar(self, "_stackDimmingView", dimming);
-    host::addSubview(self, dimming);
+    addSubview(self, dimming);
     return self;
 }
 
@@ -49,7 +51,7 @@ CGAffineTransform stackTransform(id self, SEL)
 void setStackTransform(id self, SEL, CGAffineTransform transform)
 {
     object_ivarStorage<CGAffineTransform>(self, stackTransformIvar()) = transform;
-    send<void()>(self, SEL_("setNeedsLayout"));
+    setNeedsLayout(self);
 }
 
 id contentView(id self, SEL) { return host::ivar(self, "_contentView"); }
@@ -58,19 +60,19 @@ void configureStackDimmingForTransform(id self, SEL, CGAffineTransform transform
 {
     // Behind the front notification only the platter's edge peeks out: its content is hidden.
     const bool atFront = transform.a >= 1;
-    send<void(bool)>(host::ivar(self, "_contentView"), SEL_("setHidden:"), !atFront);
+    setHidden(host::ivar(self, "_contentView"), !atFront);
     id dimming = host::ivar(self, "_stackDimmingView");
-    send<void(bool)>(dimming, SEL_("setHidden:"), atFront);
+    setHidden(dimming, atFront);
     send<void(double)>(dimming, SEL_("updateDimmingForStackScale:"), transform.a);
 }
 
 void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(NCNotificationViewControllerViewClass(), self, cmd);
-    const CGRect bounds = host::boundsOf(self);
-    host::setFrame(host::ivar(self, "_platterView"), bounds);
-    host::setFrame(host::ivar(self, "_contentView"), bounds);
-    host::setFrame(host::ivar(self, "_stackDimmingView"), bounds);
+    const CGRect bounds = boundsOf(self);
+    setFrame(host::ivar(self, "_platterView"), bounds);
+    setFrame(host::ivar(self, "_contentView"), bounds);
+    setFrame(host::ivar(self, "_stackDimmingView"), bounds);
     send<void(CGAffineTransform)>(
         self, SEL_("configureStackDimmingForTransform:"), send<CGAffineTransform()>(self, SEL_("stackTransform")));
 }

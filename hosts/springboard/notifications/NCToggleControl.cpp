@@ -5,11 +5,13 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
 #include "platform/toolkit/UILabel.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -24,20 +26,20 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(NCToggleControlClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    id material = host::makeMaterialView(kToggleLook.recipe, kToggleLook.weighting, host::boundsOf(self));
+    id material = host::makeMaterialView(kToggleLook.recipe, kToggleLook.weighting, boundsOf(self));
     host::setIvar(self, "_backgroundMaterialView", material);
-    host::addSubview(self, material);
+    addSubview(self, material);
 
     id glyph = host::makeView(UIImageViewClass(), CGRectZero);
-    send<void(id)>(glyph, SEL_("setTintColor:"), host::white(0.8));
+    setTintColor(glyph, host::white(0.8));
     host::setIvar(self, "_glyphView", glyph);
-    host::addSubview(self, glyph);
+    addSubview(self, glyph);
 
     id title = host::makeView(UILabelClass(), CGRectZero);
     send<void(id)>(title, SEL_("setFont:"), send<id(double)>(UIFontClass(), SEL_("boldSystemFontOfSize:"), 13.0));
     send<void(id)>(title, SEL_("setTextColor:"), host::white(0.8));
     host::setIvar(self, "_titleLabel", title);
-    host::addSubview(self, title);
+    addSubview(self, title);
     return self;
 }
 
@@ -50,23 +52,23 @@ void didMoveToWindow(id self, SEL cmd)
     sendSuper<void()>(NCToggleControlClass(), self, cmd);
     id material = send<id()>(self, SEL_("_backgroundMaterialView"));
     host::applyMaterialLook(material, kToggleLook);
-    send<void(bool)>(material, SEL_("setClipsToBounds:"), false);
+    setClipsToBounds(material, false);
 }
 
 void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(NCToggleControlClass(), self, cmd);
-    const CGRect bounds = host::boundsOf(self);
+    const CGRect bounds = boundsOf(self);
     id material = send<id()>(self, SEL_("_backgroundMaterialView"));
-    host::setFrame(material, bounds);
-    send<void(double)>(host::layerOf(material), SEL_("setCornerRadius:"), bounds.size.height / 2);
+    setFrame(material, bounds);
+    setCornerRadius(layerOf(material), bounds.size.height / 2);
     id glyph = send<id()>(self, SEL_("_glyphView"));
-    host::setFrame(glyph, CGRectMake(kPadding, (bounds.size.height - kGlyphSide) / 2, kGlyphSide, kGlyphSide));
+    setFrame(glyph, CGRectMake(kPadding, (bounds.size.height - kGlyphSide) / 2, kGlyphSide, kGlyphSide));
     const double titleX = kPadding + kGlyphSide + 6;
     id title = send<id()>(self, SEL_("_titleLabel"));
-    host::setFrame(title, CGRectMake(titleX, 0, bounds.size.width - titleX - kPadding, bounds.size.height));
+    setFrame(title, CGRectMake(titleX, 0, bounds.size.width - titleX - kPadding, bounds.size.height));
     for (id vibrant : { glyph, title })
-        send<void(id)>(host::layerOf(vibrant), SEL_("setFilters:"), NSArrayOf({ NSStr("vibrantColorMatrix") }));
+        setFilters(layerOf(vibrant), NSArrayOf({ NSStr("vibrantColorMatrix") }));
 }
 
 } // namespace

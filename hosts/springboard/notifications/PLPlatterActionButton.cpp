@@ -5,7 +5,9 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIButton.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -19,11 +21,11 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(PLPlatterActionButtonClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    id background = host::makeMaterialView(kActionLook.recipe, kActionLook.weighting, host::boundsOf(self));
-    send<void(id)>(host::layerOf(background), SEL_("setCornerCurve:"), NSStr("continuous"));
-    send<void(bool)>(background, SEL_("setUserInteractionEnabled:"), false);
+    id background = host::makeMaterialView(kActionLook.recipe, kActionLook.weighting, boundsOf(self));
+    setCornerCurve(layerOf(background), NSStr("continuous"));
+    setUserInteractionEnabled(background, false);
     host::setIvar(self, "_backgroundView", background);
-    send<void(id, long)>(self, SEL_("insertSubview:atIndex:"), background, 0L);
+    insertSubview(self, background, 0L);
     return self;
 }
 
@@ -32,16 +34,15 @@ id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
 void layoutBackgroundView(id self, SEL)
 {
     id background = send<id()>(self, SEL_("backgroundView"));
-    host::setFrame(background, host::boundsOf(self));
-    send<void(double)>(host::layerOf(background), SEL_("setCornerRadius:"), kCornerRadius);
+    setFrame(background, boundsOf(self));
+    setCornerRadius(layerOf(background), kCornerRadius);
     host::applyMaterialLook(background, kActionLook);
-    send<void(bool)>(background, SEL_("setClipsToBounds:"), false);
+    setClipsToBounds(background, false);
 }
 
 void layoutTitleLabel(id self, SEL)
 {
-    send<void(id)>(host::layerOf(send<id()>(self, SEL_("titleLabel"))), SEL_("setFilters:"),
-        NSArrayOf({ NSStr("vibrantColorMatrix") }));
+    setFilters(layerOf(send<id()>(self, SEL_("titleLabel"))), NSArrayOf({ NSStr("vibrantColorMatrix") }));
 }
 
 void layoutSubviews(id self, SEL cmd)

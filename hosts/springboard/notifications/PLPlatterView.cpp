@@ -4,7 +4,9 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -16,10 +18,10 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     self = sendSuper<id(CGRect)>(PLPlatterViewClass(), self, cmd, frame);
     if (!self)
         return nullptr;
-    id background = host::makeMaterialView(kPlatterLook.recipe, kPlatterLook.weighting, host::boundsOf(self));
-    send<void(id)>(host::layerOf(background), SEL_("setCornerCurve:"), NSStr("continuous"));
+    id background = host::makeMaterialView(kPlatterLook.recipe, kPlatterLook.weighting, boundsOf(self));
+    setCornerCurve(layerOf(background), NSStr("continuous"));
     host::setIvar(self, "_backgroundView", background);
-    host::addSubview(self, background);
+    addSubview(self, background);
     return self;
 }
 
@@ -30,15 +32,15 @@ void didMoveToWindow(id self, SEL cmd)
     sendSuper<void()>(PLPlatterViewClass(), self, cmd);
     id background = send<id()>(self, SEL_("backgroundView"));
     host::applyMaterialLook(background, kPlatterLook);
-    send<void(bool)>(background, SEL_("setClipsToBounds:"), false);
+    setClipsToBounds(background, false);
 }
 
 void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(PLPlatterViewClass(), self, cmd);
     id background = host::ivar(self, "_backgroundView");
-    host::setFrame(background, host::boundsOf(self));
-    send<void(double)>(host::layerOf(background), SEL_("setCornerRadius:"), kCornerRadius);
+    setFrame(background, boundsOf(self));
+    setCornerRadius(layerOf(background), kCornerRadius);
 }
 
 } // namespace

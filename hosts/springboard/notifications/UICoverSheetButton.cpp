@@ -4,11 +4,13 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIBlurEffect.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
 #include "platform/toolkit/UIVisualEffectView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -20,11 +22,9 @@ constexpr double kUnselectedAlpha = 0.75;
 void showSelection(id self, bool selected)
 {
     id effectView = host::ivar(self, "_backgroundEffectView");
-    send<void(double)>(effectView, SEL_("setAlpha:"), selected ? 1.0 : kUnselectedAlpha);
-    send<void(id)>(
-        send<id()>(effectView, SEL_("contentView")), SEL_("setBackgroundColor:"), selected ? host::white(1) : nullptr);
-    send<void(id)>(
-        host::ivar(self, "_glyphView"), SEL_("setTintColor:"), selected ? host::colour(0, 0, 0, 1) : host::white(1));
+    setAlpha(effectView, selected ? 1.0 : kUnselectedAlpha);
+    setBackgroundColor(send<id()>(effectView, SEL_("contentView")), selected ? host::white(1) : nullptr);
+    setTintColor(host::ivar(self, "_glyphView"), selected ? host::colour(0, 0, 0, 1) : host::white(1));
 }
 
 id initWithFrame(id self, SEL cmd, CGRect frame)
@@ -35,14 +35,14 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     id blur = send<id(long)>(UIBlurEffectClass(), SEL_("effectWithStyle:"), UIBlurEffectStyleSystemUltraThinMaterial);
     id effectView = objc_autorelease(
         send<id(id)>(send<id()>(UIVisualEffectViewClass(), SEL_("alloc")), SEL_("initWithEffect:"), blur));
-    send<void(bool)>(effectView, SEL_("setClipsToBounds:"), true);
-    send<void(bool)>(effectView, SEL_("setUserInteractionEnabled:"), false);
+    setClipsToBounds(effectView, true);
+    setUserInteractionEnabled(effectView, false);
     host::setIvar(self, "_backgroundEffectView", effectView);
-    host::addSubview(self, effectView);
+    addSubview(self, effectView);
 
     id glyph = host::makeView(UIImageViewClass(), CGRectZero);
     host::setIvar(self, "_glyphView", glyph);
-    host::addSubview(self, glyph);
+    addSubview(self, glyph);
     showSelection(self, false);
     return self;
 }
@@ -57,11 +57,11 @@ void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(UICoverSheetButtonClass(), self, cmd);
     const CGRect disc
-        = host::insetRect(host::boundsOf(self), UIEdgeInsetsMake(kDiscInset, kDiscInset, kDiscInset, kDiscInset));
+        = host::insetRect(boundsOf(self), UIEdgeInsetsMake(kDiscInset, kDiscInset, kDiscInset, kDiscInset));
     id effectView = host::ivar(self, "_backgroundEffectView");
-    host::setFrame(effectView, disc);
-    send<void(double)>(host::layerOf(effectView), SEL_("setCornerRadius:"), disc.size.width / 2);
-    host::setFrame(host::ivar(self, "_glyphView"),
+    setFrame(effectView, disc);
+    setCornerRadius(layerOf(effectView), disc.size.width / 2);
+    setFrame(host::ivar(self, "_glyphView"),
         CGRectMake(disc.origin.x + (disc.size.width - kGlyphSide) / 2,
             disc.origin.y + (disc.size.height - kGlyphSide) / 2, kGlyphSide, kGlyphSide));
 }

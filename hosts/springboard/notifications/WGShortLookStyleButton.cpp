@@ -5,7 +5,9 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIButton.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -15,17 +17,17 @@ void configureBackgroundViewIfNecessary(id self, SEL)
 {
     id background = host::ivar(self, "_backgroundView");
     if (!background) {
-        background = host::makeMaterialView(kButtonLook.recipe, kButtonLook.weighting, host::boundsOf(self));
-        send<void(bool)>(background, SEL_("setUserInteractionEnabled:"), false);
+        background = host::makeMaterialView(kButtonLook.recipe, kButtonLook.weighting, boundsOf(self));
+        setUserInteractionEnabled(background, false);
         host::setIvar(self, "_backgroundView", background);
-        send<void(id, long)>(self, SEL_("insertSubview:atIndex:"), background, 0L);
+        insertSubview(self, background, 0L);
     }
     host::applyMaterialLook(background, kButtonLook);
-    send<void(bool)>(background, SEL_("setClipsToBounds:"), false);
-    send<void(id)>(host::layerOf(background), SEL_("setFilters:"), NSArrayOf({ NSStr("vibrantColorMatrix") }));
-    const CGRect bounds = host::boundsOf(self);
-    host::setFrame(background, bounds);
-    send<void(double)>(host::layerOf(background), SEL_("setCornerRadius:"), bounds.size.height / 2);
+    setClipsToBounds(background, false);
+    setFilters(layerOf(background), NSArrayOf({ NSStr("vibrantColorMatrix") }));
+    const CGRect bounds = boundsOf(self);
+    setFrame(background, bounds);
+    setCornerRadius(layerOf(background), bounds.size.height / 2);
 }
 
 void layoutSubviews(id self, SEL cmd)
