@@ -66,25 +66,6 @@ bool isAncestor(id ancestor, id view)
     return ancestor != view && send<bool(id)>(view, SEL_("isDescendantOfView:"), ancestor);
 }
 
-std::optional<CGPoint> parsePoint(const std::string& target)
-{
-    const auto comma = target.find(',');
-    if (target.size() < 4 || target[0] != '@' || comma == std::string::npos)
-        return std::nullopt;
-    double x = 0;
-    double y = 0;
-    const char* begin = target.data() + 1;
-    const char* middle = target.data() + comma;
-    const char* end = target.data() + target.size();
-    const auto first = std::from_chars(begin, middle, x);
-    const auto second = std::from_chars(middle + 1, end, y);
-    if (first.ec != std::errc() || first.ptr != middle || second.ec != std::errc() || second.ptr != end
-        || !std::isfinite(x) || !std::isfinite(y)) {
-        return std::nullopt;
-    }
-    return CGPoint { x, y };
-}
-
 // A text as a person writes it: without surrounding blanks, in lower case, with "-" for the
 // minus sign.
 std::string asWritten(const std::string& text)
@@ -114,6 +95,25 @@ std::string formatPoint(CGPoint point)
 }
 
 } // namespace
+
+std::optional<CGPoint> parsePoint(const std::string& target)
+{
+    const auto comma = target.find(',');
+    if (target.size() < 4 || target[0] != '@' || comma == std::string::npos)
+        return std::nullopt;
+    double x = 0;
+    double y = 0;
+    const char* begin = target.data() + 1;
+    const char* middle = target.data() + comma;
+    const char* end = target.data() + target.size();
+    const auto first = std::from_chars(begin, middle, x);
+    const auto second = std::from_chars(middle + 1, end, y);
+    if (first.ec != std::errc() || first.ptr != middle || second.ec != std::errc() || second.ptr != end
+        || !std::isfinite(x) || !std::isfinite(y)) {
+        return std::nullopt;
+    }
+    return CGPoint { x, y };
+}
 
 TargetFinder::TargetFinder(const std::vector<id>& windows)
 {

@@ -12,6 +12,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/Send.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ struct TouchPlace {
     CGPoint point {};    // in the window's coordinates
     std::string description;
 };
+
+// The point "@X,Y" names, in screen points; none when the text is not such a point.
+std::optional<CGPoint> parsePoint(const std::string& target);
 
 class TargetFinder {
 public:

@@ -6,7 +6,6 @@
 #include "platform/runtime/Object.h"
 #include "platform/toolkit/LayoutPass.h"
 
-#include <cstdio>
 
 namespace sim {
 
@@ -65,11 +64,8 @@ id deepestViewAt(const std::vector<id>& frontToBack, CGPoint point)
 json inspectTarget(const TargetFinder& finder, const std::string& target)
 {
     id view = nullptr;
-    double x = 0;
-    double y = 0;
-    int used = 0;
-    if (std::sscanf(target.c_str(), "@%lf,%lf%n", &x, &y, &used) == 2 && used == static_cast<int>(target.size())) {
-        view = deepestViewAt(finder.frontToBack(), { x, y });
+    if (const std::optional<CGPoint> point = parsePoint(target)) {
+        view = deepestViewAt(finder.frontToBack(), *point);
         if (!view)
             throw TargetError("no view is shown at @" + target.substr(1));
     } else {

@@ -95,8 +95,10 @@ TEST_P(PngEncoding, ReadsBackAsTheFileCairosWriterMakes)
     const unsigned char* a = cairo_image_surface_get_data(fromOurs);
     const unsigned char* b = cairo_image_surface_get_data(fromCairos);
     for (int y = 0; y < c.height; ++y)
-        ASSERT_EQ(std::string_view(reinterpret_cast<const char*>(a + y * stride), c.width * 4),
-            std::string_view(reinterpret_cast<const char*>(b + y * stride), c.width * 4))
+        ASSERT_EQ(std::string_view(reinterpret_cast<const char*>(a + static_cast<ptrdiff_t>(y) * stride),
+                      static_cast<size_t>(c.width) * 4),
+            std::string_view(reinterpret_cast<const char*>(b + static_cast<ptrdiff_t>(y) * stride),
+                static_cast<size_t>(c.width) * 4))
             << "row " << y;
     cairo_surface_destroy(fromOurs);
     cairo_surface_destroy(fromCairos);
