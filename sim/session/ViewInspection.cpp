@@ -6,7 +6,6 @@
 #include "platform/runtime/Object.h"
 #include "platform/toolkit/LayoutPass.h"
 
-
 namespace sim {
 
 namespace {
