@@ -1,8 +1,9 @@
 // lumiqa-sim serve in a real browser: headless Chromium, driven over its DevTools protocol on a
 // pipe, loads the page, clicks the Dock switch on the Settings screen and sees the SpringBoard
 // screen and the settings table change. Skipped when Chromium is not installed.
-#include "tests/support/DumpWalk.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/HeadlessBrowser.h"
+#include "tests/support/ScreenPoints.h"
+#include "tests/support/ServedDevice.h"
 #include "tests/support/TemporaryRoot.h"
 
 #include "sim/session/SessionScript.h"
@@ -21,9 +22,7 @@
 #include <thread>
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,302 +35,6 @@ constexpr char kSpringBoard[] = "com.apple.springboard";
 constexpr char kSettings[] = "com.apple.Preferences";
 constexpr char kControls[] = "com.lumiqa.sessiontest";
 
-std::optional<std::string> chromiumPath()
-{
-    for (const char* path : { "/usr/bin/chromium", "/usr/bin/chromium-browser" }) {
-        if (::access(path, X_OK) == 0)
-            return path;
-    }
-    return std::nullopt;
-}
-
-// A child process with the given descriptors of ours as its own (theirs -> ours); ended with
-// SIGTERM and waited for when it goes.
-class Child {
-public:
-    Child(const std::vector<std::string>& arguments, const std::vector<std::pair<int, int>>& descriptors)
-    {
-        std::vector<char*> argv;
-        argv.reserve(arguments.size() + 1);
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            for (const auto& [theirs, ours] : descriptors)
-                ::dup2(ours, theirs);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-    }
-    ~Child()
-    {
-        if (m_pid > 0 && !m_status) {
-            ::kill(m_pid, SIGTERM);
-            wait();
-        }
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    void signal(int number) const { ::kill(m_pid, number); }
-    int wait()
-    {
-        int status = 0;
-        while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) { }
-        m_status = status;
-        return status;
-    }
-
-private:
-    pid_t m_pid { -1 };
-    std::optional<int> m_status;
-};
-
-// Reads what arrives on `fd` until `done` says the text so far is complete, or `seconds` pass.
-template<typename Done>
-std::string readUntil(int fd, double seconds, Done done)
-{
-    std::string text;
-    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-    while (!done(text) && Clock::now() < end) {
-        pollfd ready { fd, POLLIN, 0 };
-        if (::poll(&ready, 1, 100) <= 0)
-            continue;
-        char chunk[65536];
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got <= 0)
-            break;
-        text.append(chunk, static_cast<size_t>(got));
-    }
-    return text;
-}
-
-std::string decodeBase64(const std::string& text)
-{
-    std::string bytes;
-    unsigned bits = 0;
-    int count = 0;
-    for (const char c : text) {
-        const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-        const char* at = std::strchr(digits, c);
-        if (!at || c == '\0')
-            continue;
-        bits = (bits << 6) | static_cast<unsigned>(at - digits);
-        if ((count += 6) >= 8) {
-            count -= 8;
-            bytes += static_cast<char>((bits >> count) & 0xff);
-        }
-    }
-    return bytes;
-}
-
-// `lumiqa-sim serve` of the test build on `root`, on a free port of the loopback address.
-class ServedDevice {
-public:
-    explicit ServedDevice(const TemporaryRoot& root, const std::vector<std::string>& options = {})
-        : ServedDevice(root.path().string(), options)
-    {
-    }
-    // `rootArgument` as --root is given; `options` after it.
-    ServedDevice(const std::string& rootArgument, const std::vector<std::string>& options)
-    {
-        std::vector<std::string> arguments { LUMIQA_TEST_SCENE_SIM_PATH, "serve", "--root", rootArgument, "--port",
-            "0" };
-        arguments.insert(arguments.end(), options.begin(), options.end());
-        int output[2];
-        if (::pipe2(output, O_CLOEXEC) != 0)
-            throw std::runtime_error("pipe");
-        m_server = std::make_unique<Child>(arguments, std::vector<std::pair<int, int>> { { 1, output[1] } });
-        ::close(output[1]);
-        m_output = output[0];
-        const std::string banner = readUntil(
-            m_output, 60, [](const std::string& got) { return got.find("/ (Ctrl-C") != std::string::npos; });
-        const size_t at = banner.find("http://127.0.0.1:");
-        if (at == std::string::npos)
-            throw std::runtime_error("serve did not start: " + banner);
-        m_address = banner.substr(at, banner.find("/ ", at) + 1 - at);
-        m_port = std::stoi(m_address.substr(std::strlen("http://127.0.0.1:")));
-    }
-    ~ServedDevice() { ::close(m_output); }
-    ServedDevice(const ServedDevice&) = delete;
-    ServedDevice& operator=(const ServedDevice&) = delete;
-
-    const std::string& address() const { return m_address; }
-    httplib::Client client() const
-    {
-        httplib::Client client("127.0.0.1", m_port);
-        client.set_read_timeout(60);
-        return client;
-    }
-    // Sends `signal` and answers the exit status.
-    int stop(int signal)
-    {
-        m_server->signal(signal);
-        return m_server->wait();
-    }
-
-private:
-    std::unique_ptr<Child> m_server;
-    int m_output { -1 };
-    std::string m_address;
-    int m_port { 0 };
-};
-
-// Headless Chromium with its DevTools protocol on a pipe (messages end with NUL), and one page.
-class Browser {
-public:
-    explicit Browser(const std::string& chromium)
-    {
-        int toBrowser[2];
-        int fromBrowser[2];
-        if (::pipe2(toBrowser, O_CLOEXEC) != 0 || ::pipe2(fromBrowser, O_CLOEXEC) != 0)
-            throw std::runtime_error("pipe");
-        const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        m_browser = std::make_unique<Child>(
-            std::vector<std::string> { chromium, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-                "--remote-debugging-pipe", "--user-data-dir=" + m_profile.path().string(), "--window-size=1720,940",
-                "about:blank" },
-            std::vector<std::pair<int, int>> {
-                { 3, toBrowser[0] }, { 4, fromBrowser[1] }, { 1, devNull }, { 2, devNull } });
-        ::close(toBrowser[0]);
-        ::close(fromBrowser[1]);
-        ::close(devNull);
-        m_out = toBrowser[1];
-        m_in = fromBrowser[0];
-        const std::string target = command("Target.createTarget", { { "url", "about:blank" } }).at("targetId");
-        m_session = command("Target.attachToTarget", { { "targetId", target }, { "flatten", true } }).at("sessionId");
-        command("Emulation.setDeviceMetricsOverride",
-            { { "width", 1720 }, { "height", 940 }, { "deviceScaleFactor", 1 }, { "mobile", false } });
-    }
-    ~Browser()
-    {
-        ::close(m_out);
-        ::close(m_in);
-    }
-
-    // One command of the protocol; answers its result.
-    nlohmann::json command(const std::string& method, const nlohmann::json& parameters = nlohmann::json::object())
-    {
-        nlohmann::json message { { "id", ++m_lastId }, { "method", method }, { "params", parameters } };
-        if (!m_session.empty())
-            message["sessionId"] = m_session;
-        const std::string text = message.dump() + '\0';
-        if (::write(m_out, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
-            throw std::runtime_error("the browser does not listen");
-        for (;;) {
-            const size_t end = m_buffer.find('\0');
-            if (end == std::string::npos) {
-                m_buffer
-                    += readUntil(m_in, 30, [](const std::string& got) { return got.find('\0') != std::string::npos; });
-                if (m_buffer.find('\0') == std::string::npos)
-                    throw std::runtime_error("the browser did not answer " + method);
-                continue;
-            }
-            const nlohmann::json reply = nlohmann::json::parse(m_buffer.substr(0, end));
-            m_buffer.erase(0, end + 1);
-            if (reply.value("id", 0) != m_lastId)
-                continue; // an event
-            if (reply.contains("error"))
-                throw std::runtime_error(method + ": " + reply["error"].dump());
-            return reply.at("result");
-        }
-    }
-
-    // The value of a script expression (a promise's, once it settles).
-    nlohmann::json evaluate(const std::string& expression)
-    {
-        const nlohmann::json result = command(
-            "Runtime.evaluate", { { "expression", expression }, { "returnByValue", true }, { "awaitPromise", true } });
-        if (result.contains("exceptionDetails"))
-            throw std::runtime_error(expression + ": " + result["exceptionDetails"].dump());
-        return result.at("result").value("value", nlohmann::json());
-    }
-
-    // Waits until `expression` is true; false after `seconds`.
-    bool waitFor(const std::string& expression, double seconds = 20)
-    {
-        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-        while (Clock::now() < end) {
-            if (evaluate(expression) == true)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-
-    void click(double x, double y)
-    {
-        for (const char* type : { "mousePressed", "mouseReleased" }) {
-            command("Input.dispatchMouseEvent",
-                { { "type", type }, { "x", x }, { "y", y }, { "button", "left" }, { "clickCount", 1 } });
-        }
-    }
-
-private:
-    ScratchFolder m_profile { "lumiqa-browser" };
-    std::unique_ptr<Child> m_browser;
-    int m_out { -1 };
-    int m_in { -1 };
-    int m_lastId { 0 };
-    std::string m_session;
-    std::string m_buffer;
-};
-
-// The middle of the first view (in points of its screen) that `matches`, from a report.
-template<typename Matches>
-std::optional<std::pair<double, double>> centreOf(const nlohmann::json& report, Matches matches)
-{
-    std::optional<std::pair<double, double>> found;
-    const std::function<void(const nlohmann::json&, double, double)> walk
-        = [&](const nlohmann::json& view, double x, double y) {
-              const auto& frame = view.at("frame");
-              const double left = x + frame[0].get<double>();
-              const double top = y + frame[1].get<double>();
-              if (!found && !view.value("hidden", false) && matches(view))
-                  found = std::pair { left + frame[2].get<double>() / 2, top + frame[3].get<double>() / 2 };
-              const auto& bounds = view.at("bounds");
-              for (const nlohmann::json& subview : view.at("subviews"))
-                  walk(subview, left - bounds[0].get<double>(), top - bounds[1].get<double>());
-          };
-    for (const nlohmann::json& window : report.at("windows"))
-        walk(window, 0, 0);
-    return found;
-}
-
-bool shows(const nlohmann::json& view, const char* field, const std::string& text)
-{
-    return view.contains(field) && view[field].is_string() && view[field] == text;
-}
-
-// The middle of the switch in the table row that shows `title`.
-std::optional<std::pair<double, double>> switchOfRow(const nlohmann::json& report, const std::string& title)
-{
-    const auto hasTitle = [&](const nlohmann::json& row) {
-        bool found = false;
-        forEachView(row, [&](const nlohmann::json& view) { found = found || shows(view, "text", title); });
-        return found;
-    };
-    std::optional<std::pair<double, double>> found;
-    const std::function<void(const nlohmann::json&, double, double, bool)> walk
-        = [&](const nlohmann::json& view, double x, double y, bool inRow) {
-              const auto& frame = view.at("frame");
-              const double left = x + frame[0].get<double>();
-              const double top = y + frame[1].get<double>();
-              const std::string kind = view.at("class");
-              inRow = inRow || (kind.find("Cell") != std::string::npos && hasTitle(view));
-              const bool isCell = kind.find("Cell") != std::string::npos;
-              if (!found && inRow && !isCell && kind.find("Switch") != std::string::npos)
-                  found = std::pair { left + frame[2].get<double>() / 2, top + frame[3].get<double>() / 2 };
-              const auto& bounds = view.at("bounds");
-              for (const nlohmann::json& subview : view.at("subviews"))
-                  walk(subview, left - bounds[0].get<double>(), top - bounds[1].get<double>(), inRow);
-          };
-    for (const nlohmann::json& window : report.at("windows"))
-        walk(window, 0, 0, false);
-    return found;
-}
-
 // The page's image of a process's screen (null before it is there).
 std::string imageOf(const std::string& process)
 {
@@ -340,7 +43,7 @@ std::string imageOf(const std::string& process)
 
 TEST(ServeInABrowser, AClickOnTheDockSwitchRedrawsTheHomeScreenAndTheSettingsTable)
 {
-    const auto chromium = chromiumPath();
+    const auto chromium = HeadlessBrowser::installedChromium();
     if (!chromium)
         GTEST_SKIP() << "Chromium is not installed (apt-get install chromium): the browser test of serve is skipped";
 
@@ -350,9 +53,9 @@ TEST(ServeInABrowser, AClickOnTheDockSwitchRedrawsTheHomeScreenAndTheSettingsTab
     const bool paneStaged
         = std::filesystem::exists(root.path() / "var/jb/Library/PreferenceBundles/LumiqaPreferences.bundle");
 
-    ServedDevice served(root);
+    ServedDevice served(root.path());
 
-    Browser browser(*chromium);
+    HeadlessBrowser browser(*chromium);
     browser.command("Page.enable");
     browser.command("Page.navigate", { { "url", served.address() } });
     ASSERT_TRUE(browser.waitFor(imageOf(kSpringBoard) + "?.complete && " + imageOf(kSettings) + "?.naturalWidth > 0"))
@@ -451,9 +154,7 @@ TEST(ServeInABrowser, AClickOnTheDockSwitchRedrawsTheHomeScreenAndTheSettingsTab
     EXPECT_TRUE(browser.waitFor(imageOf(kSpringBoard) + ".complete"));
     EXPECT_NE(dockPixels(), dockBefore) << "the dock of the home screen looks as before";
 
-    const nlohmann::json shot = browser.command("Page.captureScreenshot", { { "format", "png" } });
-    std::ofstream(std::filesystem::path(LUMIQA_BINARY_DIR) / "serve.png", std::ios::binary)
-        << decodeBase64(shot.at("data"));
+    std::ofstream(std::filesystem::path(LUMIQA_BINARY_DIR) / "serve.png", std::ios::binary) << browser.screenshotPng();
 }
 
 } // namespace
@@ -500,7 +201,7 @@ std::string get(httplib::Client& client, const std::string& path)
 class Serve : public ::testing::Test {
 protected:
     TemporaryRoot m_root;
-    std::optional<ServedDevice> m_served { std::in_place, m_root };
+    std::optional<ServedDevice> m_served { std::in_place, m_root.path() };
     httplib::Client m_client { m_served->client() };
 };
 
@@ -637,7 +338,7 @@ TEST(ServeHungHost, AHungProcessIsStoppedAsHungWhileTheOthersAndThePageAreAnswer
 {
     TemporaryRoot root;
     // Long enough for every other process's commands on a busy machine.
-    ServedDevice served(root, { "--host-timeout", "5" });
+    ServedDevice served(root.path(), { "--host-timeout", "5" });
     httplib::Client client = served.client();
     int status = 0;
     post(client, std::string(R"({"action": "command", "line": "launch )") + kControls + "\"}", &status);
@@ -801,7 +502,7 @@ TEST_F(Serve, ASignalStopsTheServerAfterItsProcessesQuit)
         const int status = m_served->stop(signal);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
         EXPECT_EQ(processesOn(m_root.path()), 0);
-        m_served.emplace(m_root);
+        m_served.emplace(m_root.path());
     }
 }
 
