@@ -4,6 +4,7 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/materials/MTMaterialView.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -35,7 +36,7 @@ id makeNamedMaterialView(const char* recipeName, double weighting, CGRect frame)
 
 id colour(double red, double green, double blue, double alpha) { return UIColorWithRGBA(red, green, blue, alpha); }
 
-id white(double alpha) { return send<id(double, double)>(UIColorClass(), SEL_("colorWithWhite:alpha:"), 1.0, alpha); }
+id white(double alpha) { return colorWithWhite(1.0, alpha); }
 
 id ivar(id object, const char* name)
 {

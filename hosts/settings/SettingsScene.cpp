@@ -4,6 +4,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
 namespace {
@@ -35,9 +36,7 @@ id buildSettings()
     id split = make("PSUIPrefsSplitViewController");
     send<void(id)>(split, SEL_("setViewControllers:"), NSArrayOf({ pages }));
     // The app's grouped-list grey behind every page, where a page leaves its own table clear.
-    setBackgroundColor(send<id()>(split, SEL_("view")),
-        send<id(double, double, double, double)>(
-            objc_getClass("UIColor"), SEL_("colorWithRed:green:blue:alpha:"), 0.949, 0.949, 0.969, 1.0));
+    setBackgroundColor(send<id()>(split, SEL_("view")), colorWithRed(0.949, 0.949, 0.969, 1.0));
     return split;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/materials/internal/RecipeCatalog.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/CALayer.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIColor.h"
 
 #include <string>
@@ -111,8 +112,7 @@ id tintColourOf(const device::materials::MaterialRecipe& recipe)
     Ref<Object>& colour = (*made)[&recipe];
     if (!colour) {
         const auto& tint = recipe.tint;
-        colour = Ref<Object>(send<id(double, double, double, double)>(
-            UIColorClass(), SEL_("colorWithRed:green:blue:alpha:"), tint[0], tint[1], tint[2], tint[3]));
+        colour = Ref<Object>(colorWithRed(tint[0], tint[1], tint[2], tint[3]));
     }
     return colour.get();
 }

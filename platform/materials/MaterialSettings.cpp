@@ -3,6 +3,7 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MTMaterialLayer.h"
+#include "platform/toolkit/ColorMessages.h"
 
 namespace device {
 
@@ -32,8 +33,7 @@ std::optional<MaterialSettings> materialSettingsOf(id layer)
         = std::string(NSStringView(send<id(id)>(base, SEL_("valueForKey:"), NSStr("blurInputQuality"))));
     id tint = send<id(id)>(base, SEL_("valueForKey:"), NSStr("tintColor"));
     double* rgba = settings.tint.data();
-    if (!send<bool(double*, double*, double*, double*)>(
-            tint, SEL_("getRed:green:blue:alpha:"), rgba, rgba + 1, rgba + 2, rgba + 3))
+    if (!getRGBA(tint, rgba, rgba + 1, rgba + 2, rgba + 3))
         settings.tint = { 0, 0, 0, 0 };
     settings.weighting = send<double()>(layer, SEL_("weighting"));
     return settings;

@@ -3,6 +3,7 @@
 #include "platform/foundation/NSAttributedString.h"
 #include "platform/foundation/NSRange.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
 
@@ -72,8 +73,7 @@ std::array<double, 4> componentsOf(id colour)
 {
     std::array<double, 4> c { 0, 0, 0, 1 };
     if (colour)
-        send<bool(double*, double*, double*, double*)>(
-            colour, SEL_("getRed:green:blue:alpha:"), &c[0], &c[1], &c[2], &c[3]);
+        getRGBA(colour, &c[0], &c[1], &c[2], &c[3]);
     return c;
 }
 

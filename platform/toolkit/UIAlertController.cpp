@@ -6,6 +6,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIAlertAction.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIColor.h"
@@ -80,7 +81,7 @@ id actionButton(id self, id action, long index)
         UIFontSystem(kAlertButtonPointSize,
             style == UIAlertActionStyleCancel || preferred ? UIFontWeightSemibold : UIFontWeightRegular));
     if (style == UIAlertActionStyleDestructive)
-        send<void(id)>(button, SEL_("setTintColor:"), send<id()>(UIColorClass(), SEL_("systemRedColor")));
+        send<void(id)>(button, SEL_("setTintColor:"), systemRedColor());
     send<void(long)>(button, SEL_("setTag:"), index);
     send<void(bool)>(button, SEL_("setEnabled:"), send<bool()>(action, SEL_("isEnabled")));
     send<void(id, SEL, unsigned long)>(button, SEL_("addTarget:action:forControlEvents:"), self,

@@ -4,6 +4,7 @@
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ContextMenuPresentation.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIFont.h"
@@ -97,7 +98,7 @@ id titleColorForState(id self, SEL, unsigned long state)
     if (id color = valueForState(self, ivars().titleColors, state))
         return color;
     if (object_ivarStorage<long>(self, ivars().type) == UIButtonTypeCustom)
-        return send<id()>(objc_getClass("UIColor"), SEL_("whiteColor"));
+        return whiteColor();
     return send<id()>(self, SEL_("tintColor"));
 }
 id currentTitleColor(id self, SEL) { return titleColorForState(self, nullptr, currentState(self)); }

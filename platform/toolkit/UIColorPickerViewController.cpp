@@ -4,6 +4,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIControl.h"
@@ -66,16 +67,11 @@ const PickerIvars& ivars()
 std::array<double, 4> componentsOf(id colour)
 {
     std::array<double, 4> c { 0, 0, 0, 1 };
-    send<bool(double*, double*, double*, double*)>(
-        colour, SEL_("getRed:green:blue:alpha:"), &c[0], &c[1], &c[2], &c[3]);
+    getRGBA(colour, &c[0], &c[1], &c[2], &c[3]);
     return c;
 }
 
-id colourWith(const std::array<double, 3>& rgb, double alpha)
-{
-    return send<id(double, double, double, double)>(
-        UIColorClass(), SEL_("colorWithRed:green:blue:alpha:"), rgb[0], rgb[1], rgb[2], alpha);
-}
+id colourWith(const std::array<double, 3>& rgb, double alpha) { return colorWithRed(rgb[0], rgb[1], rgb[2], alpha); }
 
 id viewTagged(id self, long tag)
 {
@@ -134,7 +130,7 @@ id init(id self, SEL _cmd)
     if (!self)
         return nullptr;
     object_ivarStorage<bool>(self, ivars().supportsAlpha) = true;
-    object_setIvar(self, ivars().selected, send<id()>(UIColorClass(), SEL_("whiteColor")));
+    object_setIvar(self, ivars().selected, whiteColor());
     return self;
 }
 
@@ -188,7 +184,7 @@ void loadView(id self, SEL _cmd)
 {
     sendSuper<void()>(UIColorPickerViewControllerClass(), self, _cmd);
     id view = send<id()>(self, SEL_("viewIfLoaded"));
-    send<void(id)>(view, SEL_("setBackgroundColor:"), send<id()>(UIColorClass(), SEL_("systemBackgroundColor")));
+    send<void(id)>(view, SEL_("setBackgroundColor:"), systemBackgroundColor());
     const double width = send<CGRect()>(view, SEL_("bounds")).size.width;
 
     id title = made(UILabelClass(), CGRectZero);
@@ -200,7 +196,7 @@ void loadView(id self, SEL _cmd)
     id cross = send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr("xmark"));
     send<void(id, unsigned long)>(close, SEL_("setImage:forState:"),
         send<id(long)>(cross, SEL_("imageWithRenderingMode:"), 2L), UIControlStateNormal);
-    send<void(id)>(close, SEL_("setTintColor:"), send<id()>(UIColorClass(), SEL_("secondaryLabelColor")));
+    send<void(id)>(close, SEL_("setTintColor:"), secondaryLabelColor());
     send<void(id)>(close, SEL_("setBackgroundColor:"), colourWith({ 0.46, 0.46, 0.5 }, 0.12));
     send<void(double)>(send<id()>(close, SEL_("layer")), SEL_("setCornerRadius:"), kHeaderHeight / 2);
     target(close, self, "_closeButtonTapped:", UIControlEventTouchUpInside);
@@ -213,8 +209,7 @@ void loadView(id self, SEL _cmd)
     for (long i = 0; i < kSwatchCount; ++i) {
         id swatch = send<id(long)>(UIButtonClass(), SEL_("buttonWithType:"), long { UIButtonTypeCustom });
         send<void(id)>(swatch, SEL_("setBackgroundColor:"), colourWith(swatchComponents(i), 1));
-        send<void(id)>(send<id()>(swatch, SEL_("layer")), SEL_("setBorderColor:"),
-            send<id()>(send<id()>(UIColorClass(), SEL_("systemBlueColor")), SEL_("CGColor")));
+        send<void(id)>(send<id()>(swatch, SEL_("layer")), SEL_("setBorderColor:"), CGColorOf(systemBlueColor()));
         target(swatch, self, "_swatchTapped:", UIControlEventTouchUpInside);
         const auto column = static_cast<double>(i % kColorPickerColumns);
         const auto row = static_cast<double>(i / kColorPickerColumns);

@@ -5,6 +5,7 @@
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/TextLayout.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UIView.h"
@@ -58,7 +59,7 @@ id textColor(id self, SEL)
 {
     if (id color = object_getIvar(self, ivars().textColor))
         return color;
-    return send<id()>(objc_getClass("UIColor"), SEL_("labelColor"));
+    return labelColor();
 }
 void setTextColor(id self, SEL, id color) { object_setIvar(self, ivars().textColor, color); }
 

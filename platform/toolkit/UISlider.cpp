@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIView.h"
@@ -48,11 +49,10 @@ id initWithFrame(id self, SEL _cmd, CGRect frame)
         return nullptr;
     number(self, ivars().maximum) = 1;
     addPart(self, ivars().track, UIColorWithRGBA(0.47, 0.47, 0.5, 0.2), kSliderTrackHeight / 2);
-    addPart(self, ivars().fill, send<id()>(UIColorClass(), SEL_("systemBlueColor")), kSliderTrackHeight / 2);
-    id thumb = addPart(self, ivars().thumb, send<id()>(UIColorClass(), SEL_("whiteColor")), kSliderThumbSide / 2);
+    addPart(self, ivars().fill, systemBlueColor(), kSliderTrackHeight / 2);
+    id thumb = addPart(self, ivars().thumb, whiteColor(), kSliderThumbSide / 2);
     id layer = send<id()>(thumb, SEL_("layer"));
-    send<void(id)>(
-        layer, SEL_("setShadowColor:"), send<id()>(send<id()>(UIColorClass(), SEL_("blackColor")), SEL_("CGColor")));
+    send<void(id)>(layer, SEL_("setShadowColor:"), CGColorOf(blackColor()));
     send<void(float)>(layer, SEL_("setShadowOpacity:"), 0.2F);
     send<void(double)>(layer, SEL_("setShadowRadius:"), 3.0);
     send<void(CGSize)>(layer, SEL_("setShadowOffset:"), CGSizeMake(0, 2));

@@ -7,6 +7,7 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIScrollView.h"
 #include "platform/toolkit/UITableViewCell.h"
@@ -170,7 +171,7 @@ void loadSupplement(id self, id dataSource, const Supplement& kind, long section
     Ref<Object> label
         = adopt(send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
     send<void(id)>(label, SEL_("setText:"), title);
-    send<void(id)>(label, SEL_("setTextColor:"), send<id()>(objc_getClass("UIColor"), SEL_("secondaryLabelColor")));
+    send<void(id)>(label, SEL_("setTextColor:"), secondaryLabelColor());
     send<void(id, id)>(ivar(self, kind.labels), SEL_("setObject:forKey:"), label.get(), sectionKey(section));
     send<void(id)>(self, SEL_("addSubview:"), label.get());
 }

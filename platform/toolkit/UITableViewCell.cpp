@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UITableView.h"
@@ -45,16 +46,14 @@ id initWithStyle(id self, SEL, long style, id reuseIdentifier)
     object_ivarStorage<long>(self, ivars().style) = style;
     Ref<Object> identifier = adopt(send<id()>(reuseIdentifier, SEL_("copy")));
     object_setIvar(self, ivars().reuseIdentifier, identifier);
-    send<void(id)>(
-        self, SEL_("setBackgroundColor:"), send<id()>(objc_getClass("UIColor"), SEL_("systemBackgroundColor")));
+    send<void(id)>(self, SEL_("setBackgroundColor:"), systemBackgroundColor());
     Ref<Object> content = makeView(UIViewClass());
     object_setIvar(self, ivars().contentView, content);
     send<void(id)>(self, SEL_("addSubview:"), content.get());
     if (style == UITableViewCellStyleSubtitle) {
         Ref<Object> detail = makeView(UILabelClass());
         send<void(id)>(detail, SEL_("setFont:"), UIFontSystem(kCellDetailPointSize));
-        send<void(id)>(
-            detail, SEL_("setTextColor:"), send<id()>(objc_getClass("UIColor"), SEL_("secondaryLabelColor")));
+        send<void(id)>(detail, SEL_("setTextColor:"), secondaryLabelColor());
         object_setIvar(self, ivars().detailTextLabel, detail);
         send<void(id)>(content, SEL_("addSubview:"), detail.get());
     }

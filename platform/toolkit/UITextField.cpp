@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
@@ -108,7 +109,7 @@ id textColor(id self, SEL)
 {
     if (id color = object_getIvar(self, ivars().textColor))
         return color;
-    return send<id()>(objc_getClass("UIColor"), SEL_("labelColor"));
+    return labelColor();
 }
 void setTextColor(id self, SEL, id color)
 {

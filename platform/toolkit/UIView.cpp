@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/CALayer.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/internal/LayoutInputs.h"
@@ -188,7 +189,7 @@ id backgroundColor(id self, SEL) { return asView(self)->backgroundColor.get(); }
 void setBackgroundColor(id self, SEL, id colour)
 {
     asView(self)->backgroundColor = colour;
-    send<void(id)>(layerOf(self), SEL_("setBackgroundColor:"), send<id()>(colour, SEL_("CGColor")));
+    send<void(id)>(layerOf(self), SEL_("setBackgroundColor:"), CGColorOf(colour));
 }
 
 id tintColor(id self, SEL)

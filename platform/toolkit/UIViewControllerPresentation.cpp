@@ -9,6 +9,7 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
@@ -75,8 +76,7 @@ void showAsSheet(id window, id presented)
     const CGRect bounds = send<CGRect()>(window, SEL_("bounds"));
     Ref<Object> dimming
         = adopt(send<id(CGRect)>(send<id()>(dimmingViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), bounds));
-    send<void(id)>(dimming, SEL_("setBackgroundColor:"),
-        send<id(double, double)>(objc_getClass("UIColor"), SEL_("colorWithWhite:alpha:"), 0.0, kSheetDimmingAlpha));
+    send<void(id)>(dimming, SEL_("setBackgroundColor:"), colorWithWhite(0.0, kSheetDimmingAlpha));
     send<void(id, long)>(window, SEL_("insertSubview:atIndex:"), dimming.get(), 0L);
     id view = send<id()>(presented, SEL_("view"));
     send<void(CGRect)>(view, SEL_("setFrame:"), device::sheetFrame(bounds));

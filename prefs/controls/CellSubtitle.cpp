@@ -3,6 +3,7 @@
 #include "prefs/controls/ListedValues.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/ColorMessages.h"
 
 namespace lumiqa {
 
@@ -24,8 +25,7 @@ void showSubtitle(id cell, id specifier, const char* linesKey, long absentLines,
 
 void showSubtitleColour(id cell)
 {
-    send<void(id)>(send<id()>(cell, SEL_("detailTextLabel")), SEL_("setTextColor:"),
-        send<id()>(objc_getClass("UIColor"), SEL_("secondaryLabelColor")));
+    send<void(id)>(send<id()>(cell, SEL_("detailTextLabel")), SEL_("setTextColor:"), secondaryLabelColor());
 }
 
 } // namespace lumiqa

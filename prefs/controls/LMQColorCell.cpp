@@ -8,6 +8,7 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -26,14 +27,12 @@ constexpr long kPageSheet = 1;
 constexpr std::array<const char*, 4> kComponents { "red", "green", "blue", "alpha" };
 
 id swatch(id self) { return send<id()>(self, SEL_("control")); }
-id colourClass() { return objc_getClass("UIColor"); }
-id secondaryLabelColour() { return send<id()>(colourClass(), SEL_("secondaryLabelColor")); }
 id defaults() { return send<id()>(objc_getClass("NSUserDefaults"), SEL_("standardUserDefaults")); }
 id rowKey(id self) { return specifierProperty(send<id()>(self, SEL_("specifier")), "key"); }
 
 void showSwatch(id self, bool enabled)
 {
-    setBackgroundColor(swatch(self), enabled ? send<id()>(self, SEL_("selectedColor")) : secondaryLabelColour());
+    setBackgroundColor(swatch(self), enabled ? send<id()>(self, SEL_("selectedColor")) : secondaryLabelColor());
 }
 
 id initWithStyle(id self, SEL cmd, long, id reuseIdentifier, id specifier)
@@ -110,12 +109,11 @@ id selectedColor(id self, SEL)
 {
     id stored = send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), rowKey(self), NSStr(kDomain));
     if (!isNSDictionary(stored))
-        return send<id(double, double)>(colourClass(), SEL_("colorWithWhite:alpha:"), 1.0, 0.25);
+        return colorWithWhite(1.0, 0.25);
     std::array<double, 4> rgba {};
     for (size_t i = 0; i < kComponents.size(); ++i)
         rgba[i] = storedComponent(stored, kComponents[i]);
-    return send<id(double, double, double, double)>(
-        colourClass(), SEL_("colorWithRed:green:blue:alpha:"), rgba[0], rgba[1], rgba[2], rgba[3]);
+    return colorWithRed(rgba[0], rgba[1], rgba[2], rgba[3]);
 }
 
 void didSelectColor(id self, SEL, id picker)
@@ -135,8 +133,7 @@ void didSelectColor(id self, SEL, id picker)
 id dictionaryForColor(id, SEL, id colour)
 {
     std::array<double, 4> rgba {};
-    if (!send<bool(double*, double*, double*, double*)>(
-            colour, SEL_("getRed:green:blue:alpha:"), &rgba[0], &rgba[1], &rgba[2], &rgba[3]))
+    if (!getRGBA(colour, &rgba[0], &rgba[1], &rgba[2], &rgba[3]))
         return nullptr;
     id dictionary = NSMutableDictionaryNew();
     for (size_t i = 0; i < kComponents.size(); ++i)

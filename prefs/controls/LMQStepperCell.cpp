@@ -8,6 +8,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/preferences/PSSpecifier.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
 #include <cmath>
@@ -69,7 +70,7 @@ void refreshCellContents(id self, SEL cmd, id specifier)
 {
     applyRange(stepper(self), specifier);
     sendSuper<void(id)>(LMQStepperCellClass(), self, cmd, specifier);
-    setBackgroundColor(self, send<id()>(objc_getClass("UIColor"), SEL_("clearColor")));
+    setBackgroundColor(self, clearColor());
     showSubtitle(self, specifier, "subtitleLines", 0, ZeroLines::MeansNoLimit);
     send<void()>(self, SEL_("_updateLabel"));
 }

@@ -7,6 +7,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -43,28 +44,24 @@ constexpr std::array<const char*, 6> kColourSetters { "setThumbOnTintColor:", "s
     "setTrackOnTintColor:", "setTrackOffTintColor:", "setThumbDisabledTintColor:", "setTrackDisabledTintColor:" };
 
 Class toolkitClass(const char* name) { return objc_getClass(name); }
-id rgba(double red, double green, double blue, double alpha)
-{
-    return send<id(double, double, double, double)>(
-        toolkitClass("UIColor"), SEL_("colorWithRed:green:blue:alpha:"), red, green, blue, alpha);
-}
 id named(const char* selector) { return send<id()>(toolkitClass("UIColor"), sel(selector)); }
 id alloc(const char* className) { return send<id()>(toolkitClass(className), SEL_("alloc")); }
 
 void setBasePalette(id self)
 {
-    const std::array<id, 6> colours { rgba(52 / 255.0, 109 / 255.0, 241 / 255.0, 1),
-        rgba(249 / 255.0, 249 / 255.0, 249 / 255.0, 1), rgba(143 / 255.0, 179 / 255.0, 247 / 255.0, 1),
-        rgba(193 / 255.0, 193 / 255.0, 193 / 255.0, 1), rgba(174 / 255.0, 174 / 255.0, 174 / 255.0, 1),
-        rgba(203 / 255.0, 203 / 255.0, 203 / 255.0, 1) };
+    const std::array<id, 6> colours { colorWithRed(52 / 255.0, 109 / 255.0, 241 / 255.0, 1),
+        colorWithRed(249 / 255.0, 249 / 255.0, 249 / 255.0, 1), colorWithRed(143 / 255.0, 179 / 255.0, 247 / 255.0, 1),
+        colorWithRed(193 / 255.0, 193 / 255.0, 193 / 255.0, 1), colorWithRed(174 / 255.0, 174 / 255.0, 174 / 255.0, 1),
+        colorWithRed(203 / 255.0, 203 / 255.0, 203 / 255.0, 1) };
     for (size_t i = 0; i < colours.size(); ++i)
         send<void(id)>(self, sel(kColourSetters[i]), colours[i]);
 }
 
 void setStyledPalette(id self)
 {
-    const std::array<id, 6> colours { rgba(0.2, 0.6, 0.86, 1), named("systemGray3Color"), rgba(0.36, 0.68, 0.89, 1),
-        named("systemGrayColor"), named("systemGray2Color"), named("systemGray2Color") };
+    const std::array<id, 6> colours { colorWithRed(0.2, 0.6, 0.86, 1), named("systemGray3Color"),
+        colorWithRed(0.36, 0.68, 0.89, 1), named("systemGrayColor"), named("systemGray2Color"),
+        named("systemGray2Color") };
     for (size_t i = 0; i < colours.size(); ++i)
         send<void(id)>(self, sel(kColourSetters[i]), colours[i]);
 }
@@ -160,8 +157,7 @@ id makeGradient(id thumbButton)
     id gradient = send<id()>(toolkitClass("CAGradientLayer"), SEL_("layer"));
     send<void(id)>(gradient, SEL_("setName:"), NSStr(kGradientName));
     send<void(id)>(gradient, SEL_("setColors:"),
-        NSArrayOf({ send<id()>(rgba(0, 0.81, 1, 1), SEL_("CGColor")),
-            send<id()>(rgba(0.27, 0.59, 0.99, 1), SEL_("CGColor")) }));
+        NSArrayOf({ CGColorOf(colorWithRed(0, 0.81, 1, 1)), CGColorOf(colorWithRed(0.27, 0.59, 0.99, 1)) }));
     send<void(id)>(gradient, SEL_("setLocations:"),
         NSArrayOf({ NSNumberWithDouble(0), NSNumberWithDouble(0.5), NSNumberWithDouble(1) }));
     send<void(CGPoint)>(gradient, SEL_("setStartPoint:"), CGPointMake(0, 0));
@@ -218,7 +214,7 @@ id initWithSizeState(id self, SEL, int size, int state)
     setCornerRadius(thumbLayer, thumbFrame.size.height / 2);
     send<void(float)>(thumbLayer, SEL_("setShadowOpacity:"), 0.5F);
     send<void(CGSize)>(thumbLayer, SEL_("setShadowOffset:"), CGSizeMake(0, 1));
-    send<void(id)>(thumbLayer, SEL_("setShadowColor:"), send<id()>(named("blackColor"), SEL_("CGColor")));
+    send<void(id)>(thumbLayer, SEL_("setShadowColor:"), CGColorOf(named("blackColor")));
     send<void(double)>(thumbLayer, SEL_("setShadowRadius:"), 2.0);
     addThumbEvents(self, thumbButton);
     addSubview(self, thumbButton.get());

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/services/AudioServices.h"
+#include "platform/toolkit/ColorMessages.h"
 
 namespace {
 
@@ -34,11 +35,7 @@ void refreshCellContents(id self, SEL cmd, id specifier)
     showRowSubtitle(self, specifier);
 }
 
-id colour(double red, double green, double blue)
-{
-    return send<id(double, double, double, double)>(
-        objc_getClass("UIColor"), SEL_("colorWithRed:green:blue:alpha:"), red, green, blue, 1.0);
-}
+id colour(double red, double green, double blue) { return colorWithRed(red, green, blue, 1.0); }
 id named(const char* selector) { return send<id()>(objc_getClass("UIColor"), sel(selector)); }
 
 id newControl(id self, SEL)

@@ -17,6 +17,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/services/AudioServices.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -140,9 +141,7 @@ void viewDidLoad(id self, SEL cmd)
     id imageLayer = layerOf(image);
     setCornerRadius(imageLayer, 24.0);
     setContinuousCorners(imageLayer, true);
-    setBorderColor(imageLayer,
-        send<id()>(
-            send<id(double, double)>(named("UIColor"), SEL_("colorWithWhite:alpha:"), 1.0, 0.25), SEL_("CGColor")));
+    setBorderColor(imageLayer, CGColorOf(colorWithWhite(1.0, 0.25)));
     setBorderWidth(imageLayer, 1.0);
     send<void(id)>(self, SEL_("setHeaderImageView:"), image);
     setLargeTitleAlways(self);

@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -71,7 +72,7 @@ void addHeaderLabel(id header, id text, double width)
     Ref<Object> label = adopt(
         send<id(CGRect)>(send<id()>(objc_getClass("UILabel"), SEL_("alloc")), SEL_("initWithFrame:"), CGRect {}));
     setTranslatesAutoresizingMaskIntoConstraints(label, false);
-    send<void(id)>(label, SEL_("setTextColor:"), send<id()>(objc_getClass("UIColor"), SEL_("labelColor")));
+    send<void(id)>(label, SEL_("setTextColor:"), labelColor());
     send<void(id)>(label, SEL_("setText:"), text);
     send<void(id)>(label, SEL_("setFont:"),
         send<id(double, double)>(objc_getClass("UIFont"), SEL_("systemFontOfSize:weight:"), 36.0, UIFontWeightBold));

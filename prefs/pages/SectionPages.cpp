@@ -3,6 +3,7 @@
 #include "prefs/pages/LMQController.h"
 #include "prefs/pages/PageSpecifiers.h"
 
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
 #include <array>
@@ -42,7 +43,7 @@ id cellForRow(id self, SEL cmd, id table, id indexPath)
 
 id sectionPageCell(Class cls, id self, SEL cmd, id table, id indexPath)
 {
-    setBackgroundColor(table, send<id()>(objc_getClass("UIColor"), SEL_("clearColor")));
+    setBackgroundColor(table, clearColor());
     return sendSuper<id(id, id)>(cls, self, cmd, table, indexPath);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/CGPath.h"
+#include "platform/toolkit/ColorMessages.h"
 
 #include <string>
 
@@ -26,8 +27,7 @@ nlohmann::json colourJson(id colour)
         return nullptr;
     double rgba[4] = { 0, 0, 0, 0 };
     if (!CGColorGetRGBA(colour, rgba) && respondsTo(colour, SEL_("getRed:green:blue:alpha:"))) {
-        if (!send<bool(double*, double*, double*, double*)>(
-                colour, SEL_("getRed:green:blue:alpha:"), &rgba[0], &rgba[1], &rgba[2], &rgba[3]))
+        if (!getRGBA(colour, &rgba[0], &rgba[1], &rgba[2], &rgba[3]))
             rgba[0] = rgba[1] = rgba[2] = rgba[3] = 0;
     }
     return { rgba[0], rgba[1], rgba[2], rgba[3] };

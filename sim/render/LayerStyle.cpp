@@ -3,6 +3,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/CGColor.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -16,8 +17,7 @@ std::optional<Rgba> colourOf(id colour)
     if (CGColorGetRGBA(colour, rgba.data()))
         return rgba;
     if (send<bool(SEL)>(colour, SEL_("respondsToSelector:"), SEL_("getRed:green:blue:alpha:"))
-        && send<bool(double*, double*, double*, double*)>(
-            colour, SEL_("getRed:green:blue:alpha:"), &rgba[0], &rgba[1], &rgba[2], &rgba[3]))
+        && getRGBA(colour, &rgba[0], &rgba[1], &rgba[2], &rgba[3]))
         return rgba;
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Object.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
 
@@ -40,8 +41,7 @@ void paintTime(cairo_t* cr, double middle, double shade)
     send<void(id)>(label, SEL_("setText:"), NSStr("9:41"));
     send<void(id)>(label, SEL_("setFont:"), UIFontSystem(17, UIFontWeightSemibold));
     send<void(long)>(label, SEL_("setTextAlignment:"), long { NSTextAlignmentCenter });
-    send<void(id)>(label, SEL_("setTextColor:"),
-        send<id(double, double)>(objc_getClass("UIColor"), SEL_("colorWithWhite:alpha:"), shade, 1.0));
+    send<void(id)>(label, SEL_("setTextColor:"), colorWithWhite(shade, 1.0));
     paintLabel(cr, label, CGRectMake(kTimeCentre - kTimeWidth / 2, middle - 11, kTimeWidth, 22));
 }
 

@@ -13,6 +13,7 @@
 #include "platform/preferences/PSListController.h"
 #include "platform/preferences/PSSpecifier.h"
 #include "platform/substrate/TweakLoader.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/TouchSimulation.h"
@@ -69,7 +70,7 @@ id trailingActions(id, SEL, id, id)
 {
     id action = send<id(long, id, id)>(
         UIContextualActionClass(), SEL_("contextualActionWithStyle:title:handler:"), 0L, NSStr("Reset"), nullptr);
-    setBackgroundColor(action, send<id()>(UIColorClass(), SEL_("systemRedColor")));
+    setBackgroundColor(action, systemRedColor());
     return send<id(id)>(UISwipeActionsConfigurationClass(), SEL_("configurationWithActions:"), NSArrayOf({ action }));
 }
 
@@ -246,8 +247,8 @@ TEST_F(SettingsChrome, ThePanesBackButtonIsARoundGlassChevronThatGoesBack)
     EXPECT_FALSE(send<bool()>(glass[0], SEL_("translatesAutoresizingMaskIntoConstraints")));
     EXPECT_DOUBLE_EQ(cornerRadiusOf(layerOf(glass[0])), 22);
     EXPECT_TRUE(send<bool()>(layerOf(glass[0]), SEL_("masksToBounds")));
-    EXPECT_EQ(send<id()>(glass[0], SEL_("backgroundColor")), send<id()>(UIColorClass(), SEL_("clearColor")));
-    EXPECT_EQ(send<id()>(glass[0], SEL_("tintColor")), send<id()>(UIColorClass(), SEL_("labelColor")));
+    EXPECT_EQ(send<id()>(glass[0], SEL_("backgroundColor")), clearColor());
+    EXPECT_EQ(send<id()>(glass[0], SEL_("tintColor")), labelColor());
     id chevron = send<id(unsigned long)>(glass[0], SEL_("imageForState:"), 0UL);
     EXPECT_EQ(UIImageSymbolName(chevron), "chevron.backward");
     EXPECT_EQ(send<long()>(chevron, SEL_("renderingMode")), UIImageRenderingModeAlwaysTemplate);
@@ -378,12 +379,12 @@ TEST_P(SwipeOnPage, SectionPagesShowOnlyTheActionsSymbol)
     ASSERT_EQ(buttons.size(), 1U);
     id background = send<id()>(buttons[0], SEL_("backgroundView"));
     EXPECT_EQ(isHidden(background), !GetParam().backgroundShows);
-    EXPECT_EQ(send<id()>(background, SEL_("backgroundColor")), send<id()>(UIColorClass(), SEL_("systemRedColor")))
+    EXPECT_EQ(send<id()>(background, SEL_("backgroundColor")), systemRedColor())
         << "the colour reaches the host unchanged";
 
     // The host colours the button again: hidden again on a section page.
     setHidden(background, false);
-    setBackgroundColor(buttons[0], send<id()>(UIColorClass(), SEL_("systemBlueColor")));
+    setBackgroundColor(buttons[0], systemBlueColor());
     EXPECT_EQ(isHidden(background), !GetParam().backgroundShows);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/services/UIPasteboard.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "tests/support/LogLines.h"
 
 #include <plist/plist.h>
@@ -173,8 +174,7 @@ TEST_F(AboutPage, WithSafariLinksOpenInAppTinted)
     id shown = presented();
     ASSERT_STREQ(object_getClassName(shown), "SFSafariViewController");
     double rgba[4] {};
-    send<bool(double*, double*, double*, double*)>(send<id()>(shown, SEL_("preferredControlTintColor")),
-        SEL_("getRed:green:blue:alpha:"), &rgba[0], &rgba[1], &rgba[2], &rgba[3]);
+    getRGBA(send<id()>(shown, SEL_("preferredControlTintColor")), &rgba[0], &rgba[1], &rgba[2], &rgba[3]);
     EXPECT_THAT(rgba, ElementsAre(0.0, 0.66, 1.0, 1.0));
 }
 

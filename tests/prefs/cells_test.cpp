@@ -7,6 +7,7 @@
 
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -352,8 +353,7 @@ TEST_F(Cells, APickedColourIsStoredWithEachComponentClampedToTheUnitRange)
     const Case cases[] = {
         { "in range", UIColorWithRGBA(0.25, 0.5, 0.75, 0.5), { 0.25, 0.5, 0.75, 0.5 } },
         { "out of range", UIColorWithRGBA(1.5, -0.25, 0.5, 2), { 1, 0, 0.5, 1 } },
-        { "grey", send<id(double, double)>(objc_getClass("UIColor"), SEL_("colorWithWhite:alpha:"), 0.5, 0.75),
-            { 0.5, 0.5, 0.5, 0.75 } },
+        { "grey", colorWithWhite(0.5, 0.75), { 0.5, 0.5, 0.5, 0.75 } },
     };
     id cell = cellAt(showPage({ colourRow() }), 0);
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIImage.h"
@@ -35,7 +36,7 @@ protected:
             send<void(id, unsigned long)>(button, SEL_("setTitle:forState:"), title, UIControlStateNormal);
         if (image)
             send<void(id, unsigned long)>(button, SEL_("setImage:forState:"), image, UIControlStateNormal);
-        setTintColor(button, send<id()>(UIColorClass(), SEL_("whiteColor")));
+        setTintColor(button, whiteColor());
         setBackgroundColor(button, UIColorWithRGBA(0, 0, 1, 1));
         layoutIfNeeded(button);
         id root = makeLayer(CGRectMake(0, 0, 74, 44), cgColour(1, 1, 1));

@@ -4,6 +4,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIColorPickerViewController.h"
@@ -31,8 +32,7 @@ std::vector<std::string> gHeard;
 RGBA componentsOf(id colour)
 {
     RGBA c { -9, -9, -9, -9 };
-    send<bool(double*, double*, double*, double*)>(
-        colour, SEL_("getRed:green:blue:alpha:"), &c[0], &c[1], &c[2], &c[3]);
+    getRGBA(colour, &c[0], &c[1], &c[2], &c[3]);
     return c;
 }
 
@@ -100,8 +100,7 @@ protected:
         send<void(bool)>(picker, SEL_("setSupportsAlpha:"), true);
         send<void(long)>(picker, SEL_("setModalPresentationStyle:"), long { UIModalPresentationPageSheet });
         send<void(bool)>(picker, SEL_("setModalInPresentation:"), true);
-        send<void(id)>(picker, SEL_("setSelectedColor:"),
-            send<id(double, double)>(UIColorClass(), SEL_("colorWithWhite:alpha:"), 1.0, 0.25));
+        send<void(id)>(picker, SEL_("setSelectedColor:"), colorWithWhite(1.0, 0.25));
         send<void(id, bool, id)>(
             m_presenter, SEL_("presentViewController:animated:completion:"), picker, true, nullptr);
         RunLoop::main().runUntilIdle();

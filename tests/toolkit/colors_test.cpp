@@ -1,6 +1,7 @@
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/CGColor.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIView.h"
@@ -20,8 +21,7 @@ protected:
     static RGBA componentsOf(id uiColor)
     {
         RGBA out { -9, -9, -9, -9 };
-        EXPECT_TRUE(send<bool(double*, double*, double*, double*)>(
-            uiColor, sel("getRed:green:blue:alpha:"), &out[0], &out[1], &out[2], &out[3]));
+        EXPECT_TRUE(getRGBA(uiColor, &out[0], &out[1], &out[2], &out[3]));
         return out;
     }
     static RGBA cgComponentsOf(id cgColor)
@@ -38,11 +38,7 @@ protected:
         device::setRoot(m_root);
         return image;
     }
-    static id rgba(RGBA c)
-    {
-        return send<id(double, double, double, double)>(
-            UIColorClass(), sel("colorWithRed:green:blue:alpha:"), c[0], c[1], c[2], c[3]);
-    }
+    static id rgba(RGBA c) { return colorWithRed(c[0], c[1], c[2], c[3]); }
 
     AutoreleasePool m_pool;
     const std::filesystem::path m_root { device::root() };
@@ -60,18 +56,18 @@ TEST_F(Colors, ComponentsAreKeptExactlyAsGivenWithoutClamping)
     for (const RGBA& c : cases) {
         id color = rgba(c);
         EXPECT_EQ(componentsOf(color), c);
-        EXPECT_EQ(cgComponentsOf(send<id()>(color, sel("CGColor"))), c);
+        EXPECT_EQ(cgComponentsOf(CGColorOf(color)), c);
     }
 
-    id grey = send<id(double, double)>(UIColorClass(), sel("colorWithWhite:alpha:"), 1.0, 0.25);
+    id grey = colorWithWhite(1.0, 0.25);
     EXPECT_EQ(componentsOf(grey), (RGBA { 1, 1, 1, 0.25 }));
-    id dim = send<id(double, double)>(UIColorClass(), sel("colorWithWhite:alpha:"), -0.5, 3.0);
+    id dim = colorWithWhite(-0.5, 3.0);
     EXPECT_EQ(componentsOf(dim), (RGBA { -0.5, -0.5, -0.5, 3.0 }));
 }
 
 TEST_F(Colors, AlphaCopyReplacesOnlyAlphaAndLeavesTheOriginal)
 {
-    id white = send<id()>(UIColorClass(), sel("whiteColor"));
+    id white = whiteColor();
     id faint = send<id(double)>(white, sel("colorWithAlphaComponent:"), 0.1);
     EXPECT_EQ(componentsOf(faint), (RGBA { 1, 1, 1, 0.1 }));
     EXPECT_EQ(componentsOf(white), (RGBA { 1, 1, 1, 1 }));
@@ -79,17 +75,17 @@ TEST_F(Colors, AlphaCopyReplacesOnlyAlphaAndLeavesTheOriginal)
 
     id odd = send<id(double)>(rgba({ 0.2, 1.4, -0.1, 0.5 }), sel("colorWithAlphaComponent:"), 7.0);
     EXPECT_EQ(componentsOf(odd), (RGBA { 0.2, 1.4, -0.1, 7.0 }));
-    EXPECT_EQ(cgComponentsOf(send<id()>(odd, sel("CGColor"))), (RGBA { 0.2, 1.4, -0.1, 7.0 }));
+    EXPECT_EQ(cgComponentsOf(CGColorOf(odd)), (RGBA { 0.2, 1.4, -0.1, 7.0 }));
 }
 
 TEST_F(Colors, CGColorRoundTripsAndLivesWithItsColor)
 {
     const RGBA c { 0.9, 0.85, 1.0, 0.1 };
     id color = rgba(c);
-    id cg = send<id()>(color, sel("CGColor"));
+    id cg = CGColorOf(color);
     ASSERT_NE(cg, nullptr);
     EXPECT_STREQ(object_getClassName(cg), "CGColor");
-    EXPECT_EQ(send<id()>(color, sel("CGColor")), cg) << "one CGColor per colour";
+    EXPECT_EQ(CGColorOf(color), cg) << "one CGColor per colour";
     EXPECT_EQ(CGColorGetNumberOfComponents(cg), 4u);
     EXPECT_EQ(CGColorGetAlpha(cg), 0.1);
     EXPECT_EQ(RGBA({ CGColorGetComponents(cg)[0], CGColorGetComponents(cg)[1], CGColorGetComponents(cg)[2],
@@ -100,7 +96,7 @@ TEST_F(Colors, CGColorRoundTripsAndLivesWithItsColor)
     EXPECT_EQ(componentsOf(back), c);
     EXPECT_TRUE(send<bool(id)>(back, sel("isEqual:"), color));
     EXPECT_EQ(send<unsigned long()>(back, sel("hash")), send<unsigned long()>(color, sel("hash")));
-    EXPECT_TRUE(CGColorEqualToColor(send<id()>(back, sel("CGColor")), cg));
+    EXPECT_TRUE(CGColorEqualToColor(CGColorOf(back), cg));
 
     // The CGColor is owned by its UIColor: it outlives the pool it was made in.
     Ref<Object> kept;
@@ -108,10 +104,10 @@ TEST_F(Colors, CGColorRoundTripsAndLivesWithItsColor)
     {
         AutoreleasePool inner;
         kept = send<id(double)>(color, sel("colorWithAlphaComponent:"), 0.5);
-        keptCG = send<id()>(kept, sel("CGColor"));
+        keptCG = CGColorOf(kept);
     }
     EXPECT_EQ(cgComponentsOf(keptCG), (RGBA { 0.9, 0.85, 1.0, 0.5 }));
-    EXPECT_EQ(send<id()>(kept, sel("CGColor")), keptCG);
+    EXPECT_EQ(CGColorOf(kept), keptCG);
 
     Ref<Object> created = adopt(CGColorCreateRGBA(1, 2, 3, 4));
     EXPECT_EQ(cgComponentsOf(created), (RGBA { 1, 2, 3, 4 }));
@@ -131,8 +127,7 @@ TEST_F(Colors, AccessorsRefuseWhatIsNotAColor)
     EXPECT_EQ(send<id(id)>(UIColorClass(), sel("colorWithCGColor:"), nullptr), nullptr);
 
     double red = 0, alpha = 0;
-    EXPECT_TRUE(send<bool(double*, double*, double*, double*)>(
-        rgba({ 0.3, 0.4, 0.5, 0.6 }), sel("getRed:green:blue:alpha:"), &red, nullptr, nullptr, &alpha));
+    EXPECT_TRUE(getRGBA(rgba({ 0.3, 0.4, 0.5, 0.6 }), &red, nullptr, nullptr, &alpha));
     EXPECT_EQ(red, 0.3);
     EXPECT_EQ(alpha, 0.6);
 }
@@ -141,9 +136,7 @@ TEST_F(Colors, GetRedAnswersGreyAndRgbColoursAndWritesNothingForAPattern)
 {
     id image = symbol("chevron.backward");
     ASSERT_NE(image, nullptr);
-    auto white = [](double w, double a) {
-        return send<id(double, double)>(UIColorClass(), sel("colorWithWhite:alpha:"), w, a);
-    };
+    auto white = [](double w, double a) { return colorWithWhite(w, a); };
     auto pattern = [image] { return send<id(id)>(UIColorClass(), sel("colorWithPatternImage:"), image); };
     const struct {
         const char* what;
@@ -175,10 +168,7 @@ TEST_F(Colors, GetRedAnswersGreyAndRgbColoursAndWritesNothingForAPattern)
         id colour = c.make();
         ASSERT_NE(colour, nullptr) << c.what;
         RGBA out { -9, -9, -9, -9 };
-        EXPECT_EQ(send<bool(double*, double*, double*, double*)>(
-                      colour, sel("getRed:green:blue:alpha:"), &out[0], &out[1], &out[2], &out[3]),
-            c.answers)
-            << c.what;
+        EXPECT_EQ(getRGBA(colour, &out[0], &out[1], &out[2], &out[3]), c.answers) << c.what;
         EXPECT_EQ(out, c.expected) << c.what;
         RGBA direct { -9, -9, -9, -9 };
         EXPECT_EQ(UIColorGetRGBA(colour, direct.data()), c.answers) << c.what;
@@ -194,7 +184,7 @@ TEST_F(Colors, APatternHoldsItsImageAndGivesLayersNoColour)
     ASSERT_NE(other, nullptr);
     auto pattern = [](id picture) { return send<id(id)>(UIColorClass(), sel("colorWithPatternImage:"), picture); };
     id tiled = pattern(image);
-    EXPECT_EQ(send<id()>(tiled, sel("CGColor")), nullptr);
+    EXPECT_EQ(CGColorOf(tiled), nullptr);
     EXPECT_TRUE(send<bool(id)>(tiled, sel("isEqual:"), pattern(image)));
     EXPECT_EQ(send<unsigned long()>(tiled, sel("hash")), send<unsigned long()>(pattern(image), sel("hash")));
     EXPECT_FALSE(send<bool(id)>(tiled, sel("isEqual:"), pattern(other)));

@@ -1,5 +1,6 @@
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
@@ -84,15 +85,14 @@ TEST_F(ImageViews, KeepsItsImageAndContentMode)
 
 TEST_F(ImageViews, TintColorIsInheritedFromTheSuperview)
 {
-    id accent = send<id(double, double, double, double)>(
-        UIColorClass(), sel("colorWithRed:green:blue:alpha:"), 0.0, 0.66, 1.0, 1.0);
+    id accent = colorWithRed(0.0, 0.66, 1.0, 1.0);
     Ref<Object> container = adopt(send<id()>(UIViewClass(), sel("new")));
     send<void(id)>(container, sel("setTintColor:"), accent);
     Ref<Object> view = imageView(m_picture);
     send<void(id)>(container, sel("addSubview:"), view.get());
     EXPECT_EQ(send<id()>(view, sel("tintColor")), accent);
 
-    id white = send<id()>(UIColorClass(), sel("whiteColor"));
+    id white = whiteColor();
     send<void(id)>(view, sel("setTintColor:"), white);
     EXPECT_EQ(send<id()>(view, sel("tintColor")), white);
 }

@@ -2,6 +2,7 @@
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageSymbolConfiguration.h"
@@ -271,7 +272,7 @@ TEST_F(Images, TintingPaintsTheMaskInTheColourAndIgnoresTheViewTint)
     id glyph = send<id(long)>(symbol("checkmark"), sel("imageWithRenderingMode:"), UIImageRenderingModeAlwaysTemplate);
     const Bytes mask = pixelsOf(glyph);
 
-    id white = send<id()>(UIColorClass(), sel("whiteColor"));
+    id white = whiteColor();
     id tinted = send<id(id)>(glyph, sel("imageWithTintColor:"), white);
     ASSERT_NE(tinted, nullptr);
     EXPECT_NE(tinted, glyph);
@@ -290,8 +291,7 @@ TEST_F(Images, TintingPaintsTheMaskInTheColourAndIgnoresTheViewTint)
 
     // A picture's colours are replaced and its alpha is scaled by the colour's alpha.
     writeFile("/var/mobile/pic.png", PngBytes::encode({ 2, 1, 6, 8, { 10, 20, 30, 200, 1, 2, 3, 0 } }));
-    id green = send<id(double, double, double, double)>(
-        UIColorClass(), sel("colorWithRed:green:blue:alpha:"), 0.0, 1.0, 0.2, 0.5);
+    id green = colorWithRed(0.0, 1.0, 0.2, 0.5);
     EXPECT_EQ(pixelsOf(send<id(id)>(imageAt("/var/mobile/pic.png"), sel("imageWithTintColor:"), green)),
         (Bytes { 0, 255, 51, 100, 0, 255, 51, 0 }));
 
@@ -314,9 +314,8 @@ TEST_F(Images, ASymbolIsDrawnOnceForEachSizeAndWeightAndTintedOnceForEachColour)
         return pixels.rgba;
     };
     const auto tinted = [](id image, id colour) { return send<id(id)>(image, sel("imageWithTintColor:"), colour); };
-    id white = send<id()>(UIColorClass(), sel("whiteColor"));
-    id red = send<id(double, double, double, double)>(
-        UIColorClass(), sel("colorWithRed:green:blue:alpha:"), 1.0, 0.0, 0.0, 1.0);
+    id white = whiteColor();
+    id red = colorWithRed(1.0, 0.0, 0.0, 1.0);
 
     id first = configured(20, UIImageSymbolWeightRegular);
     id again = configured(20, UIImageSymbolWeightRegular);

@@ -5,6 +5,7 @@
 #include "platform/foundation/NSAttributedString.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/TextLayout.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIFont.h"
@@ -68,7 +69,7 @@ TEST_F(Labels, StartWithTheSystemFontTheLabelColourOneLineAndNoTouches)
     EXPECT_EQ(pointSize(defaultFont), 17);
     EXPECT_EQ(UIFontGetWeight(defaultFont), UIFontWeightRegular);
     double expected[4], actual[4];
-    ASSERT_TRUE(UIColorGetRGBA(send<id()>(UIColorClass(), sel("labelColor")), expected));
+    ASSERT_TRUE(UIColorGetRGBA(labelColor(), expected));
     ASSERT_TRUE(UIColorGetRGBA(send<id()>(label, sel("textColor")), actual));
     EXPECT_EQ(std::vector<double>(actual, actual + 4), std::vector<double>(expected, expected + 4));
     EXPECT_EQ(send<long()>(label, sel("textAlignment")), NSTextAlignmentNatural);

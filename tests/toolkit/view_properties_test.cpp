@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/CGColor.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIView.h"
@@ -162,7 +163,7 @@ TEST_F(ViewProperties, TintColourIsInheritedUntilSet)
     id root = make(UIViewClass(), CGRectZero);
     id child = make(UIViewClass(), CGRectZero);
     addSubview(root, child);
-    id systemBlue = send<id()>(UIColorClass(), SEL_("systemBlueColor"));
+    id systemBlue = systemBlueColor();
     ASSERT_NE(systemBlue, nullptr);
 
     EXPECT_TRUE(send<bool(id)>(send<id()>(child, SEL_("tintColor")), SEL_("isEqual:"), systemBlue));

@@ -6,6 +6,7 @@
 // depend on each other's order.
 #include "platform/foundation/Geometry.h"
 #include "platform/substrate/Substrate.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "tweak/groups/HookGroups.h"
 
 #include <gtest/gtest.h>
@@ -268,7 +269,7 @@ TEST(HookGroups, SettingsAppGroupCallsTheHookingPlatformForEveryRowInTableOrder)
     id button = send<id(CGRect)>(
         send<id()>(objc_getClass("UISwipeActionButton"), sel("alloc")), sel("initWithFrame:"), CGRectMake(0, 0, 74, 44))
                     ->autorelease();
-    id colour = send<id()>(objc_getClass("UIColor"), sel("systemRedColor"));
+    id colour = systemRedColor();
     send<void(id)>(button, sel("setBackgroundColor:"), colour);
     EXPECT_EQ(send<id()>(send<id()>(button, sel("backgroundView")), sel("backgroundColor")), colour);
 }

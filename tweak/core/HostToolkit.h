@@ -4,6 +4,7 @@
 #include "tweak/core/KeptClass.h"
 
 #include "platform/runtime/Send.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -14,8 +15,6 @@ namespace lumiqa {
 
 // Leaves the layer of `view` with no filters at all, so it draws unfiltered.
 inline void removeLayerFilters(id view) { setFilters(layerOf(view), nullptr); }
-
-inline id whiteColor() { return send<id()>(colorClass(), SEL_("whiteColor")); }
 
 // Whether `object` is of `cls` or a subclass of it; no for no class, as for no object.
 inline bool isKindOf(id object, Class cls) { return cls && send<bool(Class)>(object, SEL_("isKindOfClass:"), cls); }

@@ -3,6 +3,7 @@
 #include "tweak/core/HostToolkit.h"
 
 #include "platform/runtime/Ref.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 
 namespace lumiqa {
@@ -19,7 +20,7 @@ id hairlineBorderColor()
     static const Ref<Object> kept = [] {
         AutoreleasePool pool;
         id hairline = send<id(double)>(whiteColor(), SEL_("colorWithAlphaComponent:"), kHairlineAlpha);
-        return Ref<Object>(send<id()>(hairline, SEL_("CGColor")));
+        return Ref<Object>(CGColorOf(hairline));
     }();
     return kept.get();
 }

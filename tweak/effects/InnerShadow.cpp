@@ -7,6 +7,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Send.h"
 #include "platform/toolkit/CGPath.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -21,9 +22,8 @@ id shadowCGColor(const ShadowColor& stored)
     static ShadowColor keptFor {};
     static Ref<Object> kept;
     if (!kept || !(stored == keptFor)) {
-        id colour = send<id(double, double, double, double)>(
-            colorClass(), SEL_("colorWithRed:green:blue:alpha:"), stored.red, stored.green, stored.blue, stored.alpha);
-        kept = Ref<Object>(send<id()>(colour, SEL_("CGColor")));
+        id colour = colorWithRed(stored.red, stored.green, stored.blue, stored.alpha);
+        kept = Ref<Object>(CGColorOf(colour));
         keptFor = stored;
     }
     return kept.get();

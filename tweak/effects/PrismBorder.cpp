@@ -5,6 +5,7 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Send.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -16,15 +17,14 @@ constexpr const char* kPrismLayerName = "LumiqaPrismBorder";
 
 id cgColor(double red, double green, double blue, double alpha)
 {
-    id colour = send<id(double, double, double, double)>(
-        objc_getClass("UIColor"), SEL_("colorWithRed:green:blue:alpha:"), red, green, blue, alpha);
-    return send<id()>(colour, SEL_("CGColor"));
+    id colour = colorWithRed(red, green, blue, alpha);
+    return CGColorOf(colour);
 }
 
 id whiteCGColor(double alpha)
 {
-    id colour = send<id(double, double)>(objc_getClass("UIColor"), SEL_("colorWithWhite:alpha:"), 1.0, alpha);
-    return send<id()>(colour, SEL_("CGColor"));
+    id colour = colorWithWhite(1.0, alpha);
+    return CGColorOf(colour);
 }
 
 // The first sublayer named like the prism that is a gradient layer; a plain layer of that

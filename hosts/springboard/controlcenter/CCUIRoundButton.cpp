@@ -4,6 +4,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
@@ -25,7 +26,7 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     host::setIvar(self, "_normalStateBackgroundView", background);
     addSubview(self, background);
     id ring = host::makeView(UIViewClass(), CGRectZero);
-    setBorderColor(layerOf(ring), send<id()>(host::white(0.35), SEL_("CGColor")));
+    setBorderColor(layerOf(ring), CGColorOf(host::white(0.35)));
     setBorderWidth(layerOf(ring), 2.0);
     host::setIvar(self, "_ringView", ring);
     addSubview(background, ring);

@@ -6,6 +6,7 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIControl.h"
@@ -65,7 +66,7 @@ void loadView(id self, SEL _cmd)
     sendSuper<void()>(SFSafariViewControllerClass(), self, _cmd);
     id view = send<id()>(self, SEL_("viewIfLoaded"));
     const CGRect bounds = send<CGRect()>(view, SEL_("bounds"));
-    send<void(id)>(view, SEL_("setBackgroundColor:"), send<id()>(UIColorClass(), SEL_("systemBackgroundColor")));
+    send<void(id)>(view, SEL_("setBackgroundColor:"), systemBackgroundColor());
     send<void(id)>(view, SEL_("setTintColor:"), object_getIvar(self, ivars().tint));
 
     id done = send<id(long)>(UIButtonClass(), SEL_("buttonWithType:"), UIButtonTypeSystem);

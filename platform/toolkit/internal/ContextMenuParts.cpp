@@ -1,6 +1,7 @@
 #include "platform/toolkit/internal/ContextMenuParts.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIBlurEffect.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
@@ -36,7 +37,7 @@ id stripInitWithFrame(id self, SEL _cmd, CGRect frame)
     object_setIvar(self, stripIvar(self, "_bgView"), background.get());
     Ref<Object> label = device::makeMenuView(UILabelClass());
     send<void(id)>(label, SEL_("setFont:"), UIFontSystem(kTitlePointSize));
-    send<void(id)>(label, SEL_("setTextColor:"), send<id()>(objc_getClass("UIColor"), SEL_("secondaryLabelColor")));
+    send<void(id)>(label, SEL_("setTextColor:"), secondaryLabelColor());
     send<void(id)>(self, SEL_("addSubview:"), label.get());
     object_setIvar(self, stripIvar(self, "_titleLabel"), label.get());
     return self;

@@ -3,6 +3,7 @@
 #include "platform/foundation/Block.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIContextualAction.h"
 #include "platform/toolkit/UIControl.h"
@@ -96,7 +97,7 @@ Ref<Object> makeButton(id tracker, id action)
         send<void(id, unsigned long)>(button, SEL_("setTitle:forState:"), title, UIControlStateNormal);
     if (id image = send<id()>(action, SEL_("image")))
         send<void(id, unsigned long)>(button, SEL_("setImage:forState:"), image, UIControlStateNormal);
-    send<void(id)>(button, SEL_("setTintColor:"), send<id()>(objc_getClass("UIColor"), SEL_("whiteColor")));
+    send<void(id)>(button, SEL_("setTintColor:"), whiteColor());
     send<void(id, SEL, unsigned long)>(button, SEL_("addTarget:action:forControlEvents:"), tracker,
         SEL_("swipeActionButtonTapped:"), UIControlEventTouchUpInside);
     return button;

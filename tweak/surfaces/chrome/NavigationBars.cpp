@@ -5,6 +5,7 @@
 #include "tweak/effects/GlassViews.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -64,13 +65,13 @@ id makeGlassBackButton(id navigator)
 {
     id button = send<id(long)>(objc_getClass("UIButton"), SEL_("buttonWithType:"), kCustomButton);
     roundCorners(button);
-    setBackgroundColor(button, send<id()>(objc_getClass("UIColor"), SEL_("clearColor")));
+    setBackgroundColor(button, clearColor());
     id chevron = send<id(id)>(objc_getClass("UIImage"), SEL_("systemImageNamed:"), NSStr("chevron.backward"));
     send<void(id, unsigned long)>(button, SEL_("setImage:forState:"),
         send<id(long)>(chevron, SEL_("imageWithRenderingMode:"), kAlwaysTemplate), kNormalState);
     send<void(id, SEL, unsigned long)>(button, SEL_("addTarget:action:forControlEvents:"), navigator,
         SEL_("_accessibility_triggerBackButton"), kTouchUpInside);
-    setTintColor(button, send<id()>(objc_getClass("UIColor"), SEL_("labelColor")));
+    setTintColor(button, labelColor());
     return button;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/Ref.h"
+#include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -99,7 +100,7 @@ void menuListDidMoveToWindow(id self, SEL _cmd)
     send<void(id)>(self, SEL_("setMaterialClipView:"), clip);
     setTranslatesAutoresizingMaskIntoConstraints(clip, false);
     roundClip(layerOf(clip));
-    setBackgroundColor(clip, send<id()>(objc_getClass("UIColor"), SEL_("clearColor")));
+    setBackgroundColor(clip, clearColor());
 
     send<void(id)>(self, SEL_("setMaterialView:"), material);
     setTranslatesAutoresizingMaskIntoConstraints(material, false);
