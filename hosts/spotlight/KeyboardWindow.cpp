@@ -4,6 +4,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIBlurEffect.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
@@ -28,10 +29,10 @@ constexpr std::string_view kRows[] = { "QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM" };
 id makeKey(id parent, CGRect frame, const std::string& title)
 {
     id key = host::makeView(UILabelClass(), frame);
-    send<void(id)>(key, SEL_("setText:"), NSStr(title));
-    send<void(long)>(key, SEL_("setTextAlignment:"), NSTextAlignmentCenter);
-    send<void(id)>(key, SEL_("setFont:"), send<id(double)>(UIFontClass(), SEL_("systemFontOfSize:"), 20.0));
-    send<void(id)>(key, SEL_("setTextColor:"), host::white(1.0));
+    setText(key, NSStr(title));
+    setTextAlignment(key, NSTextAlignmentCenter);
+    setFont(key, systemFontOfSize(20.0));
+    setTextColor(key, host::white(1.0));
     setBackgroundColor(key, host::white(0.3));
     setCornerRadius(layerOf(key), kKeyCornerRadius);
     setClipsToBounds(key, true);

@@ -8,6 +8,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Ref.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIAction.h"
 #include "platform/toolkit/UIContextMenuConfiguration.h"
 #include "platform/toolkit/UIContextMenuInteraction.h"
@@ -41,9 +42,9 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     addSubview(self, icon);
     id name = host::makeView(
         UILabelClass(), CGRectMake(-10, kSearchResultIconSide + 4, frame.size.width + 20, kNameHeight));
-    send<void(long)>(name, SEL_("setTextAlignment:"), NSTextAlignmentCenter);
-    send<void(id)>(name, SEL_("setFont:"), send<id(double)>(UIFontClass(), SEL_("systemFontOfSize:"), 12.0));
-    send<void(id)>(name, SEL_("setTextColor:"), host::white(1.0));
+    setTextAlignment(name, NSTextAlignmentCenter);
+    setFont(name, systemFontOfSize(12.0));
+    setTextColor(name, host::white(1.0));
     host::setIvar(self, "_nameLabel", name);
     addSubview(self, name);
     const Ref<Object> interaction = adopt(
@@ -54,7 +55,7 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
 
 id configurationForMenu(id self, SEL, id, CGPoint)
 {
-    const Ref<Object> appName(send<id()>(host::ivar(self, "_nameLabel"), SEL_("text")));
+    const Ref<Object> appName(labelTextOf(host::ivar(self, "_nameLabel")));
     return send<id(id, id, id)>(UIContextMenuConfigurationClass(),
         SEL_("configurationWithIdentifier:previewProvider:actionProvider:"), nullptr, nullptr,
         makeObjectProviderBlock([appName](id) {
@@ -84,7 +85,7 @@ id SPUISearchResultViewMake(CGPoint origin, const char* appName, const char* sym
 {
     id result = host::makeView(SPUISearchResultViewClass(),
         CGRectMake(origin.x, origin.y, kSearchResultIconSide, kSearchResultIconSide + 4 + kNameHeight));
-    send<void(id)>(host::ivar(result, "_nameLabel"), SEL_("setText:"), NSStr(appName));
+    setText(host::ivar(result, "_nameLabel"), NSStr(appName));
     SBIconImageViewSetApp(host::ivar(result, "_iconImageView"), symbolName, colour);
     return result;
 }

@@ -5,6 +5,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIBlurEffect.h"
 #include "platform/toolkit/UITextField.h"
 #include "platform/toolkit/UIVisualEffectView.h"
@@ -22,7 +23,7 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     id blur = host::makeView(UIVisualEffectViewClass(), boundsOf(self));
     host::setIvar(self, "_blurView", blur);
     insertSubview(self, blur, 0L);
-    send<void(id)>(self, SEL_("setPlaceholder:"), NSStr("Search"));
+    setPlaceholder(self, NSStr("Search"));
     return self;
 }
 

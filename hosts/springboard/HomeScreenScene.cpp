@@ -8,6 +8,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageSymbolConfiguration.h"
@@ -104,9 +105,9 @@ id makeSearchContent(CGRect bounds)
         = objc_autorelease(send<id(id)>(send<id()>(UIImageViewClass(), SEL_("alloc")), SEL_("initWithImage:"), glyph));
     setTintColor(glyphView, host::white(kPillContentAlpha));
     id title = host::makeView(UILabelClass(), CGRectZero);
-    send<void(id)>(title, SEL_("setText:"), NSStr("Search"));
-    send<void(id)>(title, SEL_("setFont:"), UIFontSystem(kSearchTitlePoints, UIFontWeightMedium));
-    send<void(id)>(title, SEL_("setTextColor:"), host::white(kPillContentAlpha));
+    setText(title, NSStr("Search"));
+    setFont(title, UIFontSystem(kSearchTitlePoints, UIFontWeightMedium));
+    setTextColor(title, host::white(kPillContentAlpha));
 
     const CGSize glyphSize = send<CGSize()>(glyph, SEL_("size"));
     const CGSize titleSize = send<CGSize(CGSize)>(title, SEL_("sizeThatFits:"), bounds.size);

@@ -6,6 +6,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
@@ -39,8 +40,8 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     addSubview(self, glyphView);
 
     id placeholder = host::makeView(UILabelClass(), CGRectZero);
-    send<void(id)>(placeholder, SEL_("setText:"), NSStr("App Library"));
-    send<void(id)>(placeholder, SEL_("setTextColor:"), host::white(0.6));
+    setText(placeholder, NSStr("App Library"));
+    setTextColor(placeholder, host::white(0.6));
     host::setIvar(self, "_placeholderLabel", placeholder);
     addSubview(self, placeholder);
     return self;

@@ -6,6 +6,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -66,10 +67,9 @@ void SBHWidgetContainerViewSetContent(id container, id colour, const char* title
     setBackgroundColor(content, colour);
     const auto addLabel = [content](const char* text, CGRect frame, double pointSize, double weight) {
         id label = host::makeView(objc_getClass("UILabel"), frame);
-        send<void(id)>(label, SEL_("setText:"), NSStr(text));
-        send<void(id)>(label, SEL_("setTextColor:"), host::colour(1, 1, 1, 0.95));
-        send<void(id)>(label, SEL_("setFont:"),
-            send<id(double, double)>(objc_getClass("UIFont"), SEL_("systemFontOfSize:weight:"), pointSize, weight));
+        setText(label, NSStr(text));
+        setTextColor(label, host::colour(1, 1, 1, 0.95));
+        setFont(label, systemFontOfSize(pointSize, weight));
         addSubview(content, label);
     };
     addLabel(title, CGRectMake(16, 14, 200, 20), 15, 0.3);

@@ -1,6 +1,7 @@
 #include "platform/preferences/PSTableCell.h"
 
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UITableViewCell.h"
 
 namespace {
@@ -26,15 +27,14 @@ void setSpecifier(id self, SEL, id specifier) { object_setIvar(self, specifierIv
 
 void refreshCellContents(id self, SEL, id specifier)
 {
-    send<void(id)>(send<id()>(self, SEL_("textLabel")), SEL_("setText:"), send<id()>(specifier, SEL_("name")));
+    setText(send<id()>(self, SEL_("textLabel")), send<id()>(specifier, SEL_("name")));
 }
 
 bool cellEnabled(id self, SEL) { return object_ivarStorage<bool>(self, enabledIvar()); }
 void setCellEnabled(id self, SEL, bool enabled)
 {
     object_ivarStorage<bool>(self, enabledIvar()) = enabled;
-    send<void(id)>(send<id()>(self, SEL_("textLabel")), SEL_("setTextColor:"),
-        colour(enabled ? "labelColor" : "secondaryLabelColor"));
+    setTextColor(send<id()>(self, SEL_("textLabel")), colour(enabled ? "labelColor" : "secondaryLabelColor"));
 }
 
 } // namespace

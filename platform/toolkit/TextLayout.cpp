@@ -4,6 +4,7 @@
 #include "platform/foundation/NSRange.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
 
@@ -54,7 +55,7 @@ std::unique_ptr<PangoFontDescription, DescriptionFree> describe(id font)
     if (family.empty() || family.starts_with(kSystemFontFamily))
         family = kSystemFontFace;
     pango_font_description_set_family(description.get(), family.c_str());
-    const double size = std::max(send<double()>(font, SEL_("pointSize")), 1.0);
+    const double size = std::max(pointSizeOf(font), 1.0);
     pango_font_description_set_absolute_size(description.get(), size * PANGO_SCALE);
     pango_font_description_set_weight(description.get(), pangoWeight(UIFontGetWeight(font)));
     return description;
@@ -81,8 +82,8 @@ std::array<double, 4> componentsOf(id colour)
 std::unique_ptr<PangoAttrList, AttributesFree> attributesOf(id attributed, id label, unsigned long length)
 {
     std::unique_ptr<PangoAttrList, AttributesFree> list(pango_attr_list_new());
-    id labelFont = send<id()>(label, SEL_("font"));
-    id labelColour = send<id()>(label, SEL_("textColor"));
+    id labelFont = fontOf(label);
+    id labelColour = textColorOf(label);
     for (unsigned long at = 0; at < length;) {
         NSRange run {};
         id attributes
@@ -166,14 +167,14 @@ TextLayout layoutLabelText(id label, double width, double height)
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
     auto attributes = attributesOf(attributed, label, text.size());
     pango_layout_set_attributes(layout.get(), attributes.get());
-    auto base = describe(send<id()>(label, SEL_("font")));
+    auto base = describe(fontOf(label));
     pango_layout_set_font_description(layout.get(), base.get());
 
-    const long alignment = send<long()>(label, SEL_("textAlignment"));
+    const long alignment = textAlignmentOf(label);
     pango_layout_set_alignment(layout.get(), alignmentOf(alignment));
     pango_layout_set_justify(layout.get(), alignment == NSTextAlignmentJustified);
-    const long mode = send<long()>(label, SEL_("lineBreakMode"));
-    const long lines = send<long()>(label, SEL_("numberOfLines"));
+    const long mode = lineBreakModeOf(label);
+    const long lines = numberOfLinesOf(label);
     pango_layout_set_wrap(layout.get(), mode == NSLineBreakByCharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     pango_layout_set_width(layout.get(), width > 0 ? static_cast<int>(width * PANGO_SCALE) : -1);
     // A one-line label keeps to its first line: the device shows no more of it.

@@ -7,6 +7,7 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIAlertAction.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIColor.h"
@@ -64,10 +65,10 @@ id made(Class cls, CGRect frame)
 id textLabel(id text, double pointSize, double weight)
 {
     id label = made(UILabelClass(), CGRectZero);
-    send<void(id)>(label, SEL_("setText:"), text);
-    send<void(id)>(label, SEL_("setFont:"), UIFontSystem(pointSize, weight));
-    send<void(long)>(label, SEL_("setTextAlignment:"), long { NSTextAlignmentCenter });
-    send<void(long)>(label, SEL_("setNumberOfLines:"), 0L);
+    setText(label, text);
+    setFont(label, UIFontSystem(pointSize, weight));
+    setTextAlignment(label, long { NSTextAlignmentCenter });
+    setNumberOfLines(label, 0L);
     return label;
 }
 
@@ -77,7 +78,7 @@ id actionButton(id self, id action, long index)
     send<void(id, unsigned long)>(button, SEL_("setTitle:forState:"), send<id()>(action, SEL_("title")), 0UL);
     const long style = send<long()>(action, SEL_("style"));
     const bool preferred = object_getIvar(self, ivars().preferred) == action;
-    send<void(id)>(send<id()>(button, SEL_("titleLabel")), SEL_("setFont:"),
+    setFont(send<id()>(button, SEL_("titleLabel")),
         UIFontSystem(kAlertButtonPointSize,
             style == UIAlertActionStyleCancel || preferred ? UIFontWeightSemibold : UIFontWeightRegular));
     if (style == UIAlertActionStyleDestructive)

@@ -6,6 +6,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ContextMenuPresentation.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
@@ -69,7 +70,7 @@ id makeTitleLabel(id self)
         return label;
     Ref<Object> label
         = adopt(send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
-    send<void(id)>(label, SEL_("setFont:"), UIFontSystem(kButtonTitlePointSize));
+    setFont(label, UIFontSystem(kButtonTitlePointSize));
     object_setIvar(self, ivars().titleLabel, label);
     send<void(id)>(self, SEL_("addSubview:"), label.get());
     return label;
@@ -110,10 +111,10 @@ void refreshContent(id self)
         || hasAny(self, ivars().attributedTitles)) {
         id label = makeTitleLabel(self);
         if (id attributed = send<id()>(self, SEL_("currentAttributedTitle")))
-            send<void(id)>(label, SEL_("setAttributedText:"), attributed);
+            setAttributedText(label, attributed);
         else
-            send<void(id)>(label, SEL_("setText:"), send<id()>(self, SEL_("currentTitle")));
-        send<void(id)>(label, SEL_("setTextColor:"), send<id()>(self, SEL_("currentTitleColor")));
+            setText(label, send<id()>(self, SEL_("currentTitle")));
+        setTextColor(label, send<id()>(self, SEL_("currentTitleColor")));
     }
     if (object_getIvar(self, ivars().imageView) || hasAny(self, ivars().images))
         send<void(id)>(makeImageView(self), SEL_("setImage:"), send<id()>(self, SEL_("currentImage")));
@@ -219,7 +220,7 @@ ContentSizes contentSizes(id self, CGSize fitting)
     if (id image = send<id()>(imageView, SEL_("image")))
         sizes.image = send<CGSize()>(image, SEL_("size"));
     id label = object_getIvar(self, ivars().titleLabel);
-    if (send<id()>(label, SEL_("text")))
+    if (labelTextOf(label))
         sizes.title = send<CGSize(CGSize)>(label, SEL_("sizeThatFits:"), fitting);
     return sizes;
 }

@@ -5,6 +5,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIControl.h"
@@ -86,7 +87,7 @@ void refresh(id self)
     if (!send<id()>(self, SEL_("viewIfLoaded")))
         return;
     id title = send<id()>(self, SEL_("title"));
-    send<void(id)>(viewTagged(self, kColorPickerTitleLabelTag), SEL_("setText:"), title ? title : NSStr("Colors"));
+    setText(viewTagged(self, kColorPickerTitleLabelTag), title ? title : NSStr("Colors"));
 
     const std::array<double, 4> selected = componentsOf(send<id()>(self, SEL_("selectedColor")));
     for (long i = 0; i < kSwatchCount; ++i) {
@@ -100,7 +101,7 @@ void refresh(id self)
     const double percent = std::round(selected[3] * 100);
     id label = viewTagged(self, kColorPickerOpacityLabelTag);
     id slider = viewTagged(self, kColorPickerOpacitySliderTag);
-    send<void(id)>(label, SEL_("setText:"), NSStr("Opacity " + std::to_string(static_cast<long>(percent)) + " %"));
+    setText(label, NSStr("Opacity " + std::to_string(static_cast<long>(percent)) + " %"));
     send<void(double)>(slider, SEL_("setValue:"), percent);
     send<void(bool)>(label, SEL_("setHidden:"), !alpha);
     send<void(bool)>(slider, SEL_("setHidden:"), !alpha);
@@ -188,8 +189,8 @@ void loadView(id self, SEL _cmd)
     const double width = send<CGRect()>(view, SEL_("bounds")).size.width;
 
     id title = made(UILabelClass(), CGRectZero);
-    send<void(long)>(title, SEL_("setTextAlignment:"), NSTextAlignmentCenter);
-    send<void(id)>(title, SEL_("setFont:"), UIFontSystem(kTitlePointSize, UIFontWeightSemibold));
+    setTextAlignment(title, NSTextAlignmentCenter);
+    setFont(title, UIFontSystem(kTitlePointSize, UIFontWeightSemibold));
     place(view, title, CGRectMake(kMargin, kMargin, width - 2 * kMargin, kHeaderHeight), kColorPickerTitleLabelTag);
     // The close button as the device draws it: a cross on a faint grey disc.
     id close = send<id(long)>(UIButtonClass(), SEL_("buttonWithType:"), long { UIButtonTypeClose });

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIImageView.h"
 #include "platform/toolkit/UILabel.h"
@@ -47,7 +48,7 @@ id element(id self, SEL) { return object_getIvar(self, ivars().element); }
 void setElement(id self, SEL, id element)
 {
     object_setIvar(self, ivars().element, element);
-    send<void(id)>(object_getIvar(self, ivars().titleLabel), SEL_("setText:"), send<id()>(element, SEL_("title")));
+    setText(object_getIvar(self, ivars().titleLabel), send<id()>(element, SEL_("title")));
     send<void(id)>(object_getIvar(self, ivars().imageView), SEL_("setImage:"), send<id()>(element, SEL_("image")));
     send<void()>(self, SEL_("setNeedsLayout"));
 }

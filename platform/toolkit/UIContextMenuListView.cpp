@@ -4,6 +4,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIContextMenuCell.h"
 #include "platform/toolkit/UIContextMenuHeaderView.h"
 #include "platform/toolkit/UIContextMenuScrollGestureRecognizer.h"
@@ -122,7 +123,7 @@ void addStrip(id self, Ivar ivar, Class cls, id title)
 {
     Ref<Object> strip = device::makeMenuView(cls);
     id titleStrip = cls == UIContextMenuHeaderViewClass() ? send<id()>(strip, SEL_("titleView")) : strip.get();
-    send<void(id)>(send<id()>(titleStrip, SEL_("titleLabel")), SEL_("setText:"), title);
+    setText(send<id()>(titleStrip, SEL_("titleLabel")), title);
     send<void(id)>(titleStrip, SEL_("setBackgroundMaterialGroupName:"), NSStr(kContextMenuMaterialGroupName));
     // The strip tops the list, so it takes the list's upper corners.
     id layer = send<id()>(strip, SEL_("layer"));

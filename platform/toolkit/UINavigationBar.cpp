@@ -4,6 +4,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIFont.h"
@@ -94,8 +95,8 @@ void showTopItem(id bar)
     const auto items = device::objectsOfArray(object_getIvar(bar, barIvar("_items")));
     id top = items.empty() ? nullptr : items.back().get();
     id title = top ? send<id()>(top, SEL_("title")) : nullptr;
-    send<void(id)>(object_getIvar(bar, barIvar("_titleLabel")), SEL_("setText:"), title);
-    send<void(id)>(object_getIvar(bar, barIvar("_largeTitleLabel")), SEL_("setText:"), title);
+    setText(object_getIvar(bar, barIvar("_titleLabel")), title);
+    setText(object_getIvar(bar, barIvar("_largeTitleLabel")), title);
     if (items.size() > 1)
         makeBackButton(bar, items[items.size() - 2]);
     if (top) {
@@ -116,10 +117,10 @@ id initBarWithFrame(id self, SEL _cmd, CGRect frame)
     Ref<Object> background = adopt(makeView(UIBarBackgroundClass(), bounds));
     Ref<Object> content = adopt(makeView(UINavigationBarContentViewClass(), bounds));
     Ref<Object> title = adopt(makeView(UILabelClass(), CGRectZero));
-    send<void(long)>(title, SEL_("setTextAlignment:"), NSTextAlignmentCenter);
-    send<void(id)>(title, SEL_("setFont:"), UIFontSystem(kTitlePointSize, UIFontWeightSemibold));
+    setTextAlignment(title, NSTextAlignmentCenter);
+    setFont(title, UIFontSystem(kTitlePointSize, UIFontWeightSemibold));
     Ref<Object> largeTitle = adopt(makeView(UILabelClass(), CGRectZero));
-    send<void(id)>(largeTitle, SEL_("setFont:"), UIFontSystem(kLargeTitlePointSize, UIFontWeightBold));
+    setFont(largeTitle, UIFontSystem(kLargeTitlePointSize, UIFontWeightBold));
     object_setIvar(self, barIvar("_background"), background);
     object_setIvar(self, barIvar("_contentView"), content);
     object_setIvar(self, barIvar("_titleLabel"), title);

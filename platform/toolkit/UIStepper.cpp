@@ -4,6 +4,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UILabel.h"
 
@@ -40,8 +41,8 @@ id makeHalfLabel(id self, Ivar ivar, const char* glyph)
 {
     Ref<Object> label
         = adopt(send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
-    send<void(id)>(label, SEL_("setText:"), NSStr(glyph));
-    send<void(long)>(label, SEL_("setTextAlignment:"), NSTextAlignmentCenter);
+    setText(label, NSStr(glyph));
+    setTextAlignment(label, NSTextAlignmentCenter);
     object_setIvar(self, ivar, label);
     send<void(id)>(self, SEL_("addSubview:"), label.get());
     return label;

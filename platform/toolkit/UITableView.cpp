@@ -8,6 +8,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIScrollView.h"
 #include "platform/toolkit/UITableViewCell.h"
@@ -170,8 +171,8 @@ void loadSupplement(id self, id dataSource, const Supplement& kind, long section
         return;
     Ref<Object> label
         = adopt(send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
-    send<void(id)>(label, SEL_("setText:"), title);
-    send<void(id)>(label, SEL_("setTextColor:"), secondaryLabelColor());
+    setText(label, title);
+    setTextColor(label, secondaryLabelColor());
     send<void(id, id)>(ivar(self, kind.labels), SEL_("setObject:forKey:"), label.get(), sectionKey(section));
     send<void(id)>(self, SEL_("addSubview:"), label.get());
 }

@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UITableView.h"
@@ -52,8 +53,8 @@ id initWithStyle(id self, SEL, long style, id reuseIdentifier)
     send<void(id)>(self, SEL_("addSubview:"), content.get());
     if (style == UITableViewCellStyleSubtitle) {
         Ref<Object> detail = makeView(UILabelClass());
-        send<void(id)>(detail, SEL_("setFont:"), UIFontSystem(kCellDetailPointSize));
-        send<void(id)>(detail, SEL_("setTextColor:"), secondaryLabelColor());
+        setFont(detail, UIFontSystem(kCellDetailPointSize));
+        setTextColor(detail, secondaryLabelColor());
         object_setIvar(self, ivars().detailTextLabel, detail);
         send<void(id)>(content, SEL_("addSubview:"), detail.get());
     }

@@ -4,6 +4,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/TextMessages.h"
 
 namespace lumiqa {
 
@@ -16,16 +17,13 @@ void showSubtitle(id cell, id specifier, const char* linesKey, long absentLines,
 {
     id label = send<id()>(cell, SEL_("detailTextLabel"));
     id subtitle = specifierProperty(specifier, "subtitle");
-    send<void(id)>(label, SEL_("setText:"), isNSString(subtitle) ? subtitle : NSStr(""));
+    setText(label, isNSString(subtitle) ? subtitle : NSStr(""));
     long count = listedInteger(specifierProperty(specifier, linesKey)).value_or(absentLines);
     if (count == 0 && zero == ZeroLines::MeansAbsent)
         count = absentLines;
-    send<void(long)>(label, SEL_("setNumberOfLines:"), count);
+    setNumberOfLines(label, count);
 }
 
-void showSubtitleColour(id cell)
-{
-    send<void(id)>(send<id()>(cell, SEL_("detailTextLabel")), SEL_("setTextColor:"), secondaryLabelColor());
-}
+void showSubtitleColour(id cell) { setTextColor(send<id()>(cell, SEL_("detailTextLabel")), secondaryLabelColor()); }
 
 } // namespace lumiqa

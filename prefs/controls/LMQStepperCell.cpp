@@ -9,6 +9,7 @@
 #include "platform/preferences/PSSpecifier.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
 #include <cmath>
@@ -120,7 +121,7 @@ void updateLabel(id self, SEL)
     else
         std::snprintf(number, sizeof number, "%ld", send<long()>(value, SEL_("integerValue")));
     const std::string title = std::string(NSStringView(send<id()>(specifier, SEL_("name")))) + ": " + number;
-    send<void(id)>(send<id()>(self, SEL_("textLabel")), SEL_("setText:"), NSStr(title));
+    setText(send<id()>(self, SEL_("textLabel")), NSStr(title));
     setNeedsLayout(self);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -182,7 +183,7 @@ void askForReport(id self, IssueKind kind)
         SEL_("alertControllerWithTitle:message:preferredStyle:"), NSStr(""), NSStr(texts.message), kAlertStyle);
     const std::string placeholder(texts.placeholder);
     send<void(id)>(alert, SEL_("addTextFieldWithConfigurationHandler:"), makeObjectBlock([placeholder](id field) {
-        send<void(id)>(field, SEL_("setPlaceholder:"), NSStr(placeholder));
+        setPlaceholder(field, NSStr(placeholder));
         send<void(bool)>(field, SEL_("setSecureTextEntry:"), false);
     }));
     send<void(id)>(alert, SEL_("addAction:"),
@@ -194,8 +195,7 @@ void askForReport(id self, IssueKind kind)
     send<void(id)>(alert, SEL_("addAction:"),
         send<id(id, long, id)>(named("UIAlertAction"), SEL_("actionWithTitle:style:handler:"), NSStr("Continue"),
             kDefaultActionStyle, makeObjectBlock([page, field, kind](id) {
-                id link
-                    = NSStr(issueReportLink(kind, NSStringView(send<id()>(field, SEL_("text"))), currentDeviceFacts()));
+                id link = NSStr(issueReportLink(kind, NSStringView(labelTextOf(field)), currentDeviceFacts()));
                 send<void(id)>(send<id()>(named("UIPasteboard"), SEL_("generalPasteboard")), SEL_("setString:"), link);
                 send<void(id)>(
                     page.get(), SEL_("openLinkSafari:"), send<id(id)>(named("NSURL"), SEL_("URLWithString:"), link));
@@ -226,8 +226,8 @@ id viewForFooter(id self, SEL, id, long section)
     id button = send<id(long)>(named("UIButton"), SEL_("buttonWithType:"), 0L);
     setFrame(button, CGRectMake(width * 0.5 - 100, 0, 200, 100));
     id label = send<id()>(button, SEL_("titleLabel"));
-    send<void(long)>(label, SEL_("setTextAlignment:"), 1L);
-    send<void(long)>(label, SEL_("setNumberOfLines:"), 2L);
+    setTextAlignment(label, 1L);
+    setNumberOfLines(label, 2L);
     send<void(id, SEL, unsigned long)>(
         button, SEL_("addTarget:action:forControlEvents:"), self, SEL_("support"), 1UL << 6);
 
@@ -235,9 +235,8 @@ id viewForFooter(id self, SEL, id, long section)
     id attributes = NSMutableDictionaryNew();
     send<void(id, id)>(
         attributes, SEL_("setObject:forKey:"), color("secondaryLabelColor"), NSForegroundColorAttributeName());
-    send<void(id, id)>(attributes, SEL_("setObject:forKey:"),
-        send<id(double, double)>(named("UIFont"), SEL_("systemFontOfSize:weight:"), 12.0, UIFontWeightRegular),
-        NSFontAttributeName());
+    send<void(id, id)>(
+        attributes, SEL_("setObject:forKey:"), systemFontOfSize(12.0, UIFontWeightRegular), NSFontAttributeName());
     Ref<Object> title = adopt(send<id()>(NSAttributedStringMake(text, attributes), SEL_("mutableCopy")));
     send<void(id, id, NSRange)>(title, SEL_("addAttribute:value:range:"), NSForegroundColorAttributeName(),
         paneAccentColor(), send<NSRange(id)>(text, SEL_("rangeOfString:"), NSStr("supporting")));

@@ -19,6 +19,7 @@
 #include "platform/services/AudioServices.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -218,9 +219,9 @@ id viewForFooter(id self, SEL, id, long section)
     if (!isLastSection(self, section))
         return nullptr;
     id label = newView("UILabel", CGRectMake(screenWidth() * 0.5 - 100, 0, 200, 100));
-    send<void(long)>(label, SEL_("setNumberOfLines:"), 2L);
-    send<void(id)>(label, SEL_("setTextColor:"), color("secondaryLabelColor"));
-    send<void(long)>(label, SEL_("setTextAlignment:"), 1L);
+    setNumberOfLines(label, 2L);
+    setTextColor(label, color("secondaryLabelColor"));
+    setTextAlignment(label, 1L);
 
     id info = send<id()>(
         send<id(Class)>(named("NSBundle"), SEL_("bundleForClass:"), object_getClass(self)), SEL_("infoDictionary"));
@@ -231,12 +232,10 @@ id viewForFooter(id self, SEL, id, long section)
     Ref<Object> styled = adopt(send<id()>(NSAttributedStringMake(text), SEL_("mutableCopy")));
     id font = NSFontAttributeName();
     send<void(id, id, NSRange)>(styled, SEL_("addAttribute:value:range:"), font,
-        send<id(double, double)>(named("UIFont"), SEL_("systemFontOfSize:weight:"), 18.0, UIFontWeightSemibold),
-        send<NSRange(id)>(text, SEL_("rangeOfString:"), name));
+        systemFontOfSize(18.0, UIFontWeightSemibold), send<NSRange(id)>(text, SEL_("rangeOfString:"), name));
     send<void(id, id, NSRange)>(styled, SEL_("addAttribute:value:range:"), font,
-        send<id(double, double)>(named("UIFont"), SEL_("systemFontOfSize:weight:"), 12.0, UIFontWeightRegular),
-        send<NSRange(id)>(text, SEL_("rangeOfString:"), version));
-    send<void(id)>(label, SEL_("setAttributedText:"), styled.get());
+        systemFontOfSize(12.0, UIFontWeightRegular), send<NSRange(id)>(text, SEL_("rangeOfString:"), version));
+    setAttributedText(label, styled.get());
     return label;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -72,10 +73,9 @@ void addHeaderLabel(id header, id text, double width)
     Ref<Object> label = adopt(
         send<id(CGRect)>(send<id()>(objc_getClass("UILabel"), SEL_("alloc")), SEL_("initWithFrame:"), CGRect {}));
     setTranslatesAutoresizingMaskIntoConstraints(label, false);
-    send<void(id)>(label, SEL_("setTextColor:"), labelColor());
-    send<void(id)>(label, SEL_("setText:"), text);
-    send<void(id)>(label, SEL_("setFont:"),
-        send<id(double, double)>(objc_getClass("UIFont"), SEL_("systemFontOfSize:weight:"), 36.0, UIFontWeightBold));
+    setTextColor(label, labelColor());
+    setText(label, text);
+    setFont(label, systemFontOfSize(36.0, UIFontWeightBold));
     addSubview(header, label.get());
     activate({ equal(anchor(label, "bottomAnchor"), anchor(header, "topAnchor"), 16),
         equal(anchor(label, "leadingAnchor"), anchor(header, "leadingAnchor"), 16),

@@ -3,6 +3,7 @@
 #include "sim/dump/DumpValues.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIBlurEffect.h"
 
 #include <string>
@@ -25,7 +26,7 @@ long characterCount(std::string_view text)
 
 nlohmann::json textFieldJson(id field)
 {
-    const std::string text(NSStringView(send<id()>(field, SEL_("text"))));
+    const std::string text(NSStringView(labelTextOf(field)));
     const bool secure = send<bool()>(field, SEL_("isSecureTextEntry"));
     const long length = characterCount(text);
     std::string shown = text;
@@ -37,7 +38,7 @@ nlohmann::json textFieldJson(id field)
     return {
         { "text", shown },
         { "textLength", length },
-        { "placeholder", textJson(send<id()>(field, SEL_("placeholder"))) },
+        { "placeholder", textJson(placeholderOf(field)) },
         { "secure", secure },
     };
 }

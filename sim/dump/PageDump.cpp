@@ -8,6 +8,7 @@
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Object.h"
+#include "platform/toolkit/TextMessages.h"
 
 #include <string>
 
@@ -36,7 +37,7 @@ void collectTexts(id view, nlohmann::json& texts)
 {
     for (id subview : NSArrayObjects(send<id()>(view, SEL_("subviews")))) {
         if (isKind(subview, "UILabel")) {
-            if (id text = send<id()>(subview, SEL_("text")); text && !NSStringView(text).empty())
+            if (id text = labelTextOf(subview); text && !NSStringView(text).empty())
                 texts.push_back(textJson(text));
         }
         collectTexts(subview, texts);

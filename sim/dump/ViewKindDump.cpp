@@ -8,6 +8,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MTBaseMaterialSettings.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -34,15 +35,15 @@ nlohmann::json insetsJson(UIEdgeInsets insets) { return { insets.top, insets.lef
 // the text fits its frame whole).
 nlohmann::json labelJson(id label)
 {
-    id font = send<id()>(label, SEL_("font"));
+    id font = fontOf(label);
     const double width = boundsOf(label).size.width;
     return {
         { "font",
-            { { "name", textJson(send<id()>(font, SEL_("fontName"))) },
-                { "pointSize", send<double()>(font, SEL_("pointSize")) }, { "weight", UIFontGetWeight(font) } } },
-        { "numberOfLines", send<long()>(label, SEL_("numberOfLines")) },
-        { "lineBreakMode", send<long()>(label, SEL_("lineBreakMode")) },
-        { "textAlignment", send<long()>(label, SEL_("textAlignment")) },
+            { { "name", textJson(send<id()>(font, SEL_("fontName"))) }, { "pointSize", pointSizeOf(font) },
+                { "weight", UIFontGetWeight(font) } } },
+        { "numberOfLines", numberOfLinesOf(label) },
+        { "lineBreakMode", lineBreakModeOf(label) },
+        { "textAlignment", textAlignmentOf(label) },
         { "measuredSize", sizeJson(send<CGSize(CGSize)>(label, SEL_("sizeThatFits:"), CGSizeMake(width, 0))) },
     };
 }
@@ -67,7 +68,7 @@ struct ViewKind {
 const ViewKind kViewKinds[] = {
     { "MTMaterialView", "material", [](id view, DumpIds&) -> Written { return materialJson(view); } },
     { "UIImageView", "image", [](id view, DumpIds&) -> Written { return imageJson(send<id()>(view, SEL_("image"))); } },
-    { "UILabel", "text", [](id view, DumpIds&) -> Written { return textJson(send<id()>(view, SEL_("text"))); } },
+    { "UILabel", "text", [](id view, DumpIds&) -> Written { return textJson(labelTextOf(view)); } },
     { "UILabel", "label", [](id view, DumpIds&) -> Written { return labelJson(view); } },
     { "UIScrollView", "scroll", [](id view, DumpIds&) -> Written { return scrollJson(view); } },
     { "UITableView", "table", [](id view, DumpIds& ids) -> Written { return tableJson(view, ids); } },

@@ -5,6 +5,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Object.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
 
@@ -38,10 +39,10 @@ void paintTime(cairo_t* cr, double middle, double shade)
     AutoreleasePool pool;
     id label = objc_autorelease(
         send<id(CGRect)>(send<id()>(objc_getClass("UILabel"), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
-    send<void(id)>(label, SEL_("setText:"), NSStr("9:41"));
-    send<void(id)>(label, SEL_("setFont:"), UIFontSystem(17, UIFontWeightSemibold));
-    send<void(long)>(label, SEL_("setTextAlignment:"), long { NSTextAlignmentCenter });
-    send<void(id)>(label, SEL_("setTextColor:"), colorWithWhite(shade, 1.0));
+    setText(label, NSStr("9:41"));
+    setFont(label, UIFontSystem(17, UIFontWeightSemibold));
+    setTextAlignment(label, long { NSTextAlignmentCenter });
+    setTextColor(label, colorWithWhite(shade, 1.0));
     paintLabel(cr, label, CGRectMake(kTimeCentre - kTimeWidth / 2, middle - 11, kTimeWidth, 22));
 }
 

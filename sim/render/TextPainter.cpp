@@ -1,6 +1,7 @@
 #include "sim/render/TextPainter.h"
 
 #include "platform/toolkit/TextLayout.h"
+#include "platform/toolkit/TextMessages.h"
 
 #include <pango/pangocairo.h>
 
@@ -13,9 +14,9 @@ void paintLabel(cairo_t* cr, id label, CGRect bounds)
     const device::TextLayout layout = device::layoutLabelText(label, bounds.size.width, bounds.size.height);
     if (!layout)
         return;
-    const CGSize text = device::textLayoutSize(layout.get(), send<long()>(label, SEL_("numberOfLines")));
+    const CGSize text = device::textLayoutSize(layout.get(), numberOfLinesOf(label));
     cairo_save(cr);
-    const long mode = send<long()>(label, SEL_("lineBreakMode"));
+    const long mode = lineBreakModeOf(label);
     if (mode == NSLineBreakByClipping || mode == NSLineBreakByWordWrapping || mode == NSLineBreakByCharWrapping) {
         cairo_rectangle(cr, bounds.origin.x, bounds.origin.y, bounds.size.width, bounds.size.height);
         cairo_clip(cr);

@@ -4,6 +4,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -234,8 +235,8 @@ std::string typeText(const TargetFinder& finder, const std::string& text)
                 : "several text fields are shown and none is being edited:" + listed(finder, fields));
     }
     AutoreleasePool pool;
-    const std::string before = std::string(NSStringView(send<id()>(field, SEL_("text"))));
-    send<void(id)>(field, SEL_("setText:"), NSStr(before + text));
+    const std::string before = std::string(NSStringView(labelTextOf(field)));
+    setText(field, NSStr(before + text));
     send<void(unsigned long)>(field, SEL_("sendActionsForControlEvents:"), UIControlEventEditingChanged);
     return "typed into " + finder.placeOf(field).description;
 }

@@ -7,6 +7,7 @@
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/LayoutPass.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
 #include <algorithm>
@@ -38,12 +39,12 @@ std::string textOf(id string) { return string ? std::string(NSStringView(string)
 std::string visibleText(id view)
 {
     if (isKind(view, "UILabel"))
-        return textOf(send<id()>(view, SEL_("text")));
+        return textOf(labelTextOf(view));
     if (isKind(view, "UIButton") && answers(view, "currentTitle"))
         return textOf(send<id()>(view, SEL_("currentTitle")));
     if (isKind(view, "UITextField")) {
-        std::string text = textOf(send<id()>(view, SEL_("text")));
-        return text.empty() ? textOf(send<id()>(view, SEL_("placeholder"))) : text;
+        std::string text = textOf(labelTextOf(view));
+        return text.empty() ? textOf(placeholderOf(view)) : text;
     }
     return {};
 }

@@ -2,6 +2,7 @@
 // sections, titles, footers and cells, reuse across a reload, and what tapping a row does.
 #include "platform/foundation/NSArray.h"
 #include "platform/preferences/PSSpecifier.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UITableView.h"
 #include "tests/support/PaneTest.h"
 
@@ -13,7 +14,7 @@ std::string text(id string) { return std::string(NSStringView(string)); }
 
 class ListController : public PaneTest {
 protected:
-    static std::string titleOf(id cell) { return text(send<id()>(send<id()>(cell, SEL_("textLabel")), SEL_("text"))); }
+    static std::string titleOf(id cell) { return text(labelTextOf(send<id()>(cell, SEL_("textLabel")))); }
     static std::string headerOf(id page, long section)
     {
         return text(send<id(id, long)>(page, SEL_("tableView:titleForHeaderInSection:"), tableOf(page), section));

@@ -7,6 +7,7 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/services/UIPasteboard.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "tests/support/LogLines.h"
 
 #include <plist/plist.h>
@@ -98,8 +99,8 @@ TEST_F(AboutPage, BugReportKeepsTheFormatsFieldsWhateverTheTitle)
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(NSStringView(send<id()>(alert, SEL_("message"))), "Please enter a title for new bug report");
     id field = send<id()>(send<id()>(alert, SEL_("textFields")), SEL_("firstObject"));
-    EXPECT_EQ(NSStringView(send<id()>(field, SEL_("placeholder"))), "Enter bug report title");
-    send<void(id)>(field, SEL_("setText:"), NSStr("Dock flickers&labels=x #2"));
+    EXPECT_EQ(NSStringView(placeholderOf(field)), "Enter bug report title");
+    setText(field, NSStr("Dock flickers&labels=x #2"));
     ASSERT_TRUE(tapAlertButton("Continue"));
     std::filesystem::remove(jbloader);
     std::filesystem::remove(strapped);

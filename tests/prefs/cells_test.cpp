@@ -9,6 +9,7 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -81,7 +82,7 @@ TEST_F(Cells, ACellGivenAnotherRowShowsThatRowsSubtitle)
     send<void(id)>(cell, SEL_("refreshCellContentsWithSpecifier:"), second);
     EXPECT_EQ(subtitleText(cell), "two");
     EXPECT_EQ(subtitleLines(cell), 2);
-    EXPECT_EQ(rgbaOf(send<id()>(subtitle(cell), SEL_("textColor"))), named("secondaryLabelColor"));
+    EXPECT_EQ(rgbaOf(textColorOf(subtitle(cell))), named("secondaryLabelColor"));
 }
 
 // A specifier list is written by hand too: its entries are read by their kind, text as the
@@ -211,7 +212,7 @@ TEST_F(Cells, APlainRowIsNeverLeftHighlightedOrSelected)
     id background = send<id()>(cell, SEL_("selectedBackgroundView"));
     EXPECT_NE(background, nullptr);
     EXPECT_NE(send<id()>(cell, SEL_("selectedBackgroundView")), background);
-    EXPECT_EQ(rgbaOf(send<id()>(subtitle(cell), SEL_("textColor"))), named("secondaryLabelColor"));
+    EXPECT_EQ(rgbaOf(textColorOf(subtitle(cell))), named("secondaryLabelColor"));
 }
 
 // ---- Stepper row -------------------------------------------------------------------------
@@ -239,7 +240,7 @@ TEST_F(Cells, TheStepperTitleShowsTheValueWholeOrInTenths)
     EXPECT_FALSE(send<bool()>(stepper, SEL_("isContinuous")));
     EXPECT_EQ(send<double()>(stepper, SEL_("maximumValue")), 30);
     EXPECT_EQ(send<double()>(stepper, SEL_("value")), 6);
-    EXPECT_EQ(rgbaOf(send<id()>(subtitle(cellAt(page, 0)), SEL_("textColor"))), named("secondaryLabelColor"));
+    EXPECT_EQ(rgbaOf(textColorOf(subtitle(cellAt(page, 0)))), named("secondaryLabelColor"));
 }
 
 // The range is set before the framework shows the stored value, so a value beyond the

@@ -5,6 +5,7 @@
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/preferences/PSSpecifier.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIColor.h"
 
 #include <array>
@@ -69,7 +70,7 @@ void readRows(id page, Shown& shown)
                 EXPECT_TRUE(UIColorGetRGBA(send<id()>(control, SEL_("backgroundColor")), rgba.data())) << key;
                 shown.colours[key] = rgba;
             } else {
-                shown.text[key] = NSStringView(send<id()>(send<id()>(cell, SEL_("textLabel")), SEL_("text")));
+                shown.text[key] = NSStringView(labelTextOf(send<id()>(cell, SEL_("textLabel"))));
             }
             if (object_isKindOfClass(cell, objc_getClass("LMQStepperCell"))) {
                 const double value = send<double()>(control, SEL_("value"));

@@ -4,6 +4,7 @@
 
 #include "platform/foundation/NSNumber.h"
 #include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
 #include <plist/plist.h>
@@ -41,7 +42,7 @@ TEST_F(RootPage, ShowsTheRootListUnderItsHeader)
 
     EXPECT_EQ(send<id(id, long)>(page, SEL_("tableView:viewForFooterInSection:"), tableOf(page), 3), nullptr);
     id footer = send<id(id, long)>(page, SEL_("tableView:viewForFooterInSection:"), tableOf(page), 4);
-    EXPECT_EQ(NSStringView(send<id()>(footer, SEL_("text"))), "Lumiqa\nv1.0.0 by dravik");
+    EXPECT_EQ(NSStringView(labelTextOf(footer)), "Lumiqa\nv1.0.0 by dravik");
     EXPECT_EQ(send<double(id, long)>(page, SEL_("tableView:heightForFooterInSection:"), tableOf(page), 4), 50);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIContextualAction.h"
 #include "platform/toolkit/UISwipeActionButton.h"
 #include "platform/toolkit/UITableView.h"
@@ -81,7 +82,7 @@ TEST_F(SectionPages, EachPageShowsItsListUnderItsName)
         id header = send<id()>(page, SEL_("headerView"));
         EXPECT_EQ(send<id()>(tableOf(page), SEL_("tableHeaderView")), header);
         id label = send<id(long long)>(send<id()>(header, SEL_("subviews")), SEL_("objectAtIndex:"), 0LL);
-        EXPECT_EQ(NSStringView(send<id()>(label, SEL_("text"))), expected.pageName);
+        EXPECT_EQ(NSStringView(labelTextOf(label)), expected.pageName);
         EXPECT_EQ(send<double(id, long)>(page, SEL_("tableView:heightForHeaderInSection:"), tableOf(page), 0), 40);
         EXPECT_EQ(directMaterials(send<id()>(page, SEL_("view")), "overlayFeatherBlur"), 1);
     }

@@ -10,6 +10,7 @@
 #include "platform/foundation/NSRange.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/CAGradientLayer.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
@@ -92,7 +93,7 @@ TEST_F(Content, LabelDrawsEachRunInItsColourOnOneLine)
         UIColorWithRGBA(0, 0, 1, 1), NSMakeRange(5, 4));
     id label = objc_autorelease(
         send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 200, 40)));
-    send<void(id)>(label, SEL_("setAttributedText:"), text);
+    setAttributedText(label, text);
 
     const sim::CairoImage drawn = draw(layerOf(label), 200, 40);
     // Every red pixel lies left of every blue one.
@@ -118,8 +119,7 @@ TEST_F(Content, LabelDrawsEachRunInItsColourOnOneLine)
     EXPECT_EQ(countPixels(drawn, 0, 200, 32, 40, [](const Channels& c) { return c.alpha > 0; }), 0);
 
     // Too long for one line: cut short on that line, never wrapped below it.
-    send<void(id)>(
-        label, SEL_("setText:"), NSStr("a very long line of text that cannot fit in two hundred points at all"));
+    setText(label, NSStr("a very long line of text that cannot fit in two hundred points at all"));
     setFrame(label, CGRectMake(0, 0, 200, 80));
     const sim::CairoImage cut = draw(layerOf(label), 200, 80);
     EXPECT_EQ(countPixels(cut, 0, 200, 0, 25, [](const Channels& c) { return c.alpha > 0; }), 0);
@@ -132,7 +132,7 @@ TEST_F(Content, LabelSizedToFitDrawsItsWholeLine)
     // last W reaches the top of the line at the label's right edge.
     id label = objc_autorelease(
         send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 10, 10)));
-    send<void(id)>(label, SEL_("setText:"), NSStr("WWWW"));
+    setText(label, NSStr("WWWW"));
     send<void()>(label, SEL_("sizeToFit"));
     const CGRect frame = frameOf(label);
     const int width = static_cast<int>(frame.size.width), height = static_cast<int>(frame.size.height);

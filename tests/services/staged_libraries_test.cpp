@@ -9,6 +9,7 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIColor.h"
@@ -110,8 +111,7 @@ TEST_F(SafariServices, ControllerComesWithTheFrameworkAndPresentsFromAPage)
     EXPECT_EQ(send<id()>(page, SEL_("presentedViewController")), controller);
     id view = send<id()>(controller, SEL_("view"));
     EXPECT_NE(windowOf(view), nullptr);
-    EXPECT_EQ(
-        NSStringView(send<id()>(subviewOfClass(view, UILabelClass()), SEL_("text"))), "https://example.invalid/donate");
+    EXPECT_EQ(NSStringView(labelTextOf(subviewOfClass(view, UILabelClass()))), "https://example.invalid/donate");
     id done = subviewOfClass(view, UIButtonClass());
     EXPECT_TRUE(send<bool(id)>(send<id()>(done, SEL_("tintColor")), SEL_("isEqual:"), accent)) << "Done in the accent";
 

@@ -12,6 +12,7 @@
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/preferences/PSSpecifier.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -81,12 +82,9 @@ protected:
     }
     static id control(id cell) { return send<id()>(cell, SEL_("control")); }
     static id subtitle(id cell) { return send<id()>(cell, SEL_("detailTextLabel")); }
-    static std::string_view subtitleText(id cell) { return NSStringView(send<id()>(subtitle(cell), SEL_("text"))); }
-    static long subtitleLines(id cell) { return send<long()>(subtitle(cell), SEL_("numberOfLines")); }
-    static std::string_view title(id cell)
-    {
-        return NSStringView(send<id()>(send<id()>(cell, SEL_("textLabel")), SEL_("text")));
-    }
+    static std::string_view subtitleText(id cell) { return NSStringView(labelTextOf(subtitle(cell))); }
+    static long subtitleLines(id cell) { return numberOfLinesOf(subtitle(cell)); }
+    static std::string_view title(id cell) { return NSStringView(labelTextOf(send<id()>(cell, SEL_("textLabel")))); }
 
     // Taps `view` at a fraction of its width, at half its height.
     static bool tapAcross(id view, double across)

@@ -5,6 +5,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIAlertAction.h"
 #include "platform/toolkit/UIAlertController.h"
@@ -51,7 +52,7 @@ protected:
         return send<id(id, long, id)>(
             UIAlertActionClass(), SEL_("actionWithTitle:style:handler:"), NSStr(title), style, handler);
     }
-    static std::string_view text(id object) { return NSStringView(send<id()>(object, SEL_("text"))); }
+    static std::string_view text(id object) { return NSStringView(labelTextOf(object)); }
     // The alert's panel: the one view its view holds.
     static id panelOf(id alert)
     {
@@ -172,8 +173,8 @@ TEST_F(Alerts, PanelWrapsItsTextsWholeAndSetsOutItsButtonsByWhatFits)
         ASSERT_EQ(labels.size(), 2U);
         for (const Ref<Object>& label : labels) {
             const CGRect frame = frameOf(label);
-            EXPECT_EQ(send<long()>(label, SEL_("numberOfLines")), 0);
-            EXPECT_EQ(send<long()>(label, SEL_("textAlignment")), long { NSTextAlignmentCenter });
+            EXPECT_EQ(numberOfLinesOf(label), 0);
+            EXPECT_EQ(textAlignmentOf(label), long { NSTextAlignmentCenter });
             EXPECT_EQ(frame.size.height,
                 send<CGSize(CGSize)>(label, SEL_("sizeThatFits:"), CGSizeMake(frame.size.width, 0)).height);
         }
@@ -206,7 +207,7 @@ TEST_F(Alerts, ATextFieldAnsweredIsReadByTheHandlerAfterTheAlertIsDismissed)
     id rename = alert("Rename", "Enter a name.");
     std::vector<std::string> heard;
     send<void(id)>(rename, SEL_("addTextFieldWithConfigurationHandler:"), makeObjectBlock([&](id field) {
-        send<void(id)>(field, SEL_("setPlaceholder:"), NSStr("Name"));
+        setPlaceholder(field, NSStr("Name"));
         heard.emplace_back("configured");
     }));
     id save = action("Save", UIAlertActionStyleDefault, makeObjectBlock([&, rename](id chosen) {
@@ -222,11 +223,11 @@ TEST_F(Alerts, ATextFieldAnsweredIsReadByTheHandlerAfterTheAlertIsDismissed)
     present(rename);
     id field = send<id()>(send<id()>(rename, SEL_("textFields")), SEL_("firstObject"));
     ASSERT_TRUE(object_isKindOfClass(field, UITextFieldClass()));
-    EXPECT_EQ(NSStringView(send<id()>(field, SEL_("placeholder"))), "Name");
+    EXPECT_EQ(NSStringView(placeholderOf(field)), "Name");
     EXPECT_EQ(shown(rename, UITextFieldClass()).size(), 1U);
     EXPECT_NE(windowOf(field), nullptr);
 
-    send<void(id)>(field, SEL_("setText:"), NSStr("Ada"));
+    setText(field, NSStr("Ada"));
     EXPECT_TRUE(tap(button(rename, "Save")));
     EXPECT_EQ(send<id()>(presenter, SEL_("presentedViewController")), nullptr);
     EXPECT_EQ(windowOf(field), nullptr);

@@ -4,6 +4,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSAttributedString.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIColor.h"
@@ -29,7 +30,7 @@ protected:
     static id button(long type) { return send<id(long)>(UIButtonClass(), sel("buttonWithType:"), type); }
     static std::string_view labelText(id button)
     {
-        return NSStringView(send<id()>(send<id()>(button, sel("titleLabel")), sel("text")));
+        return NSStringView(labelTextOf(send<id()>(button, sel("titleLabel"))));
     }
     static id named(const char* colour) { return send<id()>(UIColorClass(), sel(colour)); }
 
@@ -57,13 +58,13 @@ TEST_F(Buttons, ShowTheTitleOfTheirStateFallingBackToNormal)
     EXPECT_EQ(labelText(custom), "Go");
 
     send<void(id, unsigned long)>(custom, sel("setTitle:forState:"), nullptr, UIControlStateNormal);
-    EXPECT_EQ(send<id()>(send<id()>(custom, sel("titleLabel")), sel("text")), nullptr);
+    EXPECT_EQ(labelTextOf(send<id()>(custom, sel("titleLabel"))), nullptr);
 
     // The title label is the button's, in the button title font, and takes no touches.
     id label = send<id()>(custom, sel("titleLabel"));
     EXPECT_TRUE(object_isKindOfClass(label, UILabelClass()));
     EXPECT_EQ(send<id()>(label, sel("superview")), custom);
-    EXPECT_EQ(send<double()>(send<id()>(label, sel("font")), sel("pointSize")), kButtonTitlePointSize);
+    EXPECT_EQ(pointSizeOf(fontOf(label)), kButtonTitlePointSize);
 }
 
 TEST_F(Buttons, TitleColoursDefaultByTypeAndFollowTheState)
@@ -72,16 +73,14 @@ TEST_F(Buttons, TitleColoursDefaultByTypeAndFollowTheState)
     id system = button(UIButtonTypeSystem);
     send<void(id, unsigned long)>(custom, sel("setTitle:forState:"), NSStr("a"), UIControlStateNormal);
     send<void(id, unsigned long)>(system, sel("setTitle:forState:"), NSStr("b"), UIControlStateNormal);
-    EXPECT_EQ(rgbaOf(send<id()>(send<id()>(custom, sel("titleLabel")), sel("textColor"))), rgbaOf(named("whiteColor")));
-    EXPECT_EQ(rgbaOf(send<id()>(send<id()>(system, sel("titleLabel")), sel("textColor"))),
-        rgbaOf(send<id()>(system, sel("tintColor"))));
+    EXPECT_EQ(rgbaOf(textColorOf(send<id()>(custom, sel("titleLabel")))), rgbaOf(named("whiteColor")));
+    EXPECT_EQ(rgbaOf(textColorOf(send<id()>(system, sel("titleLabel")))), rgbaOf(send<id()>(system, sel("tintColor"))));
 
     send<void(id, unsigned long)>(
         custom, sel("setTitleColor:forState:"), named("systemGreenColor"), UIControlStateSelected);
     EXPECT_EQ(rgbaOf(send<id()>(custom, sel("currentTitleColor"))), rgbaOf(named("whiteColor")));
     send<void(bool)>(custom, sel("setSelected:"), true);
-    EXPECT_EQ(
-        rgbaOf(send<id()>(send<id()>(custom, sel("titleLabel")), sel("textColor"))), rgbaOf(named("systemGreenColor")));
+    EXPECT_EQ(rgbaOf(textColorOf(send<id()>(custom, sel("titleLabel")))), rgbaOf(named("systemGreenColor")));
     EXPECT_EQ(send<unsigned long()>(custom, sel("state")), UIControlStateSelected);
 }
 

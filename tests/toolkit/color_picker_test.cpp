@@ -5,6 +5,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIColorPickerViewController.h"
@@ -176,7 +177,7 @@ TEST_F(ColorPicker, ATouchOnASwatchSelectsItsColourAtTheShownOpacityAndTellsTheD
 
     ASSERT_TRUE(tapOpacityAt35(picker));
     EXPECT_EQ(gHeard, (std::vector<std::string> { "select 1 0 0 0.25", "select 1 0 0 0.35" }));
-    EXPECT_EQ(NSStringView(send<id()>(tagged(picker, kColorPickerOpacityLabelTag), SEL_("text"))), "Opacity 35 %");
+    EXPECT_EQ(NSStringView(labelTextOf(tagged(picker, kColorPickerOpacityLabelTag))), "Opacity 35 %");
     EXPECT_EQ(send<id()>(m_presenter, SEL_("presentedViewController")), picker) << "a choice does not dismiss";
 }
 
@@ -260,9 +261,9 @@ TEST_F(ColorPicker, DefaultsToOpaqueWhiteWithAlphaAndIsFoundByName)
     const Ref<Object> picker = adopt(send<id()>(objc_getClass("UIColorPickerViewController"), SEL_("new")));
     EXPECT_EQ(selected(picker), (RGBA { 1, 1, 1, 1 }));
     EXPECT_TRUE(send<bool()>(picker, SEL_("supportsAlpha")));
-    EXPECT_EQ(NSStringView(send<id()>(tagged(picker, kColorPickerTitleLabelTag), SEL_("text"))), "Colors");
+    EXPECT_EQ(NSStringView(labelTextOf(tagged(picker, kColorPickerTitleLabelTag))), "Colors");
     send<void(id)>(picker, SEL_("setTitle:"), NSStr("Tint"));
-    EXPECT_EQ(NSStringView(send<id()>(tagged(picker, kColorPickerTitleLabelTag), SEL_("text"))), "Tint");
+    EXPECT_EQ(NSStringView(labelTextOf(tagged(picker, kColorPickerTitleLabelTag))), "Tint");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/TextLayout.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
@@ -27,11 +28,6 @@ protected:
             send<id()>(UILabelClass(), sel("alloc")), sel("initWithFrame:"), CGRectMake(4, 6, 10, 10))
             ->autorelease();
     }
-    static id font(double size, double weight)
-    {
-        return send<id(double, double)>(UIFontClass(), sel("systemFontOfSize:weight:"), size, weight);
-    }
-    static double pointSize(id font) { return send<double()>(font, sel("pointSize")); }
     static std::string_view fontName(id font) { return NSStringView(send<id()>(font, sel("fontName"))); }
     static CGSize fit(id label) { return send<CGSize(CGSize)>(label, sel("sizeThatFits:"), CGSizeZero); }
 
@@ -40,24 +36,24 @@ protected:
 
 TEST_F(Labels, SystemFontsCarrySizeWeightAndAFaceName)
 {
-    id regular = send<id(double)>(UIFontClass(), sel("systemFontOfSize:"), 17);
-    id bold = send<id(double)>(UIFontClass(), sel("boldSystemFontOfSize:"), 36);
-    id semibold = font(18, UIFontWeightSemibold);
-    EXPECT_EQ(pointSize(regular), 17);
+    id regular = systemFontOfSize(17);
+    id bold = boldSystemFontOfSize(36);
+    id semibold = systemFontOfSize(18, UIFontWeightSemibold);
+    EXPECT_EQ(pointSizeOf(regular), 17);
     EXPECT_EQ(UIFontGetWeight(regular), UIFontWeightRegular);
-    EXPECT_EQ(pointSize(bold), 36);
+    EXPECT_EQ(pointSizeOf(bold), 36);
     EXPECT_EQ(UIFontGetWeight(bold), UIFontWeightBold);
     EXPECT_EQ(UIFontGetWeight(semibold), UIFontWeightSemibold);
     EXPECT_EQ(fontName(regular), ".SystemUIFont-Regular");
     EXPECT_EQ(fontName(semibold), ".SystemUIFont-Semibold");
     EXPECT_EQ(NSStringView(send<id()>(bold, sel("familyName"))), kSystemFontFamily);
-    EXPECT_TRUE(send<bool(id)>(bold, sel("isEqual:"), font(36, UIFontWeightBold)));
-    EXPECT_FALSE(send<bool(id)>(bold, sel("isEqual:"), font(36, UIFontWeightRegular)));
+    EXPECT_TRUE(send<bool(id)>(bold, sel("isEqual:"), systemFontOfSize(36, UIFontWeightBold)));
+    EXPECT_FALSE(send<bool(id)>(bold, sel("isEqual:"), systemFontOfSize(36, UIFontWeightRegular)));
 
     id named = send<id(id, double)>(UIFontClass(), sel("fontWithName:size:"), NSStr("Menlo-Bold"), 11);
     EXPECT_EQ(fontName(named), "Menlo-Bold");
     EXPECT_EQ(NSStringView(send<id()>(named, sel("familyName"))), "Menlo");
-    EXPECT_EQ(pointSize(send<id(double)>(named, sel("fontWithSize:"), 20)), 20);
+    EXPECT_EQ(pointSizeOf(send<id(double)>(named, sel("fontWithSize:"), 20)), 20);
     EXPECT_EQ(send<id(id, double)>(UIFontClass(), sel("fontWithName:size:"), nullptr, 11), nullptr);
     EXPECT_EQ(send<id(id, double)>(UIFontClass(), sel("fontWithName:size:"), NSStr(""), 11), nullptr);
 }
@@ -65,37 +61,37 @@ TEST_F(Labels, SystemFontsCarrySizeWeightAndAFaceName)
 TEST_F(Labels, StartWithTheSystemFontTheLabelColourOneLineAndNoTouches)
 {
     id label = newLabel();
-    id defaultFont = send<id()>(label, sel("font"));
-    EXPECT_EQ(pointSize(defaultFont), 17);
+    id defaultFont = fontOf(label);
+    EXPECT_EQ(pointSizeOf(defaultFont), 17);
     EXPECT_EQ(UIFontGetWeight(defaultFont), UIFontWeightRegular);
     double expected[4], actual[4];
     ASSERT_TRUE(UIColorGetRGBA(labelColor(), expected));
-    ASSERT_TRUE(UIColorGetRGBA(send<id()>(label, sel("textColor")), actual));
+    ASSERT_TRUE(UIColorGetRGBA(textColorOf(label), actual));
     EXPECT_EQ(std::vector<double>(actual, actual + 4), std::vector<double>(expected, expected + 4));
-    EXPECT_EQ(send<long()>(label, sel("textAlignment")), NSTextAlignmentNatural);
-    EXPECT_EQ(send<long()>(label, sel("numberOfLines")), 1);
+    EXPECT_EQ(textAlignmentOf(label), NSTextAlignmentNatural);
+    EXPECT_EQ(numberOfLinesOf(label), 1);
     EXPECT_FALSE(send<bool()>(label, sel("isUserInteractionEnabled")));
-    EXPECT_EQ(send<id()>(label, sel("text")), nullptr);
+    EXPECT_EQ(labelTextOf(label), nullptr);
     EXPECT_EQ(send<id()>(label, sel("attributedText")), nullptr);
 
     // None restores the defaults.
     id green = send<id()>(UIColorClass(), sel("systemGreenColor"));
-    send<void(id)>(label, sel("setTextColor:"), green);
-    send<void(id)>(label, sel("setFont:"), font(36, UIFontWeightBold));
-    EXPECT_EQ(send<id()>(label, sel("textColor")), green);
-    send<void(id)>(label, sel("setTextColor:"), nullptr);
-    send<void(id)>(label, sel("setFont:"), nullptr);
-    ASSERT_TRUE(UIColorGetRGBA(send<id()>(label, sel("textColor")), actual));
+    setTextColor(label, green);
+    setFont(label, systemFontOfSize(36, UIFontWeightBold));
+    EXPECT_EQ(textColorOf(label), green);
+    setTextColor(label, nullptr);
+    setFont(label, nullptr);
+    ASSERT_TRUE(UIColorGetRGBA(textColorOf(label), actual));
     EXPECT_EQ(std::vector<double>(actual, actual + 4), std::vector<double>(expected, expected + 4));
-    EXPECT_EQ(pointSize(send<id()>(label, sel("font"))), 17);
+    EXPECT_EQ(pointSizeOf(fontOf(label)), 17);
 }
 
 TEST_F(Labels, PlainAndAttributedTextReplaceEachOther)
 {
     id label = newLabel();
-    id bold = font(36, UIFontWeightBold);
-    send<void(id)>(label, sel("setFont:"), bold);
-    send<void(id)>(label, sel("setText:"), NSStr("Lumiqa"));
+    id bold = systemFontOfSize(36, UIFontWeightBold);
+    setFont(label, bold);
+    setText(label, NSStr("Lumiqa"));
 
     // Plain text reads back as attributed text in the label's font and colour.
     id derived = send<id()>(label, sel("attributedText"));
@@ -114,14 +110,14 @@ TEST_F(Labels, PlainAndAttributedTextReplaceEachOther)
         send<id()>(NSMutableAttributedStringClass(), sel("alloc")), sel("initWithString:"), NSStr("Lumiqa\nv1"))
                     ->autorelease();
     send<void(id, id, NSRange)>(footer, sel("addAttribute:value:range:"), NSFontAttributeName(),
-        font(18, UIFontWeightSemibold), NSMakeRange(0, 6));
-    send<void(id)>(label, sel("setAttributedText:"), footer);
+        systemFontOfSize(18, UIFontWeightSemibold), NSMakeRange(0, 6));
+    setAttributedText(label, footer);
     send<void(id, id, NSRange)>(
         footer, sel("addAttribute:value:range:"), NSFontAttributeName(), bold, NSMakeRange(0, 9));
-    EXPECT_EQ(NSStringView(send<id()>(label, sel("text"))), "Lumiqa\nv1");
+    EXPECT_EQ(NSStringView(labelTextOf(label)), "Lumiqa\nv1");
     id shown = send<id()>(label, sel("attributedText"));
     EXPECT_NE(shown, footer);
-    EXPECT_EQ(pointSize(send<id(id, unsigned long, NSRange*)>(
+    EXPECT_EQ(pointSizeOf(send<id(id, unsigned long, NSRange*)>(
                   shown, sel("attribute:atIndex:effectiveRange:"), NSFontAttributeName(), 0, nullptr)),
         18);
     EXPECT_EQ(send<id(id, unsigned long, NSRange*)>(
@@ -129,12 +125,12 @@ TEST_F(Labels, PlainAndAttributedTextReplaceEachOther)
         nullptr);
 
     // Plain text again drops the attributes; none clears both.
-    send<void(id)>(label, sel("setText:"), NSStr("plain"));
+    setText(label, NSStr("plain"));
     EXPECT_EQ(send<id(id, unsigned long, NSRange*)>(send<id()>(label, sel("attributedText")),
                   sel("attribute:atIndex:effectiveRange:"), NSFontAttributeName(), 0, nullptr),
         bold);
-    send<void(id)>(label, sel("setAttributedText:"), nullptr);
-    EXPECT_EQ(send<id()>(label, sel("text")), nullptr);
+    setAttributedText(label, nullptr);
+    EXPECT_EQ(labelTextOf(label), nullptr);
     EXPECT_EQ(send<id()>(label, sel("attributedText")), nullptr);
 }
 
@@ -143,8 +139,8 @@ CGSize oneLine(const char* text, double size)
 {
     id label
         = send<id(CGRect)>(send<id()>(UILabelClass(), sel("alloc")), sel("initWithFrame:"), CGRectZero)->autorelease();
-    send<void(id)>(label, sel("setFont:"), UIFontSystem(size));
-    send<void(id)>(label, sel("setText:"), NSStr(text));
+    setFont(label, UIFontSystem(size));
+    setText(label, NSStr(text));
     return send<CGSize(CGSize)>(label, sel("sizeThatFits:"), CGSizeZero);
 }
 
@@ -178,11 +174,11 @@ TEST_F(Labels, MeasureWrapsAtTheWidthAndKeepsToTheLinesAllowed)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         id label = newLabel();
-        send<void(id)>(label, sel("setFont:"), UIFontSystem(13));
-        send<void(long)>(label, sel("setNumberOfLines:"), c.lines);
+        setFont(label, UIFontSystem(13));
+        setNumberOfLines(label, c.lines);
         send<void(long)>(label, sel("setLineBreakMode:"), c.mode);
         send<void(double)>(label, sel("setPreferredMaxLayoutWidth:"), c.preferred);
-        send<void(id)>(label, sel("setText:"), NSStr(kLong));
+        setText(label, NSStr(kLong));
         const CGSize size = send<CGSize(CGSize)>(label, sel("sizeThatFits:"), CGSizeMake(c.fitting, 0));
         EXPECT_GE(size.width, c.minWidth);
         EXPECT_LE(size.width, c.maxWidth);
@@ -197,15 +193,15 @@ TEST_F(Labels, AttributedTextIsMeasuredInEachRunsFontAndSizeToFitApplies)
 {
     // The footer of the root page: a title line at 18 points over a version line at 12.
     id label = newLabel();
-    send<void(long)>(label, sel("setNumberOfLines:"), 2);
+    setNumberOfLines(label, 2);
     id text = send<id(id)>(
         send<id()>(NSMutableAttributedStringClass(), sel("alloc")), sel("initWithString:"), NSStr("Lumiqa\nv1.0 by me"))
                   ->autorelease();
     send<void(id, id, NSRange)>(text, sel("addAttribute:value:range:"), NSFontAttributeName(),
-        font(18, UIFontWeightSemibold), NSMakeRange(0, 6));
+        systemFontOfSize(18, UIFontWeightSemibold), NSMakeRange(0, 6));
     send<void(id, id, NSRange)>(text, sel("addAttribute:value:range:"), NSFontAttributeName(),
-        font(12, UIFontWeightRegular), NSMakeRange(7, 10));
-    send<void(id)>(label, sel("setAttributedText:"), text);
+        systemFontOfSize(12, UIFontWeightRegular), NSMakeRange(7, 10));
+    setAttributedText(label, text);
 
     const CGSize size = fit(label);
     const double lines = oneLine("Lumiqa", 18).height + oneLine("v1.0 by me", 12).height;

@@ -12,6 +12,7 @@
 #include "platform/substrate/Substrate.h"
 #include "platform/toolkit/ContextMenuPresentation.h"
 #include "platform/toolkit/LayoutPass.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIAction.h"
 #include "platform/toolkit/UIButton.h"
@@ -145,7 +146,7 @@ std::vector<std::string> rowTitles(id list)
     std::vector<std::string> titles;
     for (id cell : subviewsOf(send<id()>(list, sel("rowsView")))) {
         if (object_isKindOfClass(cell, objc_getClass("_UIContextMenuCell")))
-            titles.push_back(textOf(send<id()>(send<id()>(cell, sel("titleLabel")), sel("text"))));
+            titles.push_back(textOf(labelTextOf(send<id()>(cell, sel("titleLabel")))));
     }
     return titles;
 }
@@ -281,7 +282,7 @@ TEST_F(Menus, ALongPressPresentsTheMenuOfTheDelegatesConfigurationInViewsTheTwea
     EXPECT_STREQ(object_getClassName(title), "_UIContextMenuTitleView");
     EXPECT_EQ(send<id()>(title, sel("superview")), header);
     EXPECT_EQ(send<id()>(send<id()>(title, sel("bgView")), sel("superview")), title);
-    EXPECT_EQ(textOf(send<id()>(send<id()>(title, sel("titleLabel")), sel("text"))), "Options");
+    EXPECT_EQ(textOf(labelTextOf(send<id()>(title, sel("titleLabel")))), "Options");
     EXPECT_EQ(rowTitles(list()), (std::vector<std::string> { "Copy", "Share" }));
     id copyRow = subviewsOf(parts[2]).at(0);
     EXPECT_NE(send<id()>(send<id()>(copyRow, sel("imageView")), sel("image")), nullptr) << "the action's symbol";
@@ -358,7 +359,7 @@ TEST_F(Menus, ASubmenuOpensInTheListWithItsTitleStripAndItsTitleLeadsBack)
     id strip = send<id()>(list(), sel("submenuTitleView"));
     EXPECT_STREQ(object_getClassName(strip), "_UIContextMenuSubmenuTitleView");
     EXPECT_EQ(send<id()>(send<id()>(strip, sel("bgView")), sel("superview")), strip);
-    EXPECT_EQ(textOf(send<id()>(send<id()>(strip, sel("titleLabel")), sel("text"))), "Share");
+    EXPECT_EQ(textOf(labelTextOf(send<id()>(strip, sel("titleLabel")))), "Share");
     EXPECT_EQ(send<id()>(list(), sel("headerView")), nullptr);
     EXPECT_EQ(rowTitles(list()), (std::vector<std::string> { "Mail", "Messages" }));
     EXPECT_EQ(gLog, (std::vector<std::string> { "_UIContextMenuSubmenuTitleView in UIContextMenu" }))

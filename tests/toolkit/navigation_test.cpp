@@ -2,6 +2,7 @@
 // contents for the top of the stack, and the two ways the back button pops.
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UINavigationBar.h"
@@ -232,7 +233,7 @@ TEST_F(Navigation, TheBarShowsTheBackButtonAndTheTopItemsRightButtons)
     for (id tint : { send<id()>(navigationBar, SEL_("tintColor")), green }) {
         setTintColor(navigationBar, tint);
         for (id titled : { back, editButton })
-            EXPECT_EQ(send<id()>(send<id()>(titled, SEL_("titleLabel")), SEL_("textColor")), tint);
+            EXPECT_EQ(textColorOf(send<id()>(titled, SEL_("titleLabel"))), tint);
     }
     // The right buttons sit right of the back button, inside the bar.
     const CGRect barBounds = boundsOf(navigationBar);
@@ -330,10 +331,10 @@ TEST_F(Navigation, TheBarLiesUnderTheStatusBarWithItsLargeTitleAndTheTopScrollVi
             EXPECT_EQ(frameOf(largeTitle),
                 CGRectMake(kNavigationBarTitleMargin, kNavigationBarHeight, 390 - 2 * kNavigationBarTitleMargin,
                     kNavigationBarLargeTitleHeight));
-            id font = send<id()>(largeTitle, SEL_("font"));
-            EXPECT_EQ(send<double()>(font, SEL_("pointSize")), kLargeTitlePointSize);
+            id font = fontOf(largeTitle);
+            EXPECT_EQ(pointSizeOf(font), kLargeTitlePointSize);
             EXPECT_EQ(UIFontGetWeight(font), UIFontWeightBold);
-            EXPECT_EQ(NSStringView(send<id()>(largeTitle, SEL_("text"))), "Effects");
+            EXPECT_EQ(NSStringView(labelTextOf(largeTitle)), "Effects");
         }
         const CGRect back = frameOf(backButton(navigation));
         EXPECT_EQ(back.origin.y, 0);

@@ -4,6 +4,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UILabel.h"
@@ -207,8 +208,8 @@ TEST_F(Steppers, ShowAMinusAndAPlusLabelOverTheirHalves)
     for (long long i = 0; i < 2; ++i) {
         id label = send<id(long long)>(subviews, sel("objectAtIndex:"), i);
         EXPECT_TRUE(object_isKindOfClass(label, UILabelClass()));
-        EXPECT_EQ(NSStringView(send<id()>(label, sel("text"))), halves[i].glyph);
-        EXPECT_EQ(send<long()>(label, sel("textAlignment")), NSTextAlignmentCenter);
+        EXPECT_EQ(NSStringView(labelTextOf(label)), halves[i].glyph);
+        EXPECT_EQ(textAlignmentOf(label), NSTextAlignmentCenter);
         EXPECT_EQ(send<CGRect()>(label, sel("frame")), halves[i].frame) << halves[i].glyph;
     }
     EXPECT_EQ(send<double()>(send<id()>(stepper, sel("layer")), sel("cornerRadius")), 8);

@@ -5,6 +5,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UITableView.h"
 #include "platform/toolkit/UITableViewCell.h"
@@ -243,7 +244,7 @@ TEST_F(SectionTables, ReloadAsksForViewsAndHeightsAgain)
     send<void()>(table, sel("layoutIfNeeded"));
     EXPECT_EQ(send<id()>(second, sel("superview")), nullptr);
     ASSERT_EQ(labelsOf(table).size(), 2U);
-    EXPECT_EQ(NSStringView(send<id()>(labelsOf(table)[0], sel("text"))), "Back");
+    EXPECT_EQ(NSStringView(labelTextOf(labelsOf(table)[0])), "Back");
     EXPECT_EQ(frameOf(labelsOf(table)[0]).size.height, 10);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UITableView.h"
@@ -54,7 +55,7 @@ id cellForRow(id, SEL, id table, id indexPath)
         send<void(id)>(send<id()>(cell, sel("contentView")), sel("addSubview:"), added);
     }
     const auto& text = gModel.sections[send<long()>(indexPath, sel("section"))][send<long()>(indexPath, sel("row"))];
-    send<void(id)>(send<id()>(cell, sel("textLabel")), sel("setText:"), NSStr(text));
+    setText(send<id()>(cell, sel("textLabel")), NSStr(text));
     return cell;
 }
 
@@ -131,7 +132,7 @@ protected:
     }
     static std::string textOf(id cell)
     {
-        return std::string(NSStringView(send<id()>(send<id()>(cell, sel("textLabel")), sel("text"))));
+        return std::string(NSStringView(labelTextOf(send<id()>(cell, sel("textLabel")))));
     }
     static std::vector<std::string> labelTexts(id table)
     {
@@ -140,7 +141,7 @@ protected:
         for (long long index = 0; index < send<long long()>(subviews, sel("count")); ++index) {
             id view = send<id(long long)>(subviews, sel("objectAtIndex:"), index);
             if (object_isKindOfClass(view, UILabelClass()))
-                texts.emplace_back(NSStringView(send<id()>(view, sel("text"))));
+                texts.emplace_back(NSStringView(labelTextOf(view)));
         }
         return texts;
     }
@@ -299,9 +300,8 @@ TEST_F(Tables, RowsSizeToTheirLabelsUnlessTheTableOrThePageGivesAHeight)
     gModel.sections = { { "Shadow Opacity", "Shadow Radius", "Shadow Colour" } };
     id table = makeTable(UITableViewStylePlain, bareSourceClass());
     id detail = send<id()>(cellAt(table, 1, 0), sel("detailTextLabel"));
-    send<void(id)>(
-        detail, sel("setText:"), NSStr("Spread of the inner shadow, in points, as the glass shows it on every row"));
-    send<void(long)>(detail, sel("setNumberOfLines:"), 0L);
+    setText(detail, NSStr("Spread of the inner shadow, in points, as the glass shows it on every row"));
+    setNumberOfLines(detail, 0L);
     send<void()>(table, sel("setNeedsLayout"));
     send<void()>(table, sel("layoutIfNeeded"));
 
@@ -342,7 +342,7 @@ TEST(TableCells, SubtitleStackedAccessoryAtTheEdgeSelectedBackgroundWhileSelecte
     id background = send<id()>(send<id()>(UIViewClass(), sel("alloc")), sel("init"))->autorelease();
     send<void(id)>(cell, sel("setAccessoryView:"), accessory);
     send<void(id)>(cell, sel("setSelectedBackgroundView:"), background);
-    send<void(id)>(send<id()>(cell, sel("textLabel")), sel("setText:"), NSStr("Title"));
+    setText(send<id()>(cell, sel("textLabel")), NSStr("Title"));
     send<void()>(cell, sel("layoutIfNeeded"));
 
     const CGRect text = send<CGRect()>(send<id()>(cell, sel("textLabel")), sel("frame"));

@@ -2,6 +2,7 @@
 // label shows for each: the text, one bullet per character, or the placeholder in grey.
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIFont.h"
@@ -26,7 +27,7 @@ protected:
     }
 
     id label() { return send<id()>(send<id()>(field, sel("subviews")), sel("firstObject")); }
-    std::string_view shown() { return NSStringView(send<id()>(label(), sel("text"))); }
+    std::string_view shown() { return NSStringView(labelTextOf(label())); }
     static id named(const char* colour) { return send<id()>(UIColorClass(), sel(colour)); }
     void setString(const char* setter, const char* text) { send<void(id)>(field, sel(setter), NSStr(text)); }
 
@@ -37,25 +38,25 @@ protected:
 TEST_F(TextFields, ShowTheirTextOrThePlaceholderInGrey)
 {
     EXPECT_TRUE(object_isKindOfClass(field, UIControlClass()));
-    EXPECT_EQ(NSStringView(send<id()>(field, sel("text"))), "");
-    EXPECT_NE(send<id()>(field, sel("text")), nullptr) << "no text reads as the empty string";
+    EXPECT_EQ(NSStringView(labelTextOf(field)), "");
+    EXPECT_NE(labelTextOf(field), nullptr) << "no text reads as the empty string";
     EXPECT_FALSE(send<bool()>(field, sel("isSecureTextEntry")));
-    EXPECT_EQ(send<double()>(send<id()>(field, sel("font")), sel("pointSize")), kTextFieldDefaultPointSize);
+    EXPECT_EQ(pointSizeOf(fontOf(field)), kTextFieldDefaultPointSize);
 
     setString("setPlaceholder:", "Name");
-    EXPECT_EQ(NSStringView(send<id()>(field, sel("placeholder"))), "Name");
+    EXPECT_EQ(NSStringView(placeholderOf(field)), "Name");
     EXPECT_EQ(shown(), "Name");
-    EXPECT_EQ(rgbaOf(send<id()>(label(), sel("textColor"))), rgbaOf(named("systemGrayColor")));
+    EXPECT_EQ(rgbaOf(textColorOf(label())), rgbaOf(named("systemGrayColor")));
 
     setString("setText:", "Ada");
-    EXPECT_EQ(NSStringView(send<id()>(field, sel("text"))), "Ada");
+    EXPECT_EQ(NSStringView(labelTextOf(field)), "Ada");
     EXPECT_EQ(shown(), "Ada");
-    EXPECT_EQ(rgbaOf(send<id()>(label(), sel("textColor"))), rgbaOf(named("labelColor")));
+    EXPECT_EQ(rgbaOf(textColorOf(label())), rgbaOf(named("labelColor")));
 
-    send<void(id)>(field, sel("setTextColor:"), named("systemRedColor"));
-    send<void(id)>(field, sel("setFont:"), UIFontSystem(12));
-    EXPECT_EQ(rgbaOf(send<id()>(label(), sel("textColor"))), rgbaOf(named("systemRedColor")));
-    EXPECT_EQ(send<double()>(send<id()>(label(), sel("font")), sel("pointSize")), 12);
+    setTextColor(field, named("systemRedColor"));
+    setFont(field, UIFontSystem(12));
+    EXPECT_EQ(rgbaOf(textColorOf(label())), rgbaOf(named("systemRedColor")));
+    EXPECT_EQ(pointSizeOf(fontOf(label())), 12);
 
     setString("setText:", "");
     EXPECT_EQ(shown(), "Name") << "emptied again, the placeholder returns";
@@ -69,7 +70,7 @@ TEST_F(TextFields, SecureEntryShowsOneBulletPerCharacter)
     setString("setText:", "p\u00e4ss\u2603");
     send<void(bool)>(field, sel("setSecureTextEntry:"), true);
     EXPECT_EQ(shown(), "\u2022\u2022\u2022\u2022\u2022");
-    EXPECT_EQ(NSStringView(send<id()>(field, sel("text"))), "p\u00e4ss\u2603") << "the text itself is kept";
+    EXPECT_EQ(NSStringView(labelTextOf(field)), "p\u00e4ss\u2603") << "the text itself is kept";
 
     send<void(bool)>(field, sel("setSecureTextEntry:"), false);
     EXPECT_EQ(shown(), "p\u00e4ss\u2603");

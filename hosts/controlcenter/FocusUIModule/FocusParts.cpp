@@ -4,6 +4,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIView.h"
@@ -42,9 +43,9 @@ void configureRoundedBackground(id control, const char* ivarName, id colour)
 void addLabel(id control, const char* title)
 {
     id label = host::makeView(UILabelClass(), CGRectZero);
-    send<void(id)>(label, SEL_("setText:"), NSStr(title));
-    send<void(id)>(label, SEL_("setFont:"), send<id(double)>(UIFontClass(), SEL_("systemFontOfSize:"), 14.0));
-    send<void(id)>(label, SEL_("setTextColor:"), host::white(1));
+    setText(label, NSStr(title));
+    setFont(label, systemFontOfSize(14.0));
+    setTextColor(label, host::white(1));
     host::setIvar(control, "_label", label);
     addSubview(control, label);
 }

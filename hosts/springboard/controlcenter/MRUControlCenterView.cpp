@@ -8,6 +8,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIView.h"
@@ -56,9 +57,9 @@ id MRUControlCenterViewMake(CGRect frame, const char* title)
     setCornerRadius(layerOf(host::ivar(module, host::kMaterialIvar)), 20.0);
     const double width = frame.size.width - 2 * kInset;
     id label = host::makeView(UILabelClass(), CGRectMake(kInset, kInset, width, 20));
-    send<void(id)>(label, SEL_("setText:"), NSStr(title));
-    send<void(id)>(label, SEL_("setFont:"), send<id(double)>(UIFontClass(), SEL_("boldSystemFontOfSize:"), 15.0));
-    send<void(id)>(label, SEL_("setTextColor:"), host::white(1));
+    setText(label, NSStr(title));
+    setFont(label, boldSystemFontOfSize(15.0));
+    setTextColor(label, host::white(1));
     addSubview(module, label);
     addSubview(module, MRUContinuousSliderViewMake(CGRectMake(kInset, 48, width, 14), 0.35));
     const double top = frame.size.height - kInset - kButtonSide;

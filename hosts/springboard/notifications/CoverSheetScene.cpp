@@ -12,6 +12,7 @@
 #include "hosts/springboard/notifications/WGShortLookStyleButton.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIView.h"
@@ -38,15 +39,12 @@ struct Notification {
 id addLabel(id parent, CGRect frame, const char* text, id font)
 {
     id label = host::makeView(UILabelClass(), frame);
-    send<void(id)>(label, SEL_("setText:"), NSStr(text));
-    send<void(id)>(label, SEL_("setFont:"), font);
-    send<void(id)>(label, SEL_("setTextColor:"), host::white(1));
+    setText(label, NSStr(text));
+    setFont(label, font);
+    setTextColor(label, host::white(1));
     addSubview(parent, label);
     return label;
 }
-
-id systemFont(double pointSize) { return send<id(double)>(UIFontClass(), SEL_("systemFontOfSize:"), pointSize); }
-id boldFont(double pointSize) { return send<id(double)>(UIFontClass(), SEL_("boldSystemFontOfSize:"), pointSize); }
 
 id makeNotification(CGRect frame, const Notification& note)
 {
@@ -97,8 +95,8 @@ void addExpandedNotification(id screen, double top, const Notification& note)
     NCNotificationSeamlessContentViewSetContent(content, note.symbol, host::colour(note.red, note.green, note.blue, 1),
         note.title, note.message, note.timeStamp);
     addSubview(platter, content);
-    id more = addLabel(platter, CGRectMake(62, 60, 282, 24), "Bring the blue folder, please.", systemFont(15));
-    send<void(id)>(more, SEL_("setTextColor:"), host::white(0.85));
+    id more = addLabel(platter, CGRectMake(62, 60, 282, 24), "Bring the blue folder, please.", systemFontOfSize(15));
+    setTextColor(more, host::white(0.85));
     addSubview(screen, platter);
 
     const char* titles[] = { "Reply", "Mark as Read" };
@@ -114,8 +112,8 @@ void addExpandedNotification(id screen, double top, const Notification& note)
 void addWidget(id screen, double top)
 {
     id platter = host::makeView(PLPlatterViewClass(), CGRectMake(kListX, top, kListWidth, 88));
-    addLabel(platter, CGRectMake(16, 12, 200, 22), "Weather", boldFont(15));
-    addLabel(platter, CGRectMake(16, 40, 300, 34), "Sunny, 21\u00b0", systemFont(28));
+    addLabel(platter, CGRectMake(16, 12, 200, 22), "Weather", boldSystemFontOfSize(15));
+    addLabel(platter, CGRectMake(16, 40, 300, 34), "Sunny, 21\u00b0", systemFontOfSize(28));
     id button = host::makeView(WGShortLookStyleButtonClass(), CGRectMake(kListWidth - 100, 10, 88, 26));
     send<void(id, unsigned long)>(button, SEL_("setTitle:forState:"), NSStr("Show Less"), 0UL);
     addSubview(platter, button);
@@ -137,12 +135,12 @@ id addCoverSheetButton(id screen, double x, double y, const char* symbol)
 id buildCoverSheet()
 {
     id screen = makeScreenView();
-    id date = addLabel(screen, CGRectMake(0, 40, 390, 24), "Friday 18 December", boldFont(20));
-    id time = addLabel(screen, CGRectMake(0, 64, 390, 76), "9:41", boldFont(72));
+    id date = addLabel(screen, CGRectMake(0, 40, 390, 24), "Friday 18 December", boldSystemFontOfSize(20));
+    id time = addLabel(screen, CGRectMake(0, 64, 390, 76), "9:41", boldSystemFontOfSize(72));
     for (id label : { date, time })
-        send<void(long)>(label, SEL_("setTextAlignment:"), NSTextAlignmentCenter);
+        setTextAlignment(label, NSTextAlignmentCenter);
 
-    addLabel(screen, CGRectMake(20, 156, 150, 30), "Notifications", boldFont(20));
+    addLabel(screen, CGRectMake(20, 156, 150, 30), "Notifications", boldSystemFontOfSize(20));
     const struct {
         CGRect frame;
         const char* symbol;

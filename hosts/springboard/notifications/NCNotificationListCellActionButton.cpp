@@ -5,6 +5,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
@@ -26,9 +27,9 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     addSubview(self, background);
 
     id title = host::makeView(UILabelClass(), CGRectZero);
-    send<void(id)>(title, SEL_("setFont:"), send<id(double)>(UIFontClass(), SEL_("systemFontOfSize:"), 14.0));
-    send<void(id)>(title, SEL_("setTextColor:"), host::white(1));
-    send<void(long)>(title, SEL_("setTextAlignment:"), NSTextAlignmentCenter);
+    setFont(title, systemFontOfSize(14.0));
+    setTextColor(title, host::white(1));
+    setTextAlignment(title, NSTextAlignmentCenter);
     host::setIvar(self, "_titleLabel", title);
     addSubview(self, title);
     return self;
@@ -56,7 +57,7 @@ void layoutSubviews(id self, SEL cmd)
 
 void NCNotificationListCellActionButtonSetTitle(id button, const char* title)
 {
-    send<void(id)>(host::ivar(button, "_titleLabel"), SEL_("setText:"), NSStr(title));
+    setText(host::ivar(button, "_titleLabel"), NSStr(title));
 }
 
 Class NCNotificationListCellActionButtonClass()

@@ -6,6 +6,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
@@ -23,8 +24,8 @@ constexpr double kTimeStampWidth = 56;
 id makeLabel(id self, const char* field, double pointSize, id colour)
 {
     id label = host::makeView(UILabelClass(), CGRectZero);
-    send<void(id)>(label, SEL_("setFont:"), send<id(double)>(UIFontClass(), SEL_("systemFontOfSize:"), pointSize));
-    send<void(id)>(label, SEL_("setTextColor:"), colour);
+    setFont(label, systemFontOfSize(pointSize));
+    setTextColor(label, colour);
     host::setIvar(self, field, label);
     addSubview(self, label);
     return label;
@@ -70,9 +71,9 @@ void NCNotificationSeamlessContentViewSetContent(id contentView, const char* sym
     id icon = host::ivar(contentView, "_iconView");
     send<void(id)>(icon, SEL_("setImage:"), send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
     setBackgroundColor(icon, iconColour);
-    send<void(id)>(host::ivar(contentView, "_primaryLabel"), SEL_("setText:"), NSStr(title));
-    send<void(id)>(host::ivar(contentView, "_secondaryLabel"), SEL_("setText:"), NSStr(message));
-    send<void(id)>(host::ivar(contentView, "_importantTextLabel"), SEL_("setText:"), NSStr(timeStamp));
+    setText(host::ivar(contentView, "_primaryLabel"), NSStr(title));
+    setText(host::ivar(contentView, "_secondaryLabel"), NSStr(message));
+    setText(host::ivar(contentView, "_importantTextLabel"), NSStr(timeStamp));
 }
 
 Class NCNotificationSeamlessContentViewClass()

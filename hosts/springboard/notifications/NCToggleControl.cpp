@@ -6,6 +6,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UIImage.h"
@@ -36,8 +37,8 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     addSubview(self, glyph);
 
     id title = host::makeView(UILabelClass(), CGRectZero);
-    send<void(id)>(title, SEL_("setFont:"), send<id(double)>(UIFontClass(), SEL_("boldSystemFontOfSize:"), 13.0));
-    send<void(id)>(title, SEL_("setTextColor:"), host::white(0.8));
+    setFont(title, boldSystemFontOfSize(13.0));
+    setTextColor(title, host::white(0.8));
     host::setIvar(self, "_titleLabel", title);
     addSubview(self, title);
     return self;
@@ -77,7 +78,7 @@ void NCToggleControlSetContent(id toggle, const char* symbolName, const char* ti
 {
     send<void(id)>(host::ivar(toggle, "_glyphView"), SEL_("setImage:"),
         send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
-    send<void(id)>(host::ivar(toggle, "_titleLabel"), SEL_("setText:"), NSStr(title));
+    setText(host::ivar(toggle, "_titleLabel"), NSStr(title));
 }
 
 Class NCToggleControlClass()

@@ -7,6 +7,7 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIControl.h"
@@ -80,7 +81,7 @@ void loadView(id self, SEL _cmd)
     const Ref<Object> address
         = adopt(send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")), SEL_("initWithFrame:"),
             CGRectMake(addressLeft, kBarTop, bounds.size.width - addressLeft - kMargin, kBarHeight)));
-    send<void(id)>(address, SEL_("setText:"), send<id()>(object_getIvar(self, ivars().url), SEL_("absoluteString")));
+    setText(address, send<id()>(object_getIvar(self, ivars().url), SEL_("absoluteString")));
     send<void(id)>(view, SEL_("addSubview:"), address.get());
 }
 

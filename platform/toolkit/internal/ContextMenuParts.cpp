@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIBlurEffect.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
@@ -36,8 +37,8 @@ id stripInitWithFrame(id self, SEL _cmd, CGRect frame)
     send<void(id)>(self, SEL_("addSubview:"), background.get());
     object_setIvar(self, stripIvar(self, "_bgView"), background.get());
     Ref<Object> label = device::makeMenuView(UILabelClass());
-    send<void(id)>(label, SEL_("setFont:"), UIFontSystem(kTitlePointSize));
-    send<void(id)>(label, SEL_("setTextColor:"), secondaryLabelColor());
+    setFont(label, UIFontSystem(kTitlePointSize));
+    setTextColor(label, secondaryLabelColor());
     send<void(id)>(self, SEL_("addSubview:"), label.get());
     object_setIvar(self, stripIvar(self, "_titleLabel"), label.get());
     return self;
