@@ -3,39 +3,17 @@
 #include "hosts/common/HostViews.h"
 #include "hosts/springboard/controlcenter/MediaParts.h"
 
-#include "platform/foundation/NSNumber.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
-#include "platform/toolkit/ViewMessages.h"
 
 namespace {
-
-constexpr double kBarHeight = 6;
-
-id initWithFrame(id self, SEL cmd, CGRect frame)
-{
-    self = sendSuper<id(CGRect)>(MRUContinuousSliderViewClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
-    host::addMediaMaterial(self);
-    id bar = host::makeView(UIViewClass(), CGRectZero);
-    setBackgroundColor(bar, host::white(0.9));
-    host::setIvar(self, "_barView", bar);
-    addSubview(self, bar);
-    host::setIvar(self, "_value", NSNumberWithDouble(0));
-    return self;
-}
 
 id materialView(id self, SEL) { return host::ivar(self, host::kMaterialIvar); }
 
 void layoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(MRUContinuousSliderViewClass(), self, cmd);
-    host::layoutMediaMaterial(self, send<id()>(self, SEL_("materialView")));
-    const CGRect bounds = boundsOf(self);
-    const double value = send<double()>(host::ivar(self, "_value"), SEL_("doubleValue"));
-    setFrame(host::ivar(self, "_barView"),
-        CGRectMake(0, (bounds.size.height - kBarHeight) / 2, bounds.size.width * value, kBarHeight));
+    host::layoutSliderParts(self, send<id()>(self, SEL_("materialView")));
 }
 
 } // namespace
@@ -48,7 +26,7 @@ Class MRUContinuousSliderViewClass()
         .ivars = { objectIvar(host::kMaterialIvar), objectIvar("_barView"), objectIvar("_value") },
         .methods = {
             { "materialView", materialView },
-            { "initWithFrame:", initWithFrame },
+            { "initWithFrame:", host::initWithFrameThen<MRUContinuousSliderViewClass, host::addSliderParts> },
             { "layoutSubviews", layoutSubviews },
         },
     });
@@ -57,7 +35,5 @@ Class MRUContinuousSliderViewClass()
 
 id MRUContinuousSliderViewMake(CGRect frame, double value)
 {
-    id slider = host::makeView(MRUContinuousSliderViewClass(), frame);
-    host::setIvar(slider, "_value", NSNumberWithDouble(value));
-    return slider;
+    return host::makeValueSlider(MRUContinuousSliderViewClass(), frame, value);
 }

@@ -3,6 +3,7 @@
 #include "hosts/common/HostViews.h"
 #include "hosts/springboard/controlcenter/ModuleLook.h"
 
+#include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIImage.h"
@@ -17,6 +18,7 @@ namespace host {
 namespace {
 
 constexpr double kGlowOverhang = 6;
+constexpr double kBarHeight = 6;
 
 } // namespace
 
@@ -66,6 +68,39 @@ void layoutGlowingBackground(id view)
     const double side = std::min(bounds.size.width, bounds.size.height) / 2;
     setFrame(ivar(view, kGlyphIvar),
         CGRectMake((bounds.size.width - side) / 2, (bounds.size.height - side) / 2, side, side));
+}
+
+void addSliderParts(id view)
+{
+    addMediaMaterial(view);
+    id bar = makeView(UIViewClass(), CGRectZero);
+    setBackgroundColor(bar, white(0.9));
+    setIvar(view, "_barView", bar);
+    addSubview(view, bar);
+    setIvar(view, "_value", NSNumberWithDouble(0));
+}
+
+void layoutSliderParts(id view, id material)
+{
+    layoutMediaMaterial(view, material);
+    const CGRect bounds = boundsOf(view);
+    const double value = send<double()>(ivar(view, "_value"), SEL_("doubleValue"));
+    setFrame(ivar(view, "_barView"),
+        CGRectMake(0, (bounds.size.height - kBarHeight) / 2, bounds.size.width * value, kBarHeight));
+}
+
+id makeValueSlider(Class cls, CGRect frame, double value)
+{
+    id slider = makeView(cls, frame);
+    setIvar(slider, "_value", NSNumberWithDouble(value));
+    return slider;
+}
+
+id makeGlowingButton(Class cls, CGRect frame, const char* symbolName)
+{
+    id button = makeView(cls, frame);
+    setGlyph(button, symbolName);
+    return button;
 }
 
 } // namespace host

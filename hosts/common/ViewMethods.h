@@ -1,0 +1,31 @@
+#pragma once
+// Method bodies for host view classes whose initWithFrame: or layoutSubviews adds one step to
+// what their superclass does: the superclass's implementation runs first (looked up from
+// `cls`, the class being defined), then `step` on the view. A class table lists them as
+//
+//     { "initWithFrame:", host::initWithFrameThen<MRUControlCenterButtonClass, host::addGlowingBackground> },
+//
+// so that the step reads as what the class adds and each class still answers through its own
+// superclass chain.
+#include "platform/foundation/Geometry.h"
+#include "platform/runtime/Send.h"
+
+namespace host {
+
+template<Class (*cls)(), void (*step)(id)>
+id initWithFrameThen(id self, SEL cmd, CGRect frame)
+{
+    self = sendSuper<id(CGRect)>(cls(), self, cmd, frame);
+    if (self)
+        step(self);
+    return self;
+}
+
+template<Class (*cls)(), void (*step)(id)>
+void layoutSubviewsThen(id self, SEL cmd)
+{
+    sendSuper<void()>(cls(), self, cmd);
+    step(self);
+}
+
+} // namespace host
