@@ -3,6 +3,7 @@
 #include "hosts/common/HostViews.h"
 
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/runtime/Runtime.h"
 
 namespace {
@@ -10,38 +11,33 @@ namespace {
 constexpr UIEdgeInsets kDefaultInsets = UIEdgeInsetsMake(0, 10, 10, 10);
 constexpr double kDefaultCornerRadius = 31;
 
-Ivar insetsIvar()
-{
-    static Ivar found = class_getInstanceVariable(SBDockViewVisualConfigurationClass(), "_dockBackgroundViewInsets");
-    return found;
-}
+struct DockViewVisualConfigurationIvars {
+    Ivar insets = class_getInstanceVariable(SBDockViewVisualConfigurationClass(), "_dockBackgroundViewInsets");
+    Ivar cornerRadius = class_getInstanceVariable(SBDockViewVisualConfigurationClass(), "_dockBackgroundCornerRadius");
+};
 
-Ivar cornerRadiusIvar()
-{
-    static Ivar found = class_getInstanceVariable(SBDockViewVisualConfigurationClass(), "_dockBackgroundCornerRadius");
-    return found;
-}
+const DockViewVisualConfigurationIvars& ivars() { return lookedUpOnce<DockViewVisualConfigurationIvars>(); }
 
 id init(id self, SEL cmd)
 {
     self = sendSuper<id()>(SBDockViewVisualConfigurationClass(), self, cmd);
     if (!self)
         return nullptr;
-    object_ivarStorage<UIEdgeInsets>(self, insetsIvar()) = kDefaultInsets;
-    object_ivarStorage<double>(self, cornerRadiusIvar()) = kDefaultCornerRadius;
+    object_ivarStorage<UIEdgeInsets>(self, ivars().insets) = kDefaultInsets;
+    object_ivarStorage<double>(self, ivars().cornerRadius) = kDefaultCornerRadius;
     return self;
 }
 
-UIEdgeInsets dockBackgroundViewInsets(id self, SEL) { return object_ivarStorage<UIEdgeInsets>(self, insetsIvar()); }
+UIEdgeInsets dockBackgroundViewInsets(id self, SEL) { return object_ivarStorage<UIEdgeInsets>(self, ivars().insets); }
 void setDockBackgroundViewInsets(id self, SEL, UIEdgeInsets insets)
 {
-    object_ivarStorage<UIEdgeInsets>(self, insetsIvar()) = insets;
+    object_ivarStorage<UIEdgeInsets>(self, ivars().insets) = insets;
 }
 
-double dockBackgroundCornerRadius(id self, SEL) { return object_ivarStorage<double>(self, cornerRadiusIvar()); }
+double dockBackgroundCornerRadius(id self, SEL) { return object_ivarStorage<double>(self, ivars().cornerRadius); }
 void setDockBackgroundCornerRadius(id self, SEL, double radius)
 {
-    object_ivarStorage<double>(self, cornerRadiusIvar()) = radius;
+    object_ivarStorage<double>(self, ivars().cornerRadius) = radius;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/preferences/internal/CheckedSend.h"
 #include "platform/preferences/internal/PreferenceValues.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/UIControl.h"
 
 namespace {
@@ -16,11 +17,7 @@ struct Ivars {
     Ivar showingValue = class_getInstanceVariable(PSControlTableCellClass(), "_showingValue");
 };
 
-const Ivars& ivars()
-{
-    static const Ivars found;
-    return found;
-}
+const Ivars& ivars() { return lookedUpOnce<Ivars>(); }
 
 // The row's value as the control can show it. The control's own value gives the kind (a number
 // for a stepper or a switch): a "default" entry of another kind is dropped from the row, once

@@ -14,6 +14,7 @@
 #include "platform/preferences/internal/PreferenceValues.h"
 #include "platform/preferences/internal/SpecifierPlist.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UITableView.h"
 #include "platform/toolkit/UIViewController.h"
@@ -29,11 +30,7 @@ struct Ivars {
     Ivar specifier = class_getInstanceVariable(PSListControllerClass(), "_specifier");
 };
 
-const Ivars& ivars()
-{
-    static const Ivars found;
-    return found;
-}
+const Ivars& ivars() { return lookedUpOnce<Ivars>(); }
 
 void log(const std::string& line) { device::systemLog("PSListController: " + line); }
 

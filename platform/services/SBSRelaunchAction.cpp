@@ -3,6 +3,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 
 namespace {
 
@@ -12,11 +13,7 @@ struct ActionIvars {
     Ivar targetURL = class_getInstanceVariable(SBSRelaunchActionClass(), "_targetURL");
 };
 
-const ActionIvars& ivars()
-{
-    static const ActionIvars found;
-    return found;
-}
+const ActionIvars& ivars() { return lookedUpOnce<ActionIvars>(); }
 
 id actionWithReason(id cls, SEL, id reason, unsigned long options, id targetURL)
 {

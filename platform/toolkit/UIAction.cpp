@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Block.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/UIMenuElement.h"
 
 namespace {
@@ -11,11 +12,7 @@ struct ActionIvars {
     Ivar handler = class_getInstanceVariable(UIActionClass(), "_handler");
 };
 
-const ActionIvars& ivars()
-{
-    static const ActionIvars found;
-    return found;
-}
+const ActionIvars& ivars() { return lookedUpOnce<ActionIvars>(); }
 
 id actionWithTitle(id cls, SEL, id title, id image, id identifier, id handler)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Block.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 
 namespace {
 
@@ -12,11 +13,7 @@ struct ActionIvars {
     Ivar disabled = class_getInstanceVariable(UIAlertActionClass(), "_disabled");
 };
 
-const ActionIvars& ivars()
-{
-    static const ActionIvars found;
-    return found;
-}
+const ActionIvars& ivars() { return lookedUpOnce<ActionIvars>(); }
 
 id actionWithTitle(id cls, SEL, id title, long style, id handler)
 {

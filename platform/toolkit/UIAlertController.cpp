@@ -6,6 +6,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIAlertAction.h"
@@ -33,11 +34,7 @@ struct AlertIvars {
     Ivar preferred = class_getInstanceVariable(UIAlertControllerClass(), "_preferredAction");
 };
 
-const AlertIvars& ivars()
-{
-    static const AlertIvars found;
-    return found;
-}
+const AlertIvars& ivars() { return lookedUpOnce<AlertIvars>(); }
 
 // The mutable array in `ivar`, made on first need.
 id mutableList(id self, Ivar ivar)

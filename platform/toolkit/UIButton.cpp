@@ -4,6 +4,7 @@
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ContextMenuPresentation.h"
 #include "platform/toolkit/TextMessages.h"
@@ -27,11 +28,7 @@ struct ButtonIvars {
     Ivar menuIsPrimary = class_getInstanceVariable(UIButtonClass(), "_showsMenuAsPrimaryAction");
 };
 
-const ButtonIvars& ivars()
-{
-    static const ButtonIvars made;
-    return made;
-}
+const ButtonIvars& ivars() { return lookedUpOnce<ButtonIvars>(); }
 
 id stateKey(unsigned long state) { return NSNumberWithLongLong(static_cast<long long>(state)); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/UIImage.h"
 
@@ -39,26 +40,16 @@ struct Components {
     double rgba[4] { 0, 0, 0, 0 };
 };
 
-Ivar componentsIvar()
-{
-    static Ivar ivar = class_getInstanceVariable(UIColorClass(), "_components");
-    return ivar;
-}
+struct ColorIvars {
+    Ivar components = class_getInstanceVariable(UIColorClass(), "_components");
+    Ivar cgColor = class_getInstanceVariable(UIColorClass(), "_CGColor");
+    Ivar pattern = class_getInstanceVariable(UIColorClass(), "_patternImage");
+};
 
-Ivar cgColorIvar()
-{
-    static Ivar ivar = class_getInstanceVariable(UIColorClass(), "_CGColor");
-    return ivar;
-}
+const ColorIvars& ivars() { return lookedUpOnce<ColorIvars>(); }
 
-Ivar patternIvar()
-{
-    static Ivar ivar = class_getInstanceVariable(UIColorClass(), "_patternImage");
-    return ivar;
-}
-
-Components& componentsOf(id color) { return object_ivarStorage<Components>(color, componentsIvar()); }
-id patternOf(id color) { return object_getIvar(color, patternIvar()); }
+Components& componentsOf(id color) { return object_ivarStorage<Components>(color, ivars().components); }
+id patternOf(id color) { return object_getIvar(color, ivars().pattern); }
 
 id initRGBA(id self, SEL, double red, double green, double blue, double alpha)
 {
@@ -88,7 +79,7 @@ id initPatternImage(id self, SEL, id image)
         self->release();
         return nullptr;
     }
-    object_setIvar(self, patternIvar(), image);
+    object_setIvar(self, ivars().pattern, image);
     return self;
 }
 
@@ -146,11 +137,11 @@ id colorWithAlphaComponent(id self, SEL, double alpha)
 
 id cgColor(id self, SEL)
 {
-    id held = object_getIvar(self, cgColorIvar());
+    id held = object_getIvar(self, ivars().cgColor);
     if (!held && !patternOf(self)) {
         const double* c = componentsOf(self).rgba;
         Ref<Object> made = adopt(CGColorCreateRGBA(c[0], c[1], c[2], c[3]));
-        object_setIvar(self, cgColorIvar(), made);
+        object_setIvar(self, ivars().cgColor, made);
         held = made;
     }
     return held;

@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/TextMessages.h"
@@ -59,11 +60,7 @@ struct PickerIvars {
     Ivar supportsAlpha = class_getInstanceVariable(UIColorPickerViewControllerClass(), "_supportsAlpha");
 };
 
-const PickerIvars& ivars()
-{
-    static const PickerIvars found;
-    return found;
-}
+const PickerIvars& ivars() { return lookedUpOnce<PickerIvars>(); }
 
 std::array<double, 4> componentsOf(id colour)
 {

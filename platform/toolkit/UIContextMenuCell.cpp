@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIImageView.h"
@@ -21,11 +22,7 @@ struct CellIvars {
     Ivar imageView = class_getInstanceVariable(UIContextMenuCellClass(), "_imageView");
 };
 
-const CellIvars& ivars()
-{
-    static const CellIvars found;
-    return found;
-}
+const CellIvars& ivars() { return lookedUpOnce<CellIvars>(); }
 
 id initWithFrame(id self, SEL _cmd, CGRect frame)
 {

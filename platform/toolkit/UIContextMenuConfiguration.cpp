@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Block.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 
 namespace {
 
@@ -11,11 +12,7 @@ struct ConfigurationIvars {
     Ivar actionProvider = class_getInstanceVariable(UIContextMenuConfigurationClass(), "_actionProvider");
 };
 
-const ConfigurationIvars& ivars()
-{
-    static const ConfigurationIvars found;
-    return found;
-}
+const ConfigurationIvars& ivars() { return lookedUpOnce<ConfigurationIvars>(); }
 
 id configuration(id cls, SEL, id identifier, id previewProvider, id actionProvider)
 {

@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/UIBlurEffect.h"
 #include "platform/toolkit/UIContextMenuListView.h"
@@ -25,11 +26,7 @@ struct ContainerIvars {
     Ivar anchor = class_getInstanceVariable(UIContextMenuContainerViewClass(), "_anchorRect");
 };
 
-const ContainerIvars& ivars()
-{
-    static const ContainerIvars found;
-    return found;
-}
+const ContainerIvars& ivars() { return lookedUpOnce<ContainerIvars>(); }
 
 id initWithFrame(id self, SEL _cmd, CGRect frame)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/UIContextMenuTitleView.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/internal/ContextMenuParts.h"
@@ -13,11 +14,7 @@ struct HeaderIvars {
     Ivar titleView = class_getInstanceVariable(UIContextMenuHeaderViewClass(), "_titleView");
 };
 
-const HeaderIvars& ivars()
-{
-    static const HeaderIvars found;
-    return found;
-}
+const HeaderIvars& ivars() { return lookedUpOnce<HeaderIvars>(); }
 
 id initWithFrame(id self, SEL _cmd, CGRect frame)
 {

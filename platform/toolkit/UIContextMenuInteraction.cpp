@@ -3,6 +3,7 @@
 #include "platform/foundation/Block.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/ContextMenuPresentation.h"
 #include "platform/toolkit/UIContextMenuGestureRecognizer.h"
@@ -19,11 +20,7 @@ struct InteractionIvars {
     Ivar recognizer = class_getInstanceVariable(UIContextMenuInteractionClass(), "_gestureRecognizer");
 };
 
-const InteractionIvars& ivars()
-{
-    static const InteractionIvars found;
-    return found;
-}
+const InteractionIvars& ivars() { return lookedUpOnce<InteractionIvars>(); }
 
 id initWithDelegate(id self, SEL, id delegate)
 {

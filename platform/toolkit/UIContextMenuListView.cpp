@@ -4,6 +4,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIContextMenuCell.h"
 #include "platform/toolkit/UIContextMenuHeaderView.h"
@@ -39,11 +40,7 @@ struct ListIvars {
     Ivar dragStartOffset = class_getInstanceVariable(UIContextMenuListViewClass(), "_dragStartOffset");
 };
 
-const ListIvars& ivars()
-{
-    static const ListIvars found;
-    return found;
-}
+const ListIvars& ivars() { return lookedUpOnce<ListIvars>(); }
 
 id initWithFrame(id self, SEL _cmd, CGRect frame)
 {

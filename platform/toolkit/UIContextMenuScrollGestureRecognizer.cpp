@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/UIGestureRecognizer.h"
 
 #include <cmath>
@@ -13,11 +14,7 @@ struct Ivars {
     Ivar now = class_getInstanceVariable(UIContextMenuScrollGestureRecognizerClass(), "_touchPoint");
 };
 
-const Ivars& ivars()
-{
-    static const Ivars found;
-    return found;
-}
+const Ivars& ivars() { return lookedUpOnce<Ivars>(); }
 
 CGPoint& down(id self) { return object_ivarStorage<CGPoint>(self, ivars().down); }
 CGPoint& now(id self) { return object_ivarStorage<CGPoint>(self, ivars().now); }

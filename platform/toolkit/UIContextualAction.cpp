@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Block.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 
 namespace {
 
@@ -13,11 +14,7 @@ struct ActionIvars {
     Ivar backgroundColor = class_getInstanceVariable(UIContextualActionClass(), "_backgroundColor");
 };
 
-const ActionIvars& ivars()
-{
-    static const ActionIvars found;
-    return found;
-}
+const ActionIvars& ivars() { return lookedUpOnce<ActionIvars>(); }
 
 id contextualActionWithStyle(id cls, SEL, long style, id title, id handler)
 {

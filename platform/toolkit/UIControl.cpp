@@ -4,6 +4,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/UIGestureRecognizer.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/ViewTouches.h"
@@ -24,11 +25,7 @@ struct ControlIvars {
     Ivar touchActive = class_getInstanceVariable(UIControlClass(), "_touchActive");
 };
 
-const ControlIvars& ivars()
-{
-    static const ControlIvars made;
-    return made;
-}
+const ControlIvars& ivars() { return lookedUpOnce<ControlIvars>(); }
 
 bool& flag(id self, Ivar ivar) { return object_ivarStorage<bool>(self, ivar); }
 

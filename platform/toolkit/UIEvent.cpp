@@ -3,24 +3,21 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSSet.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
 namespace {
 
-Ivar touchesIvar()
-{
-    static Ivar ivar = class_getInstanceVariable(UIEventClass(), "_touches");
-    return ivar;
-}
-Ivar timestampIvar()
-{
-    static Ivar ivar = class_getInstanceVariable(UIEventClass(), "_timestamp");
-    return ivar;
-}
+struct EventIvars {
+    Ivar touches = class_getInstanceVariable(UIEventClass(), "_touches");
+    Ivar timestamp = class_getInstanceVariable(UIEventClass(), "_timestamp");
+};
+
+const EventIvars& ivars() { return lookedUpOnce<EventIvars>(); }
 
 long type(id, SEL) { return UIEventTypeTouches; }
-double timestamp(id self, SEL) { return object_ivarStorage<double>(self, timestampIvar()); }
-id allTouches(id self, SEL) { return object_getIvar(self, touchesIvar()); }
+double timestamp(id self, SEL) { return object_ivarStorage<double>(self, ivars().timestamp); }
+id allTouches(id self, SEL) { return object_getIvar(self, ivars().touches); }
 id touchesForView(id self, SEL, id view)
 {
     id found = send<id()>(objc_getClass("NSMutableSet"), SEL_("set"));
@@ -55,11 +52,11 @@ namespace device {
 Ref<Object> makeTouchEvent(id touch, double timestamp)
 {
     Ref<Object> event = adopt(class_createInstance(UIEventClass()));
-    object_setIvar(event, touchesIvar(), NSSetOf({ touch }));
+    object_setIvar(event, ivars().touches, NSSetOf({ touch }));
     setEventTimestamp(event, timestamp);
     return event;
 }
 
-void setEventTimestamp(id event, double timestamp) { object_ivarStorage<double>(event, timestampIvar()) = timestamp; }
+void setEventTimestamp(id event, double timestamp) { object_ivarStorage<double>(event, ivars().timestamp) = timestamp; }
 
 } // namespace device

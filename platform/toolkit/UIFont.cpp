@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 
 #include <cmath>
 #include <cstdio>
@@ -39,36 +40,24 @@ std::string systemFontName(double weight)
     return std::string(kSystemFontFamily) + "-" + nearest->name;
 }
 
-Ivar nameIvar()
-{
-    static Ivar ivar = class_getInstanceVariable(UIFontClass(), "_fontName");
-    return ivar;
-}
-Ivar familyIvar()
-{
-    static Ivar ivar = class_getInstanceVariable(UIFontClass(), "_familyName");
-    return ivar;
-}
-Ivar sizeIvar()
-{
-    static Ivar ivar = class_getInstanceVariable(UIFontClass(), "_pointSize");
-    return ivar;
-}
-Ivar weightIvar()
-{
-    static Ivar ivar = class_getInstanceVariable(UIFontClass(), "_weight");
-    return ivar;
-}
+struct FontIvars {
+    Ivar name = class_getInstanceVariable(UIFontClass(), "_fontName");
+    Ivar family = class_getInstanceVariable(UIFontClass(), "_familyName");
+    Ivar size = class_getInstanceVariable(UIFontClass(), "_pointSize");
+    Ivar weight = class_getInstanceVariable(UIFontClass(), "_weight");
+};
 
-double pointSizeOf(id font) { return object_ivarStorage<double>(font, sizeIvar()); }
+const FontIvars& ivars() { return lookedUpOnce<FontIvars>(); }
+
+double pointSizeOf(id font) { return object_ivarStorage<double>(font, ivars().size); }
 
 id makeFont(Class cls, std::string_view name, std::string_view family, double pointSize, double weight)
 {
     id font = class_createInstance(cls);
-    object_setIvar(font, nameIvar(), NSStr(name));
-    object_setIvar(font, familyIvar(), NSStr(family));
-    object_ivarStorage<double>(font, sizeIvar()) = pointSize;
-    object_ivarStorage<double>(font, weightIvar()) = weight;
+    object_setIvar(font, ivars().name, NSStr(name));
+    object_setIvar(font, ivars().family, NSStr(family));
+    object_ivarStorage<double>(font, ivars().size) = pointSize;
+    object_ivarStorage<double>(font, ivars().weight) = weight;
     return font->autorelease();
 }
 
@@ -95,8 +84,8 @@ id fontWithNameSize(id cls, SEL, id name, double pointSize)
 }
 
 double pointSize(id self, SEL) { return pointSizeOf(self); }
-id fontName(id self, SEL) { return object_getIvar(self, nameIvar()); }
-id familyName(id self, SEL) { return object_getIvar(self, familyIvar()); }
+id fontName(id self, SEL) { return object_getIvar(self, ivars().name); }
+id familyName(id self, SEL) { return object_getIvar(self, ivars().family); }
 double lineHeight(id self, SEL) { return 1.2 * pointSizeOf(self); }
 id fontWithSize(id self, SEL, double size)
 {
@@ -166,5 +155,5 @@ id UIFontSystem(double pointSize, double weight)
 
 double UIFontGetWeight(id font)
 {
-    return object_isKindOfClass(font, UIFontClass()) ? object_ivarStorage<double>(font, weightIvar()) : 0.0;
+    return object_isKindOfClass(font, UIFontClass()) ? object_ivarStorage<double>(font, ivars().weight) : 0.0;
 }

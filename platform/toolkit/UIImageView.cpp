@@ -1,21 +1,17 @@
 #include "platform/toolkit/UIImageView.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/UIView.h"
 
 namespace {
 
-Ivar imageIvar()
-{
-    static Ivar ivar = class_getInstanceVariable(UIImageViewClass(), "_image");
-    return ivar;
-}
+struct ImageViewIvars {
+    Ivar image = class_getInstanceVariable(UIImageViewClass(), "_image");
+    Ivar contentMode = class_getInstanceVariable(UIImageViewClass(), "_contentMode");
+};
 
-Ivar contentModeIvar()
-{
-    static Ivar ivar = class_getInstanceVariable(UIImageViewClass(), "_contentMode");
-    return ivar;
-}
+const ImageViewIvars& ivars() { return lookedUpOnce<ImageViewIvars>(); }
 
 id initWithFrame(id self, SEL cmd, CGRect frame)
 {
@@ -32,11 +28,11 @@ id initWithImage(id self, SEL, id image)
     return self;
 }
 
-id image(id self, SEL) { return object_getIvar(self, imageIvar()); }
-void setImage(id self, SEL, id newImage) { object_setIvar(self, imageIvar(), newImage); }
+id image(id self, SEL) { return object_getIvar(self, ivars().image); }
+void setImage(id self, SEL, id newImage) { object_setIvar(self, ivars().image, newImage); }
 
-long contentMode(id self, SEL) { return object_ivarStorage<long>(self, contentModeIvar()); }
-void setContentMode(id self, SEL, long mode) { object_ivarStorage<long>(self, contentModeIvar()) = mode; }
+long contentMode(id self, SEL) { return object_ivarStorage<long>(self, ivars().contentMode); }
+void setContentMode(id self, SEL, long mode) { object_ivarStorage<long>(self, ivars().contentMode) = mode; }
 
 CGSize sizeThatFits(id self, SEL, CGSize) { return send<CGSize()>(send<id()>(self, SEL_("image")), SEL_("size")); }
 

@@ -5,6 +5,7 @@
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/TextLayout.h"
 #include "platform/toolkit/UIFont.h"
@@ -24,11 +25,7 @@ struct LabelIvars {
     Ivar preferredMaxLayoutWidth = class_getInstanceVariable(UILabelClass(), "_preferredMaxLayoutWidth");
 };
 
-const LabelIvars& ivars()
-{
-    static const LabelIvars made;
-    return made;
-}
+const LabelIvars& ivars() { return lookedUpOnce<LabelIvars>(); }
 
 id defaultFont() { return UIFontSystem(kLabelDefaultPointSize); }
 

@@ -3,6 +3,7 @@
 #include "platform/foundation/RunLoop.h"
 
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/UIGestureRecognizer.h"
 
 namespace {
@@ -14,11 +15,7 @@ struct Ivars {
     Ivar timer = class_getInstanceVariable(UILongPressGestureRecognizerClass(), "_pressTimer"); // 0: none
 };
 
-const Ivars& ivars()
-{
-    static const Ivars found;
-    return found;
-}
+const Ivars& ivars() { return lookedUpOnce<Ivars>(); }
 
 double& duration(id self) { return object_ivarStorage<double>(self, ivars().duration); }
 device::RunLoop::TimerId& timer(id self) { return object_ivarStorage<device::RunLoop::TimerId>(self, ivars().timer); }

@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIMenu.h"
 
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/UIMenuElement.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
@@ -12,11 +13,7 @@ struct MenuIvars {
     Ivar children = class_getInstanceVariable(UIMenuClass(), "_children");
 };
 
-const MenuIvars& ivars()
-{
-    static const MenuIvars found;
-    return found;
-}
+const MenuIvars& ivars() { return lookedUpOnce<MenuIvars>(); }
 
 id menuWithAll(id cls, SEL, id title, id image, id identifier, unsigned long options, id children)
 {

@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIMenuElement.h"
 
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 
 namespace {
 
@@ -9,11 +10,7 @@ struct ElementIvars {
     Ivar image = class_getInstanceVariable(UIMenuElementClass(), "_image");
 };
 
-const ElementIvars& ivars()
-{
-    static const ElementIvars found;
-    return found;
-}
+const ElementIvars& ivars() { return lookedUpOnce<ElementIvars>(); }
 
 id title(id self, SEL) { return object_getIvar(self, ivars().title); }
 id image(id self, SEL) { return object_getIvar(self, ivars().image); }

@@ -9,6 +9,7 @@
 #include "platform/foundation/PropertyListObjects.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/UITraitCollection.h"
 
 #include <cmath>
@@ -28,26 +29,14 @@ constexpr double kDefaultScale = 3;
 constexpr double kDefaultStatusBarHeight = 47;
 constexpr double kDefaultHomeIndicatorHeight = 34;
 
-Ivar boundsIvar()
-{
-    static Ivar ivar = class_getInstanceVariable(UIScreenClass(), "_bounds");
-    return ivar;
-}
-Ivar scaleIvar()
-{
-    static Ivar ivar = class_getInstanceVariable(UIScreenClass(), "_scale");
-    return ivar;
-}
-Ivar insetsIvar()
-{
-    static Ivar ivar = class_getInstanceVariable(UIScreenClass(), "_safeAreaInsets");
-    return ivar;
-}
-Ivar traitsIvar()
-{
-    static Ivar ivar = class_getInstanceVariable(UIScreenClass(), "_traitCollection");
-    return ivar;
-}
+struct ScreenIvars {
+    Ivar bounds = class_getInstanceVariable(UIScreenClass(), "_bounds");
+    Ivar scale = class_getInstanceVariable(UIScreenClass(), "_scale");
+    Ivar insets = class_getInstanceVariable(UIScreenClass(), "_safeAreaInsets");
+    Ivar traits = class_getInstanceVariable(UIScreenClass(), "_traitCollection");
+};
+
+const ScreenIvars& ivars() { return lookedUpOnce<ScreenIvars>(); }
 
 // The idiom the profile's DeviceIdiom names, or phone (with a log line when the key is there
 // but names no idiom).
@@ -128,10 +117,10 @@ void loadProfile(id screen)
                 + (reason.empty() ? file.string() + " does not hold a dictionary" : reason));
         }
     }
-    object_ivarStorage<CGRect>(screen, boundsIvar()) = CGRectMake(0, 0, width, height);
-    object_ivarStorage<double>(screen, scaleIvar()) = scale;
-    object_ivarStorage<UIEdgeInsets>(screen, insetsIvar()) = insets;
-    object_setIvar(screen, traitsIvar(),
+    object_ivarStorage<CGRect>(screen, ivars().bounds) = CGRectMake(0, 0, width, height);
+    object_ivarStorage<double>(screen, ivars().scale) = scale;
+    object_ivarStorage<UIEdgeInsets>(screen, ivars().insets) = insets;
+    object_setIvar(screen, ivars().traits,
         send<id(long)>(UITraitCollectionClass(), SEL_("traitCollectionWithUserInterfaceIdiom:"), idiom));
 }
 
@@ -146,10 +135,10 @@ id mainScreenObject()
 }
 
 id mainScreen(id, SEL) { return mainScreenObject(); }
-CGRect bounds(id self, SEL) { return object_ivarStorage<CGRect>(self, boundsIvar()); }
-double scale(id self, SEL) { return object_ivarStorage<double>(self, scaleIvar()); }
-id traitCollection(id self, SEL) { return object_getIvar(self, traitsIvar()); }
-UIEdgeInsets safeAreaInsets(id self, SEL) { return object_ivarStorage<UIEdgeInsets>(self, insetsIvar()); }
+CGRect bounds(id self, SEL) { return object_ivarStorage<CGRect>(self, ivars().bounds); }
+double scale(id self, SEL) { return object_ivarStorage<double>(self, ivars().scale); }
+id traitCollection(id self, SEL) { return object_getIvar(self, ivars().traits); }
+UIEdgeInsets safeAreaInsets(id self, SEL) { return object_ivarStorage<UIEdgeInsets>(self, ivars().insets); }
 
 } // namespace
 

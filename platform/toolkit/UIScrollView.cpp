@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/UIView.h"
 
 #include <algorithm>
@@ -20,11 +21,7 @@ struct ScrollIvars {
     Ivar dragging = class_getInstanceVariable(UIScrollViewClass(), "_dragging");
 };
 
-const ScrollIvars& ivars()
-{
-    static const ScrollIvars found;
-    return found;
-}
+const ScrollIvars& ivars() { return lookedUpOnce<ScrollIvars>(); }
 
 template<typename T>
 T& field(id self, Ivar ivar)

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIControl.h"
@@ -21,11 +22,7 @@ struct SliderIvars {
     Ivar thumb = class_getInstanceVariable(UISliderClass(), "_thumbView");
 };
 
-const SliderIvars& ivars()
-{
-    static const SliderIvars made;
-    return made;
-}
+const SliderIvars& ivars() { return lookedUpOnce<SliderIvars>(); }
 
 double& number(id self, Ivar ivar) { return object_ivarStorage<double>(self, ivar); }
 

@@ -4,6 +4,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UILabel.h"
@@ -28,11 +29,7 @@ struct StepperIvars {
     Ivar plusLabel = class_getInstanceVariable(UIStepperClass(), "_plusLabel");
 };
 
-const StepperIvars& ivars()
-{
-    static const StepperIvars made;
-    return made;
-}
+const StepperIvars& ivars() { return lookedUpOnce<StepperIvars>(); }
 
 double& number(id self, Ivar ivar) { return object_ivarStorage<double>(self, ivar); }
 bool& flag(id self, Ivar ivar) { return object_ivarStorage<bool>(self, ivar); }

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NSArray.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 
 namespace {
 
@@ -10,11 +11,7 @@ struct ConfigurationIvars {
     Ivar noFullSwipe = class_getInstanceVariable(UISwipeActionsConfigurationClass(), "_noFullSwipe");
 };
 
-const ConfigurationIvars& ivars()
-{
-    static const ConfigurationIvars found;
-    return found;
-}
+const ConfigurationIvars& ivars() { return lookedUpOnce<ConfigurationIvars>(); }
 
 id configurationWithActions(id cls, SEL, id actions)
 {

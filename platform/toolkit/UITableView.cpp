@@ -6,6 +6,7 @@
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/TextMessages.h"
@@ -38,11 +39,7 @@ struct TableIvars {
     Ivar touchedCell = class_getInstanceVariable(UITableViewClass(), "_touchedCell");
 };
 
-const TableIvars& ivars()
-{
-    static const TableIvars made;
-    return made;
-}
+const TableIvars& ivars() { return lookedUpOnce<TableIvars>(); }
 
 // What shows above or below a section: the delegate's view, else a label of the data
 // source's title; and the delegate's height for it.

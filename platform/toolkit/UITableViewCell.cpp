@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
@@ -26,11 +27,7 @@ struct CellIvars {
     Ivar swipeOffset = class_getInstanceVariable(UITableViewCellClass(), "_swipeOffset");
 };
 
-const CellIvars& ivars()
-{
-    static const CellIvars made;
-    return made;
-}
+const CellIvars& ivars() { return lookedUpOnce<CellIvars>(); }
 
 bool& flag(id self, Ivar ivar) { return object_ivarStorage<bool>(self, ivar); }
 

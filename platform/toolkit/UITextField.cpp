@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIFont.h"
@@ -23,11 +24,7 @@ struct TextFieldIvars {
     Ivar label = class_getInstanceVariable(UITextFieldClass(), "_displayLabel");
 };
 
-const TextFieldIvars& ivars()
-{
-    static const TextFieldIvars made;
-    return made;
-}
+const TextFieldIvars& ivars() { return lookedUpOnce<TextFieldIvars>(); }
 
 id defaultFont() { return UIFontSystem(kTextFieldDefaultPointSize); }
 

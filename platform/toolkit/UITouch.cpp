@@ -1,6 +1,7 @@
 #include "platform/toolkit/UITouch.h"
 
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/internal/ViewPoints.h"
 
 namespace {
@@ -14,11 +15,7 @@ struct TouchIvars {
     Ivar timestamp = class_getInstanceVariable(UITouchClass(), "_timestamp");
 };
 
-const TouchIvars& ivars()
-{
-    static const TouchIvars made;
-    return made;
-}
+const TouchIvars& ivars() { return lookedUpOnce<TouchIvars>(); }
 
 id view(id self, SEL) { return object_getIvar(self, ivars().view); }
 id window(id self, SEL) { return send<id()>(view(self, nullptr), SEL_("window")); }

@@ -2,24 +2,21 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/UIView.h"
 
 namespace {
 
-Ivar effectIvar()
-{
-    static Ivar ivar = class_getInstanceVariable(UIVisualEffectViewClass(), "_effect");
-    return ivar;
-}
-Ivar contentIvar()
-{
-    static Ivar ivar = class_getInstanceVariable(UIVisualEffectViewClass(), "_contentView");
-    return ivar;
-}
+struct VisualEffectViewIvars {
+    Ivar effect = class_getInstanceVariable(UIVisualEffectViewClass(), "_effect");
+    Ivar content = class_getInstanceVariable(UIVisualEffectViewClass(), "_contentView");
+};
+
+const VisualEffectViewIvars& ivars() { return lookedUpOnce<VisualEffectViewIvars>(); }
 
 void fitContentView(id self)
 {
-    send<void(CGRect)>(object_getIvar(self, contentIvar()), SEL_("setFrame:"), send<CGRect()>(self, SEL_("bounds")));
+    send<void(CGRect)>(object_getIvar(self, ivars().content), SEL_("setFrame:"), send<CGRect()>(self, SEL_("bounds")));
 }
 
 id initWithFrame(id self, SEL _cmd, CGRect frame)
@@ -29,7 +26,7 @@ id initWithFrame(id self, SEL _cmd, CGRect frame)
         return nullptr;
     Ref<Object> content
         = adopt(send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
-    object_setIvar(self, contentIvar(), content);
+    object_setIvar(self, ivars().content, content);
     send<void(id)>(self, SEL_("addSubview:"), content.get());
     fitContentView(self);
     return self;
@@ -42,13 +39,13 @@ id initWithEffect(id self, SEL, id effect)
     return self;
 }
 
-id effect(id self, SEL) { return object_getIvar(self, effectIvar()); }
+id effect(id self, SEL) { return object_getIvar(self, ivars().effect); }
 void setEffect(id self, SEL, id effect)
 {
     Ref<Object> copied = adopt(send<id()>(effect, SEL_("copy")));
-    object_setIvar(self, effectIvar(), copied);
+    object_setIvar(self, ivars().effect, copied);
 }
-id contentView(id self, SEL) { return object_getIvar(self, contentIvar()); }
+id contentView(id self, SEL) { return object_getIvar(self, ivars().content); }
 
 void setFrame(id self, SEL _cmd, CGRect frame)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/internal/ViewObject.h"
@@ -22,11 +23,12 @@ Weak<Object>& keyWindow()
     return key;
 }
 
-Ivar rootControllerIvar()
-{
-    static Ivar ivar = class_getInstanceVariable(UIWindowClass(), "_rootViewController");
-    return ivar;
-}
+struct WindowIvars {
+    Ivar rootController = class_getInstanceVariable(UIWindowClass(), "_rootViewController");
+    Ivar level = class_getInstanceVariable(UIWindowClass(), "_windowLevel");
+};
+
+const WindowIvars& ivars() { return lookedUpOnce<WindowIvars>(); }
 
 id initWithFrame(id self, SEL _cmd, CGRect frame)
 {
@@ -41,14 +43,14 @@ id initWithFrame(id self, SEL _cmd, CGRect frame)
     return self;
 }
 
-id rootViewController(id self, SEL) { return object_getIvar(self, rootControllerIvar()); }
+id rootViewController(id self, SEL) { return object_getIvar(self, ivars().rootController); }
 
 void setRootViewController(id self, SEL, id controller)
 {
-    const Ref<Object> previous(object_getIvar(self, rootControllerIvar()));
+    const Ref<Object> previous(object_getIvar(self, ivars().rootController));
     if (previous.get() == controller)
         return;
-    object_setIvar(self, rootControllerIvar(), controller);
+    object_setIvar(self, ivars().rootController, controller);
     if (previous) {
         id oldView = send<id()>(previous, SEL_("viewIfLoaded"));
         if (send<id()>(oldView, SEL_("superview")) == self)
@@ -60,14 +62,8 @@ void setRootViewController(id self, SEL, id controller)
     }
 }
 
-Ivar levelIvar()
-{
-    static Ivar ivar = class_getInstanceVariable(UIWindowClass(), "_windowLevel");
-    return ivar;
-}
-
-double windowLevel(id self, SEL) { return object_ivarStorage<double>(self, levelIvar()); }
-void setWindowLevel(id self, SEL, double level) { object_ivarStorage<double>(self, levelIvar()) = level; }
+double windowLevel(id self, SEL) { return object_ivarStorage<double>(self, ivars().level); }
+void setWindowLevel(id self, SEL, double level) { object_ivarStorage<double>(self, ivars().level) = level; }
 
 void makeKeyWindow(id self, SEL) { keyWindow() = Weak<Object>(self); }
 bool isKeyWindow(id self, SEL) { return keyWindow().get() == self; }

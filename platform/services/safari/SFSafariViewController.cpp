@@ -6,6 +6,7 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIButton.h"
@@ -28,11 +29,7 @@ struct SafariIvars {
     Ivar tint = class_getInstanceVariable(SFSafariViewControllerClass(), "_preferredControlTintColor");
 };
 
-const SafariIvars& ivars()
-{
-    static const SafariIvars found;
-    return found;
-}
+const SafariIvars& ivars() { return lookedUpOnce<SafariIvars>(); }
 
 bool isWebURL(id url)
 {
