@@ -1,6 +1,7 @@
 #include "hosts/homecontrol/HUCCSmartContainerView.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
@@ -9,22 +10,17 @@ namespace {
 
 constexpr host::MaterialLook kLook { .recipe = 6, .groupName = "homeControls", .groupNameBase = "homeControls" };
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(HUCCSmartContainerViewClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     id material = host::makeMaterialView(kLook.recipe, kLook.weighting, boundsOf(self));
     host::setIvar(self, "_animationView", material);
     addSubview(self, material);
-    return self;
 }
 
 id animationView(id self, SEL) { return host::ivar(self, "_animationView"); }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(HUCCSmartContainerViewClass(), self, cmd);
     id material = send<id()>(self, SEL_("animationView"));
     setFrame(material, boundsOf(self));
     host::applyMaterialLook(material, kLook);
@@ -39,9 +35,9 @@ Class HUCCSmartContainerViewClass()
         .superclass = UIViewClass(),
         .ivars = { objectIvar("_animationView") },
         .methods = {
-            { "initWithFrame:", initWithFrame },
+            { "initWithFrame:", host::initWithFrameThen<HUCCSmartContainerViewClass, setUp> },
             { "animationView", animationView },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<HUCCSmartContainerViewClass, layOut> },
         },
     });
     return cls;

@@ -1,6 +1,7 @@
 #include "hosts/homecontrol/HUGridCellBackgroundView.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
@@ -13,15 +14,11 @@ namespace {
 constexpr host::MaterialLook kOffLook { .recipe = 6, .groupName = "homeControls", .groupNameBase = "homeControls" };
 constexpr double kTileCornerRadius = 20;
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(HUGridCellBackgroundViewClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     setCornerCurve(layerOf(self), NSStr("continuous"));
     setCornerRadius(layerOf(self), kTileCornerRadius);
     setClipsToBounds(self, true);
-    return self;
 }
 
 void createOffMaterialViewIfNecessary(id self, SEL)
@@ -35,9 +32,8 @@ void createOffMaterialViewIfNecessary(id self, SEL)
     host::applyMaterialLook(material, kOffLook);
 }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(HUGridCellBackgroundViewClass(), self, cmd);
     send<void()>(self, SEL_("_createOffCCMaterialViewIfNecessary"));
     setFrame(host::ivar(self, "_ccOffMaterialView"), boundsOf(self));
 }
@@ -51,9 +47,9 @@ Class HUGridCellBackgroundViewClass()
         .superclass = UIViewClass(),
         .ivars = { objectIvar("_ccOffMaterialView") },
         .methods = {
-            { "initWithFrame:", initWithFrame },
+            { "initWithFrame:", host::initWithFrameThen<HUGridCellBackgroundViewClass, setUp> },
             { "_createOffCCMaterialViewIfNecessary", createOffMaterialViewIfNecessary },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<HUGridCellBackgroundViewClass, layOut> },
         },
     });
     return cls;

@@ -1,6 +1,7 @@
 #include "hosts/spotlight/SPUITextField.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
@@ -15,16 +16,12 @@ namespace {
 
 constexpr double kCornerRadius = 10;
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(SPUITextFieldClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     id blur = host::makeView(UIVisualEffectViewClass(), boundsOf(self));
     host::setIvar(self, "_blurView", blur);
     insertSubview(self, blur, 0L);
     setPlaceholder(self, NSStr("Search"));
-    return self;
 }
 
 id blurView(id self, SEL) { return host::ivar(self, "_blurView"); }
@@ -43,11 +40,7 @@ void didMoveToWindow(id self, SEL cmd)
     setClipsToBounds(blur, true);
 }
 
-void layoutSubviews(id self, SEL cmd)
-{
-    sendSuper<void()>(SPUITextFieldClass(), self, cmd);
-    setFrame(host::ivar(self, "_blurView"), boundsOf(self));
-}
+void layOut(id self) { setFrame(host::ivar(self, "_blurView"), boundsOf(self)); }
 
 } // namespace
 
@@ -58,10 +51,10 @@ Class SPUITextFieldClass()
         .superclass = UITextFieldClass(),
         .ivars = { objectIvar("_blurView") },
         .methods = {
-            { "initWithFrame:", initWithFrame },
+            { "initWithFrame:", host::initWithFrameThen<SPUITextFieldClass, setUp> },
             { "blurView", blurView },
             { "didMoveToWindow", didMoveToWindow },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<SPUITextFieldClass, layOut> },
         },
     });
     return cls;

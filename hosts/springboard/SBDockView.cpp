@@ -1,6 +1,7 @@
 #include "hosts/springboard/SBDockView.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 #include "hosts/springboard/SBDockViewVisualConfiguration.h"
 
 #include "platform/foundation/NSString.h"
@@ -23,11 +24,8 @@ void setBackgroundOutline(id background, id configuration)
     setCornerRadius(backgroundLayer, send<double()>(configuration, SEL_("dockBackgroundCornerRadius")));
 }
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(SBDockViewClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     Ref<Object> configuration = adopt(send<id()>(SBDockViewVisualConfigurationClass(), SEL_("new")));
     host::setIvar(self, "_visualConfiguration", configuration);
     id background = host::makeMaterialView(kBackgroundLook.recipe, kBackgroundLook.weighting, CGRectZero);
@@ -37,7 +35,6 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     id iconList = host::makeView(UIViewClass(), CGRectZero);
     host::setIvar(self, "_iconListView", iconList);
     addSubview(self, iconList);
-    return self;
 }
 
 id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
@@ -57,9 +54,8 @@ void layoutIcons(id iconList)
     }
 }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(SBDockViewClass(), self, cmd);
     id configuration = host::ivar(self, "_visualConfiguration");
     const UIEdgeInsets insets = send<UIEdgeInsets()>(configuration, SEL_("dockBackgroundViewInsets"));
     const CGRect backgroundFrame = host::insetRect(boundsOf(self), insets);
@@ -84,9 +80,9 @@ Class SBDockViewClass()
         .superclass = UIViewClass(),
         .ivars = { objectIvar("_backgroundView"), objectIvar("_iconListView"), objectIvar("_visualConfiguration") },
         .methods = {
-            { "initWithFrame:", initWithFrame },
+            { "initWithFrame:", host::initWithFrameThen<SBDockViewClass, setUp> },
             { "backgroundView", backgroundView },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<SBDockViewClass, layOut> },
         },
     });
     return cls;

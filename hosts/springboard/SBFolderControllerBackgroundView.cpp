@@ -1,6 +1,7 @@
 #include "hosts/springboard/SBFolderControllerBackgroundView.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
@@ -23,15 +24,11 @@ void updateEffect(id self)
         send<void(id)>(materialLayer, SEL_("setRecipeName:"), wanted);
 }
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(SBFolderControllerBackgroundViewClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     id material = host::makeNamedMaterialView("folderBackground", 1.0, boundsOf(self));
     host::setIvar(self, "_materialView", material);
     addSubview(self, material);
-    return self;
 }
 
 void didMoveToWindow(id self, SEL cmd)
@@ -41,9 +38,8 @@ void didMoveToWindow(id self, SEL cmd)
         updateEffect(self);
 }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(SBFolderControllerBackgroundViewClass(), self, cmd);
     setFrame(host::ivar(self, "_materialView"), boundsOf(self));
     updateEffect(self);
 }
@@ -58,9 +54,9 @@ Class SBFolderControllerBackgroundViewClass()
         .ivars = { objectIvar("_materialView") },
         .methods = {
             { "currentEffectMaterialRecipeNameForHighQualityBlur:", currentEffectMaterialRecipeName },
-            { "initWithFrame:", initWithFrame },
+            { "initWithFrame:", host::initWithFrameThen<SBFolderControllerBackgroundViewClass, setUp> },
             { "didMoveToWindow", didMoveToWindow },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<SBFolderControllerBackgroundViewClass, layOut> },
         },
     });
     return cls;

@@ -1,6 +1,7 @@
 #include "hosts/springboard/SBFolderIconImageView.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 #include "hosts/springboard/SBIconImageView.h"
 
 #include "platform/runtime/ClassTable.h"
@@ -13,11 +14,8 @@ namespace {
 constexpr long kFolderIconRecipe = 20;
 constexpr int kTiles = 4;
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(SBFolderIconImageViewClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     id background = host::makeMaterialView(kFolderIconRecipe, 1.0, boundsOf(self));
     host::setIvar(self, "_backgroundView", background);
     insertSubview(self, background, 0L);
@@ -32,12 +30,10 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
         addSubview(grid, tile);
     }
     addSubview(self, grid);
-    return self;
 }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(SBFolderIconImageViewClass(), self, cmd);
     const CGRect bounds = boundsOf(self);
     setFrame(host::ivar(self, "_backgroundView"), bounds);
     id grid = host::ivar(self, "_gridView");
@@ -64,8 +60,8 @@ Class SBFolderIconImageViewClass()
         .superclass = SBIconImageViewClass(),
         .ivars = { objectIvar("_backgroundView"), objectIvar("_gridView") },
         .methods = {
-            { "initWithFrame:", initWithFrame },
-            { "layoutSubviews", layoutSubviews },
+            { "initWithFrame:", host::initWithFrameThen<SBFolderIconImageViewClass, setUp> },
+            { "layoutSubviews", host::layoutSubviewsThen<SBFolderIconImageViewClass, layOut> },
         },
     });
     return cls;

@@ -1,6 +1,7 @@
 #include "hosts/springboard/SBFolderScrollAccessoryView.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/LayerMessages.h"
@@ -13,22 +14,17 @@ constexpr host::MaterialLook kPillLook {
     .recipe = 1, .groupName = "folderScrollAccessory", .groupNameBase = "folderScrollAccessory"
 };
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(SBFolderScrollAccessoryViewClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     id pill = host::makeMaterialView(kPillLook.recipe, kPillLook.weighting, boundsOf(self));
     host::setIvar(self, "_backgroundView", pill);
     addSubview(self, pill);
-    return self;
 }
 
 id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(SBFolderScrollAccessoryViewClass(), self, cmd);
     const CGRect bounds = boundsOf(self);
     id pill = host::ivar(self, "_backgroundView");
     setFrame(pill, bounds);
@@ -46,9 +42,9 @@ Class SBFolderScrollAccessoryViewClass()
         .superclass = UIViewClass(),
         .ivars = { objectIvar("_backgroundView") },
         .methods = {
-            { "initWithFrame:", initWithFrame },
+            { "initWithFrame:", host::initWithFrameThen<SBFolderScrollAccessoryViewClass, setUp> },
             { "backgroundView", backgroundView },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<SBFolderScrollAccessoryViewClass, layOut> },
         },
     });
     return cls;

@@ -1,6 +1,7 @@
 #include "hosts/springboard/SBHLibraryCategoryPodBackgroundView.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/LayerMessages.h"
@@ -18,21 +19,13 @@ void setOutline(id self)
     setCornerRadius(layer, boundsOf(self).size.width * kCornerRadiusRatio);
 }
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(SBHLibraryCategoryPodBackgroundViewClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     setBackgroundColor(self, host::white(0.18));
     setOutline(self);
-    return self;
 }
 
-void layoutSubviews(id self, SEL cmd)
-{
-    sendSuper<void()>(SBHLibraryCategoryPodBackgroundViewClass(), self, cmd);
-    setOutline(self);
-}
+void layOut(id self) { setOutline(self); }
 
 } // namespace
 
@@ -42,8 +35,8 @@ Class SBHLibraryCategoryPodBackgroundViewClass()
         .name = "SBHLibraryCategoryPodBackgroundView",
         .superclass = UIViewClass(),
         .methods = {
-            { "initWithFrame:", initWithFrame },
-            { "layoutSubviews", layoutSubviews },
+            { "initWithFrame:", host::initWithFrameThen<SBHLibraryCategoryPodBackgroundViewClass, setUp> },
+            { "layoutSubviews", host::layoutSubviewsThen<SBHLibraryCategoryPodBackgroundViewClass, layOut> },
         },
     });
     return cls;

@@ -1,6 +1,7 @@
 #include "hosts/springboard/SBHSearchTextField.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
@@ -21,11 +22,8 @@ constexpr host::MaterialLook kBackgroundLook {
 constexpr double kCornerRadius = 10;
 constexpr double kGlyphSide = 20;
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(SBHSearchTextFieldClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     id background = host::makeMaterialView(kBackgroundLook.recipe, kBackgroundLook.weighting, boundsOf(self));
     setCornerCurve(layerOf(background), NSStr("continuous"));
     setCornerRadius(layerOf(background), kCornerRadius);
@@ -44,7 +42,6 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     setTextColor(placeholder, host::white(0.6));
     host::setIvar(self, "_placeholderLabel", placeholder);
     addSubview(self, placeholder);
-    return self;
 }
 
 void updateVisualStyling(id self, SEL)
@@ -62,9 +59,8 @@ void didMoveToWindow(id self, SEL cmd)
         send<void()>(self, SEL_("updateVisualStyling"));
 }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(SBHSearchTextFieldClass(), self, cmd);
     const CGRect bounds = boundsOf(self);
     setFrame(host::ivar(self, "_backgroundView"), bounds);
     const double glyphY = (bounds.size.height - kGlyphSide) / 2;
@@ -83,10 +79,10 @@ Class SBHSearchTextFieldClass()
         .superclass = UIControlClass(),
         .ivars = { objectIvar("_backgroundView"), objectIvar("_placeholderLabel"), objectIvar("_searchGlyphView") },
         .methods = {
-            { "initWithFrame:", initWithFrame },
+            { "initWithFrame:", host::initWithFrameThen<SBHSearchTextFieldClass, setUp> },
             { "updateVisualStyling", updateVisualStyling },
             { "didMoveToWindow", didMoveToWindow },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<SBHSearchTextFieldClass, layOut> },
         },
     });
     return cls;

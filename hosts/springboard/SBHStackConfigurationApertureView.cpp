@@ -1,6 +1,7 @@
 #include "hosts/springboard/SBHStackConfigurationApertureView.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
@@ -16,11 +17,8 @@ constexpr host::MaterialLook kMaterialLook {
 };
 constexpr double kCornerRadius = 36;
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(SBHStackConfigurationApertureViewClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     id layer = layerOf(self);
     setCornerCurve(layer, NSStr("continuous"));
     setCornerRadius(layer, kCornerRadius);
@@ -35,12 +33,10 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     id material = host::makeMaterialView(kMaterialLook.recipe, kMaterialLook.weighting, boundsOf(self));
     host::setIvar(self, "_backgroundMaterialView", material);
     addSubview(self, material);
-    return self;
 }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(SBHStackConfigurationApertureViewClass(), self, cmd);
     const CGRect bounds = boundsOf(self);
     id filterView = host::ivar(self, "_backgroundFilterView");
     setFrame(filterView, bounds);
@@ -59,8 +55,8 @@ Class SBHStackConfigurationApertureViewClass()
         .superclass = UIViewClass(),
         .ivars = { objectIvar("_backgroundFilterView"), objectIvar("_backgroundMaterialView") },
         .methods = {
-            { "initWithFrame:", initWithFrame },
-            { "layoutSubviews", layoutSubviews },
+            { "initWithFrame:", host::initWithFrameThen<SBHStackConfigurationApertureViewClass, setUp> },
+            { "layoutSubviews", host::layoutSubviewsThen<SBHStackConfigurationApertureViewClass, layOut> },
         },
     });
     return cls;

@@ -1,6 +1,7 @@
 #include "hosts/springboard/SBHWidgetContainerView.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
@@ -19,16 +20,12 @@ void setOutline(id self)
     setCornerRadius(layer, kWidgetCornerRadius);
 }
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(SBHWidgetContainerViewClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     id content = host::makeView(UIViewClass(), boundsOf(self));
     host::setIvar(self, "_contentView", content);
     addSubview(self, content);
     setOutline(self);
-    return self;
 }
 
 void didMoveToWindow(id self, SEL cmd)
@@ -37,9 +34,8 @@ void didMoveToWindow(id self, SEL cmd)
     setOutline(self);
 }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(SBHWidgetContainerViewClass(), self, cmd);
     setFrame(host::ivar(self, "_contentView"), boundsOf(self));
     setMasksToBounds(layerOf(self), true);
 }
@@ -53,9 +49,9 @@ Class SBHWidgetContainerViewClass()
         .superclass = UIViewClass(),
         .ivars = { objectIvar("_contentView") },
         .methods = {
-            { "initWithFrame:", initWithFrame },
+            { "initWithFrame:", host::initWithFrameThen<SBHWidgetContainerViewClass, setUp> },
             { "didMoveToWindow", didMoveToWindow },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<SBHWidgetContainerViewClass, layOut> },
         },
     });
     return cls;

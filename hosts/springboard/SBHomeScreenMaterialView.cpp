@@ -1,6 +1,7 @@
 #include "hosts/springboard/SBHomeScreenMaterialView.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
@@ -33,11 +34,8 @@ void applyLook(id self)
     send<void(id)>(layerOf(plusD), SEL_("setCompositingFilter:"), NSStr("plusD"));
 }
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(SBHomeScreenMaterialViewClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     const CGRect bounds = boundsOf(self);
     id background = host::makeMaterialView(kBackdropRecipe, 1.0, bounds);
     id whiteTint = host::makeView(UIViewClass(), bounds);
@@ -60,14 +58,12 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
         addSubview(self, part.view);
     }
     applyLook(self);
-    return self;
 }
 
 id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(SBHomeScreenMaterialViewClass(), self, cmd);
     const CGRect bounds = boundsOf(self);
     for (const char* field : { "_backgroundView", "_whiteTintView", "_xColorBurnView", "_xPlusDView" })
         setFrame(host::ivar(self, field), bounds);
@@ -88,9 +84,9 @@ Class SBHomeScreenMaterialViewClass()
             objectIvar("_xPlusDView"),
         },
         .methods = {
-            { "initWithFrame:", initWithFrame },
+            { "initWithFrame:", host::initWithFrameThen<SBHomeScreenMaterialViewClass, setUp> },
             { "backgroundView", backgroundView },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<SBHomeScreenMaterialViewClass, layOut> },
         },
     });
     return cls;

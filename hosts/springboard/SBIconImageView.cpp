@@ -1,6 +1,7 @@
 #include "hosts/springboard/SBIconImageView.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
@@ -21,21 +22,16 @@ void setOutline(id self)
     setClipsToBounds(self, true);
 }
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(SBIconImageViewClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     id imageView = host::makeView(UIImageViewClass(), boundsOf(self));
     host::setIvar(self, "_imageView", imageView);
     addSubview(self, imageView);
     setOutline(self);
-    return self;
 }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(SBIconImageViewClass(), self, cmd);
     setFrame(host::ivar(self, "_imageView"), boundsOf(self));
     setOutline(self);
 }
@@ -58,8 +54,8 @@ Class SBIconImageViewClass()
         .superclass = UIViewClass(),
         .ivars = { objectIvar("_imageView") },
         .methods = {
-            { "initWithFrame:", initWithFrame },
-            { "layoutSubviews", layoutSubviews },
+            { "initWithFrame:", host::initWithFrameThen<SBIconImageViewClass, setUp> },
+            { "layoutSubviews", host::layoutSubviewsThen<SBIconImageViewClass, layOut> },
             { "didMoveToWindow", didMoveToWindow },
         },
     });

@@ -1,6 +1,7 @@
 #include "hosts/springboard/SBSearchBackdropView.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
@@ -12,15 +13,11 @@ constexpr host::MaterialLook kBackdropLook {
     .recipe = 3, .groupName = "searchBackdrop", .groupNameBase = "searchBackdrop"
 };
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(SBSearchBackdropViewClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     id material = host::makeMaterialView(kBackdropLook.recipe, kBackdropLook.weighting, boundsOf(self));
     host::setIvar(self, "_materialView", material);
     addSubview(self, material);
-    return self;
 }
 
 void didMoveToWindow(id self, SEL cmd)
@@ -31,11 +28,7 @@ void didMoveToWindow(id self, SEL cmd)
     setClipsToBounds(material, false);
 }
 
-void layoutSubviews(id self, SEL cmd)
-{
-    sendSuper<void()>(SBSearchBackdropViewClass(), self, cmd);
-    setFrame(host::ivar(self, "_materialView"), boundsOf(self));
-}
+void layOut(id self) { setFrame(host::ivar(self, "_materialView"), boundsOf(self)); }
 
 } // namespace
 
@@ -46,9 +39,9 @@ Class SBSearchBackdropViewClass()
         .superclass = UIViewClass(),
         .ivars = { objectIvar("_materialView") },
         .methods = {
-            { "initWithFrame:", initWithFrame },
+            { "initWithFrame:", host::initWithFrameThen<SBSearchBackdropViewClass, setUp> },
             { "didMoveToWindow", didMoveToWindow },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<SBSearchBackdropViewClass, layOut> },
         },
     });
     return cls;

@@ -3,6 +3,7 @@
 #include "hosts/controlcenter/FocusUIModule/FocusParts.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
@@ -14,9 +15,8 @@ void configureBackgroundViewIfNecessary(id self, SEL)
     focus::configureRoundedBackground(self, "_backgroundView", host::white(0.2));
 }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(FCUIActivityControlClass(), self, cmd);
     send<void()>(self, SEL_("_configureBackgroundViewIfNecesssary"));
     focus::layoutLabel(self);
 }
@@ -31,7 +31,7 @@ Class FCUIActivityControlClass()
         .ivars = { objectIvar("_backgroundView"), objectIvar("_glowView"), objectIvar("_label") },
         .methods = {
             { "_configureBackgroundViewIfNecesssary", configureBackgroundViewIfNecessary },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<FCUIActivityControlClass, layOut> },
         },
     });
     return cls;

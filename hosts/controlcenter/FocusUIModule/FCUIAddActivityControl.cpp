@@ -3,6 +3,7 @@
 #include "hosts/controlcenter/FocusUIModule/FocusParts.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
@@ -22,9 +23,8 @@ void configureBackgroundMaterialViewIfNecessary(id self, SEL)
     focus::configureRoundedBackground(self, "_backgroundMaterialView", host::white(0.12));
 }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(FCUIAddActivityControlClass(), self, cmd);
     send<void()>(self, SEL_("_configureBackgroundMaterialViewIfNecesssary"));
     focus::layoutLabel(self);
 }
@@ -40,7 +40,7 @@ Class FCUIAddActivityControlClass()
         .methods = {
             { "initWithFrame:", initWithFrame },
             { "_configureBackgroundMaterialViewIfNecesssary", configureBackgroundMaterialViewIfNecessary },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<FCUIAddActivityControlClass, layOut> },
         },
     });
     return cls;

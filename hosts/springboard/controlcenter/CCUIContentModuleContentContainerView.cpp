@@ -1,6 +1,7 @@
 #include "hosts/springboard/controlcenter/CCUIContentModuleContentContainerView.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 #include "hosts/springboard/controlcenter/ModuleLook.h"
 
 #include "platform/foundation/NSString.h"
@@ -13,14 +14,10 @@ namespace {
 
 constexpr double kTileCornerRadius = 20;
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(CCUIContentModuleContentContainerViewClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     setCornerCurve(layerOf(self), NSStr("continuous"));
     setCornerRadius(layerOf(self), kTileCornerRadius);
-    return self;
 }
 
 void configureModuleMaterialViewIfNecessary(id self, SEL)
@@ -34,9 +31,8 @@ void configureModuleMaterialViewIfNecessary(id self, SEL)
     host::applyModulesLook(material);
 }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(CCUIContentModuleContentContainerViewClass(), self, cmd);
     send<void()>(self, SEL_("_configureModuleMaterialViewIfNecessary"));
     setFrame(host::ivar(self, "_moduleMaterialView"), boundsOf(self));
 }
@@ -57,9 +53,9 @@ Class CCUIContentModuleContentContainerViewClass()
         .superclass = UIViewClass(),
         .ivars = { objectIvar("_moduleMaterialView") },
         .methods = {
-            { "initWithFrame:", initWithFrame },
+            { "initWithFrame:", host::initWithFrameThen<CCUIContentModuleContentContainerViewClass, setUp> },
             { "_configureModuleMaterialViewIfNecessary", configureModuleMaterialViewIfNecessary },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<CCUIContentModuleContentContainerViewClass, layOut> },
             { "didMoveToWindow", didMoveToWindow },
         },
     });

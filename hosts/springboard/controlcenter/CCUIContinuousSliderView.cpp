@@ -1,6 +1,7 @@
 #include "hosts/springboard/controlcenter/CCUIContinuousSliderView.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
@@ -18,11 +19,8 @@ namespace {
 constexpr double kSliderCornerRadius = 20;
 constexpr double kGlyphSide = 24;
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(CCUIContinuousSliderViewClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     id background = host::makeView(UIViewClass(), boundsOf(self));
     setBackgroundColor(background, host::colour(0.2, 0.2, 0.22, 0.55));
     setCornerRadius(layerOf(background), kSliderCornerRadius);
@@ -38,7 +36,6 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     host::setIvar(self, "_glyphView", glyph);
     addSubview(self, glyph);
     host::setIvar(self, "_value", NSNumberWithDouble(0));
-    return self;
 }
 
 double value(id self, SEL) { return send<double()>(host::ivar(self, "_value"), SEL_("doubleValue")); }
@@ -49,9 +46,8 @@ void setValue(id self, SEL, double newValue)
     setNeedsLayout(self);
 }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(CCUIContinuousSliderViewClass(), self, cmd);
     const CGRect bounds = boundsOf(self);
     setFrame(host::ivar(self, "_backgroundView"), bounds);
     const double filled = bounds.size.height * send<double()>(self, SEL_("value"));
@@ -87,10 +83,10 @@ Class CCUIContinuousSliderViewClass()
             objectIvar("_value"),
         },
         .methods = {
-            { "initWithFrame:", initWithFrame },
+            { "initWithFrame:", host::initWithFrameThen<CCUIContinuousSliderViewClass, setUp> },
             { "value", value },
             { "setValue:", setValue },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<CCUIContinuousSliderViewClass, layOut> },
             { "touchesBegan:withEvent:", touchesBegan },
             { "touchesMoved:withEvent:", touchesMoved },
         },

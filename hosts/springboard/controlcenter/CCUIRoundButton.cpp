@@ -1,6 +1,7 @@
 #include "hosts/springboard/controlcenter/CCUIRoundButton.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
@@ -17,11 +18,8 @@ namespace {
 constexpr double kRingOverhang = 4;
 constexpr double kGlyphSide = 26;
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(CCUIRoundButtonClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     id background = host::makeView(UIViewClass(), boundsOf(self));
     host::setIvar(self, "_normalStateBackgroundView", background);
     addSubview(self, background);
@@ -34,14 +32,12 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     setTintColor(glyph, host::white(1));
     host::setIvar(self, "_glyphView", glyph);
     addSubview(self, glyph);
-    return self;
 }
 
 id normalStateBackgroundView(id self, SEL) { return host::ivar(self, "_normalStateBackgroundView"); }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(CCUIRoundButtonClass(), self, cmd);
     const CGRect bounds = boundsOf(self);
     id background = send<id()>(self, SEL_("normalStateBackgroundView"));
     setFrame(background, bounds);
@@ -63,9 +59,9 @@ Class CCUIRoundButtonClass()
         .superclass = UIViewClass(),
         .ivars = { objectIvar("_normalStateBackgroundView"), objectIvar("_ringView"), objectIvar("_glyphView") },
         .methods = {
-            { "initWithFrame:", initWithFrame },
+            { "initWithFrame:", host::initWithFrameThen<CCUIRoundButtonClass, setUp> },
             { "normalStateBackgroundView", normalStateBackgroundView },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<CCUIRoundButtonClass, layOut> },
         },
     });
     return cls;

@@ -1,6 +1,7 @@
 #include "hosts/springboard/controlcenter/MRUContinuousSliderView.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 #include "hosts/springboard/controlcenter/MediaParts.h"
 
 #include "platform/runtime/ClassTable.h"
@@ -10,11 +11,7 @@ namespace {
 
 id materialView(id self, SEL) { return host::ivar(self, host::kMaterialIvar); }
 
-void layoutSubviews(id self, SEL cmd)
-{
-    sendSuper<void()>(MRUContinuousSliderViewClass(), self, cmd);
-    host::layoutSliderParts(self, send<id()>(self, SEL_("materialView")));
-}
+void layOut(id self) { host::layoutSliderParts(self, send<id()>(self, SEL_("materialView"))); }
 
 } // namespace
 
@@ -27,7 +24,7 @@ Class MRUContinuousSliderViewClass()
         .methods = {
             { "materialView", materialView },
             { "initWithFrame:", host::initWithFrameThen<MRUContinuousSliderViewClass, host::addSliderParts> },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<MRUContinuousSliderViewClass, layOut> },
         },
     });
     return cls;

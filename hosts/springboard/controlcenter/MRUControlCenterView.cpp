@@ -1,6 +1,7 @@
 #include "hosts/springboard/controlcenter/MRUControlCenterView.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 #include "hosts/springboard/controlcenter/MRUContinuousSliderView.h"
 #include "hosts/springboard/controlcenter/MRUControlCenterButton.h"
 #include "hosts/springboard/controlcenter/MediaParts.h"
@@ -28,11 +29,7 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
 
 id materialView(id self, SEL) { return host::ivar(self, host::kMaterialIvar); }
 
-void layoutSubviews(id self, SEL cmd)
-{
-    sendSuper<void()>(MRUControlCenterViewClass(), self, cmd);
-    host::layoutMediaMaterial(self, send<id()>(self, SEL_("materialView")));
-}
+void layOut(id self) { host::layoutMediaMaterial(self, send<id()>(self, SEL_("materialView"))); }
 
 } // namespace
 
@@ -45,7 +42,7 @@ Class MRUControlCenterViewClass()
         .methods = {
             { "initWithFrame:", initWithFrame },
             { "materialView", materialView },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<MRUControlCenterViewClass, layOut> },
         },
     });
     return cls;

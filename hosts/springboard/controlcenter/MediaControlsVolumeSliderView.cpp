@@ -1,6 +1,7 @@
 #include "hosts/springboard/controlcenter/MediaControlsVolumeSliderView.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 #include "hosts/springboard/controlcenter/MediaParts.h"
 
 #include "platform/runtime/ClassTable.h"
@@ -8,11 +9,7 @@
 
 namespace {
 
-void layoutSubviews(id self, SEL cmd)
-{
-    sendSuper<void()>(MediaControlsVolumeSliderViewClass(), self, cmd);
-    host::layoutSliderParts(self, host::ivar(self, host::kMaterialIvar));
-}
+void layOut(id self) { host::layoutSliderParts(self, host::ivar(self, host::kMaterialIvar)); }
 
 } // namespace
 
@@ -24,7 +21,7 @@ Class MediaControlsVolumeSliderViewClass()
         .ivars = { objectIvar(host::kMaterialIvar), objectIvar("_barView"), objectIvar("_value") },
         .methods = {
             { "initWithFrame:", host::initWithFrameThen<MediaControlsVolumeSliderViewClass, host::addSliderParts> },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<MediaControlsVolumeSliderViewClass, layOut> },
         },
     });
     return cls;

@@ -1,6 +1,7 @@
 #include "hosts/springboard/notifications/NCNotificationListCellActionButton.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
@@ -16,11 +17,8 @@ namespace {
 constexpr host::MaterialLook kActionLook { .recipe = 1, .groupName = "cellActions", .groupNameBase = "cellActions" };
 constexpr double kCornerRadius = 20;
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(NCNotificationListCellActionButtonClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     id background = host::makeMaterialView(kActionLook.recipe, kActionLook.weighting, boundsOf(self));
     setCornerCurve(layerOf(background), NSStr("continuous"));
     host::setIvar(self, "_backgroundView", background);
@@ -32,7 +30,6 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     setTextAlignment(title, NSTextAlignmentCenter);
     host::setIvar(self, "_titleLabel", title);
     addSubview(self, title);
-    return self;
 }
 
 id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
@@ -46,9 +43,8 @@ void layoutBackgroundView(id self, SEL)
     setClipsToBounds(background, false);
 }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(NCNotificationListCellActionButtonClass(), self, cmd);
     send<void()>(self, SEL_("_layoutBackgroundView"));
     setFrame(host::ivar(self, "_titleLabel"), boundsOf(self));
 }
@@ -67,10 +63,10 @@ Class NCNotificationListCellActionButtonClass()
         .superclass = UIControlClass(),
         .ivars = { objectIvar("_backgroundView"), objectIvar("_titleLabel") },
         .methods = {
-            { "initWithFrame:", initWithFrame },
+            { "initWithFrame:", host::initWithFrameThen<NCNotificationListCellActionButtonClass, setUp> },
             { "backgroundView", backgroundView },
             { "_layoutBackgroundView", layoutBackgroundView },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<NCNotificationListCellActionButtonClass, layOut> },
         },
     });
     return cls;

@@ -1,6 +1,7 @@
 #include "hosts/springboard/notifications/NCNotificationSeamlessContentView.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
@@ -31,11 +32,8 @@ id makeLabel(id self, const char* field, double pointSize, id colour)
     return label;
 }
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(NCNotificationSeamlessContentViewClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     id icon = host::makeView(UIImageViewClass(), CGRectZero);
     setCornerRadius(layerOf(icon), 9.0);
     setTintColor(icon, host::white(1));
@@ -44,12 +42,10 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     makeLabel(self, "_primaryLabel", 15, host::white(1));
     makeLabel(self, "_secondaryLabel", 15, host::white(0.85));
     makeLabel(self, "_importantTextLabel", 13, host::white(0.6));
-    return self;
 }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(NCNotificationSeamlessContentViewClass(), self, cmd);
     const CGRect bounds = boundsOf(self);
     setFrame(host::ivar(self, "_iconView"),
         CGRectMake(kPadding, (bounds.size.height - kIconSide) / 2, kIconSide, kIconSide));
@@ -88,8 +84,8 @@ Class NCNotificationSeamlessContentViewClass()
             objectIvar("_importantTextLabel"),
         },
         .methods = {
-            { "initWithFrame:", initWithFrame },
-            { "layoutSubviews", layoutSubviews },
+            { "initWithFrame:", host::initWithFrameThen<NCNotificationSeamlessContentViewClass, setUp> },
+            { "layoutSubviews", host::layoutSubviewsThen<NCNotificationSeamlessContentViewClass, layOut> },
         },
     });
     return cls;

@@ -1,6 +1,7 @@
 #include "hosts/springboard/notifications/NCNotificationViewControllerView.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 #include "hosts/springboard/notifications/NCNotificationListStackDimmingOverlayView.h"
 #include "hosts/springboard/notifications/NCNotificationSeamlessContentView.h"
 #include "hosts/springboard/notifications/PLPlatterView.h"
@@ -22,11 +23,8 @@ Ivar stackTransformIvar()
     return found;
 }
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(NCNotificationViewControllerViewClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     object_ivarStorage<CGAffineTransform>(self, stackTransformIvar()) = CGAffineTransformIdentity;
     id platter = host::makeView(PLPlatterViewClass(), boundsOf(self));
     host::setIvar(self, "_platterView", platter);
@@ -40,7 +38,6 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     setCornerRadius(layerOf(dimming), kCornerRadius);
     host::setIvar(self, "_stackDimmingView", dimming);
     addSubview(self, dimming);
-    return self;
 }
 
 CGAffineTransform stackTransform(id self, SEL)
@@ -66,9 +63,8 @@ void configureStackDimmingForTransform(id self, SEL, CGAffineTransform transform
     send<void(double)>(dimming, SEL_("updateDimmingForStackScale:"), transform.a);
 }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(NCNotificationViewControllerViewClass(), self, cmd);
     const CGRect bounds = boundsOf(self);
     setFrame(host::ivar(self, "_platterView"), bounds);
     setFrame(host::ivar(self, "_contentView"), bounds);
@@ -91,12 +87,12 @@ Class NCNotificationViewControllerViewClass()
             scalarIvar<CGAffineTransform>("_stackTransform"),
         },
         .methods = {
-            { "initWithFrame:", initWithFrame },
+            { "initWithFrame:", host::initWithFrameThen<NCNotificationViewControllerViewClass, setUp> },
             { "stackTransform", stackTransform },
             { "setStackTransform:", setStackTransform },
             { "contentView", contentView },
             { "configureStackDimmingForTransform:", configureStackDimmingForTransform },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<NCNotificationViewControllerViewClass, layOut> },
         },
     });
     return cls;

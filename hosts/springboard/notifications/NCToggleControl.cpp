@@ -1,6 +1,7 @@
 #include "hosts/springboard/notifications/NCToggleControl.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
@@ -22,11 +23,8 @@ constexpr host::MaterialLook kToggleLook {
 constexpr double kGlyphSide = 14;
 constexpr double kPadding = 12;
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(NCToggleControlClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     id material = host::makeMaterialView(kToggleLook.recipe, kToggleLook.weighting, boundsOf(self));
     host::setIvar(self, "_backgroundMaterialView", material);
     addSubview(self, material);
@@ -41,7 +39,6 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     setTextColor(title, host::white(0.8));
     host::setIvar(self, "_titleLabel", title);
     addSubview(self, title);
-    return self;
 }
 
 id backgroundMaterialView(id self, SEL) { return host::ivar(self, "_backgroundMaterialView"); }
@@ -56,9 +53,8 @@ void didMoveToWindow(id self, SEL cmd)
     setClipsToBounds(material, false);
 }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(NCToggleControlClass(), self, cmd);
     const CGRect bounds = boundsOf(self);
     id material = send<id()>(self, SEL_("_backgroundMaterialView"));
     setFrame(material, bounds);
@@ -88,12 +84,12 @@ Class NCToggleControlClass()
         .superclass = UIControlClass(),
         .ivars = { objectIvar("_backgroundMaterialView"), objectIvar("_glyphView"), objectIvar("_titleLabel") },
         .methods = {
-            { "initWithFrame:", initWithFrame },
+            { "initWithFrame:", host::initWithFrameThen<NCToggleControlClass, setUp> },
             { "_backgroundMaterialView", backgroundMaterialView },
             { "_glyphView", glyphView },
             { "_titleLabel", titleLabel },
             { "didMoveToWindow", didMoveToWindow },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<NCToggleControlClass, layOut> },
         },
     });
     return cls;

@@ -1,6 +1,7 @@
 #include "hosts/springboard/notifications/PLPlatterActionButton.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
@@ -16,17 +17,13 @@ constexpr host::MaterialLook kActionLook {
 };
 constexpr double kCornerRadius = 14;
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(PLPlatterActionButtonClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     id background = host::makeMaterialView(kActionLook.recipe, kActionLook.weighting, boundsOf(self));
     setCornerCurve(layerOf(background), NSStr("continuous"));
     setUserInteractionEnabled(background, false);
     host::setIvar(self, "_backgroundView", background);
     insertSubview(self, background, 0L);
-    return self;
 }
 
 id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
@@ -45,9 +42,8 @@ void layoutTitleLabel(id self, SEL)
     setFilters(layerOf(send<id()>(self, SEL_("titleLabel"))), NSArrayOf({ NSStr("vibrantColorMatrix") }));
 }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(PLPlatterActionButtonClass(), self, cmd);
     send<void()>(self, SEL_("_layoutBackgroundView"));
     send<void()>(self, SEL_("_layoutTitleLabel"));
 }
@@ -61,11 +57,11 @@ Class PLPlatterActionButtonClass()
         .superclass = UIButtonClass(),
         .ivars = { objectIvar("_backgroundView") },
         .methods = {
-            { "initWithFrame:", initWithFrame },
+            { "initWithFrame:", host::initWithFrameThen<PLPlatterActionButtonClass, setUp> },
             { "backgroundView", backgroundView },
             { "_layoutBackgroundView", layoutBackgroundView },
             { "_layoutTitleLabel", layoutTitleLabel },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<PLPlatterActionButtonClass, layOut> },
         },
     });
     return cls;

@@ -1,6 +1,7 @@
 #include "hosts/springboard/notifications/PLPlatterView.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
@@ -13,16 +14,12 @@ namespace {
 constexpr host::MaterialLook kPlatterLook { .recipe = 1, .groupName = "platters", .groupNameBase = "platters" };
 constexpr double kCornerRadius = 20;
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(PLPlatterViewClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     id background = host::makeMaterialView(kPlatterLook.recipe, kPlatterLook.weighting, boundsOf(self));
     setCornerCurve(layerOf(background), NSStr("continuous"));
     host::setIvar(self, "_backgroundView", background);
     addSubview(self, background);
-    return self;
 }
 
 id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
@@ -35,9 +32,8 @@ void didMoveToWindow(id self, SEL cmd)
     setClipsToBounds(background, false);
 }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(PLPlatterViewClass(), self, cmd);
     id background = host::ivar(self, "_backgroundView");
     setFrame(background, boundsOf(self));
     setCornerRadius(layerOf(background), kCornerRadius);
@@ -52,10 +48,10 @@ Class PLPlatterViewClass()
         .superclass = UIViewClass(),
         .ivars = { objectIvar("_backgroundView") },
         .methods = {
-            { "initWithFrame:", initWithFrame },
+            { "initWithFrame:", host::initWithFrameThen<PLPlatterViewClass, setUp> },
             { "backgroundView", backgroundView },
             { "didMoveToWindow", didMoveToWindow },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<PLPlatterViewClass, layOut> },
         },
     });
     return cls;

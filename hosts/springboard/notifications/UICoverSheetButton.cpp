@@ -1,6 +1,7 @@
 #include "hosts/springboard/notifications/UICoverSheetButton.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
@@ -27,11 +28,8 @@ void showSelection(id self, bool selected)
     setTintColor(host::ivar(self, "_glyphView"), selected ? host::colour(0, 0, 0, 1) : host::white(1));
 }
 
-id initWithFrame(id self, SEL cmd, CGRect frame)
+void setUp(id self)
 {
-    self = sendSuper<id(CGRect)>(UICoverSheetButtonClass(), self, cmd, frame);
-    if (!self)
-        return nullptr;
     id blur = send<id(long)>(UIBlurEffectClass(), SEL_("effectWithStyle:"), UIBlurEffectStyleSystemUltraThinMaterial);
     id effectView = objc_autorelease(
         send<id(id)>(send<id()>(UIVisualEffectViewClass(), SEL_("alloc")), SEL_("initWithEffect:"), blur));
@@ -44,7 +42,6 @@ id initWithFrame(id self, SEL cmd, CGRect frame)
     host::setIvar(self, "_glyphView", glyph);
     addSubview(self, glyph);
     showSelection(self, false);
-    return self;
 }
 
 void setSelected(id self, SEL cmd, bool selected)
@@ -53,9 +50,8 @@ void setSelected(id self, SEL cmd, bool selected)
     showSelection(self, selected);
 }
 
-void layoutSubviews(id self, SEL cmd)
+void layOut(id self)
 {
-    sendSuper<void()>(UICoverSheetButtonClass(), self, cmd);
     const CGRect disc
         = host::insetRect(boundsOf(self), UIEdgeInsetsMake(kDiscInset, kDiscInset, kDiscInset, kDiscInset));
     id effectView = host::ivar(self, "_backgroundEffectView");
@@ -81,9 +77,9 @@ Class UICoverSheetButtonClass()
         .superclass = UIControlClass(),
         .ivars = { objectIvar("_backgroundEffectView"), objectIvar("_glyphView") },
         .methods = {
-            { "initWithFrame:", initWithFrame },
+            { "initWithFrame:", host::initWithFrameThen<UICoverSheetButtonClass, setUp> },
             { "setSelected:", setSelected },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<UICoverSheetButtonClass, layOut> },
         },
     });
     return cls;

@@ -1,6 +1,7 @@
 #include "hosts/springboard/notifications/WGShortLookStyleButton.h"
 
 #include "hosts/common/HostViews.h"
+#include "hosts/common/ViewMethods.h"
 
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
@@ -30,11 +31,7 @@ void configureBackgroundViewIfNecessary(id self, SEL)
     setCornerRadius(layerOf(background), bounds.size.height / 2);
 }
 
-void layoutSubviews(id self, SEL cmd)
-{
-    sendSuper<void()>(WGShortLookStyleButtonClass(), self, cmd);
-    send<void()>(self, SEL_("_configureBackgroundViewIfNecessary"));
-}
+void layOut(id self) { send<void()>(self, SEL_("_configureBackgroundViewIfNecessary")); }
 
 } // namespace
 
@@ -46,7 +43,7 @@ Class WGShortLookStyleButtonClass()
         .ivars = { objectIvar("_backgroundView") },
         .methods = {
             { "_configureBackgroundViewIfNecessary", configureBackgroundViewIfNecessary },
-            { "layoutSubviews", layoutSubviews },
+            { "layoutSubviews", host::layoutSubviewsThen<WGShortLookStyleButtonClass, layOut> },
         },
     });
     return cls;
