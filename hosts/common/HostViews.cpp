@@ -67,6 +67,14 @@ void applyMaterialLook(id materialView, const MaterialLook& look)
     send<void(id)>(materialView, SEL_("setGroupNameBase:"), look.groupNameBase ? NSStr(look.groupNameBase) : nullptr);
 }
 
+id addMaterialView(id view, const char* ivarName, const MaterialLook& look)
+{
+    id material = makeMaterialView(look.recipe, look.weighting, boundsOf(view));
+    setIvar(view, ivarName, material);
+    addSubview(view, material);
+    return material;
+}
+
 void registerUnlessPresent(const char* owner, const char* name, Class (*registerClass)())
 {
     if (!objc_getClass(name)) {

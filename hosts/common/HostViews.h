@@ -44,4 +44,8 @@ struct MaterialLook {
 };
 void applyMaterialLook(id materialView, const MaterialLook& look);
 
+// A material view of `look`'s recipe and weighting over `view`'s bounds, kept in its object
+// ivar `ivarName` and added as its topmost subview; answered for the caller's further styling.
+id addMaterialView(id view, const char* ivarName, const MaterialLook& look);
+
 } // namespace host

@@ -10,12 +10,7 @@ namespace {
 
 constexpr host::MaterialLook kLook { .recipe = 6, .groupName = "homeControls", .groupNameBase = "homeControls" };
 
-void setUp(id self)
-{
-    id material = host::makeMaterialView(kLook.recipe, kLook.weighting, boundsOf(self));
-    host::setIvar(self, "_animationView", material);
-    addSubview(self, material);
-}
+void setUp(id self) { host::addMaterialView(self, "_animationView", kLook); }
 
 id animationView(id self, SEL) { return host::ivar(self, "_animationView"); }
 

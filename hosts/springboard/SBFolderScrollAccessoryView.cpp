@@ -14,12 +14,7 @@ constexpr host::MaterialLook kPillLook {
     .recipe = 1, .groupName = "folderScrollAccessory", .groupNameBase = "folderScrollAccessory"
 };
 
-void setUp(id self)
-{
-    id pill = host::makeMaterialView(kPillLook.recipe, kPillLook.weighting, boundsOf(self));
-    host::setIvar(self, "_backgroundView", pill);
-    addSubview(self, pill);
-}
+void setUp(id self) { host::addMaterialView(self, "_backgroundView", kPillLook); }
 
 id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
 

@@ -24,11 +24,9 @@ constexpr double kGlyphSide = 20;
 
 void setUp(id self)
 {
-    id background = host::makeMaterialView(kBackgroundLook.recipe, kBackgroundLook.weighting, boundsOf(self));
+    id background = host::addMaterialView(self, "_backgroundView", kBackgroundLook);
     setCornerCurve(layerOf(background), NSStr("continuous"));
     setCornerRadius(layerOf(background), kCornerRadius);
-    host::setIvar(self, "_backgroundView", background);
-    addSubview(self, background);
 
     id glyph = send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr("magnifyingglass"));
     id glyphView

@@ -30,9 +30,7 @@ void setUp(id self)
     host::setIvar(self, "_backgroundFilterView", filterView);
     addSubview(self, filterView);
 
-    id material = host::makeMaterialView(kMaterialLook.recipe, kMaterialLook.weighting, boundsOf(self));
-    host::setIvar(self, "_backgroundMaterialView", material);
-    addSubview(self, material);
+    host::addMaterialView(self, "_backgroundMaterialView", kMaterialLook);
 }
 
 void layOut(id self)

@@ -13,12 +13,7 @@ constexpr host::MaterialLook kBackdropLook {
     .recipe = 3, .groupName = "searchBackdrop", .groupNameBase = "searchBackdrop"
 };
 
-void setUp(id self)
-{
-    id material = host::makeMaterialView(kBackdropLook.recipe, kBackdropLook.weighting, boundsOf(self));
-    host::setIvar(self, "_materialView", material);
-    addSubview(self, material);
-}
+void setUp(id self) { host::addMaterialView(self, "_materialView", kBackdropLook); }
 
 void didMoveToWindow(id self, SEL cmd)
 {

@@ -19,10 +19,8 @@ constexpr double kCornerRadius = 20;
 
 void setUp(id self)
 {
-    id background = host::makeMaterialView(kActionLook.recipe, kActionLook.weighting, boundsOf(self));
+    id background = host::addMaterialView(self, "_backgroundView", kActionLook);
     setCornerCurve(layerOf(background), NSStr("continuous"));
-    host::setIvar(self, "_backgroundView", background);
-    addSubview(self, background);
 
     id title = host::makeView(UILabelClass(), CGRectZero);
     setFont(title, systemFontOfSize(14.0));

@@ -25,9 +25,7 @@ constexpr double kPadding = 12;
 
 void setUp(id self)
 {
-    id material = host::makeMaterialView(kToggleLook.recipe, kToggleLook.weighting, boundsOf(self));
-    host::setIvar(self, "_backgroundMaterialView", material);
-    addSubview(self, material);
+    host::addMaterialView(self, "_backgroundMaterialView", kToggleLook);
 
     id glyph = host::makeView(UIImageViewClass(), CGRectZero);
     setTintColor(glyph, host::white(0.8));

@@ -16,10 +16,8 @@ constexpr double kCornerRadius = 20;
 
 void setUp(id self)
 {
-    id background = host::makeMaterialView(kPlatterLook.recipe, kPlatterLook.weighting, boundsOf(self));
+    id background = host::addMaterialView(self, "_backgroundView", kPlatterLook);
     setCornerCurve(layerOf(background), NSStr("continuous"));
-    host::setIvar(self, "_backgroundView", background);
-    addSubview(self, background);
 }
 
 id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
