@@ -2,6 +2,8 @@
 #include "sim/process/HostProcess.h"
 #include "sim/session/BundleIdentifier.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <cstdio>
 #include <fstream>

@@ -6,6 +6,8 @@
 #include "sim/serve/ServePage.h"
 #include "sim/session/ScriptQuoting.h"
 
+#include <nlohmann/json.hpp>
+
 #include <atomic>
 #include <charconv>
 #include <csignal>

@@ -23,6 +23,8 @@
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/ViewMessages.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <map>
 

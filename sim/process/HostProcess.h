@@ -5,7 +5,7 @@
 // idle. One per OS process.
 #include "sim/scenes/SceneHost.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <memory>
@@ -66,7 +66,7 @@ private:
 
     std::filesystem::path m_root;
     std::string m_bundleIdentifier;
-    nlohmann::json m_tweaks = nlohmann::json::array();
+    std::vector<nlohmann::json> m_tweaks;
     SceneHost m_scene;
     std::unique_ptr<ScreenRenderer> m_renderer;
 };

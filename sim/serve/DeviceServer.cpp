@@ -8,6 +8,8 @@
 
 #include "platform/foundation/PropertyList.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>

@@ -2,6 +2,8 @@
 
 #include "sim/session/ArgumentVector.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>

@@ -8,7 +8,7 @@
 #include "sim/session/HostServer.h"
 #include "sim/session/LineChannel.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <functional>

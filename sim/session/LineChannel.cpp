@@ -1,5 +1,7 @@
 #include "sim/session/LineChannel.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cerrno>
 #include <chrono>
 

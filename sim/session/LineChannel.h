@@ -1,7 +1,7 @@
 #pragma once
 // One end of a session's control connection: JSON objects written and read one a line over a
 // descriptor the channel does not own.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <string>

@@ -7,6 +7,8 @@
 
 #include "hosts/HostApps.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>

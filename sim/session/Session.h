@@ -10,6 +10,8 @@
 #include "sim/session/HostChild.h"
 #include "sim/session/SessionScript.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
 #include <iosfwd>
 #include <map>
@@ -63,7 +65,7 @@ public:
 
     // Every effect of every process so far, in the order they were reported, each with its
     // "process" and "launch".
-    const nlohmann::json& effects() const { return m_effects; }
+    const std::vector<nlohmann::json>& effects() const { return m_effects; }
 
     // The OS process id of a running process, which tells one launch of it from the next.
     pid_t processId(const std::string& bundleIdentifier) const;
@@ -92,7 +94,7 @@ private:
     double m_clock { 0 };
     std::vector<std::unique_ptr<HostChild>> m_processes;
     std::vector<nlohmann::json> m_pendingEvents;
-    nlohmann::json m_effects = nlohmann::json::array();
+    std::vector<nlohmann::json> m_effects;
     std::map<std::string, int> m_launches; // by bundle identifier
 };
 

@@ -7,6 +7,8 @@
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/ViewMessages.h"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <sstream>
 

@@ -6,6 +6,8 @@
 #include "platform/runtime/Object.h"
 #include "platform/toolkit/LayoutPass.h"
 
+#include <nlohmann/json.hpp>
+
 namespace sim {
 
 namespace {

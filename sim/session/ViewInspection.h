@@ -5,7 +5,7 @@
 // touches.
 #include "sim/session/TargetFinder.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 

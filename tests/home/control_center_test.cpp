@@ -12,6 +12,8 @@
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/ViewMessages.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
 #include <ostream>

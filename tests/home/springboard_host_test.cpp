@@ -15,6 +15,8 @@
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <set>
 #include <string>

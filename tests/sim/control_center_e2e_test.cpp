@@ -6,6 +6,7 @@
 #include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>

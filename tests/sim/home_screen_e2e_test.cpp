@@ -9,6 +9,7 @@
 #include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>

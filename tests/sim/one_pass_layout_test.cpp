@@ -7,6 +7,7 @@
 #include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <memory>

@@ -8,6 +8,7 @@
 #include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>

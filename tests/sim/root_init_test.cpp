@@ -5,6 +5,7 @@
 #include "platform/foundation/PropertyList.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>

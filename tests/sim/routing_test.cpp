@@ -14,6 +14,7 @@
 #include "tweak/groups/HookGroups.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <map>

@@ -1,6 +1,7 @@
 #include "tests/support/SimProcess.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <cstdio>

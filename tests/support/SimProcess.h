@@ -6,7 +6,7 @@
 // standard output and error are captured in full; a sanitizer report in the error output
 // fails the running test. A SimProcess is a plain value: it holds what the finished child
 // printed and how it ended.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <vector>

@@ -14,6 +14,8 @@
 #include "platform/toolkit/UIWindow.h"
 #include "platform/toolkit/ViewMessages.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 namespace {

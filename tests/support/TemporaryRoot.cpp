@@ -1,5 +1,7 @@
 #include "tests/support/TemporaryRoot.h"
 
+#include <nlohmann/json.hpp>
+
 #include <sstream>
 #include <stdexcept>
 

@@ -6,7 +6,7 @@
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SimProcess.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <string>
