@@ -16,6 +16,9 @@ namespace {
 // The fastest levels: a screen compresses to about the size zlib's default level gives the same
 // rows, in a tenth of the time.
 constexpr int kCompressionLevel = 1;
+// On a screen's rows libdeflate's fastest level runs about twice as fast as zlib's, so the band
+// it compresses (the last) is twice as tall as each of zlib's.
+constexpr int kLibdeflateSpeedup = 2;
 // zlib's stream header for a 32K window and the fastest level: (0x78 * 256 + 0x01) % 31 == 0.
 constexpr uint8_t kZlibHeader[2] = { 0x78, 0x01 };
 constexpr uint8_t kSubFilter = 1;
@@ -60,16 +63,42 @@ inline uint8_t straight(uint32_t channel, uint32_t alpha)
     return static_cast<uint8_t>((channel * 255 + alpha / 2) / alpha);
 }
 
-// Row `y` as PNG bytes, each byte less the one a pixel to its left (the Sub filter).
-template<int Channels>
-void filterRow(const uint32_t* row, int width, uint8_t* out)
+// Each byte of `a` less the same byte of `b`, modulo 256, without borrowing from the next.
+inline uint32_t byteDifferences(uint32_t a, uint32_t b)
+{
+    constexpr uint32_t kHigh = 0x80808080U;
+    return ((a | kHigh) - (b & ~kHigh)) ^ ((a ^ ~b) & kHigh);
+}
+
+// An opaque row as PNG bytes, red, green and blue, each less the byte a pixel to its left (the
+// Sub filter): the difference of whole pixels, byte by byte, of which three bytes are kept.
+void filterOpaqueRow(const uint32_t* row, int width, uint8_t* out)
+{
+    uint32_t previous = 0;
+    for (int x = 0; x < width; ++x, out += 3) {
+        const uint32_t difference = byteDifferences(row[x], previous);
+        previous = row[x];
+        // Red, green and blue in the order they are written, on a little-endian machine.
+        const uint32_t bytes = __builtin_bswap32(difference) >> 8;
+        if (x + 1 < width) {
+            std::memcpy(out, &bytes, 4); // the fourth byte is the next pixel's, written next
+        } else {
+            out[0] = static_cast<uint8_t>(bytes);
+            out[1] = static_cast<uint8_t>(bytes >> 8);
+            out[2] = static_cast<uint8_t>(bytes >> 16);
+        }
+    }
+}
+
+// A row with alpha as PNG bytes, straight red, green, blue and alpha, with the Sub filter.
+void filterTranslucentRow(const uint32_t* row, int width, uint8_t* out)
 {
     uint8_t previous[4] = {};
-    for (int x = 0; x < width; ++x) {
+    for (int x = 0; x < width; ++x, out += 4) {
         const uint32_t pixel = row[x];
         const uint32_t alpha = alphaOf(pixel);
         uint8_t bytes[4];
-        if (Channels == 3 || alpha == 255) {
+        if (alpha == 255) {
             bytes[0] = static_cast<uint8_t>(redOf(pixel));
             bytes[1] = static_cast<uint8_t>(greenOf(pixel));
             bytes[2] = static_cast<uint8_t>(blueOf(pixel));
@@ -81,11 +110,10 @@ void filterRow(const uint32_t* row, int width, uint8_t* out)
             bytes[2] = straight(blueOf(pixel), alpha);
         }
         bytes[3] = static_cast<uint8_t>(alpha);
-        for (int c = 0; c < Channels; ++c) {
+        for (int c = 0; c < 4; ++c) {
             out[c] = static_cast<uint8_t>(bytes[c] - previous[c]);
             previous[c] = bytes[c];
         }
-        out += Channels;
     }
 }
 
@@ -110,20 +138,33 @@ std::string_view PngEncoder::encode(const PixelView& pixels)
     if (pixels.empty())
         throw std::runtime_error("cannot encode an empty image as a PNG");
     const int channels = everyPixelOpaque(pixels) ? 3 : 4;
-    const size_t rowBytes = 1 + static_cast<size_t>(pixels.width) * channels;
-    m_rows.resize(rowBytes * static_cast<size_t>(pixels.height));
-    splitWork(pixels.height, static_cast<long>(pixels.width) * pixels.height, 1, [&](int begin, int end) {
-        for (int y = begin; y < end; ++y) {
-            uint8_t* out = m_rows.data() + rowBytes * static_cast<size_t>(y);
-            out[0] = kSubFilter;
-            if (channels == 3)
-                filterRow<3>(pixels.row(y), pixels.width, out + 1);
-            else
-                filterRow<4>(pixels.row(y), pixels.width, out + 1);
+    const bool sameLayout = pixels.width == m_width && pixels.height == m_height && channels == m_channels
+        && static_cast<int>(m_bands.size()) == sharingThreads();
+    if (!sameLayout)
+        layOutBands(pixels.width, pixels.height, channels);
+    // Until every band is whole again, no band is taken for the last picture's.
+    m_width = 0;
+
+    std::atomic<bool> failed { false };
+    std::atomic<int> compressed { 0 };
+    const int units = static_cast<int>(m_bands.size());
+    splitWork(units, static_cast<long>(pixels.width) * pixels.height, 1, [&](int begin, int end) {
+        for (int unit = begin; unit < end; ++unit) {
+            Band& band = m_bands[static_cast<size_t>(unit)];
+            if (band.firstRow == band.endRow || (!filterBand(pixels, band, sameLayout) && band.size > 0))
+                continue;
+            ++compressed;
+            try {
+                compressBand(band, unit + 1 == units);
+            } catch (const std::runtime_error&) {
+                failed = true;
+            }
         }
     });
-
-    compressRows(pixels.height, rowBytes);
+    m_bandsCompressed = compressed;
+    if (failed)
+        throw std::runtime_error("cannot compress the rows of a PNG");
+    m_width = pixels.width;
 
     // Signature, header chunk, the data chunk of the zlib stream, the end chunk.
     constexpr size_t kSignature = 8, kHeader = 13, kChunkFrame = 12;
@@ -145,57 +186,91 @@ std::string_view PngEncoder::encode(const PixelView& pixels)
     uLong check = adler32(0, nullptr, 0);
     for (const Band& band : m_bands) {
         if (band.size == 0)
-            continue; // a band no thread took: one thread draws alone
+            continue; // a band of no rows: an image shorter than the threads are many
         std::memcpy(stream, band.bytes.data(), band.size);
         stream += band.size;
-        check = adler32_combine(check, band.check, static_cast<z_off_t>(band.rowsSize));
+        check = adler32_combine(
+            check, band.check, static_cast<z_off_t>(static_cast<size_t>(band.endRow - band.firstRow) * m_rowBytes));
     }
     putWord(stream, static_cast<uint32_t>(check));
     const size_t end = sealChunk(m_png, sealChunk(m_png, kData, "IDAT", streamSize), "IEND", 0);
     return { reinterpret_cast<const char*>(m_png.data()), end };
 }
 
-void PngEncoder::compressRows(int height, size_t rowBytes)
+void PngEncoder::layOutBands(int width, int height, int channels)
 {
-    // One band of rows to each drawing thread. A band's deflate blocks refer to nothing before
-    // it, so the bands' blocks join into one stream: every band but the last is deflated by
-    // zlib up to a sync flush (its blocks left open, ending on a whole byte), the last by
-    // libdeflate, which can only end a stream. On a screen's rows the two take about as long.
+    // One band to each drawing thread, sized so that all take about as long: every band but the
+    // last is compressed by zlib, the last by libdeflate.
+    m_height = height;
+    m_channels = channels;
+    m_rowBytes = 1 + static_cast<size_t>(width) * static_cast<size_t>(channels);
+    m_rows.resize(m_rowBytes * static_cast<size_t>(height));
     const int units = sharingThreads();
+    const long shares = units - 1 + kLibdeflateSpeedup;
     m_bands.resize(static_cast<size_t>(units));
-    for (Band& band : m_bands)
-        band.size = band.rowsSize = 0;
-    std::atomic<bool> failed { false };
-    const auto rowAt = [&](int unit) { return static_cast<size_t>(static_cast<long>(height) * unit / units); };
-    splitWork(units, static_cast<long>(rowBytes / 3) * height, 1, [&](int begin, int end) {
-        Band& band = m_bands[static_cast<size_t>(begin)];
-        const uint8_t* rows = m_rows.data() + rowAt(begin) * rowBytes;
-        band.rowsSize = (rowAt(end) - rowAt(begin)) * rowBytes;
-        band.check = libdeflate_adler32(1, rows, band.rowsSize);
-        if (end == units) {
-            const size_t bound = libdeflate_deflate_compress_bound(m_compressor.get(), band.rowsSize);
-            band.bytes.resize(bound);
-            band.size = libdeflate_deflate_compress(m_compressor.get(), rows, band.rowsSize, band.bytes.data(), bound);
-            failed = failed || band.size == 0;
-            return;
+    for (int unit = 0; unit < units; ++unit) {
+        Band& band = m_bands[static_cast<size_t>(unit)];
+        band.firstRow = static_cast<int>(height * static_cast<long>(unit) / shares);
+        band.endRow = unit + 1 == units ? height : static_cast<int>(height * static_cast<long>(unit + 1) / shares);
+        band.size = 0;
+        band.check = 1;
+    }
+}
+
+bool PngEncoder::filterBand(const PixelView& pixels, const Band& band, bool compare)
+{
+    // Each row is filtered beside the one kept and compared with it, until one differs; the
+    // rows after that are filtered in place.
+    std::vector<uint8_t> fresh(compare ? m_rowBytes : 0);
+    bool changed = !compare;
+    for (int y = band.firstRow; y < band.endRow; ++y) {
+        uint8_t* kept = m_rows.data() + m_rowBytes * static_cast<size_t>(y);
+        uint8_t* out = changed ? kept : fresh.data();
+        out[0] = kSubFilter;
+        if (m_channels == 3)
+            filterOpaqueRow(pixels.row(y), pixels.width, out + 1);
+        else
+            filterTranslucentRow(pixels.row(y), pixels.width, out + 1);
+        if (!changed && std::memcmp(out, kept, m_rowBytes) != 0) {
+            std::memcpy(kept, out, m_rowBytes);
+            changed = true;
         }
-        z_stream stream {};
-        if (deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-            failed = true;
-            return;
-        }
-        band.bytes.resize(deflateBound(&stream, band.rowsSize) + 16); // room for the flush's empty block
-        stream.next_in = const_cast<Bytef*>(rows);
-        stream.avail_in = static_cast<uInt>(band.rowsSize);
-        stream.next_out = band.bytes.data();
-        stream.avail_out = static_cast<uInt>(band.bytes.size());
-        const int status = deflate(&stream, Z_SYNC_FLUSH);
-        failed = failed || status != Z_OK || stream.avail_in != 0 || stream.avail_out == 0;
-        band.size = stream.total_out;
-        deflateEnd(&stream);
-    });
-    if (failed)
-        throw std::runtime_error("cannot compress the rows of a PNG");
+    }
+    return changed;
+}
+
+void PngEncoder::compressBand(Band& band, bool last)
+{
+    // A band's deflate blocks refer to nothing before it, so the bands' blocks join into one
+    // stream: every band but the last is deflated by zlib up to a sync flush (its blocks left
+    // open, ending on a whole byte), the last by libdeflate, which can only end a stream.
+    const uint8_t* rows = m_rows.data() + m_rowBytes * static_cast<size_t>(band.firstRow);
+    const size_t size = m_rowBytes * static_cast<size_t>(band.endRow - band.firstRow);
+    band.size = 0;
+    band.check = libdeflate_adler32(1, rows, size);
+    if (last) {
+        const size_t bound = libdeflate_deflate_compress_bound(m_compressor.get(), size);
+        band.bytes.resize(bound);
+        band.size = libdeflate_deflate_compress(m_compressor.get(), rows, size, band.bytes.data(), bound);
+        if (band.size == 0)
+            throw std::runtime_error("libdeflate could not compress a band");
+        return;
+    }
+    z_stream stream {};
+    if (deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("zlib could not start a band");
+    band.bytes.resize(deflateBound(&stream, size) + 16); // room for the flush's empty block
+    stream.next_in = const_cast<Bytef*>(rows);
+    stream.avail_in = static_cast<uInt>(size);
+    stream.next_out = band.bytes.data();
+    stream.avail_out = static_cast<uInt>(band.bytes.size());
+    const int status = deflate(&stream, Z_SYNC_FLUSH);
+    const bool whole = status == Z_OK && stream.avail_in == 0 && stream.avail_out != 0;
+    const size_t written = stream.total_out;
+    deflateEnd(&stream);
+    if (!whole)
+        throw std::runtime_error("zlib could not compress a band");
+    band.size = written;
 }
 
 } // namespace sim

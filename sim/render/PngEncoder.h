@@ -4,10 +4,12 @@
 // (8 bits a channel, one zlib stream) that any viewer opens.
 //
 // Every row is filtered with the difference to the pixel on its left, which costs one
-// subtraction a byte and compresses screens about as well as choosing a filter for each row;
-// rows are converted, filtered and compressed on the drawing threads (DrawingThreads.h), in one
-// band of rows a thread, at the fastest level of libdeflate and zlib. An encoder keeps its buffers from one picture to
-// the next, so a renderer that keeps one does not fault in a screen's worth of fresh memory every frame.
+// subtraction a byte and compresses screens about as well as choosing a filter for each row.
+// The rows are cut into one band for each drawing thread (DrawingThreads.h), and each thread
+// filters and compresses its own band at the fastest level of zlib or libdeflate. An encoder
+// keeps its buffers and the bands of its last picture: a band whose filtered rows come out as
+// they were keeps its compressed bytes, so a screen that did not change there is not
+// compressed again.
 #include "sim/render/PixelView.h"
 
 #include <cstdint>
@@ -31,25 +33,39 @@ public:
     // picture. Throws std::runtime_error for an empty image.
     std::string_view encode(const PixelView& pixels);
 
+    // How many bands of the last picture were compressed afresh (the others kept their bytes).
+    int bandsCompressedForTesting() const { return m_bandsCompressed; }
+
 private:
-    // The rows of one drawing thread, and their compressed blocks.
+    // The filtered rows [firstRow, endRow) of one drawing thread, and their compressed blocks.
     struct Band {
+        int firstRow { 0 };
+        int endRow { 0 };
         std::vector<uint8_t> bytes; // `size` of them used
         size_t size { 0 };
-        size_t rowsSize { 0 };
         unsigned long check { 1 }; // the rows' Adler-32
     };
     struct CompressorDeleter {
         void operator()(libdeflate_compressor* compressor) const;
     };
 
-    void compressRows(int height, size_t rowBytes);
+    void layOutBands(int width, int height, int channels);
+    // Filters the band's rows into m_rows; answers whether any came out different from the
+    // rows there before (always, unless `compare`: m_rows holds the last picture's rows).
+    bool filterBand(const PixelView& pixels, const Band& band, bool compare);
+    void compressBand(Band& band, bool last);
 
     // libdeflate's compressor serves one thread at a time: the last band's.
     std::unique_ptr<libdeflate_compressor, CompressorDeleter> m_compressor;
     std::vector<uint8_t> m_rows;
     std::vector<Band> m_bands;
     std::vector<uint8_t> m_png;
+    // What m_rows and m_bands hold: the width, height and channels of the last picture.
+    int m_width { 0 };
+    int m_height { 0 };
+    int m_channels { 0 };
+    size_t m_rowBytes { 0 };
+    int m_bandsCompressed { 0 };
 };
 
 } // namespace sim

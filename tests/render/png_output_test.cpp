@@ -1,14 +1,18 @@
 // Writing a PNG leaves either the old file or the whole new one, and never writes through a
 // link planted at the name of its partial file; the file reads back as the one Cairo's own
-// writer makes of the same pixels.
+// writer makes of the same pixels, and so does the next picture of an encoder that kept the
+// bands of its last one.
 #include "sim/render/CairoImage.h"
 #include "sim/render/DrawingThreads.h"
+#include "sim/render/PngEncoder.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -103,6 +107,76 @@ TEST_P(PngEncoding, ReadsBackAsTheFileCairosWriterMakes)
     cairo_surface_destroy(fromOurs);
     cairo_surface_destroy(fromCairos);
 }
+
+// The pixels of a PNG, read back by Cairo, with the row stride taken out.
+std::string decodedPixels(std::string_view png)
+{
+    struct Reading {
+        std::string_view left;
+    } reading { png };
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(
+        [](void* closure, unsigned char* data, unsigned int length) {
+            auto& from = static_cast<Reading*>(closure)->left;
+            if (from.size() < length)
+                return CAIRO_STATUS_READ_ERROR;
+            std::memcpy(data, from.data(), length);
+            from.remove_prefix(length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &reading);
+    std::string pixels;
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        const int width = cairo_image_surface_get_width(surface), stride = cairo_image_surface_get_stride(surface);
+        const auto* data = reinterpret_cast<const char*>(cairo_image_surface_get_data(surface));
+        for (int y = 0; y < cairo_image_surface_get_height(surface); ++y)
+            pixels.append(data + static_cast<ptrdiff_t>(y) * stride, static_cast<size_t>(width) * 4);
+    }
+    cairo_surface_destroy(surface);
+    return pixels;
+}
+
+struct NextPictureCase {
+    std::string name;
+    std::function<void(sim::CairoImage&)> change; // what differs from the first picture
+    int bandsCompressed;                          // of the two threads' bands
+};
+
+void PrintTo(const NextPictureCase& c, std::ostream* out) { *out << c.name; }
+
+class NextPicture : public ::testing::TestWithParam<NextPictureCase> { };
+
+TEST_P(NextPicture, CompressesOnlyTheBandsThatChanged)
+{
+    const NextPictureCase& c = GetParam();
+    sim::DrawingThreads threads(2);
+    const sim::DrawingThreads::Scope sharing(threads);
+    sim::PngEncoder encoder;
+    sim::CairoImage image = picture({ "first", false, 300, 200, 2 });
+    const std::string first(encoder.encode(image.pixels()));
+    c.change(image);
+    image.markDirty();
+
+    const std::string next(encoder.encode(image.pixels()));
+
+    EXPECT_EQ(encoder.bandsCompressedForTesting(), c.bandsCompressed);
+    sim::PngEncoder fresh;
+    EXPECT_EQ(next, std::string(fresh.encode(image.pixels()))) << "the same bytes as an encoder of its own makes";
+    EXPECT_EQ(decodedPixels(next).size(), 300u * 200 * 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, NextPicture,
+    ::testing::Values(NextPictureCase { "Unchanged", [](sim::CairoImage&) {}, 0 },
+        NextPictureCase { "OnePixelAtTheTop", [](sim::CairoImage& image) { image.pixels().at(5, 0) ^= 0x10; }, 1 },
+        NextPictureCase {
+            "OnePixelAtTheBottom", [](sim::CairoImage& image) { image.pixels().at(299, 199) ^= 0x01; }, 1 },
+        NextPictureCase { "NowTranslucent", [](sim::CairoImage& image) { image.pixels().at(7, 7) = 0x40404040; }, 2 },
+        NextPictureCase { "EveryRow",
+            [](sim::CairoImage& image) {
+                for (int y = 0; y < 200; ++y)
+                    image.pixels().at(y, y) ^= 0x00ff00;
+            },
+            2 }),
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PngEncoding,
     ::testing::Values(EncodedCase { "OpaqueScreen", false, 300, 200, 1 },
