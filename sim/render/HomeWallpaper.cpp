@@ -1,5 +1,6 @@
 #include "sim/render/HomeWallpaper.h"
 
+#include "sim/render/DrawingThreads.h"
 #include "sim/render/ScreenRenderer.h"
 #include "sim/render/Wallpaper.h"
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -93,6 +95,28 @@ bool unfilterRow(uint8_t filter, uint8_t* row, const uint8_t* above, size_t size
     }
 }
 
+// Each byte of `a` plus the same byte of `b`, modulo 256, without carrying into the next.
+inline uint32_t byteSums(uint32_t a, uint32_t b)
+{
+    constexpr uint32_t kHigh = 0x80808080U;
+    return ((a & ~kHigh) + (b & ~kHigh)) ^ ((a ^ b) & kHigh);
+}
+
+// An opaque row of red, green and blue bytes with the Sub filter (or none), as pixels: each
+// pixel is the sum of the differences so far, added byte by byte. `row` has a byte to spare
+// after its last pixel.
+void unfilterOpaqueRow(uint8_t filter, const uint8_t* row, int width, uint32_t* out)
+{
+    uint32_t sum = 0;
+    for (int x = 0; x < width; ++x, row += 3) {
+        uint32_t bytes; // red, green, blue and the next pixel's red, on a little-endian machine
+        std::memcpy(&bytes, row, 4);
+        bytes &= 0xffffffU;
+        sum = filter == 1 ? byteSums(sum, bytes) : bytes;
+        out[x] = 0xff000000U | __builtin_bswap32(sum) >> 8;
+    }
+}
+
 // The pixels of a PNG of 8-bit RGB or RGBA rows, not interlaced, of exactly width x height:
 // the kind the renderer writes, decoded with libdeflate. Nothing for any other PNG, or a
 // damaged one.
@@ -107,7 +131,9 @@ std::optional<PixelBuffer> readPlainPng(std::string_view file, int width, int he
         || wordAt(header + 4) != static_cast<uint32_t>(height) || depth != 8 || (colourType != 2 && colourType != 6)
         || header[10] != 0 || header[11] != 0 || header[12] != 0)
         return std::nullopt;
-    std::vector<uint8_t> stream;
+    // The zlib stream: the data of the one IDAT chunk where there is one, as the renderer
+    // writes it, else of every IDAT chunk joined.
+    std::vector<std::string_view> parts;
     bool ended = false;
     for (size_t at = 8; !ended;) {
         if (file.size() - at < 12)
@@ -119,27 +145,50 @@ std::optional<PixelBuffer> readPlainPng(std::string_view file, int width, int he
         if (libdeflate_crc32(0, type, length + 4) != wordAt(type + 4 + length))
             return std::nullopt;
         if (std::memcmp(type, "IDAT", 4) == 0)
-            stream.insert(stream.end(), type + 4, type + 4 + length);
+            parts.push_back(file.substr(at + 8, length));
         ended = std::memcmp(type, "IEND", 4) == 0;
         at += 12 + length;
     }
+    std::string joined;
+    if (parts.size() != 1) {
+        for (const std::string_view part : parts)
+            joined += part;
+    }
+    const std::string_view stream = parts.size() == 1 ? parts.front() : joined;
     const size_t channels = colourType == 2 ? 3 : 4;
     const size_t rowBytes = 1 + channels * static_cast<size_t>(width);
-    std::vector<uint8_t> rows(rowBytes * static_cast<size_t>(height));
+    const size_t rowsSize = rowBytes * static_cast<size_t>(height);
+    // Not cleared: the stream fills every byte, or the picture is refused. One byte to spare
+    // for the last row's reading of whole words.
+    const std::unique_ptr<uint8_t[]> rows(new uint8_t[rowsSize + 1]);
+    rows[rowsSize] = 0;
     libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
     if (!decompressor)
         return std::nullopt;
     const libdeflate_result inflated
-        = libdeflate_zlib_decompress(decompressor, stream.data(), stream.size(), rows.data(), rows.size(), nullptr);
+        = libdeflate_zlib_decompress(decompressor, stream.data(), stream.size(), rows.get(), rowsSize, nullptr);
     libdeflate_free_decompressor(decompressor);
     if (inflated != LIBDEFLATE_SUCCESS)
         return std::nullopt;
 
     PixelBuffer buffer(width, height);
     const PixelView pixels = buffer.view();
+    const auto rowAt = [&](int y) { return rows.get() + rowBytes * static_cast<size_t>(y); };
+    // Opaque rows that depend on no row above them (none filtered Up, Average or Paeth, as the
+    // renderer writes them) are undone on the drawing threads, each row on its own.
+    bool standAlone = channels == 3;
+    for (int y = 0; y < height && standAlone; ++y)
+        standAlone = rowAt(y)[0] <= 1;
+    if (standAlone) {
+        splitWork(height, static_cast<long>(width) * height, 1, [&](int begin, int end) {
+            for (int y = begin; y < end; ++y)
+                unfilterOpaqueRow(rowAt(y)[0], rowAt(y) + 1, width, pixels.row(y));
+        });
+        return buffer;
+    }
     const std::vector<uint8_t> none(rowBytes);
     for (int y = 0; y < height; ++y) {
-        uint8_t* row = rows.data() + rowBytes * static_cast<size_t>(y);
+        uint8_t* row = rowAt(y);
         const uint8_t* above = y > 0 ? row - rowBytes + 1 : none.data();
         if (!unfilterRow(row[0], row + 1, above, rowBytes - 1, channels))
             return std::nullopt;

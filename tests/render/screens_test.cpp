@@ -2,6 +2,7 @@
 // named after its surface; file names stay inside the folder whatever a surface is called; a
 // presented controller's window is drawn over its presenter's; the home screen's wallpaper is
 // the same picture every time, read from the device root's file where the root has one.
+#include "sim/render/DrawingThreads.h"
 #include "sim/render/HomeWallpaper.h"
 #include "sim/render/ScreenRenderer.h"
 #include "sim/render/Wallpaper.h"
@@ -233,7 +234,12 @@ TEST_F(Wallpaper, IsTheRootsFileWhichHoldsThePictureAsDrawn)
     ASSERT_TRUE(std::filesystem::is_regular_file(file)) << "staged with the root";
     const sim::ScreenRenderer screen = sim::ScreenRenderer::forMainScreen(sim::Backdrop::Wallpaper);
     const int width = screen.pixelWidth(), height = screen.pixelHeight();
-    EXPECT_TRUE(samePixels(sim::homeWallpaper(width, height)->view(), sim::makeWallpaper(width, height).pixels()));
+    {
+        // Read as a renderer reads it, its rows shared out to the drawing threads.
+        sim::DrawingThreads threads(2);
+        const sim::DrawingThreads::Scope sharing(threads);
+        EXPECT_TRUE(samePixels(sim::homeWallpaper(width, height)->view(), sim::makeWallpaper(width, height).pixels()));
+    }
 
     // The process shows whatever picture the file holds, whichever writer's filters it has...
     sim::CairoImage glow(width, height);
