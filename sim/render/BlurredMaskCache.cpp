@@ -29,8 +29,10 @@ const CairoImage& BlurredMaskCache::blurred(CairoImage mask, double sigma)
     const AlphaView pixels = mask.alphas();
     for (const std::unique_ptr<Entry>& entry : m_entries) {
         if (entry->sigma == sigma && entry->width == pixels.width && entry->height == pixels.height
-            && samePixels(pixels, entry->unblurred))
+            && samePixels(pixels, entry->unblurred)) {
+            entry->frame = m_frame;
             return entry->image;
+        }
     }
     auto entry = std::make_unique<Entry>();
     entry->sigma = sigma;
@@ -43,6 +45,7 @@ const CairoImage& BlurredMaskCache::blurred(CairoImage mask, double sigma)
     gaussianBlurSparse(pixels, sigma);
     mask.markDirty();
     entry->image = std::move(mask);
+    entry->frame = m_frame;
     m_entries.push_back(std::move(entry));
     return m_entries.back()->image;
 }
@@ -52,15 +55,24 @@ const CairoImage& BlurredMaskCache::cut(
 {
     for (const std::unique_ptr<Cut>& kept : m_cuts) {
         if (kept->blurred == &blurred && kept->coverage == &coverage && kept->coverageX == coverageX
-            && kept->coverageY == coverageY)
+            && kept->coverageY == coverageY) {
+            kept->frame = m_frame;
             return kept->image;
+        }
     }
-    auto made = std::make_unique<Cut>(
-        Cut { &blurred, &coverage, coverageX, coverageY, CairoImage::alphaMask(blurred.width(), blurred.height()) });
+    auto made = std::make_unique<Cut>(Cut {
+        &blurred, &coverage, coverageX, coverageY, CairoImage::alphaMask(blurred.width(), blurred.height()), m_frame });
     multiplyMasks(made->image.alphas(), blurred.alphas(), coverage.alphas(), coverageX, coverageY);
     made->image.markDirty();
     m_cuts.push_back(std::move(made));
     return m_cuts.back()->image;
+}
+
+void BlurredMaskCache::finishFrame()
+{
+    std::erase_if(m_cuts, [this](const std::unique_ptr<Cut>& kept) { return kept->frame != m_frame; });
+    std::erase_if(m_entries, [this](const std::unique_ptr<Entry>& entry) { return entry->frame != m_frame; });
+    ++m_frame;
 }
 
 } // namespace sim

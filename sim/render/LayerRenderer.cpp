@@ -113,11 +113,14 @@ PixelView imagePixels(cairo_surface_t* surface)
 
 } // namespace
 
-LayerRenderer::LayerRenderer(const CairoImage& canvas, double scale)
+LayerRenderer::LayerRenderer(const CairoImage& canvas, double scale, RenderCaches* caches)
     : m_canvas(canvas)
     , m_cr(makeContext(canvas.surface()))
     , m_scale(scale > 0 ? scale : 1)
     , m_limits { 0, 0, canvas.width(), canvas.height() }
+    , m_ownCaches(caches ? nullptr : std::make_unique<RenderCaches>())
+    , m_masks(caches ? caches->masks : m_ownCaches->masks)
+    , m_shapes(caches ? caches->shapes : m_ownCaches->shapes)
 {
     cairo_scale(m_cr.get(), m_scale, m_scale);
 }

@@ -13,27 +13,29 @@
 // a group, filtered, and composited with its blend mode.
 //
 // The renderer borrows the canvas for its own lifetime, draws into it in points at `scale`
-// pixels per point, and owns only its scratch images.
-#include "sim/render/BlurredMaskCache.h"
+// pixels per point, and owns only its scratch images; the masks it makes go into the caches it
+// is given (a screen's, kept from frame to frame), or else into its own.
 #include "sim/render/CairoImage.h"
 #include "sim/render/DeviceBox.h"
 #include "sim/render/LayerFilters.h"
 #include "sim/render/LayerStyle.h"
 #include "sim/render/MaterialPainter.h"
 #include "sim/render/PixelBuffer.h"
-#include "sim/render/ShapeMasks.h"
+#include "sim/render/RenderCaches.h"
 
 #include "platform/runtime/Send.h"
 
 #include <cairo.h>
 
+#include <memory>
 #include <vector>
 
 namespace sim {
 
 class LayerRenderer {
 public:
-    LayerRenderer(const CairoImage& canvas, double scale);
+    // `caches` (borrowed for the renderer's life) keep its masks; null for caches of its own.
+    LayerRenderer(const CairoImage& canvas, double scale, RenderCaches* caches = nullptr);
     ~LayerRenderer();
     LayerRenderer(const LayerRenderer&) = delete;
     LayerRenderer& operator=(const LayerRenderer&) = delete;
@@ -72,10 +74,11 @@ private:
     double m_scale { 1 };
     DeviceBox m_limits {};
     std::vector<OpenGroup> m_groups;
-    PixelBuffer m_keptPixels; // the canvas's own pixels under the groups composited onto it
-    DeviceBox m_kept {};      // where they lie
-    BlurredMaskCache m_masks; // for this renderer's frame
-    ShapeMasks m_shapes;
+    PixelBuffer m_keptPixels;                  // the canvas's own pixels under the groups composited onto it
+    DeviceBox m_kept {};                       // where they lie
+    std::unique_ptr<RenderCaches> m_ownCaches; // when given none
+    BlurredMaskCache& m_masks;
+    ShapeMasks& m_shapes;
 };
 
 } // namespace sim

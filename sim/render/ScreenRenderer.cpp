@@ -55,6 +55,7 @@ CairoImage ScreenRenderer::render(const std::vector<id>& windows)
     if (m_threads)
         sharing.emplace(*m_threads);
     CairoImage canvas = renderWindows(windows);
+    m_caches.finishFrame();
     if (m_statusBar && std::any_of(windows.begin(), windows.end(), [&](id window) { return coversScreen(window); })) {
         CairoContext cr = makeContext(canvas.surface());
         cairo_scale(cr.get(), m_scale, m_scale);
@@ -114,7 +115,7 @@ CairoImage ScreenRenderer::renderWindows(const std::vector<id>& windows)
         canvas.markDirty();
     }
     AutoreleasePool pool;
-    LayerRenderer renderer(canvas, m_scale);
+    LayerRenderer renderer(canvas, m_scale, &m_caches);
     for (id window : drawn)
         renderer.draw(layerOf(window));
     return canvas;

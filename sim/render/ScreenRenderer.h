@@ -5,14 +5,15 @@
 // windows it is presented over are pushed back: shrunk below the status bar, corners rounded.
 //
 // A renderer shares the process's wallpaper (HomeWallpaper.h, read at its first frame) and owns
-// the threads it draws with, made once for its life; windows are read with messages at each
-// render. With more than one drawing
+// the threads it draws with, made once for its life, and the masks its frames have made
+// (RenderCaches.h); windows are read with messages at each render. With more than one drawing
 // thread the pixel work of a frame is shared out (see DrawingThreads.h): the picture is the
 // same, byte for byte.
 #include "sim/render/CairoImage.h"
 #include "sim/render/DrawingThreads.h"
 #include "sim/render/PixelBuffer.h"
 #include "sim/render/PngEncoder.h"
+#include "sim/render/RenderCaches.h"
 
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/Send.h"
@@ -68,6 +69,7 @@ private:
     bool m_statusBar { false };
     std::shared_ptr<const PixelBuffer> m_wallpaper;
     std::unique_ptr<DrawingThreads> m_threads;
+    RenderCaches m_caches;                 // the masks of the last frame, for the next
     std::unique_ptr<PngEncoder> m_encoder; // made at the first PNG
 };
 

@@ -54,6 +54,12 @@ void ShapeMasks::fillWith(cairo_t* cr, const LayerShape& shape, double ring, con
     cairo_restore(cr);
 }
 
+void ShapeMasks::finishFrame()
+{
+    std::erase_if(m_entries, [this](const std::unique_ptr<Entry>& entry) { return entry->frame != m_frame; });
+    ++m_frame;
+}
+
 ShapeMasks::Placed ShapeMasks::coverageOf(cairo_t* cr, const LayerShape& shape, double ring, double largest)
 {
     cairo_matrix_t matrix;
@@ -78,12 +84,15 @@ ShapeMasks::Placed ShapeMasks::coverageOf(cairo_t* cr, const LayerShape& shape, 
 const ShapeMasks::Entry& ShapeMasks::entryFor(const Key& key, const LayerShape& shape)
 {
     for (const std::unique_ptr<Entry>& entry : m_entries) {
-        if (entry->key == key)
+        if (entry->key == key) {
+            entry->frame = m_frame;
             return *entry;
+        }
     }
     // The shape placed as it lies within its first device pixel, with a pixel to spare round.
     auto entry = std::make_unique<Entry>();
     entry->key = key;
+    entry->frame = m_frame;
     entry->left = -1;
     entry->top = -1;
     const int width = static_cast<int>(std::ceil(key.phaseX + key.width * key.scaleX)) + 2;

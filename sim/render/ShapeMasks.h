@@ -1,9 +1,10 @@
 #pragma once
-// ShapeMasks keeps, for one frame, the coverage of the outlines (and border rings) it has been
-// asked to fill, in device pixels: one alpha mask for each shape, ring width, scale and place
-// within a pixel. A screen's icons share one outline, so their backgrounds, the groups put
-// through their outlines and their borders are each scanned once a frame and then painted
-// through the mask kept, which Cairo does far faster than it scans a curved outline.
+// ShapeMasks keeps the coverage of the outlines (and border rings) it has been asked to fill,
+// in device pixels: one alpha mask for each shape, ring width, scale and place within a pixel.
+// A screen's icons share one outline, so their backgrounds, the groups put through their
+// outlines and their borders are each scanned once and then painted through the mask kept,
+// which Cairo does far faster than it scans a curved outline. A renderer keeps its masks from
+// one frame to the next; finishFrame() lets go of those the frame just drawn did not use.
 #include "sim/render/CairoImage.h"
 #include "sim/render/MaskCompositor.h"
 #include "sim/render/ShapePath.h"
@@ -32,7 +33,10 @@ public:
     // context's source.
     void fill(cairo_t* cr, const LayerShape& shape, const MaskSource& image);
 
-    // The coverage of `shape` (user space of `cr`) as this frame keeps it, and where its top-left
+    // Lets go of the masks the frame since the last call did not use.
+    void finishFrame();
+
+    // The coverage of `shape` (user space of `cr`) as the masks keep it, and where its top-left
     // pixel lies in device space; null for the shapes filled directly (see fill), where those
     // larger than `largest` pixels are.
     struct Placed {
@@ -54,12 +58,14 @@ private:
         CairoImage coverage;
         int left { 0 }; // the mask's top-left pixel from the device pixel the shape starts in
         int top { 0 };
+        unsigned long frame { 0 }; // the last frame that used it
     };
 
     void fillWith(cairo_t* cr, const LayerShape& shape, double ring, const MaskSource* image);
     const Entry& entryFor(const Key& key, const LayerShape& shape);
 
     std::vector<std::unique_ptr<Entry>> m_entries;
+    unsigned long m_frame { 0 };
 };
 
 // Adds the shape's outline, or its ring `ring` wide, to the current path.
