@@ -7,6 +7,7 @@
 #include "platform/preferences/internal/PreferenceValues.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/UIControl.h"
 
 namespace {
@@ -56,8 +57,7 @@ id initWithStyle(id self, SEL _cmd, long style, id reuseIdentifier, id specifier
     if (!control)
         return self;
     object_setIvar(self, ivars().control, control);
-    send<void(id, SEL, unsigned long)>(
-        control, SEL_("addTarget:action:forControlEvents:"), self, SEL_("controlChanged:"), UIControlEventValueChanged);
+    addTarget(control, self, SEL_("controlChanged:"), UIControlEventValueChanged);
     send<void(id)>(self, SEL_("setAccessoryView:"), control.get());
     return self;
 }
@@ -87,7 +87,7 @@ void refreshCellContents(id self, SEL _cmd, id specifier)
 void setCellEnabled(id self, SEL _cmd, bool enabled)
 {
     sendSuper<void(bool)>(PSControlTableCellClass(), self, _cmd, enabled);
-    send<void(bool)>(object_getIvar(self, ivars().control), SEL_("setEnabled:"), enabled);
+    setEnabled(object_getIvar(self, ivars().control), enabled);
 }
 
 } // namespace

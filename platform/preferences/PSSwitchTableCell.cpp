@@ -4,6 +4,7 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/preferences/PSControlTableCell.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/UISwitch.h"
 
 namespace {
@@ -15,13 +16,13 @@ id newControl(id, SEL)
     return send<id(CGRect)>(send<id()>(UISwitchClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero);
 }
 
-id controlValue(id self, SEL) { return NSNumberWithBool(send<bool()>(control(self), SEL_("isOn"))); }
+id controlValue(id self, SEL) { return NSNumberWithBool(isOn(control(self))); }
 
 void setValue(id self, SEL _cmd, id value)
 {
     sendSuper<void(id)>(PSSwitchTableCellClass(), self, _cmd, value);
     const bool on = isNSNumber(value) && send<bool()>(value, SEL_("boolValue"));
-    send<void(bool, bool)>(control(self), SEL_("setOn:animated:"), on, false);
+    setOn(control(self), on, false);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIAlertAction.h"
 #include "platform/toolkit/UIButton.h"
@@ -71,19 +72,18 @@ id textLabel(id text, double pointSize, double weight)
 
 id actionButton(id self, id action, long index)
 {
-    id button = send<id(long)>(UIButtonClass(), SEL_("buttonWithType:"), long { UIButtonTypeSystem });
-    send<void(id, unsigned long)>(button, SEL_("setTitle:forState:"), send<id()>(action, SEL_("title")), 0UL);
+    id button = buttonWithType(long { UIButtonTypeSystem });
+    setTitleForState(button, send<id()>(action, SEL_("title")), 0UL);
     const long style = send<long()>(action, SEL_("style"));
     const bool preferred = object_getIvar(self, ivars().preferred) == action;
-    setFont(send<id()>(button, SEL_("titleLabel")),
+    setFont(titleLabelOf(button),
         UIFontSystem(kAlertButtonPointSize,
             style == UIAlertActionStyleCancel || preferred ? UIFontWeightSemibold : UIFontWeightRegular));
     if (style == UIAlertActionStyleDestructive)
         send<void(id)>(button, SEL_("setTintColor:"), systemRedColor());
     send<void(long)>(button, SEL_("setTag:"), index);
-    send<void(bool)>(button, SEL_("setEnabled:"), send<bool()>(action, SEL_("isEnabled")));
-    send<void(id, SEL, unsigned long)>(button, SEL_("addTarget:action:forControlEvents:"), self,
-        SEL_("_actionButtonTapped:"), static_cast<unsigned long>(UIControlEventTouchUpInside));
+    setEnabled(button, isEnabled(action));
+    addTarget(button, self, SEL_("_actionButtonTapped:"), static_cast<unsigned long>(UIControlEventTouchUpInside));
     return button;
 }
 
@@ -109,8 +109,7 @@ bool sideBySide(const std::vector<Ref<Object>>& buttons)
         return false;
     const double room = kAlertWidth / 2 - 2 * kAlertContentMargin;
     return std::all_of(buttons.begin(), buttons.end(), [&](const Ref<Object>& button) {
-        return send<CGSize(CGSize)>(send<id()>(button, SEL_("titleLabel")), SEL_("sizeThatFits:"), CGSizeZero).width
-            <= room;
+        return send<CGSize(CGSize)>(titleLabelOf(button), SEL_("sizeThatFits:"), CGSizeZero).width <= room;
     });
 }
 
@@ -258,7 +257,7 @@ void actionButtonTapped(id self, SEL, id button)
     if (index < 0 || static_cast<size_t>(index) >= all.size())
         return;
     const Ref<Object>& action = all[static_cast<size_t>(index)];
-    if (!send<bool()>(action, SEL_("isEnabled")))
+    if (!isEnabled(action))
         return;
     const Ref<Object> handler(UIAlertActionHandler(action));
     id afterDismissal = makeBlock([action, handler] { callObjectBlock(handler.get(), action.get()); });

@@ -6,6 +6,7 @@
 #include "platform/runtime/LookedUpOnce.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIColor.h"
@@ -99,7 +100,7 @@ void refresh(id self)
     id label = viewTagged(self, kColorPickerOpacityLabelTag);
     id slider = viewTagged(self, kColorPickerOpacitySliderTag);
     setText(label, NSStr("Opacity " + std::to_string(static_cast<long>(percent)) + " %"));
-    send<void(double)>(slider, SEL_("setValue:"), percent);
+    setValue(slider, percent);
     send<void(bool)>(label, SEL_("setHidden:"), !alpha);
     send<void(bool)>(slider, SEL_("setHidden:"), !alpha);
 }
@@ -167,8 +168,7 @@ id made(Class cls, CGRect frame)
 
 void target(id control, id self, const char* action, UIControlEvents events)
 {
-    send<void(id, SEL, unsigned long)>(
-        control, SEL_("addTarget:action:forControlEvents:"), self, sel(action), static_cast<unsigned long>(events));
+    addTarget(control, self, sel(action), static_cast<unsigned long>(events));
 }
 
 void place(id parent, id view, CGRect frame, long tag)
@@ -190,10 +190,9 @@ void loadView(id self, SEL _cmd)
     setFont(title, UIFontSystem(kTitlePointSize, UIFontWeightSemibold));
     place(view, title, CGRectMake(kMargin, kMargin, width - 2 * kMargin, kHeaderHeight), kColorPickerTitleLabelTag);
     // The close button as the device draws it: a cross on a faint grey disc.
-    id close = send<id(long)>(UIButtonClass(), SEL_("buttonWithType:"), long { UIButtonTypeClose });
+    id close = buttonWithType(long { UIButtonTypeClose });
     id cross = send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr("xmark"));
-    send<void(id, unsigned long)>(close, SEL_("setImage:forState:"),
-        send<id(long)>(cross, SEL_("imageWithRenderingMode:"), 2L), UIControlStateNormal);
+    setImageForState(close, send<id(long)>(cross, SEL_("imageWithRenderingMode:"), 2L), UIControlStateNormal);
     send<void(id)>(close, SEL_("setTintColor:"), secondaryLabelColor());
     send<void(id)>(close, SEL_("setBackgroundColor:"), colourWith({ 0.46, 0.46, 0.5 }, 0.12));
     send<void(double)>(send<id()>(close, SEL_("layer")), SEL_("setCornerRadius:"), kHeaderHeight / 2);
@@ -205,7 +204,7 @@ void loadView(id self, SEL _cmd)
     const double side
         = (width - 2 * kMargin - (kColorPickerColumns - 1) * kSpacing) / static_cast<double>(kColorPickerColumns);
     for (long i = 0; i < kSwatchCount; ++i) {
-        id swatch = send<id(long)>(UIButtonClass(), SEL_("buttonWithType:"), long { UIButtonTypeCustom });
+        id swatch = buttonWithType(long { UIButtonTypeCustom });
         send<void(id)>(swatch, SEL_("setBackgroundColor:"), colourWith(swatchComponents(i), 1));
         send<void(id)>(send<id()>(swatch, SEL_("layer")), SEL_("setBorderColor:"), CGColorOf(systemBlueColor()));
         target(swatch, self, "_swatchTapped:", UIControlEventTouchUpInside);
@@ -219,7 +218,7 @@ void loadView(id self, SEL _cmd)
     place(view, made(UILabelClass(), CGRectZero),
         CGRectMake(kMargin, opacityTop, width - 2 * kMargin, kOpacityRowHeight), kColorPickerOpacityLabelTag);
     id slider = made(UISliderClass(), CGRectZero);
-    send<void(double)>(slider, SEL_("setMaximumValue:"), 100.0);
+    setMaximumValue(slider, 100.0);
     target(slider, self, "_opacityChanged:", UIControlEventValueChanged);
     place(view, slider, CGRectMake(kMargin, opacityTop + kOpacityRowHeight, width - 2 * kMargin, kSliderHeight),
         kColorPickerOpacitySliderTag);
@@ -239,7 +238,7 @@ void swatchTapped(id self, SEL, id swatch)
 // The slider's value is the opacity in per cent, kept to whole ones.
 void opacityChanged(id self, SEL, id slider)
 {
-    const double alpha = std::round(send<double()>(slider, SEL_("value"))) / 100;
+    const double alpha = std::round(valueOf(slider)) / 100;
     choose(self, send<id(double)>(send<id()>(self, SEL_("selectedColor")), SEL_("colorWithAlphaComponent:"), alpha));
 }
 

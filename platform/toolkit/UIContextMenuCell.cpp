@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIImageView.h"
@@ -36,8 +37,7 @@ id initWithFrame(id self, SEL _cmd, CGRect frame)
     send<void(long)>(imageView, SEL_("setContentMode:"), long { UIViewContentModeScaleAspectFit });
     object_setIvar(self, ivars().imageView, imageView.get());
     send<void(id)>(self, SEL_("addSubview:"), imageView.get());
-    send<void(id, SEL, unsigned long)>(self, SEL_("addTarget:action:forControlEvents:"), nullptr,
-        SEL_("_contextMenuCellTapped:"), static_cast<unsigned long>(UIControlEventTouchUpInside));
+    addTarget(self, nullptr, SEL_("_contextMenuCellTapped:"), static_cast<unsigned long>(UIControlEventTouchUpInside));
     return self;
 }
 

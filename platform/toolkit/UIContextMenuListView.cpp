@@ -5,6 +5,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIContextMenuCell.h"
 #include "platform/toolkit/UIContextMenuHeaderView.h"
@@ -120,7 +121,7 @@ void addStrip(id self, Ivar ivar, Class cls, id title)
 {
     Ref<Object> strip = device::makeMenuView(cls);
     id titleStrip = cls == UIContextMenuHeaderViewClass() ? send<id()>(strip, SEL_("titleView")) : strip.get();
-    setText(send<id()>(titleStrip, SEL_("titleLabel")), title);
+    setText(titleLabelOf(titleStrip), title);
     send<void(id)>(titleStrip, SEL_("setBackgroundMaterialGroupName:"), NSStr(kContextMenuMaterialGroupName));
     // The strip tops the list, so it takes the list's upper corners.
     id layer = send<id()>(strip, SEL_("layer"));

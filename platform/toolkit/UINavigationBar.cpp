@@ -4,6 +4,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIControl.h"
@@ -53,9 +54,8 @@ Ref<Object> makeBarButton(id title, SEL action, id target)
 {
     Ref<Object> button(send<id(long)>(UIButtonBarButtonClass(), SEL_("buttonWithType:"), long { UIButtonTypeSystem }));
     if (title)
-        send<void(id, unsigned long)>(button, SEL_("setTitle:forState:"), title, UIControlStateNormal);
-    send<void(id, SEL, unsigned long)>(
-        button, SEL_("addTarget:action:forControlEvents:"), target, action, UIControlEventTouchUpInside);
+        setTitleForState(button, title, UIControlStateNormal);
+    addTarget(button, target, action, UIControlEventTouchUpInside);
     return button;
 }
 
@@ -218,7 +218,7 @@ void layoutBar(id self, SEL _cmd)
         const bool back = send<bool()>(button, SEL_("isBackButton"));
         // A button without a title holds a custom view and keeps that view's size; the back
         // button takes the whole row's height, as its touch target does on the device.
-        CGSize size = back || send<id()>(button, SEL_("currentTitle")) ? fittingSize(button) : boundsOf(button).size;
+        CGSize size = back || currentTitleOf(button) ? fittingSize(button) : boundsOf(button).size;
         if (back)
             size.height = height;
         if (back) {

@@ -9,6 +9,7 @@
 #include "platform/runtime/LookedUpOnce.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIScrollView.h"
@@ -445,7 +446,7 @@ id touchedCell(id self, id touches)
 void endTouch(id self)
 {
     if (id cell = ivar(self, ivars().touchedCell))
-        send<void(bool)>(cell, SEL_("setHighlighted:"), false);
+        setHighlighted(cell, false);
     object_setIvar(self, ivars().touchedCell, nullptr);
 }
 
@@ -458,7 +459,7 @@ void touchesBegan(id self, SEL _cmd, id touches, id event)
         return;
     object_setIvar(self, ivars().touchedCell, cell);
     if (cell)
-        send<void(bool)>(cell, SEL_("setHighlighted:"), true);
+        setHighlighted(cell, true);
 }
 
 bool dragging(id self) { return send<bool()>(self, SEL_("isDragging")); }

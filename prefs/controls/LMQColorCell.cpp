@@ -9,6 +9,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -67,15 +68,14 @@ void refreshCellContents(id self, SEL cmd, id specifier)
 
 id newControl(id self, SEL)
 {
-    id button = send<id(long)>(objc_getClass("UIButton"), SEL_("buttonWithType:"), 0);
+    id button = buttonWithType(0);
     button->retain(); // newControl hands its control to the caller
     setFrame(button, CGRectMake(0, 0, kSwatchSide, kSwatchSide));
     setBackgroundColor(button, send<id()>(self, SEL_("selectedColor")));
     id layer = layerOf(button);
     setMasksToBounds(layer, false);
     setCornerRadius(layer, kSwatchSide / 2);
-    send<void(id, SEL, unsigned long)>(
-        button, SEL_("addTarget:action:forControlEvents:"), self, SEL_("selectColor"), UIControlEventTouchUpInside);
+    addTarget(button, self, SEL_("selectColor"), UIControlEventTouchUpInside);
     return button;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/preferences/PSSpecifier.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -58,12 +59,12 @@ void applyRange(id control, id specifier)
 {
     const double minimum = propertyDouble(specifier, PSControlMinimumKey);
     const double maximum = propertyDouble(specifier, PSControlMaximumKey);
-    if (minimum >= send<double()>(control, SEL_("maximumValue"))) {
-        send<void(double)>(control, SEL_("setMaximumValue:"), maximum);
+    if (minimum >= maximumValueOf(control)) {
+        setMaximumValue(control, maximum);
         send<void(double)>(control, SEL_("setMinimumValue:"), minimum);
     } else {
         send<void(double)>(control, SEL_("setMinimumValue:"), minimum);
-        send<void(double)>(control, SEL_("setMaximumValue:"), maximum);
+        setMaximumValue(control, maximum);
     }
 }
 
@@ -79,10 +80,10 @@ void refreshCellContents(id self, SEL cmd, id specifier)
 void setCellEnabled(id self, SEL cmd, bool enabled)
 {
     sendSuper<void(bool)>(LMQStepperCellClass(), self, cmd, enabled);
-    send<void(bool)>(stepper(self), SEL_("setEnabled:"), enabled);
+    setEnabled(stepper(self), enabled);
 }
 
-id controlValue(id self, SEL) { return NSNumberWithDouble(send<double()>(stepper(self), SEL_("value"))); }
+id controlValue(id self, SEL) { return NSNumberWithDouble(valueOf(stepper(self))); }
 
 // What the stepper is set to: the value, or, for one that is no number (a NaN, an array), the
 // row's "default", which is what the tweak reads in its place.
@@ -97,7 +98,7 @@ double shownValue(id self, id value)
 void setValue(id self, SEL cmd, id value)
 {
     sendSuper<void(id)>(LMQStepperCellClass(), self, cmd, value);
-    send<void(double)>(stepper(self), SEL_("setValue:"), shownValue(self, value));
+    setValue(stepper(self), shownValue(self, value));
 }
 
 void controlChanged(id self, SEL cmd, id sender)
@@ -114,7 +115,7 @@ void updateLabel(id self, SEL)
 {
     id specifier = send<id()>(self, SEL_("specifier"));
     const std::string_view identifier = NSStringView(specifierProperty(specifier, "id"));
-    id value = NSNumberWithDouble(send<double()>(stepper(self), SEL_("value")));
+    id value = NSNumberWithDouble(valueOf(stepper(self)));
     char number[64];
     if (identifier == "blurSaturation" || identifier == "shadowOpacity")
         std::snprintf(number, sizeof number, "%.1f", send<float()>(value, SEL_("floatValue")) / 10);

@@ -21,6 +21,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -100,7 +101,7 @@ void placeLinksButton(id self, id cell, id indexPath)
     if (button)
         return;
     id content = send<id()>(cell, SEL_("contentView"));
-    button = send<id(long)>(named("UIButton"), SEL_("buttonWithType:"), 0L);
+    button = buttonWithType(0L);
     setFrame(button, boundsOf(content));
     setTranslatesAutoresizingMaskIntoConstraints(button, false);
     send<void(bool)>(button, SEL_("setShowsMenuAsPrimaryAction:"), true);
@@ -223,13 +224,12 @@ id viewForFooter(id self, SEL, id, long section)
     if (!isLastSection(self, section))
         return nullptr;
     const double width = boundsOf(send<id()>(named("UIScreen"), SEL_("mainScreen"))).size.width;
-    id button = send<id(long)>(named("UIButton"), SEL_("buttonWithType:"), 0L);
+    id button = buttonWithType(0L);
     setFrame(button, CGRectMake(width * 0.5 - 100, 0, 200, 100));
-    id label = send<id()>(button, SEL_("titleLabel"));
+    id label = titleLabelOf(button);
     setTextAlignment(label, 1L);
     setNumberOfLines(label, 2L);
-    send<void(id, SEL, unsigned long)>(
-        button, SEL_("addTarget:action:forControlEvents:"), self, SEL_("support"), 1UL << 6);
+    addTarget(button, self, SEL_("support"), 1UL << 6);
 
     id text = NSStr(kAppeal);
     id attributes = NSMutableDictionaryNew();

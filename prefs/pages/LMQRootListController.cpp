@@ -18,6 +18,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/services/AudioServices.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
@@ -91,16 +92,14 @@ id init(id self, SEL cmd)
 
 void setupButtonMenu(id self, SEL)
 {
-    id button = send<id(long)>(named("UIButton"), SEL_("buttonWithType:"), 0L);
+    id button = buttonWithType(0L);
     setFrame(button, CGRectMake(0, 0, 44, 44));
     setMasksToBounds(layerOf(button), true);
     setBackgroundColor(button, color("clearColor"));
     id checkmark = send<id(id)>(named("UIImage"), SEL_("systemImageNamed:"), NSStr("checkmark"));
-    send<void(id, unsigned long)>(
-        button, SEL_("setImage:forState:"), send<id(long)>(checkmark, SEL_("imageWithRenderingMode:"), 2L), 0UL);
+    setImageForState(button, send<id(long)>(checkmark, SEL_("imageWithRenderingMode:"), 2L), 0UL);
     setTintColor(button, color("labelColor"));
-    send<void(id, SEL, unsigned long)>(
-        button, SEL_("addTarget:action:forControlEvents:"), self, SEL_("respring"), 1UL << 6);
+    addTarget(button, self, SEL_("respring"), 1UL << 6);
 
     if (id glass = makePaneMaterialView("modules")) {
         id layer = layerOf(glass);
@@ -241,17 +240,14 @@ id viewForFooter(id self, SEL, id, long section)
 
 double heightForFooter(id self, SEL, id, long section) { return isLastSection(self, section) ? 50 : 0; }
 
-void setEnableSwitchState(id self, SEL)
-{
-    send<void(bool, bool)>(enableSwitch(self), SEL_("setOn:animated:"), storedSwitchIsOn("enabled"), false);
-}
+void setEnableSwitchState(id self, SEL) { setOn(enableSwitch(self), storedSwitchIsOn("enabled"), false); }
 
 void switchStateChanged(id self, SEL, int)
 {
     AudioServicesPlaySystemSound(kSwitchSound);
-    const bool on = send<bool()>(enableSwitch(self), SEL_("isOn"));
+    const bool on = isOn(enableSwitch(self));
     storeSetting(NSStr("enabled"), NSNumberWithBool(!on));
-    send<void(bool, bool)>(enableSwitch(self), SEL_("setOn:animated:"), !on, true);
+    setOn(enableSwitch(self), !on, true);
     const Weak<Object> page(self);
     dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<std::int64_t>(kSwitchRelaunchDelay * NSEC_PER_SEC)),
         dispatch_get_main_queue(), [page] { send<void()>(page.get(), SEL_("respring")); });

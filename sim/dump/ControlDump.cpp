@@ -3,6 +3,7 @@
 #include "sim/dump/DumpValues.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIBlurEffect.h"
 
@@ -46,16 +47,16 @@ nlohmann::json textFieldJson(id field)
 nlohmann::json stepperJson(id stepper)
 {
     return {
-        { "value", send<double()>(stepper, SEL_("value")) },
-        { "minimumValue", send<double()>(stepper, SEL_("minimumValue")) },
-        { "maximumValue", send<double()>(stepper, SEL_("maximumValue")) },
+        { "value", valueOf(stepper) },
+        { "minimumValue", minimumValueOf(stepper) },
+        { "maximumValue", maximumValueOf(stepper) },
         { "stepValue", send<double()>(stepper, SEL_("stepValue")) },
-        { "continuous", send<bool()>(stepper, SEL_("isContinuous")) },
+        { "continuous", isContinuous(stepper) },
         { "wraps", send<bool()>(stepper, SEL_("wraps")) },
     };
 }
 
-nlohmann::json switchJson(id control) { return { { "on", send<bool()>(control, SEL_("isOn")) } }; }
+nlohmann::json switchJson(id control) { return { { "on", isOn(control) } }; }
 
 nlohmann::json visualEffectJson(id effectView)
 {

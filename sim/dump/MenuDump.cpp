@@ -3,6 +3,7 @@
 #include "sim/tree/ObjectReads.h"
 
 #include "platform/foundation/NSArray.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "sim/dump/DumpValues.h"
 
 namespace sim {
@@ -37,11 +38,10 @@ nlohmann::json menuJson(id menu) { return elementJson(menu, 0); }
 
 std::optional<nlohmann::json> buttonMenuJson(id button, DumpIds&)
 {
-    id menu = respondsTo(button, SEL_("menu")) ? send<id()>(button, SEL_("menu")) : nullptr;
+    id menu = respondsTo(button, SEL_("menu")) ? menuOf(button) : nullptr;
     if (!menu)
         return std::nullopt;
-    const bool primary = respondsTo(button, SEL_("showsMenuAsPrimaryAction"))
-        && send<bool()>(button, SEL_("showsMenuAsPrimaryAction"));
+    const bool primary = respondsTo(button, SEL_("showsMenuAsPrimaryAction")) && showsMenuAsPrimaryAction(button);
     return nlohmann::json { { "showsMenuAsPrimaryAction", primary }, { "menu", menuJson(menu) } };
 }
 

@@ -8,6 +8,7 @@
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Object.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 
 #include <string>
@@ -88,7 +89,7 @@ nlohmann::json alertJson(id alert, DumpIds& ids)
     nlohmann::json actions = nlohmann::json::array();
     for (id action : NSArrayObjects(send<id()>(alert, SEL_("actions")))) {
         actions.push_back({ { "title", textJson(send<id()>(action, SEL_("title"))) },
-            { "style", send<long()>(action, SEL_("style")) }, { "enabled", send<bool()>(action, SEL_("isEnabled")) },
+            { "style", send<long()>(action, SEL_("style")) }, { "enabled", isEnabled(action) },
             { "preferred", action == preferred } });
     }
     nlohmann::json fields = nlohmann::json::array();

@@ -4,6 +4,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIControl.h"
@@ -162,12 +163,12 @@ std::string toggleTarget(const TargetFinder& finder, const std::string& target)
         throw TargetError("the row of " + named.description + " has " + std::to_string(switches.size())
             + " switches, not one" + listed(finder, switches));
     }
-    const bool wasOn = send<bool()>(switches.front(), SEL_("isOn"));
+    const bool wasOn = isOn(switches.front());
     std::string said = tapAt(finder, finder.placeOf(switches.front()));
-    const bool isOn = send<bool()>(switches.front(), SEL_("isOn"));
+    const bool nowOn = isOn(switches.front());
     // A switch that slides changes its state when the slide ends, on the clock: after a wait.
-    return said + (isOn == wasOn ? " (still " : " (now ") + (isOn ? "on" : "off")
-        + (isOn == wasOn ? " right after the tap)" : ")");
+    return said + (nowOn == wasOn ? " (still " : " (now ") + (nowOn ? "on" : "off")
+        + (nowOn == wasOn ? " right after the tap)" : ")");
 }
 
 std::string dragTarget(const TargetFinder& finder, const std::string& target, double dx, double dy)
@@ -237,7 +238,7 @@ std::string typeText(const TargetFinder& finder, const std::string& text)
     AutoreleasePool pool;
     const std::string before = std::string(NSStringView(labelTextOf(field)));
     setText(field, NSStr(before + text));
-    send<void(unsigned long)>(field, SEL_("sendActionsForControlEvents:"), UIControlEventEditingChanged);
+    sendActionsForControlEvents(field, UIControlEventEditingChanged);
     return "typed into " + finder.placeOf(field).description;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -41,7 +42,7 @@ std::string visibleText(id view)
     if (isKind(view, "UILabel"))
         return textOf(labelTextOf(view));
     if (isKind(view, "UIButton") && answers(view, "currentTitle"))
-        return textOf(send<id()>(view, SEL_("currentTitle")));
+        return textOf(currentTitleOf(view));
     if (isKind(view, "UITextField")) {
         std::string text = textOf(labelTextOf(view));
         return text.empty() ? textOf(placeholderOf(view)) : text;

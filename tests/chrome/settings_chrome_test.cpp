@@ -14,6 +14,7 @@
 #include "platform/preferences/PSSpecifier.h"
 #include "platform/substrate/TweakLoader.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/TouchSimulation.h"
@@ -292,7 +293,7 @@ TEST_F(SettingsChrome, BarButtonsOutsideThePaneAndThePanesOwnButtonsKeepTheirLoo
     const auto right = barButtons(false);
     ASSERT_EQ(right.size(), 1U);
     EXPECT_TRUE(glassButtonsOf(right[0]).empty());
-    EXPECT_FALSE(isHidden(send<id()>(right[0], SEL_("titleLabel"))));
+    EXPECT_FALSE(isHidden(titleLabelOf(right[0])));
     EXPECT_EQ(glassButtonsOf(backButton()).size(), 1U);
 }
 

@@ -6,6 +6,7 @@
 #include "tests/support/UniqueNames.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -24,7 +25,6 @@ constexpr double kHostUnselectedAlpha = 0.75; // the host's own look of an unsel
 id makeButton(CGRect frame = CGRectMake(28, 730, 86, 86)) { return glass::makeView("UICoverSheetButton", frame); }
 id effectViewOf(id button) { return field(button, "_backgroundEffectView"); }
 double effectAlpha(id button) { return send<double()>(effectViewOf(button), SEL_("alpha")); }
-void setSelected(id button, bool selected) { send<void(bool)>(button, SEL_("setSelected:"), selected); }
 
 TEST_F(CoverSheetButtons, WithTheSwitchOffTheButtonIsTheHostsOwn)
 {

@@ -6,6 +6,7 @@
 #include "tests/support/SpringBoardHost.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -206,7 +207,7 @@ TEST_F(Notifications, FilteredLabelsAndGlyphsAreDrawnUnfilteredUnderTheirSwitch)
         { "toggle title", "NCToggleControl", CGRectMake(160, 156, 124, 30),
             [](id toggle) { return send<id()>(toggle, SEL_("_titleLabel")); }, "notificationEffects" },
         { "action title", "PLPlatterActionButton", CGRectMake(16, 560, 175, 40),
-            [](id button) { return send<id()>(button, SEL_("titleLabel")); }, "notificationEffects" },
+            [](id button) { return titleLabelOf(button); }, "notificationEffects" },
         { "time stamp", "NCNotificationSeamlessContentView", CGRectMake(0, 0, 358, 68),
             [](id content) { return field(content, "_importantTextLabel"); }, "notificationEffects" },
         { "short-look background", "WGShortLookStyleButton", CGRectMake(258, 10, 88, 26),

@@ -2,6 +2,7 @@
 // sections, titles, footers and cells, reuse across a reload, and what tapping a row does.
 #include "platform/foundation/NSArray.h"
 #include "platform/preferences/PSSpecifier.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UITableView.h"
 #include "tests/support/PaneTest.h"
@@ -72,14 +73,14 @@ TEST_F(ListController, ShowsThePlistsRowsInSectionsWithTitlesFootersAndCells)
 
     // The rows show their defaults; every plist entry is kept in the specifier.
     id switchCell = cellAt(page, 1, 0);
-    EXPECT_TRUE(send<bool()>(controlOf(switchCell), SEL_("isOn")));
+    EXPECT_TRUE(isOn(controlOf(switchCell)));
     EXPECT_EQ(send<id()>(switchCell, SEL_("accessoryView")), controlOf(switchCell));
     id specifier = send<id()>(switchCell, SEL_("specifier"));
     EXPECT_EQ(text(send<id()>(specifier, SEL_("identifier"))), "enabledSwitch");
     EXPECT_EQ(text(send<id(id)>(specifier, SEL_("propertyForKey:"), NSStr("subtitle"))), "Turns everything on");
     id stepper = controlOf(cellAt(page, 1, 1));
-    EXPECT_EQ(send<double()>(stepper, SEL_("value")), 2.5);
-    EXPECT_EQ(send<double()>(stepper, SEL_("maximumValue")), 10);
+    EXPECT_EQ(valueOf(stepper), 2.5);
+    EXPECT_EQ(maximumValueOf(stepper), 10);
     EXPECT_EQ(send<double()>(send<id(id)>(send<id()>(cellAt(page, 1, 1), SEL_("specifier")), SEL_("propertyForKey:"),
                                  NSStr(PSControlMaximumKey)),
                   SEL_("doubleValue")),
@@ -99,7 +100,7 @@ TEST_F(ListController, ReloadingAsksForTheSpecifiersAgainAndReusesTheCells)
     EXPECT_NE(after, before.get()) << "the storage was emptied, so the page loaded its plist again";
     EXPECT_EQ(cellAt(page, 1, 0), cell.get()) << "the same switch cell, handed out again";
     EXPECT_EQ(send<id()>(cell, SEL_("specifier")), send<id(long long)>(after, SEL_("objectAtIndex:"), 2));
-    EXPECT_FALSE(send<bool()>(controlOf(cell), SEL_("isOn"))) << "a shown row reads its value afresh";
+    EXPECT_FALSE(isOn(controlOf(cell))) << "a shown row reads its value afresh";
 }
 
 TEST_F(ListController, APageChoosesItsTableStyle)

@@ -4,6 +4,7 @@
 #include "platform/foundation/DarwinNotify.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "tests/support/ForkedChild.h"
 #include "tests/support/PaneTest.h"
@@ -93,10 +94,10 @@ Class echoingSwitchCellClass()
         Class control = objc_allocateClassPair(objc_getClass("UISwitch"), "FixtureEchoingSwitch");
         class_addMethod(
             control, sel("setOn:animated:"), +[](id self, SEL cmd, bool on, bool animated) {
-                const bool flips = send<bool()>(self, SEL_("isOn")) != on;
+                const bool flips = isOn(self) != on;
                 sendSuper<void(bool, bool)>(objc_getClass("FixtureEchoingSwitch"), self, cmd, on, animated);
                 if (flips)
-                    send<void(unsigned long)>(self, SEL_("sendActionsForControlEvents:"), 1UL << 12);
+                    sendActionsForControlEvents(self, 1UL << 12);
             });
         objc_registerClassPair(control);
         Class made = objc_allocateClassPair(objc_getClass("PSSwitchTableCell"), "FixtureEchoingSwitchCell");
@@ -115,7 +116,7 @@ TEST_F(PreferenceValues, ASwitchTapIsStoredThenAnnouncedSoAnotherProcessReadsThe
 {
     id page = showRootPage();
     id toggle = controlOf(cellAt(page, 1, 0));
-    ASSERT_TRUE(send<bool()>(toggle, SEL_("isOn"))) << "the row's default";
+    ASSERT_TRUE(isOn(toggle)) << "the row's default";
 
     // Another process that re-reads the domain when the notification arrives.
     ChildPipe ready;
@@ -136,7 +137,7 @@ TEST_F(PreferenceValues, ASwitchTapIsStoredThenAnnouncedSoAnotherProcessReadsThe
 
     const SlowSynchronize slow;
     ASSERT_TRUE(tapMiddle(toggle));
-    EXPECT_FALSE(send<bool()>(toggle, SEL_("isOn")));
+    EXPECT_FALSE(isOn(toggle));
     EXPECT_EQ(described(stored("enabled")), "bool false");
     EXPECT_EQ(seen.read(), "bool false");
     EXPECT_EQ(reader.wait(), 0);
@@ -151,7 +152,7 @@ TEST_F(PreferenceValues, ShowingAValueIsNotTakenForAUsersChange)
     send<void()>(tableOf(page), SEL_("reloadData"));
     id cell = cellAt(page, 1, 0);
     ASSERT_STREQ(object_getClassName(cell), "FixtureEchoingSwitchCell");
-    EXPECT_TRUE(send<bool()>(controlOf(cell), SEL_("isOn"))) << "the default, shown";
+    EXPECT_TRUE(isOn(controlOf(cell))) << "the default, shown";
     EXPECT_EQ(described(stored("enabled")), "absent") << "showing the default wrote nothing";
 
     ASSERT_TRUE(tapMiddle(controlOf(cell)));
@@ -175,7 +176,7 @@ TEST_F(PreferenceValues, AStepperRowStoresARealAndShowsIt)
 
     // A new page shows what is stored.
     id again = showRootPage();
-    EXPECT_EQ(send<double()>(controlOf(cellAt(again, 1, 1)), SEL_("value")), 3.5);
+    EXPECT_EQ(valueOf(controlOf(cellAt(again, 1, 1))), 3.5);
 }
 
 TEST_F(PreferenceValues, AStoredValueOfTheWrongKindReadsAsAbsent)
@@ -183,14 +184,14 @@ TEST_F(PreferenceValues, AStoredValueOfTheWrongKindReadsAsAbsent)
     store("enabled", NSStr("yes"));
     store("radius", NSMutableDictionaryNew());
     id page = showRootPage();
-    EXPECT_TRUE(send<bool()>(controlOf(cellAt(page, 1, 0)), SEL_("isOn"))) << "the switch row shows its default";
-    EXPECT_EQ(send<double()>(controlOf(cellAt(page, 1, 1)), SEL_("value")), 2.5);
+    EXPECT_TRUE(isOn(controlOf(cellAt(page, 1, 0)))) << "the switch row shows its default";
+    EXPECT_EQ(valueOf(controlOf(cellAt(page, 1, 1))), 2.5);
 
     store("enabled", NSNumberWithBool(false));
     store("radius", NSNumberWithLongLong(7)); // any number will do for a number
     send<void()>(page, SEL_("reloadSpecifiers"));
-    EXPECT_FALSE(send<bool()>(controlOf(cellAt(page, 1, 0)), SEL_("isOn")));
-    EXPECT_EQ(send<double()>(controlOf(cellAt(page, 1, 1)), SEL_("value")), 7);
+    EXPECT_FALSE(isOn(controlOf(cellAt(page, 1, 0))));
+    EXPECT_EQ(valueOf(controlOf(cellAt(page, 1, 1))), 7);
 }
 
 TEST_F(PreferenceValues, ADefaultOfTheWrongKindReadsAsAbsent)
@@ -200,9 +201,9 @@ TEST_F(PreferenceValues, ADefaultOfTheWrongKindReadsAsAbsent)
     send<void(id)>(page, SEL_("setSpecifiers:"),
         send<id(id, id)>(page, SEL_("loadSpecifiersFromPlistName:target:"), NSStr("WrongDefaults"), page));
 
-    EXPECT_EQ(send<double()>(controlOf(cellAt(page, 0, 0)), SEL_("value")), 4) << "the stored value, not the text";
-    EXPECT_EQ(send<double()>(controlOf(cellAt(page, 0, 1)), SEL_("value")), 0) << "no value at all";
-    EXPECT_FALSE(send<bool()>(controlOf(cellAt(page, 0, 2)), SEL_("isOn")));
+    EXPECT_EQ(valueOf(controlOf(cellAt(page, 0, 0))), 4) << "the stored value, not the text";
+    EXPECT_EQ(valueOf(controlOf(cellAt(page, 0, 1))), 0) << "no value at all";
+    EXPECT_FALSE(isOn(controlOf(cellAt(page, 0, 2))));
     int logged = 0;
     for (const std::string& line : device::systemLogLines())
         logged += line.find("its default is not of the kind its control shows") != std::string::npos;
@@ -211,7 +212,7 @@ TEST_F(PreferenceValues, ADefaultOfTheWrongKindReadsAsAbsent)
     // The rows work as rows without a default.
     ASSERT_TRUE(tapMiddle(controlOf(cellAt(page, 0, 1)), 0.75));
     EXPECT_EQ(described(stored("width")), "real 1.000000");
-    EXPECT_EQ(send<double()>(controlOf(cellAt(page, 0, 1)), SEL_("value")), 1);
+    EXPECT_EQ(valueOf(controlOf(cellAt(page, 0, 1))), 1);
 }
 
 TEST_F(PreferenceValues, AFailedWriteIsLoggedPostsNothingAndTheRowShowsTheStoredValue)
@@ -228,7 +229,7 @@ TEST_F(PreferenceValues, AFailedWriteIsLoggedPostsNothingAndTheRowShowsTheStored
     ASSERT_TRUE(tapMiddle(toggle));
     std::filesystem::remove(lock);
 
-    EXPECT_TRUE(send<bool()>(toggle, SEL_("isOn"))) << "back to the stored value (the default)";
+    EXPECT_TRUE(isOn(toggle)) << "back to the stored value (the default)";
     EXPECT_EQ(described(stored("enabled")), "absent") << "nothing left pending to be written later";
     EXPECT_TRUE(logHas("could not write enabled in com.lumiqa.fixture"));
     EXPECT_EQ(postsSeen(), 0);

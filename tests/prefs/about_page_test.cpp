@@ -7,6 +7,7 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/services/UIPasteboard.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "tests/support/LogLines.h"
 
@@ -27,9 +28,8 @@ using AboutPage = PanePagesTest;
 
 std::vector<id> linksButtons(id view)
 {
-    return PanePagesTest::viewsUnder(view, [](id candidate) {
-        return object_isKindOfClass(candidate, UIButtonClass()) && send<id()>(candidate, SEL_("menu")) != nullptr;
-    });
+    return PanePagesTest::viewsUnder(view,
+        [](id candidate) { return object_isKindOfClass(candidate, UIButtonClass()) && menuOf(candidate) != nullptr; });
 }
 
 std::vector<std::string> titlesOf(id menu)
@@ -80,9 +80,9 @@ TEST_F(AboutPage, LinksMenuSitsOnTheFirstRowOnly)
     EXPECT_EQ(linksButtons(tableOf(page)).size(), 1U);
     const std::vector<id> onFirst = linksButtons(cellAt(page, 0, 0));
     ASSERT_EQ(onFirst.size(), 1U);
-    id menu = send<id()>(onFirst.front(), SEL_("menu"));
+    id menu = menuOf(onFirst.front());
     EXPECT_THAT(titlesOf(menu), ElementsAre("GitHub", "Twitter"));
-    EXPECT_TRUE(send<bool()>(onFirst.front(), SEL_("showsMenuAsPrimaryAction")));
+    EXPECT_TRUE(showsMenuAsPrimaryAction(onFirst.front()));
 }
 
 TEST_F(AboutPage, BugReportKeepsTheFormatsFieldsWhateverTheTitle)

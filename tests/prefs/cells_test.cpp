@@ -8,6 +8,7 @@
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIColor.h"
@@ -120,7 +121,7 @@ TEST_F(Cells, ListedLineCountsAndSubtitlesOfAnyKindAreReadByTheirKind)
         EXPECT_EQ(subtitleLines(cellAt(page, 3)), c.plainShows);
         for (long row = 0; row < 4; ++row)
             EXPECT_EQ(subtitleText(cellAt(page, row)), "");
-        EXPECT_EQ(send<double()>(control(cellAt(page, 1)), SEL_("minimumValue")), 5) << "the text range";
+        EXPECT_EQ(minimumValueOf(control(cellAt(page, 1))), 5) << "the text range";
     }
 }
 
@@ -154,12 +155,12 @@ TEST_F(Cells, TheSwitchRowShowsTheStoredStateAndATapStoresTheNewOneWithTheSound)
 {
     store("iconEffects", NSNumberWithBool(true));
     id toggle = control(cellAt(showPage({ iconsRow() }), 0));
-    EXPECT_TRUE(send<bool()>(toggle, SEL_("isOn")));
+    EXPECT_TRUE(isOn(toggle));
     device::clearEffectsForTesting();
 
     ASSERT_TRUE(tapAcross(send<id()>(toggle, SEL_("switchThumb")), 0.5));
     run(0.5);
-    EXPECT_FALSE(send<bool()>(toggle, SEL_("isOn")));
+    EXPECT_FALSE(isOn(toggle));
     EXPECT_FALSE(send<bool()>(stored("iconEffects"), SEL_("boolValue")));
     const std::vector<std::string> kinds = effectKinds();
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "sound"), 1);
@@ -207,8 +208,8 @@ TEST_F(Cells, APlainRowIsNeverLeftHighlightedOrSelected)
     id cell = cellAt(page, 0);
     send<void(bool, bool)>(cell, SEL_("setHighlighted:animated:"), true, true);
     send<void(bool, bool)>(cell, SEL_("setSelected:animated:"), true, true);
-    EXPECT_FALSE(send<bool()>(cell, SEL_("isHighlighted")));
-    EXPECT_FALSE(send<bool()>(cell, SEL_("isSelected")));
+    EXPECT_FALSE(isHighlighted(cell));
+    EXPECT_FALSE(isSelected(cell));
     id background = send<id()>(cell, SEL_("selectedBackgroundView"));
     EXPECT_NE(background, nullptr);
     EXPECT_NE(send<id()>(cell, SEL_("selectedBackgroundView")), background);
@@ -237,9 +238,9 @@ TEST_F(Cells, TheStepperTitleShowsTheValueWholeOrInTenths)
     EXPECT_EQ(title(cellAt(page, 2)), "Saturation: 1.0");
     id stepper = control(cellAt(page, 0));
     EXPECT_TRUE(object_isKindOfClass(stepper, objc_getClass("UIStepper")));
-    EXPECT_FALSE(send<bool()>(stepper, SEL_("isContinuous")));
-    EXPECT_EQ(send<double()>(stepper, SEL_("maximumValue")), 30);
-    EXPECT_EQ(send<double()>(stepper, SEL_("value")), 6);
+    EXPECT_FALSE(isContinuous(stepper));
+    EXPECT_EQ(maximumValueOf(stepper), 30);
+    EXPECT_EQ(valueOf(stepper), 6);
     EXPECT_EQ(rgbaOf(textColorOf(subtitle(cellAt(page, 0)))), named("secondaryLabelColor"));
 }
 
@@ -255,9 +256,9 @@ TEST_F(Cells, TheStepperTakesItsRowsRangeBeforeItShowsTheStoredValue)
     id page = showPage({ farRow, radiusRow, smallRow });
     id cell = cellAt(page, 0);
     id stepper = control(cell);
-    EXPECT_EQ(send<double()>(stepper, SEL_("minimumValue")), 150);
-    EXPECT_EQ(send<double()>(stepper, SEL_("maximumValue")), 200);
-    EXPECT_EQ(send<double()>(stepper, SEL_("value")), 180);
+    EXPECT_EQ(minimumValueOf(stepper), 150);
+    EXPECT_EQ(maximumValueOf(stepper), 200);
+    EXPECT_EQ(valueOf(stepper), 180);
     EXPECT_EQ(title(cell), "Far: 180");
 
     // The same cell handed from a 0...10 row to a 0...40 row, as the table reuses cells.
@@ -265,7 +266,7 @@ TEST_F(Cells, TheStepperTakesItsRowsRangeBeforeItShowsTheStoredValue)
         send<void(id)>(cell, SEL_("setSpecifier:"), next);
         send<void(id)>(cell, SEL_("refreshCellContentsWithSpecifier:"), next);
     }
-    EXPECT_EQ(send<double()>(stepper, SEL_("value")), 35);
+    EXPECT_EQ(valueOf(stepper), 35);
     EXPECT_EQ(title(cell), "Icon Radius: 35");
     EXPECT_EQ(send<double()>(stored("iconRadius"), SEL_("doubleValue")), 35);
 }
@@ -283,7 +284,7 @@ TEST_F(Cells, AStepperPressStoresTheNewValueThenPostsTheNotificationAndRetitles)
     EXPECT_LT(firstEffect(kinds, "defaultsWrite"), firstEffect(kinds, "notifyPost"));
 
     send<void(bool)>(cell, SEL_("setCellEnabled:"), false);
-    EXPECT_FALSE(send<bool()>(control(cell), SEL_("isEnabled")));
+    EXPECT_FALSE(isEnabled(control(cell)));
 }
 
 // ---- Colour row --------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/preferences/PSSpecifier.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIColor.h"
 
@@ -64,7 +65,7 @@ void readRows(id page, Shown& shown)
             const bool hasControl = object_isKindOfClass(cell, objc_getClass("PSControlTableCell"));
             id control = hasControl ? send<id()>(cell, SEL_("control")) : nullptr;
             if (object_isKindOfClass(cell, objc_getClass("LMQSwitchCell"))) {
-                shown.text[key] = send<bool()>(control, SEL_("isOn")) ? "on" : "off";
+                shown.text[key] = isOn(control) ? "on" : "off";
             } else if (object_isKindOfClass(cell, objc_getClass("LMQColorCell"))) {
                 RGBA rgba { -1, -1, -1, -1 };
                 EXPECT_TRUE(UIColorGetRGBA(send<id()>(control, SEL_("backgroundColor")), rgba.data())) << key;
@@ -73,7 +74,7 @@ void readRows(id page, Shown& shown)
                 shown.text[key] = NSStringView(labelTextOf(send<id()>(cell, SEL_("textLabel"))));
             }
             if (object_isKindOfClass(cell, objc_getClass("LMQStepperCell"))) {
-                const double value = send<double()>(control, SEL_("value"));
+                const double value = valueOf(control);
                 EXPECT_GE(value, realProperty(specifier, PSControlMinimumKey)) << key;
                 EXPECT_LE(value, realProperty(specifier, PSControlMaximumKey)) << key;
             }
@@ -132,8 +133,7 @@ TEST_F(HostileValues, EveryPageShowsEveryRowWhateverIsStored)
             store(key, c.value);
         Shown shown;
         id root = showRoot();
-        EXPECT_EQ(
-            send<bool()>(send<id()>(root, SEL_("enableSwitch")), SEL_("isOn")), std::string(c.switchShows) == "on");
+        EXPECT_EQ(isOn(send<id()>(root, SEL_("enableSwitch"))), std::string(c.switchShows) == "on");
         readRows(root, shown);
         for (const char* className : kPages)
             readRows(show(newPage(className)), shown);

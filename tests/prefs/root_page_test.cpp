@@ -3,6 +3,7 @@
 #include "tests/prefs/fixtures/PanePagesTest.h"
 
 #include "platform/foundation/NSNumber.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -50,7 +51,7 @@ TEST_F(RootPage, MasterSwitchOnAnEmptyDomainEnablesAndRelaunchesOnce)
 {
     id page = showRoot();
     id master = send<id()>(page, SEL_("enableSwitch"));
-    ASSERT_FALSE(send<bool()>(master, SEL_("isOn"))) << "an empty domain shows off";
+    ASSERT_FALSE(isOn(master)) << "an empty domain shows off";
     const double tapped = device::clockNow();
     ASSERT_TRUE(tapMiddle(master));
 
@@ -70,7 +71,7 @@ TEST_F(RootPage, MasterSwitchOnAnEmptyDomainEnablesAndRelaunchesOnce)
     EXPECT_EQ(m_relaunches[0].request.reason, "RestartRenderServer");
     EXPECT_EQ(m_relaunches[0].request.options, 4U);
     EXPECT_EQ(m_relaunches[0].request.targetURL, "prefs:root=Lumiqa");
-    EXPECT_TRUE(send<bool()>(master, SEL_("isOn")));
+    EXPECT_TRUE(isOn(master));
 }
 
 TEST_F(RootPage, TwoQuickTapsScheduleOneRelaunch)
@@ -89,11 +90,11 @@ TEST_F(RootPage, MasterSwitchShowsTheStoredEnabled)
 {
     store("enabled", NSNumberWithBool(true));
     id page = showRoot();
-    EXPECT_TRUE(send<bool()>(send<id()>(page, SEL_("enableSwitch")), SEL_("isOn")));
+    EXPECT_TRUE(isOn(send<id()>(page, SEL_("enableSwitch"))));
 
     store("enabled", NSStr("YES")); // written by hand with the wrong kind
     send<void(bool)>(page, SEL_("viewWillAppear:"), false);
-    EXPECT_FALSE(send<bool()>(send<id()>(page, SEL_("enableSwitch")), SEL_("isOn")));
+    EXPECT_FALSE(isOn(send<id()>(page, SEL_("enableSwitch"))));
 }
 
 TEST_F(RootPage, RespringButtonRelaunchesAfterThreeQuarters)
@@ -103,7 +104,7 @@ TEST_F(RootPage, RespringButtonRelaunchesAfterThreeQuarters)
     ASSERT_EQ(send<long long()>(items, SEL_("count")), 1);
     id button = send<id()>(send<id()>(items, SEL_("firstObject")), SEL_("customView"));
     const double tapped = device::clockNow();
-    send<void(unsigned long)>(button, SEL_("sendActionsForControlEvents:"), 1UL << 6);
+    sendActionsForControlEvents(button, 1UL << 6);
     runFor(2);
     ASSERT_EQ(m_relaunches.size(), 1U);
     EXPECT_DOUBLE_EQ(m_relaunches[0].time - tapped, 0.75);

@@ -7,6 +7,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIColor.h"
@@ -73,15 +74,13 @@ protected:
             send<id()>(objc_getClass("LMQSwitch"), SEL_("alloc")), SEL_("initWithSize:state:"), size, state);
         m_switch = adopt(made);
         send<void(id)>(made, SEL_("setDelegate:"), m_listener.get());
-        send<void(id, SEL, unsigned long)>(made, SEL_("addTarget:action:forControlEvents:"), m_listener.get(),
-            SEL_("valueChanged:"), UIControlEventValueChanged);
+        addTarget(made, m_listener.get(), SEL_("valueChanged:"), UIControlEventValueChanged);
         addSubview(m_window, made);
         return made;
     }
 
     static id thumb(id control) { return send<id()>(control, SEL_("switchThumb")); }
     static double thumbX(id control) { return frameOf(thumb(control)).origin.x; }
-    static bool isOn(id control) { return send<bool()>(control, SEL_("isOn")); }
     static bool gradientHidden(id control)
     {
         id layers = send<id()>(layerOf(thumb(control)), SEL_("sublayers"));
@@ -196,7 +195,7 @@ TEST_F(Switch, SettingTheStateSendsAnEventOnlyWhenItFlips)
     id control = shownSwitch();
     send<void(bool)>(control, SEL_("setOn:"), false);
     EXPECT_EQ(heard.valueChanges, 0);
-    send<void(bool, bool)>(control, SEL_("setOn:animated:"), true, false);
+    setOn(control, true, false);
     EXPECT_TRUE(isOn(control));
     EXPECT_EQ(thumbX(control), 16);
     EXPECT_EQ(heard.valueChanges, 1);
@@ -265,8 +264,8 @@ TEST_F(Switch, ADragThatEndsOnTheThumbIsATap)
 TEST_F(Switch, ADisabledSwitchShowsTheDisabledColoursAndIgnoresTapsAndDrags)
 {
     id control = shownSwitch();
-    send<void(bool)>(control, SEL_("setEnabled:"), false);
-    EXPECT_FALSE(send<bool()>(control, SEL_("isEnabled")));
+    setEnabled(control, false);
+    EXPECT_FALSE(isEnabled(control));
     EXPECT_EQ(rgbaOf(thumb(control), "backgroundColor"), grey(174));
     EXPECT_EQ(rgbaOf(send<id()>(control, SEL_("track")), "backgroundColor"), grey(203));
 
@@ -279,7 +278,7 @@ TEST_F(Switch, ADisabledSwitchShowsTheDisabledColoursAndIgnoresTapsAndDrags)
     EXPECT_TRUE(heard.delegateStates.empty());
     EXPECT_EQ(heard.valueChanges, 0);
 
-    send<void(bool)>(control, SEL_("setEnabled:"), true);
+    setEnabled(control, true);
     EXPECT_EQ(rgbaOf(thumb(control), "backgroundColor"), grey(249));
     ASSERT_TRUE(device::simulateTap(control, CGPointMake(12, 15)));
     run(0.5);

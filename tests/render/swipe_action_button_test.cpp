@@ -5,6 +5,7 @@
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIImage.h"
@@ -33,9 +34,9 @@ protected:
         id button = objc_autorelease(send<id(CGRect)>(
             send<id()>(UISwipeActionButtonClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 74, 44)));
         if (title)
-            send<void(id, unsigned long)>(button, SEL_("setTitle:forState:"), title, UIControlStateNormal);
+            setTitleForState(button, title, UIControlStateNormal);
         if (image)
-            send<void(id, unsigned long)>(button, SEL_("setImage:forState:"), image, UIControlStateNormal);
+            setImageForState(button, image, UIControlStateNormal);
         setTintColor(button, whiteColor());
         setBackgroundColor(button, UIColorWithRGBA(0, 0, 1, 1));
         layoutIfNeeded(button);

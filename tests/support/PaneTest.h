@@ -13,6 +13,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UINavigationController.h"
 #include "platform/toolkit/UIStepper.h"
@@ -143,14 +144,12 @@ private:
                     sendSuper<void(id)>(objc_getClass("FixtureStepperCell"), self, cmd, specifier);
                 });
             class_addMethod(
-                made, sel("controlValue"), +[](id self, SEL) -> id {
-                    return NSNumberWithDouble(send<double()>(send<id()>(self, SEL_("control")), SEL_("value")));
-                });
+                made, sel("controlValue"),
+                +[](id self, SEL) -> id { return NSNumberWithDouble(valueOf(send<id()>(self, SEL_("control")))); });
             class_addMethod(
                 made, sel("setValue:"), +[](id self, SEL cmd, id value) {
                     sendSuper<void(id)>(objc_getClass("FixtureStepperCell"), self, cmd, value);
-                    send<void(double)>(send<id()>(self, SEL_("control")), SEL_("setValue:"),
-                        send<double()>(value, SEL_("doubleValue")));
+                    setValue(send<id()>(self, SEL_("control")), send<double()>(value, SEL_("doubleValue")));
                 });
             objc_registerClassPair(made);
             return made;

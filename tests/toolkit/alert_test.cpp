@@ -5,6 +5,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIAlertAction.h"
@@ -70,7 +71,7 @@ protected:
     static id button(id alert, std::string_view title)
     {
         for (const Ref<Object>& candidate : shown(alert, UIButtonClass())) {
-            if (NSStringView(send<id()>(candidate, SEL_("currentTitle"))) == title)
+            if (NSStringView(currentTitleOf(candidate)) == title)
                 return candidate.get();
         }
         return nullptr;
@@ -99,9 +100,9 @@ TEST_F(Alerts, ActionsKeepTheirTitleStyleAndEnabledFlag)
         id made = action(c.title, c.style);
         EXPECT_EQ(NSStringView(send<id()>(made, SEL_("title"))), c.title);
         EXPECT_EQ(send<long()>(made, SEL_("style")), c.style);
-        EXPECT_TRUE(send<bool()>(made, SEL_("isEnabled")));
-        send<void(bool)>(made, SEL_("setEnabled:"), false);
-        EXPECT_FALSE(send<bool()>(made, SEL_("isEnabled")));
+        EXPECT_TRUE(isEnabled(made));
+        setEnabled(made, false);
+        EXPECT_FALSE(isEnabled(made));
     }
 }
 
@@ -128,8 +129,8 @@ TEST_F(Alerts, ShowTheirTextsFieldsAndOneButtonPerActionInOrder)
     EXPECT_EQ(text(labels[1]), "This cannot be undone.");
     const std::vector<Ref<Object>> buttons = shown(sheet, UIButtonClass());
     ASSERT_EQ(buttons.size(), 2U);
-    EXPECT_EQ(NSStringView(send<id()>(buttons[0], SEL_("currentTitle"))), "Remove");
-    EXPECT_EQ(NSStringView(send<id()>(buttons[1], SEL_("currentTitle"))), "Cancel");
+    EXPECT_EQ(NSStringView(currentTitleOf(buttons[0])), "Remove");
+    EXPECT_EQ(NSStringView(currentTitleOf(buttons[1])), "Cancel");
 
     send<void(id)>(sheet, SEL_("addAction:"), action("Later", UIAlertActionStyleDefault));
     EXPECT_NE(button(sheet, "Later"), nullptr) << "an action added after loading gets its button";
@@ -240,7 +241,7 @@ TEST_F(Alerts, ADisabledActionsButtonDoesNothing)
     id confirm = alert("Confirm", "Sure?");
     int fired = 0;
     id blocked = action("Go", UIAlertActionStyleDefault, makeObjectBlock([&](id) { ++fired; }));
-    send<void(bool)>(blocked, SEL_("setEnabled:"), false);
+    setEnabled(blocked, false);
     send<void(id)>(confirm, SEL_("addAction:"), blocked);
     present(confirm);
 

@@ -4,6 +4,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSAttributedString.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIButton.h"
@@ -27,11 +28,7 @@ class Buttons : public ::testing::Test {
 protected:
     void TearDown() override { device::resetTouchForTesting(); }
 
-    static id button(long type) { return send<id(long)>(UIButtonClass(), sel("buttonWithType:"), type); }
-    static std::string_view labelText(id button)
-    {
-        return NSStringView(labelTextOf(send<id()>(button, sel("titleLabel"))));
-    }
+    static std::string_view labelText(id button) { return NSStringView(labelTextOf(titleLabelOf(button))); }
     static id named(const char* colour) { return send<id()>(UIColorClass(), sel(colour)); }
 
     AutoreleasePool pool;
@@ -39,12 +36,12 @@ protected:
 
 TEST_F(Buttons, ShowTheTitleOfTheirStateFallingBackToNormal)
 {
-    id custom = button(UIButtonTypeCustom);
+    id custom = buttonWithType(UIButtonTypeCustom);
     EXPECT_TRUE(object_isKindOfClass(custom, UIControlClass()));
     EXPECT_EQ(send<long()>(custom, sel("buttonType")), UIButtonTypeCustom);
     send<void(CGRect)>(custom, sel("setFrame:"), CGRectMake(0, 0, 100, 44));
-    send<void(id, unsigned long)>(custom, sel("setTitle:forState:"), NSStr("Go"), UIControlStateNormal);
-    send<void(id, unsigned long)>(custom, sel("setTitle:forState:"), NSStr("Going"), UIControlStateHighlighted);
+    setTitleForState(custom, NSStr("Go"), UIControlStateNormal);
+    setTitleForState(custom, NSStr("Going"), UIControlStateHighlighted);
 
     EXPECT_EQ(labelText(custom), "Go");
     EXPECT_EQ(NSStringView(send<id(unsigned long)>(custom, sel("titleForState:"), UIControlStateSelected)), "Go");
@@ -53,15 +50,15 @@ TEST_F(Buttons, ShowTheTitleOfTheirStateFallingBackToNormal)
     // The finger down highlights the button and its title follows; lifting it goes back.
     ASSERT_TRUE(device::simulateTouch(custom, { 50, 22 }, device::TouchPhase::Began));
     EXPECT_EQ(labelText(custom), "Going");
-    EXPECT_EQ(NSStringView(send<id()>(custom, sel("currentTitle"))), "Going");
+    EXPECT_EQ(NSStringView(currentTitleOf(custom)), "Going");
     ASSERT_TRUE(device::simulateTouch(custom, { 50, 22 }, device::TouchPhase::Ended));
     EXPECT_EQ(labelText(custom), "Go");
 
-    send<void(id, unsigned long)>(custom, sel("setTitle:forState:"), nullptr, UIControlStateNormal);
-    EXPECT_EQ(labelTextOf(send<id()>(custom, sel("titleLabel"))), nullptr);
+    setTitleForState(custom, nullptr, UIControlStateNormal);
+    EXPECT_EQ(labelTextOf(titleLabelOf(custom)), nullptr);
 
     // The title label is the button's, in the button title font, and takes no touches.
-    id label = send<id()>(custom, sel("titleLabel"));
+    id label = titleLabelOf(custom);
     EXPECT_TRUE(object_isKindOfClass(label, UILabelClass()));
     EXPECT_EQ(send<id()>(label, sel("superview")), custom);
     EXPECT_EQ(pointSizeOf(fontOf(label)), kButtonTitlePointSize);
@@ -69,27 +66,27 @@ TEST_F(Buttons, ShowTheTitleOfTheirStateFallingBackToNormal)
 
 TEST_F(Buttons, TitleColoursDefaultByTypeAndFollowTheState)
 {
-    id custom = button(UIButtonTypeCustom);
-    id system = button(UIButtonTypeSystem);
-    send<void(id, unsigned long)>(custom, sel("setTitle:forState:"), NSStr("a"), UIControlStateNormal);
-    send<void(id, unsigned long)>(system, sel("setTitle:forState:"), NSStr("b"), UIControlStateNormal);
-    EXPECT_EQ(rgbaOf(textColorOf(send<id()>(custom, sel("titleLabel")))), rgbaOf(named("whiteColor")));
-    EXPECT_EQ(rgbaOf(textColorOf(send<id()>(system, sel("titleLabel")))), rgbaOf(send<id()>(system, sel("tintColor"))));
+    id custom = buttonWithType(UIButtonTypeCustom);
+    id system = buttonWithType(UIButtonTypeSystem);
+    setTitleForState(custom, NSStr("a"), UIControlStateNormal);
+    setTitleForState(system, NSStr("b"), UIControlStateNormal);
+    EXPECT_EQ(rgbaOf(textColorOf(titleLabelOf(custom))), rgbaOf(named("whiteColor")));
+    EXPECT_EQ(rgbaOf(textColorOf(titleLabelOf(system))), rgbaOf(send<id()>(system, sel("tintColor"))));
 
     send<void(id, unsigned long)>(
         custom, sel("setTitleColor:forState:"), named("systemGreenColor"), UIControlStateSelected);
     EXPECT_EQ(rgbaOf(send<id()>(custom, sel("currentTitleColor"))), rgbaOf(named("whiteColor")));
-    send<void(bool)>(custom, sel("setSelected:"), true);
-    EXPECT_EQ(rgbaOf(textColorOf(send<id()>(custom, sel("titleLabel")))), rgbaOf(named("systemGreenColor")));
+    setSelected(custom, true);
+    EXPECT_EQ(rgbaOf(textColorOf(titleLabelOf(custom))), rgbaOf(named("systemGreenColor")));
     EXPECT_EQ(send<unsigned long()>(custom, sel("state")), UIControlStateSelected);
 }
 
 TEST_F(Buttons, AnAttributedTitleIsWhatTheLabelShows)
 {
-    id support = button(UIButtonTypeCustom);
+    id support = buttonWithType(UIButtonTypeCustom);
     id text = NSAttributedStringMake(NSStr("consider supporting developers"));
     send<void(id, unsigned long)>(support, sel("setAttributedTitle:forState:"), text, UIControlStateNormal);
-    id shown = send<id()>(send<id()>(support, sel("titleLabel")), sel("attributedText"));
+    id shown = send<id()>(titleLabelOf(support), sel("attributedText"));
     EXPECT_TRUE(send<bool(id)>(shown, sel("isEqual:"), text));
     EXPECT_EQ(labelText(support), "consider supporting developers");
     EXPECT_TRUE(
@@ -106,9 +103,9 @@ TEST_F(Buttons, ImageAndTitleAreCentredAndStayAboveLaterSubviews)
     ASSERT_NE(check, nullptr);
     const CGSize imageSize = send<CGSize()>(check, sel("size"));
 
-    id respring = button(UIButtonTypeCustom);
+    id respring = buttonWithType(UIButtonTypeCustom);
     send<void(CGRect)>(respring, sel("setFrame:"), CGRectMake(0, 0, 44, 44));
-    send<void(id, unsigned long)>(respring, sel("setImage:forState:"), check, UIControlStateNormal);
+    setImageForState(respring, check, UIControlStateNormal);
     id imageView = send<id()>(respring, sel("imageView"));
     EXPECT_EQ(send<id()>(imageView, sel("image")), check);
     EXPECT_EQ(send<id()>(respring, sel("currentImage")), check);
@@ -126,14 +123,12 @@ TEST_F(Buttons, ImageAndTitleAreCentredAndStayAboveLaterSubviews)
     EXPECT_EQ(send<CGSize(CGSize)>(respring, sel("sizeThatFits:"), CGSizeZero), imageSize);
 
     // A title goes to the right of the image; together they are centred.
-    send<void(id, unsigned long)>(respring, sel("setTitle:forState:"), NSStr("ab"), UIControlStateNormal);
+    setTitleForState(respring, NSStr("ab"), UIControlStateNormal);
     send<void()>(respring, sel("layoutIfNeeded"));
-    const CGSize titleSize
-        = send<CGSize(CGSize)>(send<id()>(respring, sel("titleLabel")), sel("sizeThatFits:"), CGSizeZero);
+    const CGSize titleSize = send<CGSize(CGSize)>(titleLabelOf(respring), sel("sizeThatFits:"), CGSizeZero);
     const double left = (44 - imageSize.width - titleSize.width) / 2;
     EXPECT_DOUBLE_EQ(send<CGRect()>(imageView, sel("frame")).origin.x, left);
-    EXPECT_DOUBLE_EQ(
-        send<CGRect()>(send<id()>(respring, sel("titleLabel")), sel("frame")).origin.x, left + imageSize.width);
+    EXPECT_DOUBLE_EQ(send<CGRect()>(titleLabelOf(respring), sel("frame")).origin.x, left + imageSize.width);
 
     // A touch on the image reaches the button, which sends its action.
     static int respringCount = 0;
@@ -142,8 +137,7 @@ TEST_F(Buttons, ImageAndTitleAreCentredAndStayAboveLaterSubviews)
         pageClass, sel("respring"), +[](id, SEL) { ++respringCount; });
     objc_registerClassPair(pageClass);
     id page = send<id()>(pageClass, sel("new"))->autorelease();
-    send<void(id, SEL, unsigned long)>(
-        respring, sel("addTarget:action:forControlEvents:"), page, sel("respring"), 64UL);
+    addTarget(respring, page, sel("respring"), 64UL);
     EXPECT_TRUE(device::simulateTap(respring, { 22, 22 }));
     EXPECT_EQ(respringCount, 1);
 }

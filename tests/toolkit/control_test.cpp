@@ -4,6 +4,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIEvent.h"
@@ -139,8 +140,7 @@ protected:
     }
     void addAction(const std::string& action, unsigned long events, id target = nullptr)
     {
-        send<void(id, SEL, unsigned long)>(control, sel("addTarget:action:forControlEvents:"),
-            target ? target : recorder.get(), sel(action.c_str()), events);
+        addTarget(control, target ? target : recorder.get(), sel(action.c_str()), events);
     }
     // A point in the control's coordinates.
     bool touch(CGPoint point, TouchPhase phase) { return device::simulateTouch(control, point, phase); }
@@ -185,7 +185,7 @@ TEST_F(Controls, TouchSequencesSendTheEventsOfWhereTheFingerGoes)
             EXPECT_TRUE(touch(step.point, step.phase));
         EXPECT_EQ(gLog, c.expected);
         EXPECT_FALSE(send<bool()>(control, sel("isTracking")));
-        EXPECT_FALSE(send<bool()>(control, sel("isHighlighted")));
+        EXPECT_FALSE(isHighlighted(control));
     }
 }
 
@@ -193,13 +193,13 @@ TEST_F(Controls, HighlightAndTrackingFollowTheFinger)
 {
     touch({ 5, 5 }, TouchPhase::Began);
     EXPECT_TRUE(send<bool()>(control, sel("isTracking")));
-    EXPECT_TRUE(send<bool()>(control, sel("isHighlighted")));
+    EXPECT_TRUE(isHighlighted(control));
     EXPECT_EQ(send<unsigned long()>(control, sel("state")), UIControlStateHighlighted);
     touch({ -5, 5 }, TouchPhase::Moved);
-    EXPECT_FALSE(send<bool()>(control, sel("isHighlighted")));
+    EXPECT_FALSE(isHighlighted(control));
     EXPECT_FALSE(send<bool()>(control, sel("isTouchInside")));
     touch({ 39, 29 }, TouchPhase::Moved); // the far corner is still inside
-    EXPECT_TRUE(send<bool()>(control, sel("isHighlighted")));
+    EXPECT_TRUE(isHighlighted(control));
     touch({ 40, 29 }, TouchPhase::Ended); // the right edge is not
     EXPECT_EQ(gLog.back(), "upOutside");
     EXPECT_FALSE(send<bool()>(control, sel("isTracking")));
@@ -217,15 +217,15 @@ TEST_F(Controls, BeginTrackingAnsweringNoStopsTrackingMessagesButNotEvents)
 
 TEST_F(Controls, ADisabledControlPassesTouchesToItsSuperview)
 {
-    send<void(bool)>(control, sel("setEnabled:"), false);
-    EXPECT_FALSE(send<bool()>(control, sel("isEnabled")));
+    setEnabled(control, false);
+    EXPECT_FALSE(isEnabled(control));
     EXPECT_EQ(send<unsigned long()>(control, sel("state")), UIControlStateDisabled);
     EXPECT_TRUE(touch({ 5, 5 }, TouchPhase::Began));
     EXPECT_TRUE(touch({ 5, 5 }, TouchPhase::Ended));
     EXPECT_EQ(gLog, (std::vector<std::string> { "superview began", "superview ended" }));
-    EXPECT_FALSE(send<bool()>(control, sel("isHighlighted")));
+    EXPECT_FALSE(isHighlighted(control));
 
-    send<void(bool)>(control, sel("setEnabled:"), true);
+    setEnabled(control, true);
     device::simulateTap(control, { 5, 5 });
     EXPECT_EQ(gLog.back(), "upInside");
 }
@@ -261,7 +261,7 @@ TEST_F(Controls, ActionsTakeNothingTheSenderOrTheSenderAndTheEvent)
     addAction("sender:event:", UIControlEventTouchUpInside, target);
     gLog.clear();
 
-    send<void(unsigned long)>(control, sel("sendActionsForControlEvents:"), UIControlEventValueChanged);
+    sendActionsForControlEvents(control, UIControlEventValueChanged);
     EXPECT_EQ(gLog, (std::vector<std::string> { "valueChanged", "plain", "sender" }));
 
     gLog.clear();
@@ -281,15 +281,14 @@ TEST_F(Controls, TargetsMergeRemoveAndAreHeldWeakly)
         control, sel("actionsForTarget:forControlEvent:"), recorder.get(), UIControlEventTouchUpInside);
     EXPECT_EQ(send<long long()>(actions, sel("count")), 2);
     gLog.clear();
-    send<void(unsigned long)>(control, sel("sendActionsForControlEvents:"), UIControlEventTouchUpInside);
+    sendActionsForControlEvents(control, UIControlEventTouchUpInside);
     EXPECT_EQ(gLog, (std::vector<std::string> { "down", "upInside" }));
 
     // Removing one event of one action keeps its others; no action matches every action.
     send<void(id, SEL, unsigned long)>(control, sel("removeTarget:action:forControlEvents:"), recorder.get(),
         sel("down:"), UIControlEventTouchUpInside);
     gLog.clear();
-    send<void(unsigned long)>(
-        control, sel("sendActionsForControlEvents:"), UIControlEventTouchDown | UIControlEventTouchUpInside);
+    sendActionsForControlEvents(control, UIControlEventTouchDown | UIControlEventTouchUpInside);
     EXPECT_EQ(gLog, (std::vector<std::string> { "down", "upInside" }));
     send<void(id, SEL, unsigned long)>(
         control, sel("removeTarget:action:forControlEvents:"), recorder.get(), nullptr, UIControlEventTouchDown);
@@ -304,7 +303,7 @@ TEST_F(Controls, TargetsMergeRemoveAndAreHeldWeakly)
     recorder = nullptr;
     EXPECT_EQ(before, 1u); // the control did not retain it
     gLog.clear();
-    send<void(unsigned long)>(control, sel("sendActionsForControlEvents:"), UIControlEventAllEvents);
+    sendActionsForControlEvents(control, UIControlEventAllEvents);
     EXPECT_TRUE(gLog.empty());
     EXPECT_EQ(send<long long()>(send<id()>(control, sel("allTargets")), sel("count")), 0);
     EXPECT_EQ(send<unsigned long()>(control, sel("allControlEvents")), 0u);
@@ -312,16 +311,14 @@ TEST_F(Controls, TargetsMergeRemoveAndAreHeldWeakly)
 
 TEST_F(Controls, AnActionWithoutATargetGoesToTheFirstViewThatAnswersIt)
 {
-    send<void(id, SEL, unsigned long)>(
-        control, sel("addTarget:action:forControlEvents:"), nullptr, sel("plain"), UIControlEventValueChanged);
-    send<void(unsigned long)>(control, sel("sendActionsForControlEvents:"), UIControlEventValueChanged);
+    addTarget(control, nullptr, sel("plain"), UIControlEventValueChanged);
+    sendActionsForControlEvents(control, UIControlEventValueChanged);
     EXPECT_EQ(gLog, (std::vector<std::string> { "valueChanged", "superview plain" }));
 
     // An action nobody answers goes nowhere.
-    send<void(id, SEL, unsigned long)>(control, sel("addTarget:action:forControlEvents:"), nullptr,
-        sel("nobodyAnswers"), UIControlEventEditingChanged);
+    addTarget(control, nullptr, sel("nobodyAnswers"), UIControlEventEditingChanged);
     gLog.clear();
-    send<void(unsigned long)>(control, sel("sendActionsForControlEvents:"), UIControlEventEditingChanged);
+    sendActionsForControlEvents(control, UIControlEventEditingChanged);
     EXPECT_TRUE(gLog.empty());
 }
 
@@ -343,8 +340,7 @@ TEST_F(Controls, TouchLocationsStayRightWhileTheControlMovesUnderTheFinger)
     objc_registerClassPair(dragging);
     id thumb = make(dragging, CGRectMake(0, 0, 30, 30));
     send<void(id)>(control, sel("addSubview:"), thumb);
-    send<void(id, SEL, unsigned long)>(thumb, sel("addTarget:action:forControlEvents:"), thumb,
-        sel("dragged:withEvent:"), UIControlEventTouchDragInside);
+    addTarget(thumb, thumb, sel("dragged:withEvent:"), UIControlEventTouchDragInside);
 
     // The finger goes down at x 10 of the thumb and moves right 4, then 3 more; each point
     // is given in the root's coordinates, where the finger really is.

@@ -5,6 +5,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIGestureRecognizer.h"
@@ -71,8 +72,7 @@ protected:
         control = make(UIControlClass(), CGRectMake(200, 200, 50, 50));
         send<void(id)>(root, sel("addSubview:"), pad);
         send<void(id)>(root, sel("addSubview:"), control);
-        send<void(id, SEL, unsigned long)>(control, sel("addTarget:action:forControlEvents:"), recorder.get(),
-            sel("plain"), UIControlEventTouchUpInside);
+        addTarget(control, recorder.get(), sel("plain"), UIControlEventTouchUpInside);
     }
     void TearDown() override
     {
@@ -135,12 +135,12 @@ TEST_F(Gestures, ACancelledTouchOrADisabledRecognizerFiresNothing)
     touch(pad, TouchPhase::Cancelled);
     EXPECT_EQ(gLog, (std::vector<std::string> { "view Began", "view Cancelled" }));
 
-    send<void(bool)>(tap, sel("setEnabled:"), false);
+    setEnabled(tap, false);
     gLog.clear();
     device::simulateTap(pad, { 10, 10 });
     EXPECT_EQ(gLog, (std::vector<std::string> { "view Began", "view Ended" }));
 
-    send<void(bool)>(tap, sel("setEnabled:"), true);
+    setEnabled(tap, true);
     send<void(unsigned long)>(tap, sel("setNumberOfTapsRequired:"), 2);
     gLog.clear();
     device::simulateTap(pad, { 10, 10 });
@@ -175,12 +175,12 @@ TEST_F(Gestures, ATapTheControlHandlesIsNotAlsoItsSuperviewsTap)
     EXPECT_EQ(gLog, (std::vector<std::string> { "plain" })) << "the control's action only";
 
     gLog.clear();
-    send<void(bool)>(control, sel("setEnabled:"), false);
+    setEnabled(control, false);
     device::simulateTap(control, { 10, 10 });
     EXPECT_EQ(gLog, (std::vector<std::string> { "UITapGestureRecognizer 3" })) << "a disabled control passes it on";
 
     gLog.clear();
-    send<void(bool)>(control, sel("setEnabled:"), true);
+    setEnabled(control, true);
     id ownTap = recognizer(UITapGestureRecognizerClass(), control);
     send<void(bool)>(ownTap, sel("setCancelsTouchesInView:"), false);
     device::simulateTap(control, { 10, 10 });
@@ -217,8 +217,7 @@ TEST_F(Gestures, ATouchIsTakenOnlyByAViewThatHandlesItOrARecognizerThatRecognize
 TEST_F(Gestures, ALongPressOverAControlStillBeginsAndCancelsTheControlsTouch)
 {
     recognizer(UILongPressGestureRecognizerClass(), root);
-    send<void(id, SEL, unsigned long)>(
-        control, sel("addTarget:action:forControlEvents:"), recorder.get(), sel("plain"), UIControlEventTouchCancel);
+    addTarget(control, recorder.get(), sel("plain"), UIControlEventTouchCancel);
     touch(control, TouchPhase::Began);
     RunLoop::main().runFor(0.6);
     touch(control, TouchPhase::Ended);

@@ -11,6 +11,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/substrate/Substrate.h"
 #include "platform/toolkit/ContextMenuPresentation.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
@@ -146,7 +147,7 @@ std::vector<std::string> rowTitles(id list)
     std::vector<std::string> titles;
     for (id cell : subviewsOf(send<id()>(list, sel("rowsView")))) {
         if (object_isKindOfClass(cell, objc_getClass("_UIContextMenuCell")))
-            titles.push_back(textOf(labelTextOf(send<id()>(cell, sel("titleLabel")))));
+            titles.push_back(textOf(labelTextOf(titleLabelOf(cell))));
     }
     return titles;
 }
@@ -219,11 +220,10 @@ TEST_F(Menus, AButtonWhoseMenuIsItsPrimaryActionPresentsItOnATapInsteadOfItsTouc
         return made;
     }();
     Ref<Object> target = adopt(send<id()>(targetClass, sel("new")));
-    id button = send<id(long)>(UIButtonClass(), sel("buttonWithType:"), long { UIButtonTypeCustom });
+    id button = buttonWithType(long { UIButtonTypeCustom });
     send<void(CGRect)>(button, sel("setFrame:"), CGRectMake(20, 100, 200, 44));
     send<void(id)>(window, sel("addSubview:"), button);
-    send<void(id, SEL, unsigned long)>(button, sel("addTarget:action:forControlEvents:"), target.get(),
-        sel("menuButtonTouchedUp"), UIControlEventTouchUpInside);
+    addTarget(button, target.get(), sel("menuButtonTouchedUp"), UIControlEventTouchUpInside);
     send<void(id)>(button, sel("setMenu:"), menu("", { action("GitHub"), action("Twitter") }));
 
     device::simulateTap(button, { 10, 10 });
@@ -282,7 +282,7 @@ TEST_F(Menus, ALongPressPresentsTheMenuOfTheDelegatesConfigurationInViewsTheTwea
     EXPECT_STREQ(object_getClassName(title), "_UIContextMenuTitleView");
     EXPECT_EQ(send<id()>(title, sel("superview")), header);
     EXPECT_EQ(send<id()>(send<id()>(title, sel("bgView")), sel("superview")), title);
-    EXPECT_EQ(textOf(labelTextOf(send<id()>(title, sel("titleLabel")))), "Options");
+    EXPECT_EQ(textOf(labelTextOf(titleLabelOf(title))), "Options");
     EXPECT_EQ(rowTitles(list()), (std::vector<std::string> { "Copy", "Share" }));
     id copyRow = subviewsOf(parts[2]).at(0);
     EXPECT_NE(send<id()>(send<id()>(copyRow, sel("imageView")), sel("image")), nullptr) << "the action's symbol";
@@ -359,7 +359,7 @@ TEST_F(Menus, ASubmenuOpensInTheListWithItsTitleStripAndItsTitleLeadsBack)
     id strip = send<id()>(list(), sel("submenuTitleView"));
     EXPECT_STREQ(object_getClassName(strip), "_UIContextMenuSubmenuTitleView");
     EXPECT_EQ(send<id()>(send<id()>(strip, sel("bgView")), sel("superview")), strip);
-    EXPECT_EQ(textOf(labelTextOf(send<id()>(strip, sel("titleLabel")))), "Share");
+    EXPECT_EQ(textOf(labelTextOf(titleLabelOf(strip))), "Share");
     EXPECT_EQ(send<id()>(list(), sel("headerView")), nullptr);
     EXPECT_EQ(rowTitles(list()), (std::vector<std::string> { "Mail", "Messages" }));
     EXPECT_EQ(gLog, (std::vector<std::string> { "_UIContextMenuSubmenuTitleView in UIContextMenu" }))

@@ -2,6 +2,7 @@
 // contents for the top of the stack, and the two ways the back button pops.
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIFont.h"
@@ -216,14 +217,14 @@ TEST_F(Navigation, TheBarShowsTheBackButtonAndTheTopItemsRightButtons)
     ASSERT_EQ(buttons.size(), 3U);
     id back = backButton(navigation);
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(NSStringView(send<id()>(back, SEL_("currentTitle"))), "General");
+    EXPECT_EQ(NSStringView(currentTitleOf(back)), "General");
     EXPECT_NE(send<id()>(back, SEL_("imageView")), nullptr);
     EXPECT_TRUE(object_isKindOfClass(superviewOf(custom), UIButtonBarButtonClass()));
     EXPECT_FALSE(send<bool()>(superviewOf(custom), SEL_("isBackButton")));
 
     id editButton = nullptr;
     for (const Ref<Object>& button : buttons) {
-        id title = send<id()>(button, SEL_("currentTitle"));
+        id title = currentTitleOf(button);
         if (title && NSStringView(title) == "Edit")
             editButton = button;
     }
@@ -233,7 +234,7 @@ TEST_F(Navigation, TheBarShowsTheBackButtonAndTheTopItemsRightButtons)
     for (id tint : { send<id()>(navigationBar, SEL_("tintColor")), green }) {
         setTintColor(navigationBar, tint);
         for (id titled : { back, editButton })
-            EXPECT_EQ(textColorOf(send<id()>(titled, SEL_("titleLabel"))), tint);
+            EXPECT_EQ(textColorOf(titleLabelOf(titled)), tint);
     }
     // The right buttons sit right of the back button, inside the bar.
     const CGRect barBounds = boundsOf(navigationBar);
@@ -241,7 +242,7 @@ TEST_F(Navigation, TheBarShowsTheBackButtonAndTheTopItemsRightButtons)
     const CGRect backFrame = frameOf(back);
     EXPECT_GT(editFrame.origin.x, backFrame.origin.x + backFrame.size.width);
     EXPECT_LE(editFrame.origin.x + editFrame.size.width, barBounds.size.width);
-    send<void(unsigned long)>(editButton, SEL_("sendActionsForControlEvents:"), 1UL << 6);
+    sendActionsForControlEvents(editButton, 1UL << 6);
     EXPECT_EQ(gCalls.back(), "edit from the item");
 }
 

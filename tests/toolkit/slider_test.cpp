@@ -1,6 +1,7 @@
 // The slider: its value kept within its range, and its thumb and tinted track where the value
 // stands along it.
 #include "platform/foundation/Geometry.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/UISlider.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +16,15 @@ TEST(Slider, KeepsItsValueInRangeAndPutsTheThumbWhereTheValueStands)
     id slider = send<id(CGRect)>(
         send<id()>(UISliderClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 228, kSliderHeight))
                     ->autorelease();
-    send<void(double)>(slider, SEL_("setMaximumValue:"), 100.0);
+    setMaximumValue(slider, 100.0);
     struct Case {
         double set;
         double kept;
     };
     for (const Case& c : { Case { 25, 25 }, Case { -5, 0 }, Case { 140, 100 }, Case { NAN, 0 } }) {
         SCOPED_TRACE(c.set);
-        send<void(double)>(slider, SEL_("setValue:"), c.set);
-        EXPECT_EQ(send<double()>(slider, SEL_("value")), c.kept);
+        setValue(slider, c.set);
+        EXPECT_EQ(valueOf(slider), c.kept);
         send<void()>(slider, SEL_("layoutIfNeeded"));
         id thumb = object_getIvar(slider, class_getInstanceVariable(UISliderClass(), "_thumbView"));
         id fill = object_getIvar(slider, class_getInstanceVariable(UISliderClass(), "_fillView"));

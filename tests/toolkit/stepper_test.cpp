@@ -4,6 +4,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIControl.h"
@@ -30,8 +31,7 @@ Class recorderClass()
     static Class cls = [] {
         Class made = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("StepperRecorder").c_str());
         class_addMethod(
-            made, sel("changed:"),
-            +[](id, SEL, id sender) { gChanges.push_back(send<double()>(sender, sel("value"))); });
+            made, sel("changed:"), +[](id, SEL, id sender) { gChanges.push_back(valueOf(sender)); });
         objc_registerClassPair(made);
         return made;
     }();
@@ -64,8 +64,7 @@ protected:
         device::clearSystemLogForTesting();
         stepper = makeStepper();
         recorder = send<id()>(recorderClass(), sel("new"))->autorelease();
-        send<void(id, SEL, unsigned long)>(
-            stepper, sel("addTarget:action:forControlEvents:"), recorder, sel("changed:"), UIControlEventValueChanged);
+        addTarget(stepper, recorder, sel("changed:"), UIControlEventValueChanged);
     }
     void TearDown() override { device::resetTouchForTesting(); }
 
@@ -92,7 +91,7 @@ TEST_F(Steppers, StartWithTheDeviceDefaultsAndKeepTheValueInTheRange)
     EXPECT_EQ(get("minimumValue"), 0);
     EXPECT_EQ(get("maximumValue"), 100);
     EXPECT_EQ(get("stepValue"), 1);
-    EXPECT_TRUE(send<bool()>(stepper, sel("isContinuous")));
+    EXPECT_TRUE(isContinuous(stepper));
     EXPECT_FALSE(send<bool()>(stepper, sel("wraps")));
 
     struct Case {
@@ -165,8 +164,7 @@ TEST_F(Steppers, ATapAsksForTheStepAndSetsTheValueByMessage)
     id hooked = send<id(CGRect)>(send<id()>(hookedStepperClass(), sel("alloc")), sel("initWithFrame:"),
         CGRectMake(0, 0, kStepperWidth, kStepperHeight))
                     ->autorelease();
-    send<void(id, SEL, unsigned long)>(
-        hooked, sel("addTarget:action:forControlEvents:"), recorder, sel("changed:"), UIControlEventValueChanged);
+    addTarget(hooked, recorder, sel("changed:"), UIControlEventValueChanged);
     ASSERT_TRUE(device::simulateTap(hooked, { 84, 16 }));
     EXPECT_EQ(gChanges, (std::vector<double> { -5, 5 })) << "setValue:5 noted as -5, then the event";
 }

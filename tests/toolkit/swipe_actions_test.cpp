@@ -9,6 +9,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIContextualAction.h"
@@ -193,7 +194,7 @@ TEST_F(SwipeActions, DragRevealsTrailingButtonsInTheRowColouredThroughTheirSette
     EXPECT_EQ(contentX(cell), -80);
     EXPECT_EQ(frameOf(buttons[0]), CGRectMake(280, 0, 40, kTableDefaultRowHeight));
     EXPECT_EQ(frameOf(buttons[1]), CGRectMake(240, 0, 40, kTableDefaultRowHeight));
-    EXPECT_FALSE(send<bool()>(cell, sel("isHighlighted")));
+    EXPECT_FALSE(isHighlighted(cell));
 
     // Released past half the buttons' width, the row opens to their full width.
     ASSERT_TRUE(device::simulateTouch(table, { 100, 66 }, device::TouchPhase::Ended));
@@ -202,7 +203,7 @@ TEST_F(SwipeActions, DragRevealsTrailingButtonsInTheRowColouredThroughTheirSette
     EXPECT_EQ(frameOf(buttons[0]),
         CGRectMake(320 - kSwipeActionButtonWidth, 0, kSwipeActionButtonWidth, kTableDefaultRowHeight));
     EXPECT_EQ(frameOf(buttons[1]).origin.x, 320 - 2 * kSwipeActionButtonWidth);
-    EXPECT_EQ(NSStringView(send<id()>(buttons[0], sel("currentTitle"))), "Delete");
+    EXPECT_EQ(NSStringView(currentTitleOf(buttons[0])), "Delete");
     EXPECT_EQ(send<id()>(buttons[1], sel("currentImage")), image);
 
     // Each button got its action's colour through the setter, which paints the background
@@ -214,7 +215,7 @@ TEST_F(SwipeActions, DragRevealsTrailingButtonsInTheRowColouredThroughTheirSette
 
     EXPECT_EQ(gModel.asked, (std::vector<std::pair<std::string, long>> { { "trailing", 1 } }));
     EXPECT_TRUE(gModel.selections.empty());
-    EXPECT_FALSE(send<bool()>(cell, sel("isSelected")));
+    EXPECT_FALSE(isSelected(cell));
     EXPECT_TRUE(gRuns.empty());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UILabel.h"
@@ -191,7 +192,7 @@ TEST_F(Tables, ReloadReusesCellsWithTheirAddedSubviewsAndShowsTheNewData)
     gModel.sections = { { "a", "b", "c" } };
     id table = makeTable(UITableViewStylePlain, fullSourceClass());
     id firstCell = cellAt(table, 0, 0);
-    send<void(bool)>(firstCell, sel("setSelected:"), true);
+    setSelected(firstCell, true);
     ASSERT_EQ(gCellsMade, 3);
 
     gModel.sections = { { "x", "y" }, { "z" } };
@@ -205,7 +206,7 @@ TEST_F(Tables, ReloadReusesCellsWithTheirAddedSubviewsAndShowsTheNewData)
         id cell = cellAt(table, row, section);
         texts.push_back(textOf(cell));
         EXPECT_NE(send<id(long)>(send<id()>(cell, sel("contentView")), sel("viewWithTag:"), kAddedTag), nullptr);
-        EXPECT_FALSE(send<bool()>(cell, sel("isSelected")));
+        EXPECT_FALSE(isSelected(cell));
         EXPECT_EQ(send<id()>(cell, sel("superview")), table);
     }
     EXPECT_EQ(texts, (std::vector<std::string> { "x", "y", "z" }));
@@ -235,23 +236,23 @@ TEST_F(Tables, TapOnARowSelectsItAndTellsTheDelegate)
     const CGRect target = frameOf(cellAt(table, 1, 1));
 
     ASSERT_TRUE(device::simulateTouch(table, { 100, target.origin.y + 10 }, device::TouchPhase::Began));
-    EXPECT_TRUE(send<bool()>(cellAt(table, 1, 1), sel("isHighlighted")));
+    EXPECT_TRUE(isHighlighted(cellAt(table, 1, 1)));
     ASSERT_TRUE(device::simulateTouch(table, { 100, target.origin.y + 10 }, device::TouchPhase::Ended));
 
     EXPECT_EQ(gSelections, (std::vector<std::pair<long, long>> { { 1, 1 } }));
-    EXPECT_FALSE(send<bool()>(cellAt(table, 1, 1), sel("isHighlighted")));
-    EXPECT_TRUE(send<bool()>(cellAt(table, 1, 1), sel("isSelected")));
+    EXPECT_FALSE(isHighlighted(cellAt(table, 1, 1)));
+    EXPECT_TRUE(isSelected(cellAt(table, 1, 1)));
     id selected = send<id()>(table, sel("indexPathForSelectedRow"));
     EXPECT_TRUE(send<bool(id)>(selected, sel("isEqual:"), NSIndexPathMake(1, 1)));
 
     send<void(id, bool)>(table, sel("deselectRowAtIndexPath:animated:"), NSIndexPathMake(1, 1), true);
-    EXPECT_FALSE(send<bool()>(cellAt(table, 1, 1), sel("isSelected")));
+    EXPECT_FALSE(isSelected(cellAt(table, 1, 1)));
     EXPECT_EQ(send<id()>(table, sel("indexPathForSelectedRow")), nullptr);
 
     // Programmatic selection moves the selection without telling the delegate.
     send<void(id, bool, long)>(
         table, sel("selectRowAtIndexPath:animated:scrollPosition:"), NSIndexPathMake(0, 0), false, 0L);
-    EXPECT_TRUE(send<bool()>(cellAt(table, 0, 0), sel("isSelected")));
+    EXPECT_TRUE(isSelected(cellAt(table, 0, 0)));
     EXPECT_EQ(gSelections.size(), 1U);
 }
 
@@ -285,7 +286,7 @@ TEST_F(Tables, OptionalMembersMissingMeanOneSectionDefaultHeightsAndQuietTaps)
     EXPECT_EQ(frameOf(cellAt(table, 1, 0)).origin.y, kTableDefaultRowHeight);
     EXPECT_TRUE(labelTexts(table).empty());
     EXPECT_TRUE(device::simulateTap(table, { 10, 10 }));
-    EXPECT_TRUE(send<bool()>(cellAt(table, 0, 0), sel("isSelected")));
+    EXPECT_TRUE(isSelected(cellAt(table, 0, 0)));
 
     // The data source is weak: once it has gone the table has no rows to ask for.
     id going = send<id()>(bareSourceClass(), sel("new"));
@@ -354,7 +355,7 @@ TEST(TableCells, SubtitleStackedAccessoryAtTheEdgeSelectedBackgroundWhileSelecte
         send<CGRect()>(send<id()>(cell, sel("contentView")), sel("frame")).size.width, 300 - kTableCellMargin - 20);
 
     EXPECT_TRUE(send<bool()>(background, sel("isHidden")));
-    send<void(bool)>(cell, sel("setSelected:"), true);
+    setSelected(cell, true);
     EXPECT_FALSE(send<bool()>(background, sel("isHidden")));
     send<void()>(cell, sel("prepareForReuse"));
     EXPECT_TRUE(send<bool()>(background, sel("isHidden")));

@@ -6,6 +6,7 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
@@ -50,7 +51,7 @@ void layOut(id self)
 {
     const CGRect bounds = boundsOf(self);
     setFrame(host::ivar(self, "_backgroundView"), bounds);
-    const double filled = bounds.size.height * send<double()>(self, SEL_("value"));
+    const double filled = bounds.size.height * valueOf(self);
     setFrame(host::ivar(self, "_fillView"), CGRectMake(0, bounds.size.height - filled, bounds.size.width, filled));
     setFrame(host::ivar(self, "_glyphView"),
         CGRectMake((bounds.size.width - kGlyphSide) / 2, bounds.size.height - kGlyphSide - 16, kGlyphSide, kGlyphSide));
@@ -63,7 +64,7 @@ void followTouch(id self, id touches)
     const CGPoint point = send<CGPoint(id)>(touch, SEL_("locationInView:"), self);
     const double height = boundsOf(self).size.height;
     if (height > 0)
-        send<void(double)>(self, SEL_("setValue:"), 1.0 - point.y / height);
+        setValue(self, 1.0 - point.y / height);
 }
 
 void touchesBegan(id self, SEL, id touches, id) { followTouch(self, touches); }
@@ -97,7 +98,7 @@ Class CCUIContinuousSliderViewClass()
 id CCUIContinuousSliderViewMake(CGRect frame, double value, const char* symbolName)
 {
     id slider = host::makeView(CCUIContinuousSliderViewClass(), frame);
-    send<void(double)>(slider, SEL_("setValue:"), value);
+    setValue(slider, value);
     send<void(id)>(host::ivar(slider, "_glyphView"), SEL_("setImage:"),
         send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
     return slider;

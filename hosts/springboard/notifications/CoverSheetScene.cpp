@@ -12,6 +12,7 @@
 #include "hosts/springboard/notifications/WGShortLookStyleButton.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
@@ -103,7 +104,7 @@ void addExpandedNotification(id screen, double top, const Notification& note)
     for (int index = 0; index < 2; ++index) {
         id button = host::makeView(
             PLPlatterActionButtonClass(), CGRectMake(kListX + 183.0 * index, top + 104, (kListWidth - 8) / 2, 40));
-        send<void(id, unsigned long)>(button, SEL_("setTitle:forState:"), NSStr(titles[index]), 0UL);
+        setTitleForState(button, NSStr(titles[index]), 0UL);
         addSubview(screen, button);
     }
 }
@@ -115,7 +116,7 @@ void addWidget(id screen, double top)
     addLabel(platter, CGRectMake(16, 12, 200, 22), "Weather", boldSystemFontOfSize(15));
     addLabel(platter, CGRectMake(16, 40, 300, 34), "Sunny, 21\u00b0", systemFontOfSize(28));
     id button = host::makeView(WGShortLookStyleButtonClass(), CGRectMake(kListWidth - 100, 10, 88, 26));
-    send<void(id, unsigned long)>(button, SEL_("setTitle:forState:"), NSStr("Show Less"), 0UL);
+    setTitleForState(button, NSStr("Show Less"), 0UL);
     addSubview(platter, button);
     addSubview(screen, platter);
 }
@@ -165,7 +166,7 @@ id buildCoverSheet()
     addWidget(screen, 614);
 
     id flashlight = addCoverSheetButton(screen, 28, 730, "bolt.fill");
-    send<void(bool)>(flashlight, SEL_("setSelected:"), true);
+    setSelected(flashlight, true);
     addCoverSheetButton(screen, 390 - 28 - kCoverSheetButtonSide, 730, "photo");
     return screen;
 }

@@ -6,6 +6,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -39,7 +40,7 @@ void layoutBackgroundView(id self, SEL)
 
 void layoutTitleLabel(id self, SEL)
 {
-    setFilters(layerOf(send<id()>(self, SEL_("titleLabel"))), NSArrayOf({ NSStr("vibrantColorMatrix") }));
+    setFilters(layerOf(titleLabelOf(self)), NSArrayOf({ NSStr("vibrantColorMatrix") }));
 }
 
 void layOut(id self)

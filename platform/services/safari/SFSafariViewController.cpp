@@ -8,6 +8,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIColor.h"
@@ -67,11 +68,10 @@ void loadView(id self, SEL _cmd)
     send<void(id)>(view, SEL_("setBackgroundColor:"), systemBackgroundColor());
     send<void(id)>(view, SEL_("setTintColor:"), object_getIvar(self, ivars().tint));
 
-    id done = send<id(long)>(UIButtonClass(), SEL_("buttonWithType:"), UIButtonTypeSystem);
-    send<void(id, unsigned long)>(done, SEL_("setTitle:forState:"), NSStr("Done"), UIControlStateNormal);
+    id done = buttonWithType(UIButtonTypeSystem);
+    setTitleForState(done, NSStr("Done"), UIControlStateNormal);
     send<void(CGRect)>(done, SEL_("setFrame:"), CGRectMake(kMargin, kBarTop, kDoneWidth, kBarHeight));
-    send<void(id, SEL, unsigned long)>(
-        done, SEL_("addTarget:action:forControlEvents:"), self, SEL_("done"), UIControlEventTouchUpInside);
+    addTarget(done, self, SEL_("done"), UIControlEventTouchUpInside);
     send<void(id)>(view, SEL_("addSubview:"), done);
 
     const double addressLeft = kMargin * 2 + kDoneWidth;

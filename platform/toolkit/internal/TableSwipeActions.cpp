@@ -4,6 +4,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIContextualAction.h"
 #include "platform/toolkit/UIControl.h"
@@ -94,12 +95,11 @@ Ref<Object> makeButton(id tracker, id action)
     Ref<Object> button = adopt(
         send<id(CGRect)>(send<id()>(UISwipeActionButtonClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
     if (id title = send<id()>(action, SEL_("title")))
-        send<void(id, unsigned long)>(button, SEL_("setTitle:forState:"), title, UIControlStateNormal);
+        setTitleForState(button, title, UIControlStateNormal);
     if (id image = send<id()>(action, SEL_("image")))
-        send<void(id, unsigned long)>(button, SEL_("setImage:forState:"), image, UIControlStateNormal);
+        setImageForState(button, image, UIControlStateNormal);
     send<void(id)>(button, SEL_("setTintColor:"), whiteColor());
-    send<void(id, SEL, unsigned long)>(button, SEL_("addTarget:action:forControlEvents:"), tracker,
-        SEL_("swipeActionButtonTapped:"), UIControlEventTouchUpInside);
+    addTarget(button, tracker, SEL_("swipeActionButtonTapped:"), UIControlEventTouchUpInside);
     return button;
 }
 

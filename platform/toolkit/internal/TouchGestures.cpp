@@ -1,6 +1,7 @@
 #include "platform/toolkit/internal/TouchGestures.h"
 
 #include "platform/foundation/NSSet.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/UIGestureRecognizer.h"
 #include "platform/toolkit/ViewGestures.h"
 #include "platform/toolkit/internal/TouchTaking.h"
@@ -35,7 +36,7 @@ std::vector<Ref<Object>> gatherRecognizers(id view)
     std::vector<Ref<Object>> found;
     for (id walk = view; walk; walk = send<id()>(walk, SEL_("superview"))) {
         for (const Ref<Object>& recognizer : gestureRecognizersOf(walk)) {
-            if (send<bool()>(recognizer, SEL_("isEnabled")))
+            if (isEnabled(recognizer))
                 found.push_back(recognizer);
         }
     }
@@ -45,7 +46,7 @@ std::vector<Ref<Object>> gatherRecognizers(id view)
 bool stillWatching(id recognizer)
 {
     const long state = send<long()>(recognizer, SEL_("state"));
-    return send<bool()>(recognizer, SEL_("isEnabled"))
+    return isEnabled(recognizer)
         && (state == UIGestureRecognizerStatePossible || state == UIGestureRecognizerStateBegan
             || state == UIGestureRecognizerStateChanged);
 }

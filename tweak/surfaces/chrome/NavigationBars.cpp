@@ -6,6 +6,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -63,14 +64,12 @@ void roundCorners(id view)
 // A round, clear button showing the back chevron, which asks `navigator` to go back.
 id makeGlassBackButton(id navigator)
 {
-    id button = send<id(long)>(objc_getClass("UIButton"), SEL_("buttonWithType:"), kCustomButton);
+    id button = buttonWithType(kCustomButton);
     roundCorners(button);
     setBackgroundColor(button, clearColor());
     id chevron = send<id(id)>(objc_getClass("UIImage"), SEL_("systemImageNamed:"), NSStr("chevron.backward"));
-    send<void(id, unsigned long)>(button, SEL_("setImage:forState:"),
-        send<id(long)>(chevron, SEL_("imageWithRenderingMode:"), kAlwaysTemplate), kNormalState);
-    send<void(id, SEL, unsigned long)>(button, SEL_("addTarget:action:forControlEvents:"), navigator,
-        SEL_("_accessibility_triggerBackButton"), kTouchUpInside);
+    setImageForState(button, send<id(long)>(chevron, SEL_("imageWithRenderingMode:"), kAlwaysTemplate), kNormalState);
+    addTarget(button, navigator, SEL_("_accessibility_triggerBackButton"), kTouchUpInside);
     setTintColor(button, labelColor());
     return button;
 }

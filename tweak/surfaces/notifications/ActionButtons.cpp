@@ -1,5 +1,6 @@
 #include "tweak/surfaces/notifications/ActionButtons.h"
 
+#include "platform/toolkit/ControlMessages.h"
 #include "tweak/core/HostToolkit.h"
 #include "tweak/core/Settings.h"
 #include "tweak/surfaces/notifications/PlatterMaterial.h"
@@ -17,7 +18,7 @@ void platterActionLayoutTitleLabel(id self, SEL _cmd)
 {
     origPlatterActionLayoutTitleLabel(self, _cmd);
     if (tweakSettings.notificationEffects)
-        removeLayerFilters(send<id()>(self, SEL_("titleLabel")));
+        removeLayerFilters(titleLabelOf(self));
 }
 
 void cellActionLayoutBackgroundView(id self, SEL _cmd)

@@ -6,6 +6,7 @@
 #include "tweak/effects/GlassViews.h"
 #include "tweak/effects/MaterialRetune.h"
 
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -43,7 +44,7 @@ id coverSheetButtonInitWithFrame(id self, SEL _cmd, CGRect frame)
     if (!button || !tweakSettings.quickActionEffects)
         return button;
     AutoreleasePool pool;
-    showSelection(button, send<bool()>(button, SEL_("isSelected")));
+    showSelection(button, isSelected(button));
     id disc = glassMaterialView(button);
     if (!disc)
         return button; // no material view class in this process: nothing to place
