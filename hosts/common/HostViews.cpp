@@ -3,6 +3,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/materials/MTMaterialView.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIColor.h"
@@ -19,17 +20,14 @@ id makeView(Class cls, CGRect frame)
 
 id makeMaterialView(long recipe, double weighting, CGRect frame)
 {
-    id view = send<id(long, long, double)>(
-        MTMaterialViewClass(), SEL_("materialViewWithRecipe:configuration:initialWeighting:"), recipe, 1L, weighting);
+    id view = materialViewWithRecipe(recipe, 1L, weighting);
     setFrame(view, frame);
     return view;
 }
 
 id makeNamedMaterialView(const char* recipeName, double weighting, CGRect frame)
 {
-    id view = send<id(id, id, unsigned long, double, id)>(MTMaterialViewClass(),
-        SEL_("materialViewWithRecipeNamed:inBundle:options:initialWeighting:scaleAdjustment:"), NSStr(recipeName),
-        nullptr, 0UL, weighting, nullptr);
+    id view = materialViewWithRecipeNamed(NSStr(recipeName), nullptr, 0UL, weighting, nullptr);
     setFrame(view, frame);
     return view;
 }
@@ -59,12 +57,12 @@ CGRect insetRect(CGRect rect, UIEdgeInsets insets)
 
 void applyMaterialLook(id materialView, const MaterialLook& look)
 {
-    send<void(bool)>(materialView, SEL_("setInPlaceFilteringEnabled:"), look.inPlaceFilteringEnabled);
-    send<void(bool)>(materialView, SEL_("setRecipeDynamic:"), look.recipeDynamic);
-    send<void(long)>(materialView, SEL_("setRecipe:"), look.recipe);
-    send<void(double)>(materialView, SEL_("setWeighting:"), look.weighting);
-    send<void(id)>(materialView, SEL_("setGroupName:"), look.groupName ? NSStr(look.groupName) : nullptr);
-    send<void(id)>(materialView, SEL_("setGroupNameBase:"), look.groupNameBase ? NSStr(look.groupNameBase) : nullptr);
+    setInPlaceFilteringEnabled(materialView, look.inPlaceFilteringEnabled);
+    setRecipeDynamic(materialView, look.recipeDynamic);
+    setRecipe(materialView, look.recipe);
+    setWeighting(materialView, look.weighting);
+    setGroupName(materialView, look.groupName ? NSStr(look.groupName) : nullptr);
+    setGroupNameBase(materialView, look.groupNameBase ? NSStr(look.groupNameBase) : nullptr);
 }
 
 id addMaterialView(id view, const char* ivarName, const MaterialLook& look)

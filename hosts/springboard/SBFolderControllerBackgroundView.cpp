@@ -4,6 +4,7 @@
 #include "hosts/common/ViewMethods.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -20,8 +21,8 @@ void updateEffect(id self)
 {
     id wanted = send<id(bool)>(self, SEL_("currentEffectMaterialRecipeNameForHighQualityBlur:"), true);
     id materialLayer = layerOf(host::ivar(self, "_materialView"));
-    if (NSStringView(send<id()>(materialLayer, SEL_("recipeName"))) != NSStringView(wanted))
-        send<void(id)>(materialLayer, SEL_("setRecipeName:"), wanted);
+    if (NSStringView(recipeNameOf(materialLayer)) != NSStringView(wanted))
+        setRecipeName(materialLayer, wanted);
 }
 
 void setUp(id self)

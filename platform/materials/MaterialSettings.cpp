@@ -3,6 +3,7 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MTMaterialLayer.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/toolkit/ColorMessages.h"
 
 namespace device {
@@ -20,8 +21,7 @@ std::optional<MaterialSettings> materialSettingsOf(id layer)
 {
     if (!object_isKindOfClass(layer, MTMaterialLayerClass()))
         return std::nullopt;
-    id base = send<id()>(send<id()>(send<id()>(layer, SEL_("settingsInterpolator")), SEL_("finalSettings")),
-        SEL_("baseMaterialSettings"));
+    id base = baseMaterialSettingsOf(finalSettingsOf(settingsInterpolatorOf(layer)));
 
     MaterialSettings settings;
     settings.blurRadius = numberFor(base, "blurRadius");
@@ -35,7 +35,7 @@ std::optional<MaterialSettings> materialSettingsOf(id layer)
     double* rgba = settings.tint.data();
     if (!getRGBA(tint, rgba, rgba + 1, rgba + 2, rgba + 3))
         settings.tint = { 0, 0, 0, 0 };
-    settings.weighting = send<double()>(layer, SEL_("weighting"));
+    settings.weighting = weightingOf(layer);
     return settings;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
+#include "platform/materials/MaterialMessages.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -33,7 +35,7 @@ void removePrismBorders(id layer)
 
 id pinned(id view, id cell, const char* anchor)
 {
-    return send<id(id)>(send<id()>(view, sel(anchor)), SEL_("constraintEqualToAnchor:"), send<id()>(cell, sel(anchor)));
+    return constraintEqualToAnchor(send<id()>(view, sel(anchor)), send<id()>(cell, sel(anchor)));
 }
 
 id makeRowGlass(id cell, PrismBorders borders)
@@ -44,9 +46,8 @@ id makeRowGlass(id cell, PrismBorders borders)
     if (borders == PrismBorders::Removed)
         removePrismBorders(layerOf(glass));
     insertSubview(cell, glass, 0);
-    send<void(id)>(objc_getClass("NSLayoutConstraint"), SEL_("activateConstraints:"),
-        NSArrayOf({ pinned(glass, cell, "topAnchor"), pinned(glass, cell, "bottomAnchor"),
-            pinned(glass, cell, "leadingAnchor"), pinned(glass, cell, "trailingAnchor") }));
+    activateConstraints(NSArrayOf({ pinned(glass, cell, "topAnchor"), pinned(glass, cell, "bottomAnchor"),
+        pinned(glass, cell, "leadingAnchor"), pinned(glass, cell, "trailingAnchor") }));
     objc_setAssociatedObject(cell, &kRowGlassKey, glass, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
     return glass;
 }
@@ -56,9 +57,7 @@ id makeRowGlass(id cell, PrismBorders borders)
 id makePaneMaterialView(const char* recipe)
 {
     id bundle = send<id(id)>(objc_getClass("NSBundle"), SEL_("bundleWithPath:"), NSStr(kRecipeBundlePath));
-    id material = send<id(id, id, unsigned long, double, id)>(objc_getClass("MTMaterialView"),
-        SEL_("materialViewWithRecipeNamed:inBundle:options:initialWeighting:scaleAdjustment:"), NSStr(recipe), bundle,
-        0UL, 0.5, nullptr);
+    id material = materialViewWithRecipeNamed(NSStr(recipe), bundle, 0UL, 0.5, nullptr);
     setTranslatesAutoresizingMaskIntoConstraints(material, false);
     return material;
 }

@@ -21,6 +21,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
@@ -83,7 +84,7 @@ id linkAction(id page, const char* title, const char* link)
 
 id pin(id view, SEL anchor, id target)
 {
-    return send<id(id)>(send<id()>(view, anchor), SEL_("constraintEqualToAnchor:"), send<id()>(target, anchor));
+    return constraintEqualToAnchor(send<id()>(view, anchor), send<id()>(target, anchor));
 }
 
 // The links menu sits on the first row alone: a cell reused for another row loses its button.
@@ -110,9 +111,8 @@ void placeLinksButton(id self, id cell, id indexPath)
             NSArrayOf({ linkAction(self, "GitHub", kLinks.codeHostingProfile),
                 linkAction(self, "Twitter", kLinks.socialProfile) })));
     addSubview(content, button);
-    send<void(id)>(named("NSLayoutConstraint"), SEL_("activateConstraints:"),
-        NSArrayOf({ pin(button, SEL_("topAnchor"), content), pin(button, SEL_("bottomAnchor"), content),
-            pin(button, SEL_("leadingAnchor"), content), pin(button, SEL_("trailingAnchor"), content) }));
+    activateConstraints(NSArrayOf({ pin(button, SEL_("topAnchor"), content), pin(button, SEL_("bottomAnchor"), content),
+        pin(button, SEL_("leadingAnchor"), content), pin(button, SEL_("trailingAnchor"), content) }));
     objc_setAssociatedObject(cell, &kLinksButtonKey, button, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/services/AudioServices.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/TextMessages.h"
@@ -49,19 +50,15 @@ id newView(const char* className, CGRect frame)
 id anchor(id view, const char* name) { return send<id()>(view, sel(name)); }
 id equal(id view, const char* name, id other, const char* otherName, double constant = 0)
 {
-    return send<id(id, double)>(
-        anchor(view, name), SEL_("constraintEqualToAnchor:constant:"), anchor(other, otherName), constant);
+    return constraintEqualToAnchor(anchor(view, name), anchor(other, otherName), constant);
 }
-id sized(id view, const char* name, double constant)
-{
-    return send<id(double)>(anchor(view, name), SEL_("constraintEqualToConstant:"), constant);
-}
+id sized(id view, const char* name, double constant) { return constraintEqualToConstant(anchor(view, name), constant); }
 void activate(const std::vector<id>& constraints)
 {
     id list = NSMutableArrayNew();
     for (id constraint : constraints)
         send<void(id)>(list, SEL_("addObject:"), constraint);
-    send<void(id)>(named("NSLayoutConstraint"), SEL_("activateConstraints:"), list);
+    activateConstraints(list);
 }
 void noAutoresizing(id view) { setTranslatesAutoresizingMaskIntoConstraints(view, false); }
 void setLargeTitleAlways(id self)
@@ -116,8 +113,8 @@ void setupButtonMenu(id self, SEL)
     send<void(id)>(
         send<id()>(self, SEL_("navigationItem")), SEL_("setRightBarButtonItems:"), NSArrayOf({ item.get() }));
     id custom = send<id()>(item, SEL_("customView"));
-    send<void(bool)>(sized(custom, "widthAnchor", 44), SEL_("setActive:"), true);
-    send<void(bool)>(sized(custom, "heightAnchor", 44), SEL_("setActive:"), true);
+    setActive(sized(custom, "widthAnchor", 44), true);
+    setActive(sized(custom, "heightAnchor", 44), true);
 }
 
 id specifiers(id self, SEL) { return loadSpecifiersOnce(self, "Root"); }

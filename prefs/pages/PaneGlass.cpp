@@ -4,6 +4,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIFont.h"
@@ -21,16 +22,13 @@ constexpr double kTopBlurBandHeight = 140;
 constexpr char kTopBlurBandKey = 0;
 
 id anchor(id view, const char* name) { return send<id()>(view, sel(name)); }
-id equal(id first, id second, double constant = 0)
-{
-    return send<id(id, double)>(first, SEL_("constraintEqualToAnchor:constant:"), second, constant);
-}
+id equal(id first, id second, double constant = 0) { return constraintEqualToAnchor(first, second, constant); }
 void activate(const std::vector<id>& constraints)
 {
     id list = NSMutableArrayNew();
     for (id constraint : constraints)
         send<void(id)>(list, SEL_("addObject:"), constraint);
-    send<void(id)>(objc_getClass("NSLayoutConstraint"), SEL_("activateConstraints:"), list);
+    activateConstraints(list);
 }
 
 } // namespace
@@ -64,7 +62,7 @@ void addTopBlurBand(id page)
     activate({ equal(anchor(band, "topAnchor"), anchor(view, "topAnchor")),
         equal(anchor(band, "leadingAnchor"), anchor(view, "leadingAnchor")),
         equal(anchor(band, "trailingAnchor"), anchor(view, "trailingAnchor")),
-        send<id(double)>(anchor(band, "heightAnchor"), SEL_("constraintEqualToConstant:"), kTopBlurBandHeight) });
+        constraintEqualToConstant(anchor(band, "heightAnchor"), kTopBlurBandHeight) });
     objc_setAssociatedObject(page, &kTopBlurBandKey, band, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
 }
 
@@ -79,8 +77,8 @@ void addHeaderLabel(id header, id text, double width)
     addSubview(header, label.get());
     activate({ equal(anchor(label, "bottomAnchor"), anchor(header, "topAnchor"), 16),
         equal(anchor(label, "leadingAnchor"), anchor(header, "leadingAnchor"), 16),
-        send<id(double)>(anchor(label, "widthAnchor"), SEL_("constraintEqualToConstant:"), width),
-        send<id(double)>(anchor(label, "heightAnchor"), SEL_("constraintEqualToConstant:"), 44.0) });
+        constraintEqualToConstant(anchor(label, "widthAnchor"), width),
+        constraintEqualToConstant(anchor(label, "heightAnchor"), 44.0) });
 }
 
 } // namespace lumiqa

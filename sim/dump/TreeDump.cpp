@@ -6,6 +6,7 @@
 #include "sim/dump/ViewKindDump.h"
 
 #include "platform/foundation/NSArray.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/LayoutConstraints.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -92,8 +93,7 @@ nlohmann::json TreeDump::view(id view)
         { "alpha", send<double()>(view, SEL_("alpha")) },
         { "clipsToBounds", send<bool()>(view, SEL_("clipsToBounds")) },
         { "userInteractionEnabled", send<bool()>(view, SEL_("isUserInteractionEnabled")) },
-        { "translatesAutoresizingMaskIntoConstraints",
-            send<bool()>(view, SEL_("translatesAutoresizingMaskIntoConstraints")) },
+        { "translatesAutoresizingMaskIntoConstraints", translatesAutoresizingMaskIntoConstraints(view) },
         { "backgroundColor", colourJson(send<id()>(view, SEL_("backgroundColor"))) },
         { "tintColor", colourJson(send<id()>(view, SEL_("tintColor"))) },
         { "constraints", device::activeConstraintCount(view) },

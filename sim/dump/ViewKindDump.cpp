@@ -8,6 +8,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MTBaseMaterialSettings.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UIImage.h"
@@ -103,19 +104,18 @@ void addViewKindFields(nlohmann::json& out, id view, DumpIds& ids)
 nlohmann::json materialJson(id view)
 {
     nlohmann::json out {
-        { "recipe", send<long()>(view, SEL_("recipe")) },
-        { "recipeName", textJson(send<id()>(view, SEL_("recipeName"))) },
-        { "recipeDynamic", send<bool()>(view, SEL_("recipeDynamic")) },
-        { "inPlaceFilteringEnabled", send<bool()>(view, SEL_("isInPlaceFilteringEnabled")) },
-        { "weighting", send<double()>(view, SEL_("weighting")) },
-        { "groupName", textJson(send<id()>(view, SEL_("groupName"))) },
-        { "groupNameBase", textJson(send<id()>(view, SEL_("groupNameBase"))) },
+        { "recipe", recipeOf(view) },
+        { "recipeName", textJson(recipeNameOf(view)) },
+        { "recipeDynamic", isRecipeDynamic(view) },
+        { "inPlaceFilteringEnabled", isInPlaceFilteringEnabled(view) },
+        { "weighting", weightingOf(view) },
+        { "groupName", textJson(groupNameOf(view)) },
+        { "groupNameBase", textJson(groupNameBaseOf(view)) },
     };
     // The settings as the host reaches them: layer -> interpolator -> final settings -> base.
     id layer = layerOf(view);
-    id interpolator
-        = respondsTo(layer, SEL_("settingsInterpolator")) ? send<id()>(layer, SEL_("settingsInterpolator")) : nullptr;
-    id base = send<id()>(send<id()>(interpolator, SEL_("finalSettings")), SEL_("baseMaterialSettings"));
+    id interpolator = respondsTo(layer, SEL_("settingsInterpolator")) ? settingsInterpolatorOf(layer) : nullptr;
+    id base = baseMaterialSettingsOf(finalSettingsOf(interpolator));
     nlohmann::json settings = nlohmann::json::object();
     for (const std::string& key : device::materialSettingKeys()) {
         if (id value = send<id(id)>(base, SEL_("valueForKey:"), NSStr(key)))

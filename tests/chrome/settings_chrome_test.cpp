@@ -10,10 +10,12 @@
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSString.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/preferences/PSListController.h"
 #include "platform/preferences/PSSpecifier.h"
 #include "platform/substrate/TweakLoader.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
@@ -245,7 +247,7 @@ TEST_F(SettingsChrome, ThePanesBackButtonIsARoundGlassChevronThatGoesBack)
     ASSERT_GT(buttonFrame.size.height, 0);
     EXPECT_EQ(frameOf(glass[0]), CGRectMake(12, 0, 44, buttonFrame.size.height));
     EXPECT_EQ(send<long()>(glass[0], SEL_("buttonType")), UIButtonTypeCustom);
-    EXPECT_FALSE(send<bool()>(glass[0], SEL_("translatesAutoresizingMaskIntoConstraints")));
+    EXPECT_FALSE(translatesAutoresizingMaskIntoConstraints(glass[0]));
     EXPECT_DOUBLE_EQ(cornerRadiusOf(layerOf(glass[0])), 22);
     EXPECT_TRUE(send<bool()>(layerOf(glass[0]), SEL_("masksToBounds")));
     EXPECT_EQ(send<id()>(glass[0], SEL_("backgroundColor")), clearColor());
@@ -260,9 +262,9 @@ TEST_F(SettingsChrome, ThePanesBackButtonIsARoundGlassChevronThatGoesBack)
 
     id material = subviewRefsOf(glass[0]).front();
     EXPECT_EQ(object_getClass(material), objc_getClass("MTMaterialView")) << "behind the chevron";
-    EXPECT_EQ(NSStringView(send<id()>(material, SEL_("recipeName"))), "modules");
-    EXPECT_DOUBLE_EQ(send<double()>(material, SEL_("weighting")), 0.5);
-    EXPECT_FALSE(send<bool()>(material, SEL_("translatesAutoresizingMaskIntoConstraints")));
+    EXPECT_EQ(NSStringView(recipeNameOf(material)), "modules");
+    EXPECT_DOUBLE_EQ(weightingOf(material), 0.5);
+    EXPECT_FALSE(translatesAutoresizingMaskIntoConstraints(material));
     EXPECT_EQ(frameOf(material), CGRectMake(0, 0, 44, buttonFrame.size.height));
     EXPECT_TRUE(send<bool()>(layerOf(material), SEL_("continuousCorners")));
     EXPECT_DOUBLE_EQ(cornerRadiusOf(layerOf(material)), 22);

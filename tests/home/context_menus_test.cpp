@@ -9,6 +9,8 @@
 #include "hosts/springboard/menus/SBIconView.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/materials/MaterialMessages.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -44,7 +46,7 @@ TEST_F(ContextMenus, AnIconsMenuSitsOnGlassTallerThanItsClipWithTheHostsLookHidd
     id list = listOf(container);
     id background = send<id()>(list, SEL_("backgroundView"));
     id clip = send<id()>(list, SEL_("materialClipView"));
-    id material = send<id()>(list, SEL_("materialView"));
+    id material = materialViewOf(list);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(subviewsOf(list).front(), clip) << "behind every other subview";
     EXPECT_EQ(subviewsOf(clip), std::vector<id> { material });
@@ -57,10 +59,10 @@ TEST_F(ContextMenus, AnIconsMenuSitsOnGlassTallerThanItsClipWithTheHostsLookHidd
         EXPECT_TRUE(send<bool()>(layer, SEL_("masksToBounds")));
     }
     EXPECT_EQ(glass::rgbaOf(send<id()>(layerOf(clip), SEL_("backgroundColor")))[3], 0.0) << "clear";
-    EXPECT_FALSE(send<bool()>(clip, SEL_("translatesAutoresizingMaskIntoConstraints")));
+    EXPECT_FALSE(translatesAutoresizingMaskIntoConstraints(clip));
 
-    EXPECT_EQ(send<long()>(material, SEL_("recipe")), 21);
-    EXPECT_EQ(send<double()>(material, SEL_("weighting")), 0.5);
+    EXPECT_EQ(recipeOf(material), 21);
+    EXPECT_EQ(weightingOf(material), 0.5);
     EXPECT_TRUE(send<bool()>(material, SEL_("clipsToBounds")));
     const CGRect covered = frameOf(background);
     EXPECT_GT(covered.size.height, 0);
@@ -124,7 +126,7 @@ TEST_F(ContextMenus, DismissalMovesTheListOutOfItsWindowAndLeavesASecondPairInFr
     ASSERT_GE(subviews.size(), 2u);
     EXPECT_EQ(subviews[0], secondClip) << "the newer pair goes behind the earlier one";
     EXPECT_EQ(subviews[1], firstClip);
-    EXPECT_EQ(subviewsOf(secondClip), std::vector<id> { send<id()>(list.get(), SEL_("materialView")) });
+    EXPECT_EQ(subviewsOf(secondClip), std::vector<id> { materialViewOf(list.get()) });
     EXPECT_EQ(subviewsOf(firstClip).size(), 1u);
 }
 
@@ -167,7 +169,7 @@ TEST_F(ContextMenus, AListWithoutABackgroundViewKeepsTheHostsLook)
     const size_t subviewsBefore = subviewsOf(list).size();
     moveIntoWindow(list);
     EXPECT_EQ(send<id()>(list, SEL_("materialClipView")), nullptr);
-    EXPECT_EQ(send<id()>(list, SEL_("materialView")), nullptr);
+    EXPECT_EQ(materialViewOf(list), nullptr);
     EXPECT_EQ(subviewsOf(list).size(), subviewsBefore);
     EXPECT_EQ(alphaOf(send<id()>(list, SEL_("shadowView"))), 1.0);
 }

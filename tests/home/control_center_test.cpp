@@ -10,6 +10,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
 #include <nlohmann/json.hpp>
@@ -59,15 +60,13 @@ TEST_F(ControlCenter, AModuleMaterialOnTheGlassRecipeIsNoLongerTunedOrDecoratedA
 {
     id tile = laidOut("CCUIContentModuleContentContainerView", CGRectMake(24, 90, 163, 163));
     id layer = layerOf(field(tile, "_moduleMaterialView"));
-    EXPECT_EQ(textOf(send<id()>(layer, SEL_("recipeName"))), "clearGlass");
+    EXPECT_EQ(textOf(recipeNameOf(layer)), "clearGlass");
     EXPECT_EQ(send<id()>(layer, SEL_("shadowPath")), nullptr);
     EXPECT_EQ(send<double()>(layer, SEL_("borderWidth")), 0.0);
 
     // The same host material left on "modules" is decorated as before.
     id plain = laidOut("UIView", CGRectMake(0, 0, 100, 100));
-    id modules = send<id(id, id, unsigned long, double, id)>(objc_getClass("MTMaterialView"),
-        SEL_("materialViewWithRecipeNamed:inBundle:options:initialWeighting:scaleAdjustment:"), NSStr("modules"),
-        nullptr, 0UL, 1.0, nullptr);
+    id modules = materialViewWithRecipeNamed(NSStr("modules"), nullptr, 0UL, 1.0, nullptr);
     addSubview(plain, modules);
     layoutPass(windowOf(plain));
     EXPECT_NE(send<id()>(layerOf(modules), SEL_("shadowPath")), nullptr);

@@ -6,6 +6,7 @@
 #include "tests/support/UniqueNames.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -30,7 +31,7 @@ TEST_F(CoverSheetButtons, WithTheSwitchOffTheButtonIsTheHostsOwn)
 {
     setSetting("quickActionEffects", false);
     id button = makeButton();
-    EXPECT_EQ(send<id()>(button, SEL_("materialView")), nullptr);
+    EXPECT_EQ(materialViewOf(button), nullptr);
     const std::vector<id> subviews = glass::subviewsOf(button);
     ASSERT_EQ(subviews.size(), 2u);
     EXPECT_EQ(subviews[0], effectViewOf(button));
@@ -46,7 +47,7 @@ TEST_F(CoverSheetButtons, AButtonMadeWhileOnHasOneDiscBehindItsViewsWhateverItsF
     for (const CGRect frame : { CGRectMake(28, 730, 86, 86), CGRectMake(0, 0, 160, 60), CGRectZero }) {
         SCOPED_TRACE(testing::PrintToString(frame));
         id button = makeButton(frame);
-        id disc = send<id()>(button, SEL_("materialView"));
+        id disc = materialViewOf(button);
         ASSERT_NE(disc, nullptr);
         const std::vector<id> subviews = glass::subviewsOf(button);
         ASSERT_EQ(subviews.size(), 3u) << "the disc, the host's effect view and its glyph";
@@ -63,7 +64,7 @@ TEST_F(CoverSheetButtons, AButtonMadeWhileOnHasOneDiscBehindItsViewsWhateverItsF
 TEST_F(CoverSheetButtons, TheDiscStaysWhereItWasMadeThroughLayoutAndResizing)
 {
     id button = makeButton();
-    id disc = send<id()>(button, SEL_("materialView"));
+    id disc = materialViewOf(button);
     setFrame(button, CGRectMake(20, 700, 120, 120));
     layoutPass(moveIntoWindow(button));
     layoutPass(windowOf(button));
@@ -84,14 +85,14 @@ TEST_F(CoverSheetButtons, TheEffectViewFollowsEachSelectionWhileOn)
     setSetting("quickActionEffects", false);
     setSelected(button, true);
     EXPECT_EQ(effectAlpha(button), 1.0);
-    EXPECT_NE(send<id()>(button, SEL_("materialView")), nullptr);
+    EXPECT_NE(materialViewOf(button), nullptr);
 
     // On again: from the next selection, but an old button made while off gets no disc.
     id madeWhileOff = makeButton();
     setSetting("quickActionEffects", true);
     setSelected(madeWhileOff, true);
     EXPECT_EQ(effectAlpha(madeWhileOff), 0.25);
-    EXPECT_EQ(send<id()>(madeWhileOff, SEL_("materialView")), nullptr);
+    EXPECT_EQ(materialViewOf(madeWhileOff), nullptr);
 }
 
 // A host button that is already selected as its initialiser returns: a subclass whose
@@ -114,7 +115,7 @@ TEST_F(CoverSheetButtons, AButtonSelectedAsItIsMadeStartsFaint)
     id button = objc_autorelease(send<id(CGRect)>(
         send<id()>(alwaysSelectedButtonClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 86, 86)));
     EXPECT_EQ(effectAlpha(button), 0.25);
-    EXPECT_NE(send<id()>(button, SEL_("materialView")), nullptr);
+    EXPECT_NE(materialViewOf(button), nullptr);
 }
 
 } // namespace

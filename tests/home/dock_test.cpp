@@ -6,6 +6,8 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
+#include "platform/materials/MaterialMessages.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutConstraints.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -66,7 +68,7 @@ TEST_F(Dock, FirstMoveLaysOneRimOnTopOverTheBackgroundsInsetSpan)
     EXPECT_EQ(object_getClass(rim), objc_getClass("UIView")) << "a plain view, no material";
     EXPECT_EQ(glass::subviewsOf(dock).back(), rim);
     EXPECT_EQ(glass::countOf(dock, rim), 1);
-    EXPECT_FALSE(send<bool()>(rim, SEL_("translatesAutoresizingMaskIntoConstraints")));
+    EXPECT_FALSE(translatesAutoresizingMaskIntoConstraints(rim));
     EXPECT_FALSE(send<bool()>(rim, SEL_("isUserInteractionEnabled")));
 
     id rimLayer = layerOf(rim);
@@ -133,7 +135,7 @@ TEST_F(Dock, EveryLayoutRetunesTheBackgroundOverTheHostsOwnValues)
 {
     id dock = dockInWindow();
     EXPECT_EQ(valuesOf(backgroundOf(dock)), kRetuned);
-    send<void(long)>(backgroundOf(dock), SEL_("setRecipe:"), 7);
+    setRecipe(backgroundOf(dock), 7);
     layoutPass(windowOf(dock));
     EXPECT_EQ(valuesOf(backgroundOf(dock)), kRetuned);
 }

@@ -5,6 +5,7 @@
 #include "tests/support/SpringBoardHost.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
 #include <ostream>
@@ -89,7 +90,7 @@ MaterialValues valuesAfterRestyle(const Surface& surface)
     id made = surface.make();
     id material = surface.material(made);
     EXPECT_NE(material, nullptr);
-    send<void(long)>(material, SEL_("setRecipe:"), 2L);
+    setRecipe(material, 2L);
     surface.restyle(made);
     return valuesOf(material);
 }

@@ -6,7 +6,9 @@
 #include "tests/support/SpringBoardHost.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/toolkit/CGPath.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutConstraints.h"
 #include "platform/toolkit/NSLayoutConstraint.h"
@@ -23,21 +25,19 @@ using glass::layerOf;
 constexpr CGRect kBackdropFrame = CGRectMake(30, 700, 330, 64);
 constexpr std::array<double, 4> kWhite { 1, 1, 1, 1 };
 
-id materialOf(id view) { return send<id()>(view, SEL_("materialView")); }
-
 // Every active constraint of `material` ties one of its edges to the same edge of `target`,
 // with no constant; answers how many there are.
 long expectPinnedTo(id material, id target)
 {
     const auto constraints = device::activeConstraintsOf(material);
     for (const Ref<Object>& constraint : constraints) {
-        EXPECT_EQ(send<id()>(constraint, SEL_("secondItem")), target);
-        const long attribute = send<long()>(constraint, SEL_("firstAttribute"));
-        EXPECT_EQ(send<long()>(constraint, SEL_("secondAttribute")), attribute);
+        EXPECT_EQ(secondItemOf(constraint), target);
+        const long attribute = firstAttributeOf(constraint);
+        EXPECT_EQ(secondAttributeOf(constraint), attribute);
         EXPECT_TRUE(attribute == NSLayoutAttributeTop || attribute == NSLayoutAttributeBottom
             || attribute == NSLayoutAttributeLeading || attribute == NSLayoutAttributeTrailing)
             << device::layoutAttributeName(attribute);
-        EXPECT_EQ(send<double()>(constraint, SEL_("constant")), 0);
+        EXPECT_EQ(constantOf(constraint), 0);
     }
     return static_cast<long>(constraints.size());
 }
@@ -50,19 +50,19 @@ TEST_F(HomeScreenMaterial, FirstMoveLaysOneGlassBeneathTheHostViewsPinnedToTheWh
     const size_t hostSubviews = glass::subviewsOf(backdrop).size();
     id window = moveIntoWindow(backdrop);
 
-    id material = materialOf(backdrop);
+    id material = materialViewOf(backdrop);
     ASSERT_NE(material, nullptr);
     EXPECT_TRUE(send<bool(Class)>(material, SEL_("isKindOfClass:"), objc_getClass("MTMaterialView")));
     ASSERT_EQ(glass::subviewsOf(backdrop).size(), hostSubviews + 1);
     EXPECT_EQ(glass::subviewsOf(backdrop).front(), material);
 
-    EXPECT_EQ(send<long()>(material, SEL_("recipe")), 21);
-    EXPECT_EQ(send<double()>(material, SEL_("weighting")), 0.5);
-    EXPECT_TRUE(send<bool()>(material, SEL_("recipeDynamic")));
-    EXPECT_FALSE(send<bool()>(material, SEL_("isInPlaceFilteringEnabled")));
-    EXPECT_EQ(send<id()>(material, SEL_("groupName")), nullptr);
-    EXPECT_EQ(send<id()>(material, SEL_("groupNameBase")), nullptr);
-    EXPECT_FALSE(send<bool()>(material, SEL_("translatesAutoresizingMaskIntoConstraints")));
+    EXPECT_EQ(recipeOf(material), 21);
+    EXPECT_EQ(weightingOf(material), 0.5);
+    EXPECT_TRUE(isRecipeDynamic(material));
+    EXPECT_FALSE(isInPlaceFilteringEnabled(material));
+    EXPECT_EQ(groupNameOf(material), nullptr);
+    EXPECT_EQ(groupNameBaseOf(material), nullptr);
+    EXPECT_FALSE(translatesAutoresizingMaskIntoConstraints(material));
     EXPECT_TRUE(send<bool()>(material, SEL_("clipsToBounds")));
 
     id layer = layerOf(material);
@@ -91,25 +91,25 @@ TEST_F(HomeScreenMaterial, EveryMoveRestylesTheSameGlassBackAtTheBottomWithFourM
 {
     id backdrop = glass::makeView("SBHomeScreenMaterialView", kBackdropFrame);
     moveIntoWindow(backdrop);
-    id material = materialOf(backdrop);
+    id material = materialViewOf(backdrop);
     ASSERT_NE(material, nullptr);
 
     // The host lays a view of its own at the bottom, and something changes the glass.
     id hostView = glass::makeView("UIView", CGRectZero);
     insertSubview(backdrop, hostView, 0L);
     setCornerRadius(layerOf(material), 3);
-    send<void(long)>(material, SEL_("setRecipe:"), 2);
+    setRecipe(material, 2);
 
     id whiteTint = field(backdrop, "_whiteTintView");
     auto expectRestyledAtTheBottom = [&](long constraints) {
-        EXPECT_EQ(materialOf(backdrop), material) << "made once, kept";
+        EXPECT_EQ(materialViewOf(backdrop), material) << "made once, kept";
         EXPECT_EQ(glass::countOf(backdrop, material), 1);
         const auto subviews = glass::subviewsOf(backdrop);
         ASSERT_GE(subviews.size(), 2u);
         EXPECT_EQ(subviews[0], material);
         EXPECT_EQ(subviews[1], hostView) << "the host's view now lies above the glass";
         EXPECT_EQ(cornerRadiusOf(layerOf(material)), 12.5);
-        EXPECT_EQ(send<long()>(material, SEL_("recipe")), 21);
+        EXPECT_EQ(recipeOf(material), 21);
         EXPECT_EQ(expectPinnedTo(material, whiteTint), constraints);
     };
     removeFromSuperview(backdrop); // out of the window is a move too
@@ -164,7 +164,7 @@ TEST_F(HomeScreenMaterial, MissingFieldsSkipOnlyTheirOwnSteps)
     id window = moveIntoWindow(backdrop);
     layoutPass(window);
 
-    id material = materialOf(backdrop);
+    id material = materialViewOf(backdrop);
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(glass::subviewsOf(backdrop).front(), material);
     EXPECT_EQ(device::activeConstraintCount(material), 0) << "nothing to pin to";
@@ -180,8 +180,8 @@ TEST_F(HomeScreenMaterial, RestyledWithEverySurfaceSwitchOff)
     id backdrop = glass::makeView("SBHomeScreenMaterialView", kBackdropFrame);
     id window = moveIntoWindow(backdrop);
     layoutPass(window);
-    ASSERT_NE(materialOf(backdrop), nullptr);
-    EXPECT_EQ(glass::subviewsOf(backdrop).front(), materialOf(backdrop));
+    ASSERT_NE(materialViewOf(backdrop), nullptr);
+    EXPECT_EQ(glass::subviewsOf(backdrop).front(), materialViewOf(backdrop));
     EXPECT_TRUE(isHidden(field(backdrop, "_whiteTintView")));
 }
 

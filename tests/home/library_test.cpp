@@ -5,6 +5,8 @@
 #include "tests/support/SpringBoardHost.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/materials/MaterialMessages.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutConstraints.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -29,7 +31,6 @@ id makeCategory()
     return objc_autorelease(
         send<id()>(send<id()>(objc_getClass("SBHLibraryCategoryIconViewController"), SEL_("alloc")), SEL_("init")));
 }
-id materialOf(id category) { return send<id()>(category, SEL_("materialView")); }
 id hostBackgroundOf(id category) { return field(category, "_backgroundView"); }
 id viewOf(id category) { return send<id()>(category, SEL_("view")); }
 
@@ -53,7 +54,7 @@ id appear(id category, id window = nullptr)
 // the background, with the background's radius and the look of clipped continuous corners.
 void expectGlassOverBackground(id category)
 {
-    id material = materialOf(category);
+    id material = materialViewOf(category);
     id background = hostBackgroundOf(category);
     ASSERT_NE(material, nullptr);
     ASSERT_NE(background, nullptr);
@@ -118,12 +119,12 @@ TEST_F(LibraryCategories, APodShownByTheHostAnswersHiddenAndEndsEveryLayoutPassH
 TEST_F(LibraryCategories, TheGlassIsMadeAtInitAndPlacedOverTheHiddenBackgroundAtAppearance)
 {
     id category = makeCategory();
-    id material = materialOf(category);
+    id material = materialViewOf(category);
     ASSERT_NE(material, nullptr);
     EXPECT_TRUE(object_isKindOfClass(material, objc_getClass("MTMaterialView")));
-    EXPECT_EQ(send<long()>(material, SEL_("recipe")), 21);
-    EXPECT_EQ(send<double()>(material, SEL_("weighting")), 0.5);
-    EXPECT_FALSE(send<bool()>(material, SEL_("translatesAutoresizingMaskIntoConstraints")));
+    EXPECT_EQ(recipeOf(material), 21);
+    EXPECT_EQ(weightingOf(material), 0.5);
+    EXPECT_FALSE(translatesAutoresizingMaskIntoConstraints(material));
 
     EXPECT_EQ(glass::countOf(viewOf(category), material), 0) << "placed only when the controller appears";
     id background = hostBackgroundOf(category);
@@ -143,12 +144,12 @@ TEST_F(LibraryCategories, EveryAppearancePutsTheOneGlassBackAboveTheBackground)
 {
     id category = makeCategory();
     id window = appear(category);
-    id material = materialOf(category);
+    id material = materialViewOf(category);
     send<void(id)>(viewOf(category), SEL_("bringSubviewToFront:"), material);
     setHidden(hostBackgroundOf(category), false);
 
     appear(category, window);
-    EXPECT_EQ(materialOf(category), material) << "made once";
+    EXPECT_EQ(materialViewOf(category), material) << "made once";
     expectGlassOverBackground(category);
     EXPECT_EQ(device::activeConstraintCount(material), 8) << "four more beside the first four";
     layoutPass(window);
@@ -166,7 +167,7 @@ TEST_F(LibraryCategories, TheBackgroundGetterHidesOrShowsTheHostsViewByTheSwitch
     setSetting("libraryEffects", false);
     EXPECT_EQ(send<id()>(category, SEL_("backgroundView")), background);
     EXPECT_FALSE(hostHidden(background)) << "shown again, though it had been hidden";
-    EXPECT_EQ(indexIn(viewOf(category), materialOf(category)), indexIn(viewOf(category), background) + 1)
+    EXPECT_EQ(indexIn(viewOf(category), materialViewOf(category)), indexIn(viewOf(category), background) + 1)
         << "the glass stays where it is";
 
     setSetting("libraryEffects", true);
@@ -178,19 +179,19 @@ TEST_F(LibraryCategories, AControllerMadeWithTheSwitchOffGetsItsGlassOnceTheSwit
 {
     setSetting("libraryEffects", false);
     id category = makeCategory();
-    EXPECT_EQ(materialOf(category), nullptr);
+    EXPECT_EQ(materialViewOf(category), nullptr);
     const auto hostSubviews = glass::subviewsOf(viewOf(category));
     id window = appear(category);
-    EXPECT_EQ(materialOf(category), nullptr);
+    EXPECT_EQ(materialViewOf(category), nullptr);
     EXPECT_EQ(glass::subviewsOf(viewOf(category)), hostSubviews) << "the host's look";
     EXPECT_FALSE(hostHidden(hostBackgroundOf(category)));
 
     setSetting("libraryEffects", true);
     appear(category, window);
     expectGlassOverBackground(category);
-    EXPECT_EQ(send<long()>(materialOf(category), SEL_("recipe")), 21);
-    EXPECT_FALSE(send<bool()>(materialOf(category), SEL_("translatesAutoresizingMaskIntoConstraints")));
-    EXPECT_EQ(device::activeConstraintCount(materialOf(category)), 4);
+    EXPECT_EQ(recipeOf(materialViewOf(category)), 21);
+    EXPECT_FALSE(translatesAutoresizingMaskIntoConstraints(materialViewOf(category)));
+    EXPECT_EQ(device::activeConstraintCount(materialViewOf(category)), 4);
 }
 
 } // namespace

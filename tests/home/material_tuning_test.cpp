@@ -6,6 +6,7 @@
 
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/PropertyList.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/materials/MaterialSettings.h"
 #include "platform/toolkit/CGPath.h"
 #include "platform/toolkit/LayerMessages.h"
@@ -25,9 +26,7 @@ using glass::layerOf;
 // its own so its layer has heard layoutSublayers.
 id materialNamed(const char* recipeName)
 {
-    id view = send<id(id, id, unsigned long, double, id)>(objc_getClass("MTMaterialView"),
-        SEL_("materialViewWithRecipeNamed:inBundle:options:initialWeighting:scaleAdjustment:"), NSStr(recipeName),
-        nullptr, 0ul, 1.0, nullptr);
+    id view = materialViewWithRecipeNamed(NSStr(recipeName), nullptr, 0ul, 1.0, nullptr);
     setFrame(view, CGRectMake(0, 0, 120, 80));
     setCornerRadius(layerOf(view), 18);
     layoutPass(moveIntoWindow(view));
@@ -44,8 +43,7 @@ device::MaterialSettings settingsOf(id view)
 // The number kind of one base setting as the layer's configuration left it.
 NSNumberKind kindOf(id view, const char* key)
 {
-    id base = send<id()>(send<id()>(send<id()>(layerOf(view), SEL_("settingsInterpolator")), SEL_("finalSettings")),
-        SEL_("baseMaterialSettings"));
+    id base = baseMaterialSettingsOf(finalSettingsOf(settingsInterpolatorOf(layerOf(view))));
     id value = send<id(id)>(base, SEL_("valueForKey:"), NSStr(key));
     EXPECT_TRUE(isNSNumber(value)) << key;
     return NSNumberKindOf(value);
@@ -55,7 +53,7 @@ NSNumberKind kindOf(id view, const char* key)
 void reconfigure(id view)
 {
     id layer = layerOf(view);
-    send<void(id)>(layer, SEL_("setRecipeName:"), send<id()>(layer, SEL_("recipeName")));
+    setRecipeName(layer, recipeNameOf(layer));
 }
 
 TEST_F(MaterialTuning, EachRecipeGetsItsOwnValuesInTheirKinds)
@@ -193,7 +191,7 @@ TEST_F(MaterialTuning, TheOpenFolderDrawsTheRetunedBackgroundWhileFolderEffectsI
     EXPECT_EQ(recipeFor(folder, false), "modulesBackground");
     layoutPass(moveIntoWindow(folder));
     id material = materialOf(folder);
-    EXPECT_EQ(glass::textOf(send<id()>(layerOf(material), SEL_("recipeName"))), "modulesBackground");
+    EXPECT_EQ(glass::textOf(recipeNameOf(layerOf(material))), "modulesBackground");
     EXPECT_DOUBLE_EQ(settingsOf(material).blurRadius, 4.3) << "and with it that recipe's retune";
 
     setSetting("folderEffects", false);
@@ -201,7 +199,7 @@ TEST_F(MaterialTuning, TheOpenFolderDrawsTheRetunedBackgroundWhileFolderEffectsI
     EXPECT_EQ(recipeFor(folder, false), "folderBackgroundReduced");
     id plain = glass::makeView("SBFolderControllerBackgroundView", CGRectMake(0, 0, 390, 844));
     layoutPass(moveIntoWindow(plain));
-    EXPECT_EQ(glass::textOf(send<id()>(layerOf(materialOf(plain)), SEL_("recipeName"))), "folderBackground");
+    EXPECT_EQ(glass::textOf(recipeNameOf(layerOf(materialOf(plain)))), "folderBackground");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tests/support/SpringBoardHost.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -154,7 +155,7 @@ MaterialValues valuesAfterRestyle(const Surface& surface)
     surface.restyle(owner);
     id material = surface.material(owner);
     EXPECT_NE(material, nullptr);
-    send<void(long)>(material, SEL_("setRecipe:"), 7L);
+    setRecipe(material, 7L);
     surface.restyle(owner);
     return valuesOf(material);
 }

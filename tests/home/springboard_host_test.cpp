@@ -10,6 +10,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/substrate/Substrate.h"
 #include "platform/toolkit/LayerMessages.h"
@@ -129,22 +130,22 @@ TEST_F(HostClasses, TheDocksLayoutPutsItsOwnBackgroundMaterialBackOnEveryPass)
     id background = send<id()>(dock, SEL_("backgroundView"));
     ASSERT_NE(background, nullptr);
 
-    send<void(bool)>(background, SEL_("setInPlaceFilteringEnabled:"), true);
-    send<void(bool)>(background, SEL_("setRecipeDynamic:"), false);
-    send<void(long)>(background, SEL_("setRecipe:"), 21L);
-    send<void(double)>(background, SEL_("setWeighting:"), 0.5);
-    send<void(id)>(background, SEL_("setGroupName:"), nullptr);
-    send<void(id)>(background, SEL_("setGroupNameBase:"), nullptr);
+    setInPlaceFilteringEnabled(background, true);
+    setRecipeDynamic(background, false);
+    setRecipe(background, 21L);
+    setWeighting(background, 0.5);
+    setGroupName(background, nullptr);
+    setGroupNameBase(background, nullptr);
     id configuration = field(dock, "_visualConfiguration");
     send<void(UIEdgeInsets)>(configuration, SEL_("setDockBackgroundViewInsets:"), UIEdgeInsetsMake(0, 12, 10, 8));
     layoutPass(window);
 
-    EXPECT_FALSE(send<bool()>(background, SEL_("isInPlaceFilteringEnabled")));
-    EXPECT_TRUE(send<bool()>(background, SEL_("recipeDynamic")));
-    EXPECT_EQ(send<long()>(background, SEL_("recipe")), 2);
-    EXPECT_EQ(send<double()>(background, SEL_("weighting")), 1.0);
-    EXPECT_EQ(NSStringView(send<id()>(background, SEL_("groupName"))), "dock");
-    EXPECT_EQ(NSStringView(send<id()>(background, SEL_("groupNameBase"))), "dock");
+    EXPECT_FALSE(isInPlaceFilteringEnabled(background));
+    EXPECT_TRUE(isRecipeDynamic(background));
+    EXPECT_EQ(recipeOf(background), 2);
+    EXPECT_EQ(weightingOf(background), 1.0);
+    EXPECT_EQ(NSStringView(groupNameOf(background)), "dock");
+    EXPECT_EQ(NSStringView(groupNameBaseOf(background)), "dock");
     EXPECT_EQ(frameOf(background), CGRectMake(12, 0, 370, 96));
     const UIEdgeInsets insets = send<UIEdgeInsets()>(configuration, SEL_("dockBackgroundViewInsets"));
     EXPECT_EQ(insets.left, 12);
@@ -177,12 +178,12 @@ void switchSurfacesOff()
 void expectLook(id material, long recipe, const char* groupName)
 {
     ASSERT_NE(material, nullptr);
-    EXPECT_EQ(send<long()>(material, SEL_("recipe")), recipe);
-    EXPECT_EQ(send<double()>(material, SEL_("weighting")), 1.0);
-    EXPECT_TRUE(send<bool()>(material, SEL_("recipeDynamic")));
-    EXPECT_FALSE(send<bool()>(material, SEL_("isInPlaceFilteringEnabled")));
-    EXPECT_EQ(NSStringView(send<id()>(material, SEL_("groupName"))), groupName);
-    EXPECT_EQ(NSStringView(send<id()>(material, SEL_("groupNameBase"))), groupName);
+    EXPECT_EQ(recipeOf(material), recipe);
+    EXPECT_EQ(weightingOf(material), 1.0);
+    EXPECT_TRUE(isRecipeDynamic(material));
+    EXPECT_FALSE(isInPlaceFilteringEnabled(material));
+    EXPECT_EQ(NSStringView(groupNameOf(material)), groupName);
+    EXPECT_EQ(NSStringView(groupNameBaseOf(material)), groupName);
 }
 
 TEST_F(HostClasses, WithTheSurfacesOffEachMaterialTheTweakRetunesKeepsTheHostsLook)
@@ -211,8 +212,8 @@ TEST_F(HostClasses, WithTheSurfacesOffEachMaterialTheTweakRetunesKeepsTheHostsLo
         id surface = c.make();
         id material = c.material(surface);
         // Spoil the look first, so that only the host's own calls can bring it back.
-        send<void(long)>(material, SEL_("setRecipe:"), 21L);
-        send<void(id)>(material, SEL_("setGroupName:"), nullptr);
+        setRecipe(material, 21L);
+        setGroupName(material, nullptr);
         Ref<Object> window = makeWindow();
         if (isKind(surface, "UIViewController"))
             send<void(id)>(window, SEL_("setRootViewController:"), surface);
@@ -237,9 +238,9 @@ TEST_F(HostClasses, TheFolderBackgroundDrawsTheRecipeItAnswersFor)
     EXPECT_EQ(NSStringView(send<id(bool)>(background, query, false)), "folderBackgroundReduced");
 
     id materialLayer = layerOf(field(background, "_materialView"));
-    send<void(id)>(materialLayer, SEL_("setRecipeName:"), NSStr("modules"));
+    setRecipeName(materialLayer, NSStr("modules"));
     layoutPass(moveIntoWindow(background));
-    EXPECT_EQ(NSStringView(send<id()>(materialLayer, SEL_("recipeName"))), "folderBackground");
+    EXPECT_EQ(NSStringView(recipeNameOf(materialLayer)), "folderBackground");
 }
 
 TEST_F(HostClasses, ACategoryIconsBackgroundIsInItsViewAndComesBackOnAppearance)
@@ -296,7 +297,7 @@ void collect(id view, std::multiset<std::string>& classes, std::multiset<std::st
     classes.insert(object_getClassName(view));
     id layer = layerOf(view);
     if (isKind(layer, "MTMaterialLayer"))
-        recipes.insert(std::string(NSStringView(send<id()>(layer, SEL_("recipeName")))));
+        recipes.insert(std::string(NSStringView(recipeNameOf(layer))));
     id subviews = send<id()>(view, SEL_("subviews"));
     const long long count = send<long long()>(subviews, SEL_("count"));
     for (long long index = 0; index < count; ++index)

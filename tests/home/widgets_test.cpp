@@ -7,6 +7,7 @@
 #include "hosts/springboard/SBFluidSwitcherViewController.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -176,12 +177,12 @@ using StackConfiguration = SpringBoardTest;
 void expectStackRetune(id material)
 {
     ASSERT_NE(material, nullptr);
-    EXPECT_EQ(send<long()>(material, SEL_("recipe")), 20);
-    EXPECT_EQ(send<double()>(material, SEL_("weighting")), 0.5);
-    EXPECT_TRUE(send<bool()>(material, SEL_("isInPlaceFilteringEnabled")));
-    EXPECT_FALSE(send<bool()>(material, SEL_("recipeDynamic")));
-    EXPECT_EQ(send<id()>(material, SEL_("groupName")), nullptr);
-    EXPECT_EQ(send<id()>(material, SEL_("groupNameBase")), nullptr);
+    EXPECT_EQ(recipeOf(material), 20);
+    EXPECT_EQ(weightingOf(material), 0.5);
+    EXPECT_TRUE(isInPlaceFilteringEnabled(material));
+    EXPECT_FALSE(isRecipeDynamic(material));
+    EXPECT_EQ(groupNameOf(material), nullptr);
+    EXPECT_EQ(groupNameBaseOf(material), nullptr);
 }
 
 TEST_F(StackConfiguration, BothBackgroundsAreRetunedWhateverTheSwitchesSay)

@@ -9,6 +9,7 @@
 #include "platform/materials/MTBaseMaterialSettings.h"
 #include "platform/materials/MTMaterialLayer.h"
 #include "platform/materials/MTMaterialView.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/materials/MaterialSettings.h"
 #include "platform/substrate/Substrate.h"
 #include "platform/toolkit/CALayer.h"
@@ -23,10 +24,7 @@
 
 namespace {
 
-id baseSettingsOf(id interpolator)
-{
-    return send<id()>(send<id()>(interpolator, SEL_("finalSettings")), SEL_("baseMaterialSettings"));
-}
+id baseSettingsOf(id interpolator) { return baseMaterialSettingsOf(finalSettingsOf(interpolator)); }
 
 // The hook stays installed for the whole test binary, as a tweak's would for a process; each
 // test sets what it does after the host's implementation.
@@ -41,7 +39,7 @@ SavedImp<void(id)> origConfigure;
 void configureHook(id self, SEL cmd, id interpolator)
 {
     origConfigure(self, cmd, interpolator);
-    configureCalls.push_back({ textOf(send<id()>(self, SEL_("recipeName"))), interpolator });
+    configureCalls.push_back({ textOf(recipeNameOf(self)), interpolator });
     if (afterHost)
         afterHost(self, baseSettingsOf(interpolator));
 }
@@ -70,9 +68,7 @@ protected:
 
     static id named(const char* recipe)
     {
-        return send<id(id, id, unsigned long, double, id)>(MTMaterialViewClass(),
-            SEL_("materialViewWithRecipeNamed:inBundle:options:initialWeighting:scaleAdjustment:"), NSStr(recipe),
-            static_cast<id>(nullptr), 0UL, 0.5, static_cast<id>(nullptr));
+        return materialViewWithRecipeNamed(NSStr(recipe), static_cast<id>(nullptr), 0UL, 0.5, static_cast<id>(nullptr));
     }
     static device::MaterialSettings settingsOf(id view)
     {
@@ -94,16 +90,16 @@ TEST_F(Configuration, EverySettingOrChangeOfTheRecipeConfiguresThroughTheLayersI
 {
     id view = named("modules");
     id layer = layerOf(view);
-    send<void(long)>(view, SEL_("setRecipe:"), 21L);
-    send<void(long)>(view, SEL_("setRecipe:"), 21L);
-    send<void(id)>(layer, SEL_("setRecipeName:"), NSStr("modulesBackground"));
-    send<void(double)>(view, SEL_("setWeighting:"), 0.75);
-    send<void(bool)>(view, SEL_("setRecipeDynamic:"), false);
+    setRecipe(view, 21L);
+    setRecipe(view, 21L);
+    setRecipeName(layer, NSStr("modulesBackground"));
+    setWeighting(view, 0.75);
+    setRecipeDynamic(view, false);
 
     EXPECT_EQ(
         configuredNames(), (std::vector<std::string> { "modules", "clearGlass", "clearGlass", "modulesBackground" }))
         << "the name is already set when the layer configures; weighting and other setters do not configure";
-    id interpolator = send<id()>(layer, SEL_("settingsInterpolator"));
+    id interpolator = settingsInterpolatorOf(layer);
     ASSERT_NE(interpolator, nullptr);
     for (const ConfigureCall& call : configureCalls)
         EXPECT_EQ(call.interpolator, interpolator);
@@ -113,7 +109,7 @@ TEST_F(Configuration, EverySettingOrChangeOfTheRecipeConfiguresThroughTheLayersI
 TEST_F(Configuration, WhatAHookSetsIsWhatTheLayerEndsWithUntilItsRecipeIsSetAgain)
 {
     afterHost = [](id layer, id base) {
-        if (textOf(send<id()>(layer, SEL_("recipeName"))) != "modulesBackgroundSheer")
+        if (textOf(recipeNameOf(layer)) != "modulesBackgroundSheer")
             return;
         set(base, "zoom", NSNumberWithDouble(-0.06));
         set(base, "blurRadius", NSNumberWithLongLong(6));
@@ -129,16 +125,16 @@ TEST_F(Configuration, WhatAHookSetsIsWhatTheLayerEndsWithUntilItsRecipeIsSetAgai
     EXPECT_DOUBLE_EQ(tuned.brightness, -0.06) << "what the hook leaves alone keeps the recipe's value";
     EXPECT_DOUBLE_EQ(tuned.tint[3], 0.08);
     EXPECT_DOUBLE_EQ(tuned.weighting, 0.5);
-    id base = baseSettingsOf(send<id()>(layerOf(view), SEL_("settingsInterpolator")));
+    id base = baseSettingsOf(settingsInterpolatorOf(layerOf(view)));
     EXPECT_EQ(NSNumberKindOf(get(base, "blurRadius")), NSNumberKind::Integer);
 
-    send<void(long)>(view, SEL_("setRecipe:"), 21L);
+    setRecipe(view, 21L);
     device::MaterialSettings glass = settingsOf(view);
     EXPECT_DOUBLE_EQ(glass.blurRadius, 12) << "a new recipe reloads every value";
     EXPECT_DOUBLE_EQ(glass.zoom, 0);
     EXPECT_EQ(glass.blurInputQuality, "default");
 
-    send<void(id)>(layerOf(view), SEL_("setRecipeName:"), NSStr("modulesBackgroundSheer"));
+    setRecipeName(layerOf(view), NSStr("modulesBackgroundSheer"));
     EXPECT_DOUBLE_EQ(settingsOf(view).blurRadius, 6);
 }
 
@@ -169,10 +165,10 @@ TEST_F(Configuration, ConfiguringAgainRestoresTheRecipeOverWhateverChangedSince)
         AutoreleasePool pool;
         id view = named("modules");
         hookOnce = c.hookChanges;
-        send<void(long)>(view, SEL_("setRecipe:"), 21L);
+        setRecipe(view, 21L);
         const device::MaterialSettings glass = settingsOf(view);
-        c.between(baseSettingsOf(send<id()>(layerOf(view), SEL_("settingsInterpolator"))));
-        send<void(long)>(view, SEL_("setRecipe:"), 21L);
+        c.between(baseSettingsOf(settingsInterpolatorOf(layerOf(view))));
+        setRecipe(view, 21L);
         const device::MaterialSettings again = settingsOf(view);
         EXPECT_DOUBLE_EQ(again.blurRadius, 12) << c.change;
         EXPECT_DOUBLE_EQ(again.tint[3], glass.tint[3]) << c.change;

@@ -7,6 +7,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MTMaterialLayer.h"
 #include "platform/materials/MTMaterialView.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 #include "tests/support/UniqueNames.h"
 #include "tests/support/ViewProbes.h"
@@ -24,9 +25,7 @@ protected:
     }
     static id byName(std::string_view name, id bundle, double weighting)
     {
-        return send<id(id, id, unsigned long, double, id)>(MTMaterialViewClass(),
-            SEL_("materialViewWithRecipeNamed:inBundle:options:initialWeighting:scaleAdjustment:"), NSStr(name), bundle,
-            0UL, weighting, static_cast<id>(nullptr));
+        return materialViewWithRecipeNamed(NSStr(name), bundle, 0UL, weighting, static_cast<id>(nullptr));
     }
     static id defaultBundle() { return send<id(id)>(NSBundleClass(), SEL_("bundleWithPath:"), NSStr(kBundle)); }
 };
@@ -37,9 +36,9 @@ TEST_F(MaterialView, ItsLayerIsAMaterialLayer)
     Ref<Object> plain = adopt(send<id()>(MTMaterialViewClass(), SEL_("new")));
     id layer = layerOf(plain);
     EXPECT_TRUE(object_isKindOfClass(layer, MTMaterialLayerClass()));
-    EXPECT_EQ(send<id()>(plain, SEL_("recipeName")), nullptr) << "a plain view draws no recipe";
-    EXPECT_EQ(send<long()>(plain, SEL_("recipe")), 0);
-    EXPECT_DOUBLE_EQ(send<double()>(plain, SEL_("weighting")), 1.0);
+    EXPECT_EQ(recipeNameOf(plain), nullptr) << "a plain view draws no recipe";
+    EXPECT_EQ(recipeOf(plain), 0);
+    EXPECT_DOUBLE_EQ(weightingOf(plain), 1.0);
 }
 
 TEST_F(MaterialView, ANumberedRecipeViewHasTheRecipeItsWeightingAndAZeroFrame)
@@ -47,14 +46,14 @@ TEST_F(MaterialView, ANumberedRecipeViewHasTheRecipeItsWeightingAndAZeroFrame)
     Ref<Object> view = byNumber(21, 0.5);
     ASSERT_TRUE(view);
     EXPECT_TRUE(object_isKindOfClass(view, MTMaterialViewClass()));
-    EXPECT_EQ(send<long()>(view, SEL_("recipe")), 21);
-    EXPECT_EQ(textOf(send<id()>(view, SEL_("recipeName"))), "clearGlass");
-    EXPECT_DOUBLE_EQ(send<double()>(view, SEL_("weighting")), 0.5);
-    EXPECT_DOUBLE_EQ(send<double()>(layerOf(view), SEL_("weighting")), 0.5);
+    EXPECT_EQ(recipeOf(view), 21);
+    EXPECT_EQ(textOf(recipeNameOf(view)), "clearGlass");
+    EXPECT_DOUBLE_EQ(weightingOf(view), 0.5);
+    EXPECT_DOUBLE_EQ(weightingOf(layerOf(view)), 0.5);
     EXPECT_EQ(frameOf(view), CGRectZero);
-    EXPECT_TRUE(send<bool()>(view, SEL_("recipeDynamic")));
-    EXPECT_FALSE(send<bool()>(view, SEL_("isInPlaceFilteringEnabled")));
-    EXPECT_EQ(send<id()>(view, SEL_("groupName")), nullptr);
+    EXPECT_TRUE(isRecipeDynamic(view));
+    EXPECT_FALSE(isInPlaceFilteringEnabled(view));
+    EXPECT_EQ(groupNameOf(view), nullptr);
 }
 
 TEST_F(MaterialView, ConstructorsAnswerAnAutoreleasedViewOfTheReceiversClass)
@@ -75,34 +74,34 @@ TEST_F(MaterialView, ANamedRecipeViewTakesTheNameFromTheBundleGivenOrTheDefaultO
     for (id bundle : { defaultBundle(), static_cast<id>(nullptr) }) {
         Ref<Object> view = byName("modulesBackgroundSheer", bundle, 0.5);
         ASSERT_TRUE(view);
-        EXPECT_EQ(textOf(send<id()>(view, SEL_("recipeName"))), "modulesBackgroundSheer");
-        EXPECT_EQ(send<long()>(view, SEL_("recipe")), 0) << "a named recipe has no number";
-        EXPECT_DOUBLE_EQ(send<double()>(view, SEL_("weighting")), 0.5);
+        EXPECT_EQ(textOf(recipeNameOf(view)), "modulesBackgroundSheer");
+        EXPECT_EQ(recipeOf(view), 0) << "a named recipe has no number";
+        EXPECT_DOUBLE_EQ(weightingOf(view), 0.5);
     }
 }
 
 TEST_F(MaterialView, AHostRetuneSequenceLeavesEveryValueItSet)
 {
     Ref<Object> view = byName("dock", nullptr, 1.0);
-    send<void(id)>(view, SEL_("setGroupName:"), NSStr("dockGroup"));
-    send<void(id)>(view, SEL_("setGroupNameBase:"), NSStr("dockBase"));
-    ASSERT_EQ(textOf(send<id()>(view, SEL_("groupName"))), "dockGroup");
+    setGroupName(view, NSStr("dockGroup"));
+    setGroupNameBase(view, NSStr("dockBase"));
+    ASSERT_EQ(textOf(groupNameOf(view)), "dockGroup");
 
-    send<void(bool)>(view, SEL_("setInPlaceFilteringEnabled:"), true);
-    send<void(bool)>(view, SEL_("setRecipeDynamic:"), false);
-    send<void(long)>(view, SEL_("setRecipe:"), 21L);
-    send<void(double)>(view, SEL_("setWeighting:"), 0.25);
-    send<void(id)>(view, SEL_("setGroupName:"), static_cast<id>(nullptr));
-    send<void(id)>(view, SEL_("setGroupNameBase:"), static_cast<id>(nullptr));
+    setInPlaceFilteringEnabled(view, true);
+    setRecipeDynamic(view, false);
+    setRecipe(view, 21L);
+    setWeighting(view, 0.25);
+    setGroupName(view, static_cast<id>(nullptr));
+    setGroupNameBase(view, static_cast<id>(nullptr));
 
-    EXPECT_TRUE(send<bool()>(view, SEL_("isInPlaceFilteringEnabled")));
+    EXPECT_TRUE(isInPlaceFilteringEnabled(view));
     EXPECT_TRUE(send<bool()>(view, SEL_("inPlaceFilteringEnabled")));
-    EXPECT_FALSE(send<bool()>(view, SEL_("recipeDynamic")));
-    EXPECT_EQ(send<long()>(view, SEL_("recipe")), 21);
-    EXPECT_EQ(textOf(send<id()>(view, SEL_("recipeName"))), "clearGlass") << "a number replaces the name";
-    EXPECT_DOUBLE_EQ(send<double()>(view, SEL_("weighting")), 0.25);
-    EXPECT_EQ(send<id()>(view, SEL_("groupName")), nullptr) << "a cleared name leaves the shared group";
-    EXPECT_EQ(send<id()>(view, SEL_("groupNameBase")), nullptr);
+    EXPECT_FALSE(isRecipeDynamic(view));
+    EXPECT_EQ(recipeOf(view), 21);
+    EXPECT_EQ(textOf(recipeNameOf(view)), "clearGlass") << "a number replaces the name";
+    EXPECT_DOUBLE_EQ(weightingOf(view), 0.25);
+    EXPECT_EQ(groupNameOf(view), nullptr) << "a cleared name leaves the shared group";
+    EXPECT_EQ(groupNameBaseOf(view), nullptr);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/foundation/PropertyList.h"
 #include "platform/materials/MTMaterialLayer.h"
 #include "platform/materials/MTMaterialView.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/materials/MaterialSettings.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -23,23 +24,17 @@ class RecipeFiles : public MaterialTestRoot {
 protected:
     static id named(std::string_view recipe, id bundle = nullptr)
     {
-        return send<id(id, id, unsigned long, double, id)>(MTMaterialViewClass(),
-            SEL_("materialViewWithRecipeNamed:inBundle:options:initialWeighting:scaleAdjustment:"), NSStr(recipe),
-            bundle, 0UL, 1.0, static_cast<id>(nullptr));
+        return materialViewWithRecipeNamed(NSStr(recipe), bundle, 0UL, 1.0, static_cast<id>(nullptr));
     }
-    static id numbered(long recipe)
-    {
-        return send<id(long, long, double)>(
-            MTMaterialViewClass(), SEL_("materialViewWithRecipe:configuration:initialWeighting:"), recipe, 1L, 1.0);
-    }
+    static id numbered(long recipe) { return materialViewWithRecipe(recipe, 1L, 1.0); }
     static device::MaterialSettings settingsOf(id view)
     {
         return device::materialSettingsOf(layerOf(view)).value_or(device::MaterialSettings {});
     }
     static id baseOf(id view)
     {
-        id interpolator = send<id()>(layerOf(view), SEL_("settingsInterpolator"));
-        return send<id()>(send<id()>(interpolator, SEL_("finalSettings")), SEL_("baseMaterialSettings"));
+        id interpolator = settingsInterpolatorOf(layerOf(view));
+        return baseMaterialSettingsOf(finalSettingsOf(interpolator));
     }
     static void writeRecipe(std::string_view bundle, std::string_view name, std::string_view body)
     {
@@ -82,7 +77,7 @@ TEST_F(RecipeFiles, EveryStagedRecipeAndNumberLoadsWithoutComplaint)
     EXPECT_NE(std::find(listed.begin(), listed.end(), 21), listed.end());
     for (long number : listed) {
         id view = numbered(number);
-        EXPECT_FALSE(NSStringView(send<id()>(view, SEL_("recipeName"))).empty()) << number;
+        EXPECT_FALSE(NSStringView(recipeNameOf(view)).empty()) << number;
         EXPECT_GT(settingsOf(view).blurRadius, 0) << number;
     }
     EXPECT_EQ(logLinesContaining("MTMaterialLayer"), 0u) << "no staged recipe is missing or malformed";

@@ -13,6 +13,7 @@
 
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/Geometry.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/toolkit/CGPath.h"
 #include "platform/toolkit/LayoutPass.h"
 
@@ -63,14 +64,14 @@ void checkMenu(const Case& c)
     device::runLayoutPass(window);
     id list = listOf(container);
     id clip = send<id()>(list, sel("materialClipView"));
-    id material = send<id()>(list, sel("materialView"));
+    id material = materialViewOf(list);
     EXPECT_EQ(clip != nullptr, c.glass);
     EXPECT_EQ(alphaOf(send<id()>(list, sel("backgroundView"))), c.glass ? 0.0 : 1.0);
     EXPECT_EQ(alphaOf(subviewOfClass(container, "UIVisualEffectView")), c.glass ? 0.0 : 1.0);
     if (c.glass) {
         EXPECT_EQ(subviewsOf(list).front(), clip);
         EXPECT_EQ(subviewsOf(clip), std::vector<id> { material });
-        EXPECT_EQ(send<long()>(material, sel("recipe")), 21);
+        EXPECT_EQ(recipeOf(material), 21);
     }
     id header = send<id()>(list, sel("headerView"));
     EXPECT_EQ(alphaOf(send<id()>(header, sel("bgView"))), c.headerHidden ? 0.0 : 1.0);

@@ -5,6 +5,8 @@
 #include "prefs/controls/RowGlass.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/materials/MaterialMessages.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -66,8 +68,8 @@ TEST_F(RowGlass, AReusedCellKeepsOneGlassReshapedForEachRow)
         EXPECT_EQ(send<unsigned long()>(layer, SEL_("maskedCorners")), c.corners);
         EXPECT_TRUE(send<bool()>(layer, SEL_("masksToBounds")));
     }
-    EXPECT_EQ(NSStringView(send<id()>(glass, SEL_("recipeName"))), "modules");
-    EXPECT_FALSE(send<bool()>(glass, SEL_("translatesAutoresizingMaskIntoConstraints")));
+    EXPECT_EQ(NSStringView(recipeNameOf(glass)), "modules");
+    EXPECT_FALSE(translatesAutoresizingMaskIntoConstraints(glass));
 
     // Pinned to the cell's four edges.
     setFrame(cell, CGRectMake(0, 0, 358, 60));

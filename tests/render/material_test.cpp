@@ -6,6 +6,7 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MTMaterialLayer.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -27,8 +28,7 @@ protected:
 
     static void setSetting(id material, const char* key, id value)
     {
-        id base = send<id()>(send<id()>(send<id()>(material, SEL_("settingsInterpolator")), SEL_("finalSettings")),
-            SEL_("baseMaterialSettings"));
+        id base = baseMaterialSettingsOf(finalSettingsOf(settingsInterpolatorOf(material)));
         send<void(id, id)>(base, SEL_("setValue:forKey:"), value, NSStr(key));
     }
     static void setNumber(id material, const char* key, double value)

@@ -15,6 +15,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/CGPath.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/LayoutConstraints.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,7 @@ void checkField(const Case& c, id field)
     EXPECT_EQ(rgba[0], 1);
     EXPECT_DOUBLE_EQ(rgba[3], 0.1);
     EXPECT_TRUE(send<bool()>(layer, sel("masksToBounds")));
-    EXPECT_FALSE(send<bool()>(glass, sel("translatesAutoresizingMaskIntoConstraints")));
+    EXPECT_FALSE(translatesAutoresizingMaskIntoConstraints(glass));
     EXPECT_EQ(send<double()>(layer, sel("shadowRadius")), kShadowRadius);
     EXPECT_TRUE(send<bool()>(layer, sel("invertsShadow")));
     // Shaded at the size the pins give it, not as an empty path.

@@ -5,6 +5,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/runtime/Send.h"
 #include "platform/toolkit/CGColor.h"
 
@@ -75,9 +76,8 @@ inline std::ostream& operator<<(std::ostream& out, const MaterialValues& v)
 
 inline MaterialValues valuesOf(id material)
 {
-    return { send<bool()>(material, SEL_("isInPlaceFilteringEnabled")), send<bool()>(material, SEL_("recipeDynamic")),
-        send<long()>(material, SEL_("recipe")), send<double()>(material, SEL_("weighting")),
-        textOf(send<id()>(material, SEL_("groupName"))), textOf(send<id()>(material, SEL_("groupNameBase"))),
+    return { isInPlaceFilteringEnabled(material), isRecipeDynamic(material), recipeOf(material), weightingOf(material),
+        textOf(groupNameOf(material)), textOf(groupNameBaseOf(material)),
         send<bool()>(material, SEL_("clipsToBounds")) };
 }
 

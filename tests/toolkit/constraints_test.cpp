@@ -4,6 +4,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/LayoutConstraints.h"
 #include "platform/toolkit/NSLayoutAnchor.h"
 #include "platform/toolkit/NSLayoutConstraint.h"
@@ -111,7 +112,7 @@ TEST_F(Constraints, SizesWithCentresAndOtherPairsOfFacts)
     for (const Case& c : cases) {
         id child = constrained(host);
         for (id constraint : c.make(child, host))
-            send<void(bool)>(constraint, SEL_("setActive:"), true);
+            setActive(constraint, true);
         layOut();
         EXPECT_EQ(frameOf(child), c.expected) << c.what;
     }
@@ -195,7 +196,7 @@ TEST_F(Constraints, AnUnderConstrainedAxisKeepsItsFrame)
     for (const Case& c : cases) {
         id child = constrained(host);
         for (id constraint : c.make(child, host))
-            send<void(bool)>(constraint, SEL_("setActive:"), true);
+            setActive(constraint, true);
         layOut();
         EXPECT_EQ(frameOf(child), c.expected) << c.what;
     }
@@ -218,7 +219,7 @@ TEST_F(Constraints, ConflictsAreResolvedForTheEarlierConstraintAndLoggedOnce)
 
     // The other way round the constant size comes first and wins.
     id other = constrained(host);
-    send<void(bool)>(equal(other, "widthAnchor", 120), SEL_("setActive:"), true);
+    setActive(equal(other, "widthAnchor", 120), true);
     pinEdges(other, host);
     layOut();
     EXPECT_EQ(frameOf(other).size.width, 120);
@@ -245,7 +246,7 @@ TEST_F(Constraints, ActivationKeepsEarlierConstraintsAndCountsThemPerFirstItem)
     EXPECT_EQ(frameOf(child), CGRectMake(2, 1, 94, 96));
     EXPECT_TRUE(logLinesWith("conflicts").empty()) << "equal duplicates are no conflict";
 
-    send<void(id)>(NSLayoutConstraintClass(), SEL_("deactivateConstraints:"), NSArrayOf({ top }));
+    deactivateConstraints(NSArrayOf({ top }));
     EXPECT_FALSE(send<bool()>(top, SEL_("isActive")));
     EXPECT_EQ(device::activeConstraintCount(child), 8);
 
@@ -266,18 +267,18 @@ TEST_F(Constraints, AnchorsAndWhatAConstraintRecords)
 
     id made = equal(host, "trailingAnchor", m_root, "leadingAnchor", -8);
     EXPECT_EQ(send<id()>(made, SEL_("firstItem")), host);
-    EXPECT_EQ(send<id()>(made, SEL_("secondItem")), m_root);
-    EXPECT_EQ(send<long()>(made, SEL_("firstAttribute")), NSLayoutAttributeTrailing);
-    EXPECT_EQ(send<long()>(made, SEL_("secondAttribute")), NSLayoutAttributeLeading);
-    EXPECT_EQ(send<double()>(made, SEL_("constant")), -8);
+    EXPECT_EQ(secondItemOf(made), m_root);
+    EXPECT_EQ(firstAttributeOf(made), NSLayoutAttributeTrailing);
+    EXPECT_EQ(secondAttributeOf(made), NSLayoutAttributeLeading);
+    EXPECT_EQ(constantOf(made), -8);
     id size = equal(host, "widthAnchor", 44);
-    EXPECT_EQ(send<id()>(size, SEL_("secondItem")), nullptr);
-    EXPECT_EQ(send<long()>(size, SEL_("secondAttribute")), NSLayoutAttributeNotAnAttribute);
+    EXPECT_EQ(secondItemOf(size), nullptr);
+    EXPECT_EQ(secondAttributeOf(size), NSLayoutAttributeNotAnAttribute);
 
     // Anchors that measure different things cannot be related.
     EXPECT_EQ(equal(host, "leadingAnchor", m_root, "topAnchor"), nullptr);
     EXPECT_EQ(equal(host, "widthAnchor", m_root, "leadingAnchor"), nullptr);
-    EXPECT_EQ(send<id(id)>(anchor(host, "topAnchor"), SEL_("constraintEqualToAnchor:"), nullptr), nullptr);
+    EXPECT_EQ(constraintEqualToAnchor(anchor(host, "topAnchor"), nullptr), nullptr);
     EXPECT_EQ(logLinesWith("no constraint made").size(), 3u);
 }
 
@@ -307,12 +308,12 @@ TEST_F(Constraints, ConstraintsAndAnchorsNeverKeepAViewAlive)
         watch = Weak<Object>(gone);
         anchorKept = anchor(gone, "heightAnchor");
         constraintKept = equal(gone, "heightAnchor", 5);
-        send<void(bool)>(constraintKept.get(), SEL_("setActive:"), true);
+        setActive(constraintKept.get(), true);
     }
     EXPECT_EQ(watch.get(), nullptr);
     EXPECT_FALSE(send<bool()>(constraintKept.get(), SEL_("isActive")));
     EXPECT_EQ(send<id()>(constraintKept.get(), SEL_("firstItem")), nullptr);
-    EXPECT_EQ(send<id(double)>(anchorKept.get(), SEL_("constraintEqualToConstant:"), 1), nullptr);
+    EXPECT_EQ(constraintEqualToConstant(anchorKept.get(), 1), nullptr);
 }
 
 TEST_F(Constraints, TranslatingViewsStayPutYetConstrainTheirPartners)
@@ -354,8 +355,7 @@ TEST_F(Constraints, APassAfterASettledOneFollowsEveryChangeASolveReads)
             CGRectMake(1, 35, 3, 40) },
         { "a constant", [](const Scene& s) { send<void(double)>(s.top, SEL_("setConstant:"), 8); },
             CGRectMake(1, 38, 3, 40) },
-        { "a deactivation", [](const Scene& s) { send<void(bool)>(s.top, SEL_("setActive:"), false); },
-            CGRectMake(1, 2, 3, 40) },
+        { "a deactivation", [](const Scene& s) { setActive(s.top, false); }, CGRectMake(1, 2, 3, 40) },
         { "an activation", [](const Scene& s) { activate({ equal(s.child, "widthAnchor", 50) }); },
             CGRectMake(5, 30, 50, 40) },
         { "a repeat of the top",
@@ -364,7 +364,7 @@ TEST_F(Constraints, APassAfterASettledOneFollowsEveryChangeASolveReads)
         { "a repeat of the top, then the first top deactivated",
             [](const Scene& s) {
                 activate({ equal(s.child, "topAnchor", s.sibling, "bottomAnchor") });
-                send<void(bool)>(s.top, SEL_("setActive:"), false);
+                setActive(s.top, false);
             },
             CGRectMake(1, 2, 3, 40) },
         { "a repeat of the leading edge beside a new width",

@@ -7,6 +7,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/toolkit/CALayer.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/NSLayoutConstraint.h"
 #include "platform/toolkit/UIView.h"
@@ -297,8 +298,7 @@ TEST_F(HandPlacedFrames, AConflictResolvesToTheEarlierConstraint)
         EXPECT_EQ(text(frameOf(m_follower)), text(CGRectMake(10, 58, 50, c.height)));
         EXPECT_EQ(logLinesWith("conflicts").size(), 1u);
         EXPECT_EQ(logLinesWith(c.loser).size(), 1u);
-        send<void(id)>(
-            NSLayoutConstraintClass(), SEL_("deactivateConstraints:"), NSArrayOf({ constant, followPlaced }));
+        deactivateConstraints(NSArrayOf({ constant, followPlaced }));
     }
 }
 

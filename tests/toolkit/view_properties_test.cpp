@@ -4,6 +4,7 @@
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIView.h"
@@ -82,7 +83,7 @@ TEST_F(ViewProperties, ANewViewIsPlainAndTransparent)
         EXPECT_FALSE(isHidden(view));
         EXPECT_FALSE(send<bool()>(view, SEL_("clipsToBounds")));
         EXPECT_TRUE(send<bool()>(view, SEL_("isUserInteractionEnabled")));
-        EXPECT_TRUE(send<bool()>(view, SEL_("translatesAutoresizingMaskIntoConstraints")));
+        EXPECT_TRUE(translatesAutoresizingMaskIntoConstraints(view));
         id layer = layerOf(view);
         EXPECT_EQ(object_getClass(layer), CALayerClass());
         EXPECT_EQ(send<id()>(layer, SEL_("delegate")), view);

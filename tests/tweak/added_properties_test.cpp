@@ -1,4 +1,5 @@
 // Properties added to host classes at run time: declaration, accessor encodings and storage.
+#include "platform/materials/MaterialMessages.h"
 #include "platform/runtime/Send.h"
 #include "tests/support/UniqueNames.h"
 #include "tweak/core/AddedProperties.h"
@@ -113,7 +114,7 @@ TEST(AddedProperties, EachAccessorPairHasItsOwnKey)
     send<void(id)>(view.get(), sel("setMaterialView:"), material.get());
 
     EXPECT_EQ(overlayOf(view), overlay.get());
-    EXPECT_EQ(send<id()>(view.get(), sel("materialView")), material.get());
+    EXPECT_EQ(materialViewOf(view.get()), material.get());
     EXPECT_EQ(objc_getAssociatedObject(view, &overlayKey), overlay.get());
     EXPECT_EQ(objc_getAssociatedObject(view, &materialKey), material.get());
 }

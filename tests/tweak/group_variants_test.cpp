@@ -13,6 +13,7 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSUserDefaults.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/LayerMessages.h"
@@ -40,7 +41,7 @@ int hostMoves = 0;
 void hostConfigure(id, SEL, id interpolator)
 {
     ++hostConfigurations;
-    id base = send<id()>(send<id()>(interpolator, SEL_("finalSettings")), SEL_("baseMaterialSettings"));
+    id base = baseMaterialSettingsOf(finalSettingsOf(interpolator));
     send<void(id, id)>(base, SEL_("setValue:forKey:"), NSNumberWithDouble(30), NSStr("blurRadius"));
     send<void(id, id)>(base, SEL_("setValue:forKey:"), NSNumberWithDouble(0.3), NSStr("zoom"));
 }
@@ -101,7 +102,7 @@ protected:
     static Ref<Object> materialLayer(const char* recipeName)
     {
         Ref<Object> layer = adopt(send<id()>(settingsMaterialLayerClass(), sel("new")));
-        send<void(id)>(layer, sel("setRecipeName:"), NSStr(recipeName));
+        setRecipeName(layer, NSStr(recipeName));
         send<void(CGRect)>(layer, sel("setBounds:"), CGRectMake(0, 0, 100, 60));
         send<void(double)>(layer, sel("setCornerRadius:"), 16);
         return layer;
@@ -113,7 +114,7 @@ protected:
         Ref<Object> layer = materialLayer(recipeName);
         Ref<Object> interpolator = adopt(send<id()>(objc_getClass("MTMaterialSettingsInterpolator"), sel("new")));
         send<void(id)>(layer, sel("_configureIfNecessaryWithSettingsInterpolator:"), interpolator.get());
-        return Ref<Object>(send<id()>(send<id()>(interpolator, sel("finalSettings")), sel("baseMaterialSettings")));
+        return Ref<Object>(baseMaterialSettingsOf(finalSettingsOf(interpolator)));
     }
 
     static double number(id base, const char* key)

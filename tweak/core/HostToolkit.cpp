@@ -3,6 +3,7 @@
 #include "tweak/core/KeptClass.h"
 
 #include "platform/foundation/NSArray.h"
+#include "platform/toolkit/ConstraintMessages.h"
 
 namespace lumiqa {
 
@@ -14,7 +15,7 @@ void activateConstraints(std::initializer_list<id> constraints)
         if (constraint)
             send<void(id)>(list, SEL_("addObject:"), constraint);
     }
-    send<void(id)>(layoutConstraintClass(), SEL_("activateConstraints:"), list);
+    activateConstraints(list);
 }
 
 void pinEdges(id view, id target)

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/Send.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -18,6 +19,9 @@ inline void removeLayerFilters(id view) { setFilters(layerOf(view), nullptr); }
 
 // Whether `object` is of `cls` or a subclass of it; no for no class, as for no object.
 inline bool isKindOf(id object, Class cls) { return cls && send<bool(Class)>(object, SEL_("isKindOfClass:"), cls); }
+
+// The platform's activateConstraints: for an NSArray stays in sight beside the list form.
+using ::activateConstraints;
 
 // Activates the constraints together, in the order given; one that was not made (no view) is
 // left out.
@@ -35,8 +39,7 @@ void pinEdges(id view, Target target)
 {
     auto edge = [&](SEL anchor) -> id {
         id targetAnchor = send<id()>(target(), anchor);
-        return targetAnchor ? send<id(id)>(send<id()>(view, anchor), SEL_("constraintEqualToAnchor:"), targetAnchor)
-                            : nullptr;
+        return targetAnchor ? constraintEqualToAnchor(send<id()>(view, anchor), targetAnchor) : nullptr;
     };
     activateConstraints({ edge(SEL_("topAnchor")), edge(SEL_("bottomAnchor")), edge(SEL_("leadingAnchor")),
         edge(SEL_("trailingAnchor")) });

@@ -4,6 +4,7 @@
 #include "tweak/effects/MaterialRetune.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/runtime/Send.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -32,9 +33,7 @@ id overlayGlassView(id host, CGRect frameIfMade)
 
 id makeGlassMaterialView()
 {
-    return send<id(long, long, double)>(materialViewClass(),
-        SEL_("materialViewWithRecipe:configuration:initialWeighting:"), kClearGlassRecipe, kGlassConfiguration,
-        kGlassInitialWeighting);
+    return materialViewWithRecipe(kClearGlassRecipe, kGlassConfiguration, kGlassInitialWeighting);
 }
 
 id makeNamedMaterialView(const char* recipeName)
@@ -50,7 +49,7 @@ id makeNamedMaterialView(const char* recipeName)
 
 id glassMaterialView(id host)
 {
-    if (id material = send<id()>(host, SEL_("materialView")))
+    if (id material = materialViewOf(host))
         return material;
     id material = host ? makeGlassMaterialView() : nullptr;
     if (material)

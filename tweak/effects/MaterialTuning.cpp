@@ -7,6 +7,7 @@
 
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Send.h"
 #include "platform/toolkit/LayerMessages.h"
@@ -77,7 +78,7 @@ void setMaterialValues(id baseSettings, std::span<const MaterialValue> values)
 }
 
 // The layer's recipe name, read afresh at every use.
-std::string_view recipeNameOf(id layer) { return NSStringView(send<id()>(layer, SEL_("recipeName"))); }
+std::string_view recipeNameText(id layer) { return NSStringView(::recipeNameOf(layer)); }
 
 // Which recipes each group decorates at layout, and how.
 struct ModuleDecoration {
@@ -99,17 +100,17 @@ const ModuleDecoration& decorationOf(HookGroup group)
 
 void retuneRecipeSettings(id layer, id interpolator)
 {
-    id finalSettings = send<id()>(interpolator, SEL_("finalSettings"));
-    id baseSettings = send<id()>(finalSettings, SEL_("baseMaterialSettings"));
+    id finalSettings = finalSettingsOf(interpolator);
+    id baseSettings = baseMaterialSettingsOf(finalSettings);
     // No interpolator, final settings or base settings answers no here as well.
     if (!send<bool(SEL)>(baseSettings, SEL_("respondsToSelector:"), SEL_("setValue:forKey:")))
         return;
     AutoreleasePool pool;
-    if (recipeNameOf(layer) == "modules") {
+    if (recipeNameText(layer) == "modules") {
         setMaterialValues(baseSettings, kModulesValues);
-    } else if (recipeNameOf(layer) == "modulesBackground") {
+    } else if (recipeNameText(layer) == "modulesBackground") {
         setMaterialValues(baseSettings, kModulesBackgroundValues);
-    } else if (recipeNameOf(layer) == "modulesBackgroundSheer") {
+    } else if (recipeNameText(layer) == "modulesBackgroundSheer") {
         // The user's blur radius goes in as an integer, the saturation (kept in tenths) as a real.
         const MaterialValue sheer[] = {
             real("zoom", -0.06),
@@ -124,7 +125,7 @@ void retuneRecipeSettings(id layer, id interpolator)
 void decorateModuleMaterial(id layer, HookGroup group)
 {
     const ModuleDecoration& decoration = decorationOf(group);
-    if (std::ranges::find(decoration.recipes, recipeNameOf(layer)) == decoration.recipes.end())
+    if (std::ranges::find(decoration.recipes, recipeNameText(layer)) == decoration.recipes.end())
         return;
     if (decoration.prism)
         applyPrismToLayer(layer);

@@ -6,12 +6,13 @@
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/materials/MaterialMessages.h"
 
 namespace {
 
 id materialView(id self, SEL) { return host::ivar(self, host::kMaterialIvar); }
 
-void layOut(id self) { host::layoutSliderParts(self, send<id()>(self, SEL_("materialView"))); }
+void layOut(id self) { host::layoutSliderParts(self, materialViewOf(self)); }
 
 } // namespace
 

@@ -3,17 +3,18 @@
 #include "hosts/common/HostViews.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/materials/MaterialMessages.h"
 
 namespace host {
 
 void applyModulesLook(id materialView)
 {
-    send<void(bool)>(materialView, SEL_("setInPlaceFilteringEnabled:"), false);
-    send<void(bool)>(materialView, SEL_("setRecipeDynamic:"), true);
-    send<void(id)>(layerOf(materialView), SEL_("setRecipeName:"), NSStr("modules"));
-    send<void(double)>(materialView, SEL_("setWeighting:"), 1.0);
-    send<void(id)>(materialView, SEL_("setGroupName:"), NSStr("modules"));
-    send<void(id)>(materialView, SEL_("setGroupNameBase:"), NSStr("modules"));
+    setInPlaceFilteringEnabled(materialView, false);
+    setRecipeDynamic(materialView, true);
+    setRecipeName(layerOf(materialView), NSStr("modules"));
+    setWeighting(materialView, 1.0);
+    setGroupName(materialView, NSStr("modules"));
+    setGroupNameBase(materialView, NSStr("modules"));
 }
 
 void applyMediaLook(id materialView)

@@ -6,6 +6,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -77,8 +78,7 @@ id makeGlassBackButton(id navigator)
 // view.anchor = other.anchor + constant
 id equalAnchors(id view, id other, SEL anchor, double constant = 0)
 {
-    return send<id(id, double)>(
-        send<id()>(view, anchor), SEL_("constraintEqualToAnchor:constant:"), send<id()>(other, anchor), constant);
+    return constraintEqualToAnchor(send<id()>(view, anchor), send<id()>(other, anchor), constant);
 }
 
 } // namespace
@@ -116,7 +116,7 @@ void barButtonDidMoveToWindow(id self, SEL _cmd)
         equalAnchors(glass, self, SEL_("topAnchor")),
         equalAnchors(glass, self, SEL_("bottomAnchor")),
         equalAnchors(glass, self, SEL_("leadingAnchor"), kGlassInset),
-        send<id(double)>(send<id()>(glass, SEL_("widthAnchor")), SEL_("constraintEqualToConstant:"), kGlassWidth),
+        constraintEqualToConstant(widthAnchorOf(glass), kGlassWidth),
         equalAnchors(material, glass, SEL_("topAnchor")),
         equalAnchors(material, glass, SEL_("bottomAnchor")),
         equalAnchors(material, glass, SEL_("leadingAnchor")),

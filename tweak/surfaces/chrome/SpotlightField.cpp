@@ -9,6 +9,7 @@
 #include "platform/foundation/CFNotificationCenter.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
 namespace lumiqa {
@@ -43,7 +44,7 @@ bool pinnedTo(id pins, id blur)
         return false;
     for (long long i = 0; i < 4; ++i) {
         id pin = send<id(long long)>(pins, SEL_("objectAtIndex:"), i);
-        if (!send<bool()>(pin, SEL_("isActive")) || send<id()>(pin, SEL_("secondItem")) != blur)
+        if (!send<bool()>(pin, SEL_("isActive")) || secondItemOf(pin) != blur)
             return false;
     }
     return true;
@@ -51,7 +52,7 @@ bool pinnedTo(id pins, id blur)
 
 id pin(id glass, SEL anchor, id blur)
 {
-    return send<id(id)>(send<id()>(glass, anchor), SEL_("constraintEqualToAnchor:"), send<id()>(blur, anchor));
+    return constraintEqualToAnchor(send<id()>(glass, anchor), send<id()>(blur, anchor));
 }
 
 // Pins the glass's edges to the blur's, once: the field moves into and out of its window at
@@ -63,10 +64,10 @@ void pinGlass(id glass, id blur)
     if (pinnedTo(pins, blur))
         return;
     if (pins)
-        send<void(id)>(layoutConstraintClass(), SEL_("deactivateConstraints:"), pins);
+        deactivateConstraints(pins);
     id fresh = NSArrayOf({ pin(glass, SEL_("topAnchor"), blur), pin(glass, SEL_("bottomAnchor"), blur),
         pin(glass, SEL_("leadingAnchor"), blur), pin(glass, SEL_("trailingAnchor"), blur) });
-    send<void(id)>(layoutConstraintClass(), SEL_("activateConstraints:"), fresh);
+    activateConstraints(fresh);
     objc_setAssociatedObject(glass, &kGlassPinsKey, fresh, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
 }
 

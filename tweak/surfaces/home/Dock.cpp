@@ -8,6 +8,7 @@
 #include "tweak/effects/MaterialRetune.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -34,13 +35,11 @@ void pinRim(id rim, id dock, id background, UIEdgeInsets insets)
 {
     auto anchor = [](id view, SEL name) { return send<id()>(view, name); };
     activateConstraints({
-        send<id(id)>(anchor(rim, SEL_("topAnchor")), SEL_("constraintEqualToAnchor:"), anchor(dock, SEL_("topAnchor"))),
-        send<id(id)>(anchor(rim, SEL_("bottomAnchor")), SEL_("constraintEqualToAnchor:"),
-            anchor(background, SEL_("bottomAnchor"))),
-        send<id(id, double)>(anchor(rim, SEL_("leadingAnchor")), SEL_("constraintEqualToAnchor:constant:"),
-            anchor(dock, SEL_("leadingAnchor")), insets.left),
-        send<id(id, double)>(anchor(rim, SEL_("trailingAnchor")), SEL_("constraintEqualToAnchor:constant:"),
-            anchor(dock, SEL_("trailingAnchor")), -insets.right),
+        constraintEqualToAnchor(anchor(rim, SEL_("topAnchor")), anchor(dock, SEL_("topAnchor"))),
+        constraintEqualToAnchor(anchor(rim, SEL_("bottomAnchor")), anchor(background, SEL_("bottomAnchor"))),
+        constraintEqualToAnchor(anchor(rim, SEL_("leadingAnchor")), anchor(dock, SEL_("leadingAnchor")), insets.left),
+        constraintEqualToAnchor(
+            anchor(rim, SEL_("trailingAnchor")), anchor(dock, SEL_("trailingAnchor")), -insets.right),
     });
 }
 

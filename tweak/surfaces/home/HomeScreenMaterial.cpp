@@ -8,6 +8,7 @@
 #include "tweak/effects/MaterialRetune.h"
 
 #include "platform/foundation/CFNotificationCenter.h"
+#include "platform/materials/MaterialMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
 namespace lumiqa {
@@ -80,7 +81,7 @@ void homeScreenMaterialLayoutSubviews(id self, SEL _cmd)
     send<void(id)>(plusD, SEL_("setImage:"), send<id(id)>(image, SEL_("imageWithTintColor:"), whiteColor()));
 
     // The glass was shaded at the window move while it had no size yet.
-    renewInnerShadowIfResized(layerOf(send<id()>(self, SEL_("materialView"))));
+    renewInnerShadowIfResized(layerOf(materialViewOf(self)));
 }
 
 } // namespace lumiqa

@@ -5,6 +5,7 @@
 #include "tweak/core/Settings.h"
 #include "tweak/effects/GlassViews.h"
 
+#include "platform/materials/MaterialMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -70,7 +71,7 @@ void categoryIconViewWillAppear(id self, SEL _cmd, bool animated)
         return;
     AutoreleasePool pool;
     setHidden(readField(self, "_backgroundView"), true);
-    id material = send<id()>(self, SEL_("materialView"));
+    id material = materialViewOf(self);
     if (!material)
         material = categoryMaterial(self);
     if (!material)

@@ -9,6 +9,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/Ref.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -43,8 +44,7 @@ void roundClip(id layer)
 
 id constrain(id view, SEL anchor, id target, double constant = 0)
 {
-    return send<id(id, double)>(
-        send<id()>(view, anchor), SEL_("constraintEqualToAnchor:constant:"), send<id()>(target, anchor), constant);
+    return constraintEqualToAnchor(send<id()>(view, anchor), send<id()>(target, anchor), constant);
 }
 
 bool answers(id object, SEL selector) { return send<bool(SEL)>(object, SEL_("respondsToSelector:"), selector); }

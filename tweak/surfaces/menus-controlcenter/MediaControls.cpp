@@ -3,6 +3,7 @@
 #include "tweak/core/ReadField.h"
 #include "tweak/surfaces/menus-controlcenter/ModuleMaterialSettings.h"
 
+#include "platform/materials/MaterialMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
 namespace lumiqa {
@@ -16,13 +17,13 @@ void clipBackground(id view) { setClipsToBounds(readField(view, "_backgroundView
 void mediaModuleLayoutSubviews(id self, SEL _cmd)
 {
     origMediaModuleLayoutSubviews(self, _cmd);
-    retuneMaterialView([self] { return send<id()>(self, SEL_("materialView")); }, kModuleMaterial);
+    retuneMaterialView([self] { return materialViewOf(self); }, kModuleMaterial);
 }
 
 void mediaSliderLayoutSubviews(id self, SEL _cmd)
 {
     origMediaSliderLayoutSubviews(self, _cmd);
-    retuneMaterialView([self] { return send<id()>(self, SEL_("materialView")); }, kModuleMaterial);
+    retuneMaterialView([self] { return materialViewOf(self); }, kModuleMaterial);
 }
 
 void volumeSliderLayoutSubviews(id self, SEL _cmd)
