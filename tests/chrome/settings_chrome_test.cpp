@@ -55,13 +55,14 @@ class SettingsAppProcess : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        m_root = std::make_unique<TemporaryRoot>();
-        device::setRoot(m_root->path());
+        m_root = std::make_unique<TemporaryRoot>(RootOptions { .use = RootUse::ThisProcess });
         NSBundleSetMainBundle("com.apple.Preferences", "Preferences");
         const auto outcomes = device::loadTweaks("com.apple.Preferences", "Preferences");
         ASSERT_EQ(outcomes.size(), 1U);
         ASSERT_TRUE(outcomes[0].loaded) << outcomes[0].reason;
     }
+    // Before GoogleTest's own teardown at exit, while the previous root can still be put back.
+    void TearDown() override { m_root.reset(); }
 
 private:
     std::unique_ptr<TemporaryRoot> m_root;

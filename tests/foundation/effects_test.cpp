@@ -5,7 +5,7 @@
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/Effects.h"
 #include "platform/foundation/RunLoop.h"
-#include "tests/support/ScratchDeviceRoot.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -62,7 +62,7 @@ protected:
     void SetUp() override { device::clearEffectsForTesting(); }
     void TearDown() override { device::clearEffectsForTesting(); }
 
-    ScratchDeviceRoot m_root { "lumiqa-effects" };
+    TemporaryRoot m_root { { .contents = RootContents::Empty, .use = RootUse::ThisProcess, .stem = "lumiqa-effects" } };
 };
 
 TEST_F(EffectsLog, KeepsEffectsInOrderAndLeavesOutAbsentFields)

@@ -3,6 +3,7 @@
 #include "platform/foundation/NSFileManager.h"
 #include "platform/foundation/NSString.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +18,17 @@ class FileManager : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_previousRoot = device::root();
-        device::setRoot(m_root.path());
         fs::create_directories(device::resolve("/var/mobile/Library/Folder"));
         std::ofstream(device::resolve("/var/mobile/Library/file.plist")) << "{}";
         fs::create_symlink("/nowhere/at/all", device::resolve("/var/mobile/Library/broken"));
     }
-    void TearDown() override { device::setRoot(m_previousRoot); }
 
     static id manager() { return send<id()>(NSFileManagerClass(), SEL_("defaultManager")); }
     const fs::path& outside() const { return m_outside.path(); }
 
 private:
-    ScratchFolder m_root { "lumiqa-files" };
+    TemporaryRoot m_root { { .contents = RootContents::Empty, .use = RootUse::ThisProcess, .stem = "lumiqa-files" } };
     ScratchFolder m_outside { "lumiqa-outside" };
-    fs::path m_previousRoot;
     AutoreleasePool m_pool;
 };
 

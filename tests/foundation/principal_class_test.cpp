@@ -3,7 +3,7 @@
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,14 +21,6 @@ using ::testing::IsEmpty;
 
 class PrincipalClass : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_previousRoot = device::root();
-        device::setRoot(m_root.path());
-        device::clearSystemLogForTesting();
-    }
-    void TearDown() override { device::setRoot(m_previousRoot); }
-
     // A bundle at `/Library/<name>.bundle` whose Info.plist holds `info` (OpenStep entries),
     // with the fixture executable copied in as "Pane".
     static id bundle(const std::string& name, const std::string& info)
@@ -42,8 +34,9 @@ protected:
     static Class principalClass(id bundle) { return send<Class()>(bundle, SEL_("principalClass")); }
 
 private:
-    ScratchFolder m_root { "lumiqa-principal" };
-    fs::path m_previousRoot;
+    TemporaryRoot m_root {
+        { .contents = RootContents::Empty, .use = RootUse::ThisProcess, .stem = "lumiqa-principal" }
+    };
     AutoreleasePool m_pool;
 };
 

@@ -4,7 +4,7 @@
 #include "platform/foundation/NSProcessInfo.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/foundation/SystemVersion.h"
-#include "tests/support/ScratchDeviceRoot.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ protected:
     }
 
 private:
-    ScratchDeviceRoot m_root { "lumiqa-version" };
+    TemporaryRoot m_root { { .contents = RootContents::Empty, .use = RootUse::ThisProcess, .stem = "lumiqa-version" } };
     AutoreleasePool m_pool;
 };
 

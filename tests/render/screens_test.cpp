@@ -11,7 +11,6 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/PngBytes.h"
 #include "tests/support/RenderCanvas.h"
-#include "tests/support/ScratchDeviceRoot.h"
 #include "tests/support/TemporaryRoot.h"
 
 #include "platform/foundation/DeviceRoot.h"
@@ -228,7 +227,7 @@ bool samePixels(sim::BasicPixelView<const uint32_t> a, const sim::PixelView& b)
 
 TEST_F(Wallpaper, IsTheRootsFileWhichHoldsThePictureAsDrawn)
 {
-    ScratchDeviceRoot root("lumiqa-wallpaper");
+    TemporaryRoot root({ .contents = RootContents::Empty, .use = RootUse::ThisProcess, .stem = "lumiqa-wallpaper" });
     sim::stageDeviceRoot(root.path());
     const std::filesystem::path file = device::resolve(sim::kHomeWallpaperPath);
     ASSERT_TRUE(std::filesystem::is_regular_file(file)) << "staged with the root";

@@ -8,7 +8,7 @@
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UITraitCollection.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/ScratchDeviceRoot.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ class DeviceInformation : public ::testing::TestWithParam<ProfileCase> {
 protected:
     void TearDown() override { device::reloadMainScreenForTesting(); } // back to the previous root's screen
 
-    ScratchDeviceRoot m_root { "lumiqa-gestalt" };
+    TemporaryRoot m_root { { .contents = RootContents::Empty, .use = RootUse::ThisProcess, .stem = "lumiqa-gestalt" } };
     AutoreleasePool m_pool;
 };
 
@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Profiles, DeviceInformation,
 
 TEST(DeviceInformationFailures, NoProfileOrAValueOfTheWrongKindGivesNoAnswer)
 {
-    ScratchDeviceRoot root("lumiqa-gestalt-missing");
+    TemporaryRoot root(
+        { .contents = RootContents::Empty, .use = RootUse::ThisProcess, .stem = "lumiqa-gestalt-missing" });
     AutoreleasePool pool;
     EXPECT_EQ(answer("ProductType"), std::nullopt) << "no profile";
     EXPECT_EQ(MGCopyAnswer(nullptr), nullptr);

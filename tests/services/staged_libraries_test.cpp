@@ -42,15 +42,9 @@ class StagedRoot : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_previous = device::root();
-        s_root = std::make_unique<TemporaryRoot>();
-        device::setRoot(s_root->path());
+        s_root = std::make_unique<TemporaryRoot>(RootOptions { .use = RootUse::ThisProcess });
     }
-    static void TearDownTestSuite()
-    {
-        device::setRoot(s_previous);
-        s_root.reset();
-    }
+    static void TearDownTestSuite() { s_root.reset(); }
     void SetUp() override
     {
         device::clearSystemLogForTesting();
@@ -60,11 +54,9 @@ protected:
     void TearDown() override { device::clearEffectsForTesting(); }
 
     static std::unique_ptr<TemporaryRoot> s_root;
-    static std::filesystem::path s_previous;
 };
 
 std::unique_ptr<TemporaryRoot> StagedRoot::s_root;
-std::filesystem::path StagedRoot::s_previous;
 
 // The first subview of `view` that is a `cls`.
 id subviewOfClass(id view, Class cls)

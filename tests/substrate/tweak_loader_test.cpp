@@ -3,7 +3,7 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/substrate/TweakLoader.h"
 #include "tests/support/HostilePropertyLists.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,14 +40,11 @@ class TweakLoading : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_previousRoot = device::root();
-        device::setRoot(m_root.path());
         m_folder = device::resolve("/Library/MobileSubstrate/DynamicLibraries");
         fs::create_directories(m_folder);
         device::clearSystemLogForTesting();
         ::unsetenv(kLoadLog);
     }
-    void TearDown() override { device::setRoot(m_previousRoot); }
 
     fs::path addDylib(const std::string& name, const char* fixture = LUMIQA_RECORDING_TWEAK_PATH)
     {
@@ -76,8 +73,7 @@ protected:
         return names;
     }
 
-    ScratchFolder m_root { "lumiqa-tweaks" };
-    fs::path m_previousRoot;
+    TemporaryRoot m_root { { .contents = RootContents::Empty, .use = RootUse::ThisProcess, .stem = "lumiqa-tweaks" } };
     fs::path m_folder;
 };
 

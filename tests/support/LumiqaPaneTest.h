@@ -11,7 +11,7 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/SystemLog.h"
 #include "tests/support/LogLines.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -54,16 +54,10 @@ protected:
 private:
     static const std::filesystem::path& stagedRoot()
     {
-        static ScratchFolder root { "lumiqa-pane" }; // made before the shared store, so removed after it
-        static bool staged = [] {
-            namespace fs = std::filesystem;
-            fs::copy(LUMIQA_DEFAULT_ROOT, root.path(), fs::copy_options::recursive);
-            fs::remove_all(root / "var/mobile/Library/Preferences");
-            fs::create_directories(root / "var/mobile/Library/Preferences");
-            device::setRoot(root.path());
-            return true;
-        }();
-        (void)staged;
+        // Made before the shared store, so removed after it.
+        static const TemporaryRoot root {
+            { .contents = RootContents::CopyOfBuild, .use = RootUse::ThisProcess, .stem = "lumiqa-pane" }
+        };
         return root.path();
     }
 };

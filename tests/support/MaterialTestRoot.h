@@ -1,15 +1,14 @@
 #pragma once
 // The device root for one material test: the root the build staged (read only), or a scratch
-// folder of the test's own that it fills with recipe files. The previous root comes back and
-// the scratch folder goes when the fixture ends. Each test runs inside an autorelease pool.
+// folder of the test's own that it fills with recipe files. Each test runs inside an
+// autorelease pool.
 #include "platform/foundation/DeviceRoot.h"
-#include "platform/foundation/SystemLog.h"
 #include "platform/runtime/Object.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -20,17 +19,16 @@ class MaterialTestRoot : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_previousRoot = device::root();
-        device::setRoot(LUMIQA_DEFAULT_ROOT);
-        device::clearSystemLogForTesting();
+        m_root.emplace(RootOptions { .contents = RootContents::Build, .use = RootUse::ThisProcess });
     }
-    void TearDown() override { device::setRoot(m_previousRoot); }
+    void TearDown() override { m_root.reset(); }
 
     // Switches to an empty root of this test's own.
     void useScratchRoot()
     {
-        m_scratch.emplace("lumiqa-materials");
-        device::setRoot(m_scratch->path());
+        m_root.reset();
+        m_root.emplace(
+            RootOptions { .contents = RootContents::Empty, .use = RootUse::ThisProcess, .stem = "lumiqa-materials" });
     }
 
     static void writeDeviceFile(std::string_view devicePath, std::string_view text)
@@ -47,17 +45,11 @@ protected:
             + "</dict></plist>\n";
     }
 
-    static size_t logLinesContaining(std::string_view text)
-    {
-        const auto& lines = device::systemLogLines();
-        return std::count_if(
-            lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
+    static size_t logLinesContaining(std::string_view text) { return logLinesWith(text).size(); }
 
     static constexpr std::string_view kBundle = "/System/Library/PrivateFrameworks/SpringBoardFoundation.framework";
 
 private:
     AutoreleasePool m_pool;
-    std::filesystem::path m_previousRoot;
-    std::optional<ScratchFolder> m_scratch;
+    std::optional<TemporaryRoot> m_root;
 };

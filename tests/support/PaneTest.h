@@ -20,7 +20,7 @@
 #include "platform/toolkit/UIWindow.h"
 #include "platform/toolkit/ViewMessages.h"
 #include "tests/support/LogLines.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -109,9 +109,11 @@ protected:
 private:
     static const std::filesystem::path& stageFixturePane()
     {
-        static ScratchFolder root { "lumiqa-preferences" }; // made before the shared store, so removed after it
+        // Made before the shared store, so removed after it.
+        static const TemporaryRoot root {
+            { .contents = RootContents::Empty, .use = RootUse::ThisProcess, .stem = "lumiqa-preferences" }
+        };
         static bool staged = [] {
-            device::setRoot(root.path());
             const std::filesystem::path bundle = device::resolve(kFixturePanePath);
             std::filesystem::create_directories(bundle);
             std::filesystem::copy(LUMIQA_FIXTURE_PANE_BUNDLE, bundle, std::filesystem::copy_options::recursive);

@@ -62,8 +62,7 @@ void SpringBoardHost::SetUp()
 void SpringBoardHost::boot()
 {
     m_booted = true;
-    m_root = std::make_unique<TemporaryRoot>();
-    device::setRoot(m_root->path());
+    m_root = std::make_unique<TemporaryRoot>(RootOptions { .use = RootUse::ThisProcess });
     {
         AutoreleasePool pool;
         for (const char* key : kBootSwitches)

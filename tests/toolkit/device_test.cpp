@@ -4,7 +4,7 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/foundation/SystemVersion.h"
 #include "platform/toolkit/UIDevice.h"
-#include "tests/support/ScratchDeviceRoot.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 class Device : public ::testing::Test {
 protected:
 private:
-    ScratchDeviceRoot m_root { "lumiqa-device" };
+    TemporaryRoot m_root { { .contents = RootContents::Empty, .use = RootUse::ThisProcess, .stem = "lumiqa-device" } };
     AutoreleasePool m_pool;
 };
 

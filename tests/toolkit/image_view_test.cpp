@@ -6,7 +6,7 @@
 #include "platform/toolkit/UIImageView.h"
 #include "platform/toolkit/UIView.h"
 #include "tests/support/PngBytes.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +22,12 @@ class ImageViews : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_previousRoot = device::root();
-        device::setRoot(m_root.path());
         fs::create_directories(m_root / "var/mobile");
         std::ofstream(m_root / "var/mobile/pic@3x.png", std::ios::binary)
             << PngBytes::encode({ 30, 12, 0, 8, std::vector<uint8_t>(360, 9) });
         m_picture = send<id(id)>(UIImageClass(), sel("imageWithContentsOfFile:"), NSStr("/var/mobile/pic@3x.png"));
         ASSERT_NE(m_picture, nullptr);
     }
-    void TearDown() override { device::setRoot(m_previousRoot); }
 
     static Ref<Object> imageView(id image)
     {
@@ -38,8 +35,9 @@ protected:
     }
 
     AutoreleasePool m_pool;
-    ScratchFolder m_root { "lumiqa-imageview" };
-    fs::path m_previousRoot;
+    TemporaryRoot m_root {
+        { .contents = RootContents::Empty, .use = RootUse::ThisProcess, .stem = "lumiqa-imageview" }
+    };
     id m_picture = nullptr;
 };
 

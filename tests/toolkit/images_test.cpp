@@ -8,7 +8,7 @@
 #include "platform/toolkit/UIImageSymbolConfiguration.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PngBytes.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +28,6 @@ using Bytes = std::vector<uint8_t>;
 // A private device root per test, holding whatever files the test writes.
 class Images : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_previousRoot = device::root();
-        device::setRoot(m_root.path());
-        device::clearSystemLogForTesting();
-    }
-    void TearDown() override { device::setRoot(m_previousRoot); }
-
     void writeFile(const std::string& devicePath, const std::string& bytes)
     {
         const fs::path file = device::resolve(devicePath);
@@ -79,8 +71,7 @@ protected:
           "</array></array></dict>";
 
     AutoreleasePool m_pool;
-    ScratchFolder m_root { "lumiqa-images" };
-    fs::path m_previousRoot;
+    TemporaryRoot m_root { { .contents = RootContents::Empty, .use = RootUse::ThisProcess, .stem = "lumiqa-images" } };
 };
 
 TEST_F(Images, PngFilesOfEveryKindLoadAsStraightRGBA)

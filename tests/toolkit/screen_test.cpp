@@ -9,12 +9,13 @@
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/ViewMessages.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,15 +26,9 @@ namespace fs = std::filesystem;
 // Points the device root at a fresh folder for each test and back again afterwards.
 class MainScreen : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_previousRoot = device::root();
-        device::setRoot(m_root.path());
-        device::clearSystemLogForTesting();
-    }
     void TearDown() override
     {
-        device::setRoot(m_previousRoot);
+        m_root.reset(); // the previous root back before its screen is read again
         device::reloadMainScreenForTesting();
     }
 
@@ -52,8 +47,8 @@ protected:
     static id screen() { return send<id()>(UIScreenClass(), SEL_("mainScreen")); }
     static long idiomOf(id traits) { return send<long()>(traits, SEL_("userInterfaceIdiom")); }
 
-    ScratchFolder m_root { "lumiqa-screen" };
-    fs::path m_previousRoot;
+    std::optional<TemporaryRoot> m_root { std::in_place,
+        RootOptions { .contents = RootContents::Empty, .use = RootUse::ThisProcess, .stem = "lumiqa-screen" } };
 };
 
 TEST_F(MainScreen, SizeAndScaleComeFromTheProfile)
@@ -88,7 +83,7 @@ TEST_F(MainScreen, SizeAndScaleComeFromTheProfile)
             CGRectMake(0, 0, 390, 844), 3, true },
     };
     for (const Case& c : cases) {
-        fs::remove_all(m_root / "System");
+        fs::remove_all(*m_root / "System");
         if (!c.profile.empty())
             writeProfile(c.profile);
         device::clearSystemLogForTesting();

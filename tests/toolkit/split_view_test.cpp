@@ -15,7 +15,7 @@
 #include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/ScratchDeviceRoot.h"
+#include "tests/support/TemporaryRoot.h"
 #include "tests/support/UniqueNames.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +78,8 @@ public:
     ProfiledScreen& operator=(const ProfiledScreen&) = delete;
 
 private:
-    std::optional<ScratchDeviceRoot> m_root { std::in_place, "lumiqa-split" };
+    std::optional<TemporaryRoot> m_root { std::in_place,
+        RootOptions { .contents = RootContents::Empty, .use = RootUse::ThisProcess, .stem = "lumiqa-split" } };
 };
 
 class SplitView : public ::testing::Test {
