@@ -118,8 +118,8 @@ TEST(IncludeRules, EachFolderIncludesOnlyWhatItsRowAllows)
         { "hosts/springboard/A.cpp", "sim/Scene.h", false },
         { "platform/toolkit/A.cpp", "sim/Scene.h", false },
         // the tests may include anything of the tree
-        { "tests/toolkit/A.cpp", "platform/toolkit/internal/ViewObject.h", true },
-        { "tests/toolkit/A.cpp", "sim/Scene.h", true },
+        { "tests/platform/toolkit/A.cpp", "platform/toolkit/internal/ViewObject.h", true },
+        { "tests/platform/toolkit/A.cpp", "sim/Scene.h", true },
         // paths from the root, of files that exist, in folders a row covers
         { "tweak/core/A.cpp", "platform/runtime/Missing.h", false },
         { "tweak/core/A.cpp", "tweak/../hosts/springboard/SBDockView.h", false },
