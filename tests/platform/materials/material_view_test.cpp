@@ -1,6 +1,6 @@
 // Material views: both class constructors, their defaults and the setters the host and the
 // tweak call, and the layer that keeps the recipe.
-#include "tests/support/MaterialTestRoot.h"
+#include "tests/platform/materials/MaterialTestRoot.h"
 
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSBundle.h"

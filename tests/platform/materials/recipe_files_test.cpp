@@ -1,6 +1,6 @@
 // Recipes are files of the recipe bundles in the device root: the staged ones the hosts use,
 // and what a layer draws from a file with odd, missing or unusable contents.
-#include "tests/support/MaterialTestRoot.h"
+#include "tests/platform/materials/MaterialTestRoot.h"
 
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSNumber.h"

@@ -1,7 +1,7 @@
 // How a material layer configures itself: through a message to itself with its settings
 // interpolator, whenever its recipe is set or changes, so that a replaced implementation can
 // change the base material settings, and what it leaves is what the renderer reads.
-#include "tests/support/MaterialTestRoot.h"
+#include "tests/platform/materials/MaterialTestRoot.h"
 #include "tests/support/ViewProbes.h"
 
 #include "platform/foundation/NSNumber.h"
