@@ -1,6 +1,6 @@
 #pragma once
 // The settings-pane framework as the Settings app drives it: the fixture pane bundle
-// (tests/preferences/fixtures) staged in a scratch device root, its root page shown in a
+// (tests/platform/preferences/fixtures) staged in a scratch device root, its root page shown in a
 // navigation controller in a window, and rows found and tapped where they are laid out.
 //
 // The defaults store binds to the device root at its first use, so the whole test binary shares
