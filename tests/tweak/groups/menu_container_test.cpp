@@ -10,6 +10,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/toolkit/UIView.h"
+#include "tests/support/BinaryDeviceRoot.h"
 
 #include <gtest/gtest.h>
 

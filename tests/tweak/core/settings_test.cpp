@@ -9,7 +9,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/RunLoop.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/BinaryDeviceRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -23,21 +23,6 @@
 using namespace lumiqa;
 
 namespace {
-
-// The defaults store binds to the device root on first use, so the whole binary shares one.
-class DeviceRootEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        m_root = std::make_unique<ScratchFolder>("lumiqa-settings");
-        device::setRoot(m_root->path());
-    }
-    void TearDown() override { m_root.reset(); }
-
-private:
-    std::unique_ptr<ScratchFolder> m_root;
-};
-[[maybe_unused]] auto* const environment = ::testing::AddGlobalTestEnvironment(new DeviceRootEnvironment);
 
 id defaults() { return send<id()>(NSUserDefaultsClass(), sel("standardUserDefaults")); }
 

@@ -19,6 +19,7 @@
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIWindow.h"
+#include "tests/support/BinaryDeviceRoot.h"
 
 #include <gtest/gtest.h>
 

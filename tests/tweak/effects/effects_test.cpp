@@ -9,6 +9,7 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/CGPath.h"
+#include "tests/support/BinaryDeviceRoot.h"
 
 #include <gtest/gtest.h>
 
