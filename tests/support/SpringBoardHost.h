@@ -1,5 +1,5 @@
 #pragma once
-// The home-screen process that the home tests run in: one per test binary, booted in this
+// The home-screen process that the home-screen tests run in: one per test binary, booted in this
 // process the way the simulator boots it, on a temporary device root with "enabled" and every
 // surface switch on in the tweak's domain. Booting registers the host's classes and runs the
 // tweak loader, so the real Lumiqa.dylib is opened and its initialiser installs

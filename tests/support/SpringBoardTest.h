@@ -1,5 +1,5 @@
 #pragma once
-// Base for the home tests that run in the booted home-screen process (SpringBoardHost.h): an
+// Base for the tests that run in the booted home-screen process (SpringBoardHost.h): an
 // autorelease pool for each test, the boot settings put back before the test, and the windows
 // that moveIntoWindow made released after it.
 #include "platform/runtime/Object.h"
