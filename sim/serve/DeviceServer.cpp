@@ -121,7 +121,7 @@ void DeviceServer::start()
     m_session = std::make_unique<Session>(m_root, m_executable, m_said, m_hostTimeout);
     run({ "launch", std::string(hostAppWithRole(HostRole::HomeScreen).bundleIdentifier) });
     run({ "launch", std::string(hostAppWithRole(HostRole::Settings).bundleIdentifier) });
-    refresh(false);
+    refresh();
 }
 
 void DeviceServer::run(std::vector<std::string> words)
@@ -181,8 +181,6 @@ nlohmann::json DeviceServer::event(const std::string& body)
         return state;
     }
     const auto& commands = event.commands;
-    const bool timePasses
-        = std::any_of(commands.begin(), commands.end(), [](const auto& words) { return words[0] == "wait"; });
     const size_t carriedOut = m_script.size();
     try {
         for (const auto& words : commands)
@@ -191,10 +189,10 @@ nlohmann::json DeviceServer::event(const std::string& body)
         // Refused by the device (nothing took the tap...): left out of the script. Only when an
         // earlier command of the event was carried out has anything changed to show.
         if (m_script.size() != carriedOut)
-            refresh(timePasses);
+            refresh();
         throw BadRequest(422, failure.what());
     }
-    refresh(timePasses);
+    refresh();
     return currentState();
 }
 
@@ -217,34 +215,31 @@ void DeviceServer::resetDevice()
     start();
 }
 
-void DeviceServer::refresh(bool timePassed)
+void DeviceServer::refresh()
 {
     // Each screen as the device shows it at its next frame: laid out, then drawn. The layout
-    // passes go into the script too, so that a replay draws the same. Drawing is what takes
-    // time, so a screen is drawn again only when its view tree (as the report describes it)
-    // changed, the process was relaunched, or time passed (which moves animations).
+    // passes go into the script too, so that a replay draws the same. A process draws a screen
+    // that did not change in about a frame's time (its encoder keeps the compressed rows that
+    // stayed the same), so every screen is drawn and only one that came out different gets a
+    // new version. Its size is read from its report once a launch.
     const std::vector<std::string> running = m_session->running();
     std::erase_if(m_screens,
         [&](const auto& screen) { return std::find(running.begin(), running.end(), screen.first) == running.end(); });
     for (const std::string& process : running) {
         try {
             run({ "layout", process });
-            const nlohmann::json report = m_session->report(process);
-            const pid_t pid = m_session->processId(process);
             Screen& screen = m_screens[process];
-            std::string tree = report.value("windows", nlohmann::json::array()).dump();
-            if (timePassed || screen.png.empty() || tree != screen.tree || pid != screen.pid) {
-                std::string png = m_session->screenPng(process);
-                screen.tree = std::move(tree);
+            if (const pid_t pid = m_session->processId(process); pid != screen.pid) {
+                // Every process fills the screen, whatever its windows' sizes (Spotlight's
+                // first is the keyboard's).
+                std::tie(screen.width, screen.height) = screenPoints(m_session->report(process));
                 screen.pid = pid;
-                if (png != screen.png) {
-                    screen.png = std::move(png);
-                    screen.version = ++m_drawn;
-                }
             }
-            // Every process fills the screen, whatever its windows' sizes (Spotlight's first
-            // is the keyboard's).
-            std::tie(screen.width, screen.height) = screenPoints(report);
+            std::string png = m_session->screenPng(process);
+            if (png != screen.png) {
+                screen.png = std::move(png);
+                screen.version = ++m_drawn;
+            }
         } catch (const CommandFailed& failure) {
             m_said << "! " << process << ": " << failure.what() << "\n"; // it stopped meanwhile
         }

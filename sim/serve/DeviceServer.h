@@ -50,7 +50,6 @@ public:
 private:
     struct Screen {
         std::string png;
-        std::string tree; // the view tree it was drawn from
         pid_t pid { -1 }; // the launch of the process it was drawn from
         unsigned version { 0 };
         double width { 0 }; // in points
@@ -72,7 +71,7 @@ private:
     void start();
     void run(std::vector<std::string> words);
     void resetDevice();
-    void refresh(bool timePassed);
+    void refresh();
     nlohmann::json currentState() const;
 
     std::timed_mutex m_deviceMutex; // every member below but the view
