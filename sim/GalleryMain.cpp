@@ -2,6 +2,7 @@
 // those drawings against the references kept in the tree.
 #include "sim/gallery/Gallery.h"
 #include "sim/gallery/ReferenceImages.h"
+#include "sim/render/DrawingThreads.h"
 
 #include <iostream>
 #include <string>
@@ -50,6 +51,9 @@ int run(const std::vector<std::string>& words)
 int main(int argc, char** argv)
 {
     try {
+        // Reading, comparing and writing the screens' pictures is shared out as a frame's is.
+        sim::DrawingThreads threads(sim::drawingThreadsToUse());
+        const sim::DrawingThreads::Scope sharing(threads);
         return run({ argv + 1, argv + argc });
     } catch (const std::exception& error) {
         std::cerr << "lumiqa-gallery: " << error.what() << "\n";

@@ -7,7 +7,8 @@
 namespace sim {
 
 // The image in `file`, premultiplied ARGB32 whatever the file's own format; throws
-// std::runtime_error naming the file when it is missing or not a PNG Cairo can read.
+// std::runtime_error naming the file when it is missing, not a PNG, damaged or larger than a
+// screen.
 CairoImage readPngFile(const std::filesystem::path& file);
 
 } // namespace sim

@@ -1,9 +1,10 @@
 // Writing a PNG leaves either the old file or the whole new one, and never writes through a
 // link planted at the name of its partial file; the file reads back as the one Cairo's own
 // writer makes of the same pixels, and so does the next picture of an encoder that kept the
-// bands of its last one.
+// bands of its last one; our own reader reads them as Cairo's does.
 #include "sim/render/CairoImage.h"
 #include "sim/render/DrawingThreads.h"
+#include "sim/render/PngDecoder.h"
 #include "sim/render/PngEncoder.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ScratchFolder.h"
@@ -104,6 +105,18 @@ TEST_P(PngEncoding, ReadsBackAsTheFileCairosWriterMakes)
             std::string_view(reinterpret_cast<const char*>(b + static_cast<ptrdiff_t>(y) * stride),
                 static_cast<size_t>(c.width) * 4))
             << "row " << y;
+    // Our own reader gives the pixels Cairo's reader gives, the rows shared out to threads.
+    sim::CairoImage decoded = sim::CairoImage::uncleared(c.width, c.height);
+    {
+        sim::DrawingThreads threads(c.threads);
+        const sim::DrawingThreads::Scope sharing(threads);
+        ASSERT_TRUE(sim::decodePng(bytes, decoded.pixels()));
+    }
+    for (int y = 0; y < c.height; ++y)
+        ASSERT_EQ(std::memcmp(decoded.pixels().row(y), a + static_cast<ptrdiff_t>(y) * stride,
+                      static_cast<size_t>(c.width) * 4),
+            0)
+            << "row " << y << " as our reader reads it";
     cairo_surface_destroy(fromOurs);
     cairo_surface_destroy(fromCairos);
 }
