@@ -74,7 +74,7 @@ demo: configure
 	cmake --build $(BUILD) -j $(JOBS) --target lumiqa-sim lumiqa-gallery
 	SIM=$(BUILD)/bin/lumiqa-sim GALLERY=$(BUILD)/bin/lumiqa-gallery OUT=out tools/demo.sh
 
-# Makes the surfaces' drawings of this tree the render references (tests/render/reference), on
+# Makes the surfaces' drawings of this tree the render references (tests/sim/render/reference), on
 # purpose: after a change to how a surface looks, say in the commit why they changed.
 references: configure
 	cmake --build $(BUILD) -j $(JOBS) --target lumiqa-sim lumiqa-gallery

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Draws every surface of the demo's gallery at scale 1, before the glass (a fresh device) and
 # after it (every switch on), and holds the drawings against the references in
-# tests/render/reference/ ("check"), or makes them the references ("update", what
+# tests/sim/render/reference/ ("check"), or makes them the references ("update", what
 # `make references` runs when a change to how a surface looks is meant).
 #
 # Usage: render-references.sh check|update BIN_DIR WORK_DIR
@@ -17,7 +17,7 @@ mode=$1
 sim=$2/lumiqa-sim
 gallery=$2/lumiqa-gallery
 work=$3
-references="$(cd "$(dirname "$0")/.." && pwd)/tests/render/reference"
+references="$(cd "$(dirname "$0")/.." && pwd)/tests/sim/render/reference"
 root="$work/device-root"
 
 rm -rf "$work"
