@@ -8,6 +8,7 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/preferences/PSListController.h"
 #include "platform/preferences/PSSpecifier.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/UINavigationController.h"
 #include "platform/toolkit/UISplitViewController.h"
@@ -147,22 +148,24 @@ bool openURL(id, SEL, id, id url, id)
 void registerSettingsClasses()
 {
     static const bool registered = [] {
-        Class split = objc_allocateClassPair(UISplitViewControllerClass(), "PSUIPrefsSplitViewController");
-        objc_registerClassPair(split);
-        Class navigation = objc_allocateClassPair(UINavigationControllerClass(), "PSUIPrefsRootController");
-        objc_registerClassPair(navigation);
-
-        Class list = objc_allocateClassPair(PSListControllerClass(), "PSUIPrefsListController");
-        class_addMethod(list, sel("specifiers"), rootListSpecifiers);
-        class_addMethod(list, sel("tableViewStyle"), insetGrouped);
-        class_addMethod(list, sel("title"), settingsTitle);
-        class_addMethod(list, sel("tableView:didSelectRowAtIndexPath:"), rootListDidSelect);
-        class_addMethod(list, sel("openPaneNamed:"), openPaneNamed);
-        objc_registerClassPair(list);
-
-        Class delegate = objc_allocateClassPair(objc_getClass("NSObject"), "PreferencesAppDelegate");
-        class_addMethod(delegate, sel("application:openURL:options:"), openURL);
-        objc_registerClassPair(delegate);
+        defineClass({ .name = "PSUIPrefsSplitViewController", .superclass = UISplitViewControllerClass() });
+        defineClass({ .name = "PSUIPrefsRootController", .superclass = UINavigationControllerClass() });
+        defineClass({
+            .name = "PSUIPrefsListController",
+            .superclass = PSListControllerClass(),
+            .methods = {
+                { "specifiers", rootListSpecifiers },
+                { "tableViewStyle", insetGrouped },
+                { "title", settingsTitle },
+                { "tableView:didSelectRowAtIndexPath:", rootListDidSelect },
+                { "openPaneNamed:", openPaneNamed },
+            },
+        });
+        defineClass({
+            .name = "PreferencesAppDelegate",
+            .superclass = objc_getClass("NSObject"),
+            .methods = { { "application:openURL:options:", openURL } },
+        });
         return true;
     }();
     (void)registered;

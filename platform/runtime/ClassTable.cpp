@@ -111,9 +111,14 @@ __attribute__((noinline)) Class defineClass(const ClassTable& table)
     return cls;
 }
 
-void addMethods(Class cls, const std::vector<MethodRow>& methods)
+void addMethods(Class cls, const std::vector<MethodRow>& methods, DefinedMethod defined)
 {
     if (!cls)
         runtimeFatal("class table: methods added to no class");
-    addRows(cls, class_getName(cls), methods);
+    if (defined == DefinedMethod::Stops) {
+        addRows(cls, class_getName(cls), methods);
+        return;
+    }
+    for (const MethodRow& row : methods)
+        class_addMethod(cls, sel_registerName(row.selector), row.imp, row.signature, row.types.c_str());
 }

@@ -140,7 +140,13 @@ struct ClassTable {
 // a property or a selector the table already gave, since either means the table is wrong.
 Class defineClass(const ClassTable& table);
 
+// What addMethods does with a row whose selector the class itself already defines.
+enum class DefinedMethod {
+    Stops, // the rows are the class's own code, so a repeat is a mistake in them
+    Stays, // the rows fill in what the class lacks and leave its own methods as they are
+};
+
 // Adds the rows to a class that exists already (a category, or a method a family adds to a
 // framework class it does not own). A selector the class itself already defines stops the
-// process, as it would be silently ignored otherwise.
-void addMethods(Class cls, const std::vector<MethodRow>& methods);
+// process by default, as it would be silently ignored otherwise.
+void addMethods(Class cls, const std::vector<MethodRow>& methods, DefinedMethod defined = DefinedMethod::Stops);

@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
@@ -239,72 +240,87 @@ struct Field<Member, Ref<Object>> {
     static void set(id self, SEL, id value) { asLayer(self)->*Member = value; }
 };
 
+// The rows of a field's getter and setter: { "name", getField<&LayerObject::name> }.
 template<auto Member>
-void addField(Class cls, const char* getter, const char* setter)
-{
-    class_addMethod(cls, sel(getter), &Field<Member>::get);
-    class_addMethod(cls, sel(setter), &Field<Member>::set);
-}
+constexpr auto getField = &Field<Member>::get;
+template<auto Member>
+constexpr auto setField = &Field<Member>::set;
 
 } // namespace
 
 Class CALayerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateNativeClassPair<LayerObject>(objc_getClass("NSObject"), "CALayer");
-        class_addMethod(object_getClass(made), sel("layer"), makeLayer);
-
-        class_addMethod(made, sel("frame"), frame);
-        class_addMethod(made, sel("setFrame:"), setFrame);
-        class_addMethod(made, sel("bounds"), bounds);
-        class_addMethod(made, sel("setBounds:"), setBounds);
-        class_addMethod(made, sel("position"), position);
-        class_addMethod(made, sel("setPosition:"), setPosition);
-        class_addMethod(made, sel("anchorPoint"), anchorPoint);
-        class_addMethod(made, sel("setAnchorPoint:"), setAnchorPoint);
-
-        class_addMethod(made, sel("sublayers"), sublayers);
-        class_addMethod(made, sel("superlayer"), superlayer);
-        class_addMethod(made, sel("addSublayer:"), addSublayer);
-        class_addMethod(made, sel("insertSublayer:atIndex:"), insertSublayerAtIndex);
-        class_addMethod(made, sel("insertSublayer:below:"), insertSublayerBelow);
-        class_addMethod(made, sel("insertSublayer:above:"), insertSublayerAbove);
-        class_addMethod(made, sel("removeFromSuperlayer"), removeFromSuperlayer);
-
-        class_addMethod(made, sel("layoutSublayers"), layoutSublayers);
-        class_addMethod(made, sel("setNeedsLayout"), setNeedsLayout);
-        class_addMethod(made, sel("needsLayout"), needsLayout);
-        class_addMethod(made, sel("layoutIfNeeded"), layoutIfNeeded);
-
-        addField<&LayerObject::name>(made, "name", "setName:");
-        addField<&LayerObject::cornerRadius>(made, "cornerRadius", "setCornerRadius:");
-        class_addMethod(made, sel("cornerCurve"), cornerCurve);
-        class_addMethod(made, sel("setCornerCurve:"), setCornerCurve);
-        addField<&LayerObject::continuousCorners>(made, "continuousCorners", "setContinuousCorners:");
-        addField<&LayerObject::maskedCorners>(made, "maskedCorners", "setMaskedCorners:");
-        addField<&LayerObject::masksToBounds>(made, "masksToBounds", "setMasksToBounds:");
-        addField<&LayerObject::borderColor>(made, "borderColor", "setBorderColor:");
-        addField<&LayerObject::borderWidth>(made, "borderWidth", "setBorderWidth:");
-        addField<&LayerObject::backgroundColor>(made, "backgroundColor", "setBackgroundColor:");
-        addField<&LayerObject::shadowPath>(made, "shadowPath", "setShadowPath:");
-        class_addMethod(made, sel("shadowColor"), shadowColor);
-        class_addMethod(made, sel("setShadowColor:"), setShadowColor);
-        addField<&LayerObject::shadowOffset>(made, "shadowOffset", "setShadowOffset:");
-        addField<&LayerObject::shadowOpacity>(made, "shadowOpacity", "setShadowOpacity:");
-        addField<&LayerObject::shadowRadius>(made, "shadowRadius", "setShadowRadius:");
-        addField<&LayerObject::invertsShadow>(made, "invertsShadow", "setInvertsShadow:");
-        addField<&LayerObject::filters>(made, "filters", "setFilters:");
-        addField<&LayerObject::compositingFilter>(made, "compositingFilter", "setCompositingFilter:");
-        addField<&LayerObject::contents>(made, "contents", "setContents:");
-        addField<&LayerObject::contentsScale>(made, "contentsScale", "setContentsScale:");
-        addField<&LayerObject::opacity>(made, "opacity", "setOpacity:");
-        addField<&LayerObject::hidden>(made, "hidden", "setHidden:");
-        class_addMethod(made, sel("isHidden"), isHidden);
-        class_addMethod(made, sel("delegate"), delegate);
-        class_addMethod(made, sel("setDelegate:"), setDelegate);
-
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "CALayer",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "frame", frame },
+            { "setFrame:", setFrame },
+            { "bounds", bounds },
+            { "setBounds:", setBounds },
+            { "position", position },
+            { "setPosition:", setPosition },
+            { "anchorPoint", anchorPoint },
+            { "setAnchorPoint:", setAnchorPoint },
+            { "sublayers", sublayers },
+            { "superlayer", superlayer },
+            { "addSublayer:", addSublayer },
+            { "insertSublayer:atIndex:", insertSublayerAtIndex },
+            { "insertSublayer:below:", insertSublayerBelow },
+            { "insertSublayer:above:", insertSublayerAbove },
+            { "removeFromSuperlayer", removeFromSuperlayer },
+            { "layoutSublayers", layoutSublayers },
+            { "setNeedsLayout", setNeedsLayout },
+            { "needsLayout", needsLayout },
+            { "layoutIfNeeded", layoutIfNeeded },
+            { "name", getField<&LayerObject::name> },
+            { "setName:", setField<&LayerObject::name> },
+            { "cornerRadius", getField<&LayerObject::cornerRadius> },
+            { "setCornerRadius:", setField<&LayerObject::cornerRadius> },
+            { "cornerCurve", cornerCurve },
+            { "setCornerCurve:", setCornerCurve },
+            { "continuousCorners", getField<&LayerObject::continuousCorners> },
+            { "setContinuousCorners:", setField<&LayerObject::continuousCorners> },
+            { "maskedCorners", getField<&LayerObject::maskedCorners> },
+            { "setMaskedCorners:", setField<&LayerObject::maskedCorners> },
+            { "masksToBounds", getField<&LayerObject::masksToBounds> },
+            { "setMasksToBounds:", setField<&LayerObject::masksToBounds> },
+            { "borderColor", getField<&LayerObject::borderColor> },
+            { "setBorderColor:", setField<&LayerObject::borderColor> },
+            { "borderWidth", getField<&LayerObject::borderWidth> },
+            { "setBorderWidth:", setField<&LayerObject::borderWidth> },
+            { "backgroundColor", getField<&LayerObject::backgroundColor> },
+            { "setBackgroundColor:", setField<&LayerObject::backgroundColor> },
+            { "shadowPath", getField<&LayerObject::shadowPath> },
+            { "setShadowPath:", setField<&LayerObject::shadowPath> },
+            { "shadowColor", shadowColor },
+            { "setShadowColor:", setShadowColor },
+            { "shadowOffset", getField<&LayerObject::shadowOffset> },
+            { "setShadowOffset:", setField<&LayerObject::shadowOffset> },
+            { "shadowOpacity", getField<&LayerObject::shadowOpacity> },
+            { "setShadowOpacity:", setField<&LayerObject::shadowOpacity> },
+            { "shadowRadius", getField<&LayerObject::shadowRadius> },
+            { "setShadowRadius:", setField<&LayerObject::shadowRadius> },
+            { "invertsShadow", getField<&LayerObject::invertsShadow> },
+            { "setInvertsShadow:", setField<&LayerObject::invertsShadow> },
+            { "filters", getField<&LayerObject::filters> },
+            { "setFilters:", setField<&LayerObject::filters> },
+            { "compositingFilter", getField<&LayerObject::compositingFilter> },
+            { "setCompositingFilter:", setField<&LayerObject::compositingFilter> },
+            { "contents", getField<&LayerObject::contents> },
+            { "setContents:", setField<&LayerObject::contents> },
+            { "contentsScale", getField<&LayerObject::contentsScale> },
+            { "setContentsScale:", setField<&LayerObject::contentsScale> },
+            { "opacity", getField<&LayerObject::opacity> },
+            { "setOpacity:", setField<&LayerObject::opacity> },
+            { "hidden", getField<&LayerObject::hidden> },
+            { "setHidden:", setField<&LayerObject::hidden> },
+            { "isHidden", isHidden },
+            { "delegate", delegate },
+            { "setDelegate:", setDelegate },
+        },
+        .classMethods = { { "layer", makeLayer } },
+        .native = nativeLayoutOf<LayerObject>(),
+    });
     return cls;
 }

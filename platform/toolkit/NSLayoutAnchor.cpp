@@ -156,14 +156,17 @@ namespace device {
 
 void addLayoutAnchorMethods(Class viewClass)
 {
-    class_addMethod(viewClass, sel("topAnchor"), anchorOfView<NSLayoutAttributeTop>);
-    class_addMethod(viewClass, sel("bottomAnchor"), anchorOfView<NSLayoutAttributeBottom>);
-    class_addMethod(viewClass, sel("leadingAnchor"), anchorOfView<NSLayoutAttributeLeading>);
-    class_addMethod(viewClass, sel("trailingAnchor"), anchorOfView<NSLayoutAttributeTrailing>);
-    class_addMethod(viewClass, sel("centerXAnchor"), anchorOfView<NSLayoutAttributeCenterX>);
-    class_addMethod(viewClass, sel("centerYAnchor"), anchorOfView<NSLayoutAttributeCenterY>);
-    class_addMethod(viewClass, sel("widthAnchor"), anchorOfView<NSLayoutAttributeWidth>);
-    class_addMethod(viewClass, sel("heightAnchor"), anchorOfView<NSLayoutAttributeHeight>);
+    addMethods(viewClass,
+        {
+            { "topAnchor", anchorOfView<NSLayoutAttributeTop> },
+            { "bottomAnchor", anchorOfView<NSLayoutAttributeBottom> },
+            { "leadingAnchor", anchorOfView<NSLayoutAttributeLeading> },
+            { "trailingAnchor", anchorOfView<NSLayoutAttributeTrailing> },
+            { "centerXAnchor", anchorOfView<NSLayoutAttributeCenterX> },
+            { "centerYAnchor", anchorOfView<NSLayoutAttributeCenterY> },
+            { "widthAnchor", anchorOfView<NSLayoutAttributeWidth> },
+            { "heightAnchor", anchorOfView<NSLayoutAttributeHeight> },
+        });
 }
 
 id layoutAnchorItem(id anchor) { return isAnchor(anchor) ? weakItem(anchor, kItemSlot) : nullptr; }

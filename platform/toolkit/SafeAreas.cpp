@@ -132,11 +132,9 @@ CGRect rectToRoot(id view, CGRect rect)
 void installSafeAreas()
 {
     static const bool installed = [] {
-        Class view = UIViewClass();
-        class_addMethod(view, sel("safeAreaInsets"), safeAreaInsets);
-        class_addMethod(view, sel("safeAreaLayoutGuide"), safeAreaLayoutGuide);
-        Class controller = UIViewControllerClass();
-        class_addMethod(controller, sel("_safeAreaInsetsForChildViewController:"), noInsetsForChild);
+        addMethods(
+            UIViewClass(), { { "safeAreaInsets", safeAreaInsets }, { "safeAreaLayoutGuide", safeAreaLayoutGuide } });
+        addMethods(UIViewControllerClass(), { { "_safeAreaInsetsForChildViewController:", noInsetsForChild } });
         UILayoutGuideClass();
         return true;
     }();

@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIImageView.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/UIView.h"
 
@@ -31,7 +32,7 @@ id initWithImage(id self, SEL, id image)
 id image(id self, SEL) { return object_getIvar(self, ivars().image); }
 void setImage(id self, SEL, id newImage) { object_setIvar(self, ivars().image, newImage); }
 
-long contentMode(id self, SEL) { return object_ivarStorage<long>(self, ivars().contentMode); }
+long contentModeOf(id self, SEL) { return object_ivarStorage<long>(self, ivars().contentMode); }
 void setContentMode(id self, SEL, long mode) { object_ivarStorage<long>(self, ivars().contentMode) = mode; }
 
 CGSize sizeThatFits(id self, SEL, CGSize) { return send<CGSize()>(send<id()>(self, SEL_("image")), SEL_("size")); }
@@ -42,24 +43,27 @@ Class UIImageViewClass()
 {
     static Class cls = [] {
         Class view = UIViewClass();
-        Class made = objc_allocateClassPair(view, "UIImageView");
-        class_addIvar(made, "_image", sizeof(id), 3, "@");
         // Content mode belongs to every view on the phone; while our views have none, image
         // views, the ones whose drawing depends on it, keep their own.
-        const bool viewsHaveContentMode = class_respondsToSelector(view, SEL_("contentMode"));
-        if (!viewsHaveContentMode)
-            class_addIvar(made, "_contentMode", sizeof(long), 3, "q");
-        class_addMethod(made, sel("initWithFrame:"), initWithFrame);
-        class_addMethod(made, sel("initWithImage:"), initWithImage);
-        class_addMethod(made, sel("image"), image);
-        class_addMethod(made, sel("setImage:"), setImage);
-        class_addMethod(made, sel("sizeThatFits:"), sizeThatFits);
-        if (!viewsHaveContentMode) {
-            class_addMethod(made, sel("contentMode"), contentMode);
-            class_addMethod(made, sel("setContentMode:"), setContentMode);
-        }
-        objc_registerClassPair(made);
-        return made;
+        std::vector<ClassMembers> contentMode;
+        if (!class_respondsToSelector(view, SEL_("contentMode")))
+            contentMode.push_back({
+                .ivars = { scalarIvar<long>("_contentMode") },
+                .methods = { { "contentMode", contentModeOf }, { "setContentMode:", setContentMode } },
+            });
+        return defineClass({
+            .name = "UIImageView",
+            .superclass = view,
+            .ivars = { objectIvar("_image") },
+            .methods = {
+                { "initWithFrame:", initWithFrame },
+                { "initWithImage:", initWithImage },
+                { "image", image },
+                { "setImage:", setImage },
+                { "sizeThatFits:", sizeThatFits },
+            },
+            .shared = contentMode,
+        });
     }();
     return cls;
 }

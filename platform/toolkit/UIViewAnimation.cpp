@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Block.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 
 namespace {
@@ -43,15 +44,15 @@ namespace device {
 void installViewAnimations()
 {
     static const bool installed = [] {
-        Class meta = object_getClass(UIViewClass());
-        class_addMethod(meta, sel("animateWithDuration:animations:"), animateWithDuration);
-        class_addMethod(meta, sel("animateWithDuration:animations:completion:"), animateWithDurationCompletion);
-        class_addMethod(
-            meta, sel("animateWithDuration:delay:options:animations:completion:"), animateWithDurationDelayOptions);
-        class_addMethod(meta,
-            sel("animateWithDuration:delay:usingSpringWithDamping:initialSpringVelocity:options:animations:"
-                "completion:"),
-            animateWithSpring);
+        addMethods(object_getClass(UIViewClass()),
+            {
+                { "animateWithDuration:animations:", animateWithDuration },
+                { "animateWithDuration:animations:completion:", animateWithDurationCompletion },
+                { "animateWithDuration:delay:options:animations:completion:", animateWithDurationDelayOptions },
+                { "animateWithDuration:delay:usingSpringWithDamping:initialSpringVelocity:options:animations:"
+                  "completion:",
+                    animateWithSpring },
+            });
         return true;
     }();
     (void)installed;

@@ -199,15 +199,17 @@ CGRect sheetFrame(CGRect screen)
 
 void installViewControllerPresentation()
 {
-    Class controller = UIViewControllerClass();
-    class_addMethod(controller, sel("presentViewController:animated:completion:"), present);
-    class_addMethod(controller, sel("dismissViewControllerAnimated:completion:"), dismiss);
-    class_addMethod(controller, sel("presentedViewController"), presentedViewController);
-    class_addMethod(controller, sel("presentingViewController"), presentingViewController);
-    class_addMethod(controller, sel("modalPresentationStyle"), modalPresentationStyle);
-    class_addMethod(controller, sel("setModalPresentationStyle:"), setModalPresentationStyle);
-    class_addMethod(controller, sel("isModalInPresentation"), isModalInPresentation);
-    class_addMethod(controller, sel("setModalInPresentation:"), setModalInPresentation);
+    addMethods(UIViewControllerClass(),
+        {
+            { "presentViewController:animated:completion:", present },
+            { "dismissViewControllerAnimated:completion:", dismiss },
+            { "presentedViewController", presentedViewController },
+            { "presentingViewController", presentingViewController },
+            { "modalPresentationStyle", modalPresentationStyle },
+            { "setModalPresentationStyle:", setModalPresentationStyle },
+            { "isModalInPresentation", isModalInPresentation },
+            { "setModalInPresentation:", setModalInPresentation },
+        });
 }
 
 } // namespace device

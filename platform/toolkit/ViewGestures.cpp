@@ -1,5 +1,6 @@
 #include "platform/toolkit/ViewGestures.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/internal/GestureRecognizerObject.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
@@ -49,11 +50,13 @@ namespace device {
 void installViewGestures()
 {
     static const bool installed = [] {
-        Class view = UIViewClass();
-        class_addMethod(view, sel("addGestureRecognizer:"), addGestureRecognizer);
-        class_addMethod(view, sel("removeGestureRecognizer:"), removeGestureRecognizer);
-        class_addMethod(view, sel("gestureRecognizers"), gestureRecognizers);
-        class_addMethod(view, sel("gestureRecognizerShouldBegin:"), gestureRecognizerShouldBegin);
+        addMethods(UIViewClass(),
+            {
+                { "addGestureRecognizer:", addGestureRecognizer },
+                { "removeGestureRecognizer:", removeGestureRecognizer },
+                { "gestureRecognizers", gestureRecognizers },
+                { "gestureRecognizerShouldBegin:", gestureRecognizerShouldBegin },
+            });
         return true;
     }();
     (void)installed;

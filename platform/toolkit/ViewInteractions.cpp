@@ -1,6 +1,7 @@
 #include "platform/toolkit/ViewInteractions.h"
 
 #include "platform/foundation/NSArray.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
@@ -59,10 +60,12 @@ namespace device {
 void installViewInteractions()
 {
     static const bool installed = [] {
-        Class view = UIViewClass();
-        class_addMethod(view, sel("addInteraction:"), addInteraction);
-        class_addMethod(view, sel("removeInteraction:"), removeInteraction);
-        class_addMethod(view, sel("interactions"), interactions);
+        addMethods(UIViewClass(),
+            {
+                { "addInteraction:", addInteraction },
+                { "removeInteraction:", removeInteraction },
+                { "interactions", interactions },
+            });
         return true;
     }();
     (void)installed;

@@ -1,6 +1,7 @@
 #include "platform/toolkit/ViewTouches.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 #include "platform/toolkit/internal/TouchTaking.h"
@@ -45,12 +46,15 @@ namespace device {
 void installViewTouches()
 {
     static const bool installed = [] {
-        Class view = UIViewClass();
-        for (const char* name : { "touchesBegan:withEvent:", "touchesMoved:withEvent:", "touchesEnded:withEvent:",
-                 "touchesCancelled:withEvent:" })
-            class_addMethod(view, sel(name), passToSuperview);
-        class_addMethod(view, sel("pointInside:withEvent:"), pointInside);
-        class_addMethod(view, sel("hitTest:withEvent:"), hitTest);
+        addMethods(UIViewClass(),
+            {
+                { "touchesBegan:withEvent:", passToSuperview },
+                { "touchesMoved:withEvent:", passToSuperview },
+                { "touchesEnded:withEvent:", passToSuperview },
+                { "touchesCancelled:withEvent:", passToSuperview },
+                { "pointInside:withEvent:", pointInside },
+                { "hitTest:withEvent:", hitTest },
+            });
         return true;
     }();
     (void)installed;

@@ -3,6 +3,7 @@
 #include "prefs/pages/LMQController.h"
 #include "prefs/pages/PageSpecifiers.h"
 
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -50,18 +51,18 @@ id sectionPageCell(Class cls, id self, SEL cmd, id table, id indexPath)
 void registerSectionPages()
 {
     static const bool registered = [] {
-        for (const SectionPage& page : kSectionPages) {
-            Class made = objc_allocateClassPair(paneControllerClass(), page.className);
-            class_addMethod(made, sel("specifiers"), specifiers);
-            class_addMethod(made, sel("tableView:cellForRowAtIndexPath:"), cellForRow);
-            objc_registerClassPair(made);
-        }
-        Class effects = objc_getClass("LMQEffectsController");
-        class_addMethod(effects, sel("title"), paneControllerTitle);
-        class_addMethod(
-            effects, sel("tableView:leadingSwipeActionsConfigurationForRowAtIndexPath:"), paneControllerSwipeActions);
-        class_addMethod(
-            effects, sel("tableView:trailingSwipeActionsConfigurationForRowAtIndexPath:"), paneControllerSwipeActions);
+        for (const SectionPage& page : kSectionPages)
+            defineClass({
+                .name = page.className,
+                .superclass = paneControllerClass(),
+                .methods = { { "specifiers", specifiers }, { "tableView:cellForRowAtIndexPath:", cellForRow } },
+            });
+        addMethods(objc_getClass("LMQEffectsController"),
+            {
+                { "title", paneControllerTitle },
+                { "tableView:leadingSwipeActionsConfigurationForRowAtIndexPath:", paneControllerSwipeActions },
+                { "tableView:trailingSwipeActionsConfigurationForRowAtIndexPath:", paneControllerSwipeActions },
+            });
         return true;
     }();
     (void)registered;

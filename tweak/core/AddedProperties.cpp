@@ -1,7 +1,8 @@
 #include "tweak/core/AddedProperties.h"
 
+#include "platform/runtime/ClassTable.h"
+
 #include <cctype>
-#include <cstdio>
 #include <string>
 
 namespace lumiqa {
@@ -28,16 +29,9 @@ void addProperty(Class cls, const char* name, const char* declaredType, Property
     const std::string type = std::string("@\"") + declaredType + "\"";
     const objc_property_attribute_t attributes[] = { { "T", type.c_str() }, { "&", "" }, { "N", "" } };
     class_addProperty(cls, name, attributes, 3);
-
-    // The encodings are the object type filled into the accessor formats: "@@:" and "v@:@".
-    char getterTypes[8];
-    std::snprintf(getterTypes, sizeof getterTypes, "%s@:", "@");
-    char setterTypes[8];
-    std::snprintf(setterTypes, sizeof setterTypes, "v@:%s", "@");
-
-    // class_addMethod leaves a method the class already defines in place.
-    class_addMethod(cls, sel_registerName(name), accessors.getter, getterTypes);
-    class_addMethod(cls, sel_registerName(setterNameFor(name).c_str()), accessors.setter, setterTypes);
+    // The rows' encodings follow from the accessors' shapes: "@@:" and "v@:@".
+    const std::string setter = setterNameFor(name);
+    addMethods(cls, { { name, accessors.getter }, { setter.c_str(), accessors.setter } }, DefinedMethod::Stays);
 }
 
 } // namespace lumiqa
