@@ -1,6 +1,8 @@
 #include "sim/session/HostChild.h"
 
-#include "sim/session/ArgumentVector.h"
+#include "sim/session/SpawnProcess.h"
+
+#include "platform/foundation/UniqueFd.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,12 +40,11 @@ std::unique_ptr<HostChild> HostChild::launch(const std::filesystem::path& execut
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
         throw std::runtime_error(std::string("cannot make a control connection: ") + std::strerror(errno));
-    const int logFd = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (logFd < 0) {
-        ::close(pair[0]);
-        ::close(pair[1]);
+    device::UniqueFd ours(pair[0]);
+    device::UniqueFd theirs(pair[1]);
+    device::UniqueFd log(::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (!log.isOpen())
         throw std::runtime_error("cannot write " + logFile.string() + ": " + std::strerror(errno));
-    }
     // The options first, their values taken as they stand; after "--" the identifier, which
     // no option can then swallow.
     std::vector<std::string> arguments { executable.string(), "host", "--root", launch.root.string(), "--control-fd",
@@ -54,25 +55,17 @@ std::unique_ptr<HostChild> HostChild::launch(const std::filesystem::path& execut
     }
     arguments.emplace_back("--");
     arguments.push_back(launch.bundleIdentifier);
-    std::vector<char*> argv = argumentVector(arguments);
 
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        throw std::runtime_error(std::string("cannot start a process: ") + std::strerror(errno));
-    if (pid == 0) {
-        // The child: control on descriptor 3, stderr to the log file, nothing on stdin.
-        ::dup2(pair[1], 3);
-        ::dup2(logFd, STDERR_FILENO);
-        ::dup2(logFd, STDOUT_FILENO);
-        const int nothing = ::open("/dev/null", O_RDONLY);
-        ::dup2(nothing, STDIN_FILENO);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(pair[1]);
-    ::close(logFd);
+    // The child: control on descriptor 3, its output to the log file, nothing on stdin.
+    const device::UniqueFd nothing(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    const pid_t pid = spawnProcess({ .arguments = arguments,
+        .descriptors = { { 3, theirs.get() }, { STDERR_FILENO, log.get() }, { STDOUT_FILENO, log.get() },
+            { STDIN_FILENO, nothing.get() } } });
+    // Only the child holds its end now, so that its death ends what we read.
+    theirs.reset();
+    log.reset();
     std::unique_ptr<HostChild> child(
-        new HostChild(launch.bundleIdentifier, pid, pair[0], logFile, replySeconds, std::move(onEffect)));
+        new HostChild(launch.bundleIdentifier, pid, ours.release(), logFile, replySeconds, std::move(onEffect)));
     const nlohmann::json ready = child->request(nlohmann::json());
     if (!ready.value("ok", false)) {
         const std::string error = ready.value("error", std::string("did not start"));

@@ -1,11 +1,13 @@
 #include "sim/session/Session.h"
 
-#include "sim/session/ArgumentVector.h"
 #include "sim/session/ClosestTexts.h"
 #include "sim/session/InstalledApps.h"
+#include "sim/session/SpawnProcess.h"
 #include "sim/session/ViewInspection.h"
 
 #include "hosts/HostApps.h"
+
+#include "platform/foundation/UniqueFd.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +22,7 @@
 #include <ostream>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -242,31 +245,30 @@ void Session::runCommandLineTool(const ScriptCommand& command)
     // After "--" no word is read as an option, whatever it says.
     std::vector<std::string> arguments { m_executable.string(), "--root", m_root.string(), "--" };
     arguments.insert(arguments.end(), command.words.begin(), command.words.end());
-    std::vector<char*> argv = argumentVector(arguments);
 
     int output[2];
-    if (::pipe(output) != 0)
+    if (::pipe2(output, O_CLOEXEC) != 0)
         throw CommandFailed(std::string("cannot run ") + command.verb() + ": " + std::strerror(errno));
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(output[1], STDOUT_FILENO);
-        ::dup2(output[1], STDERR_FILENO);
-        ::close(output[0]);
-        ::close(output[1]);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
+    const device::UniqueFd reading(output[0]);
+    device::UniqueFd writing(output[1]);
+    pid_t pid = -1;
+    try {
+        pid = spawnProcess({ .arguments = arguments,
+            .descriptors = { { STDOUT_FILENO, writing.get() }, { STDERR_FILENO, writing.get() } } });
+    } catch (const SpawnFailed& failure) {
+        throw CommandFailed(command.verb() + ": " + failure.what());
     }
-    ::close(output[1]);
+    // The child holds the only writing end now, so its exit ends the reading.
+    writing.reset();
     std::string printed;
     char chunk[4096];
-    for (ssize_t got; (got = ::read(output[0], chunk, sizeof chunk)) != 0;) {
+    for (ssize_t got; (got = ::read(reading.get(), chunk, sizeof chunk)) != 0;) {
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             break;
         printed.append(chunk, static_cast<size_t>(got));
     }
-    ::close(output[0]);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
     while (!printed.empty() && printed.back() == '\n')

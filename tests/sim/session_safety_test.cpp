@@ -4,6 +4,8 @@
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TemporaryRoot.h"
 
+#include "sim/session/SpawnProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -94,16 +96,11 @@ public:
         int output[2];
         if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0)
             throw std::runtime_error("pipe");
-        const std::string tmpdir = "TMPDIR=" + temporary.string();
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::dup2(input[0], STDIN_FILENO);
-            ::dup2(output[1], STDOUT_FILENO);
-            ::putenv(const_cast<char*>(tmpdir.c_str()));
-            ::execl(LUMIQA_TEST_SCENE_SIM_PATH, LUMIQA_TEST_SCENE_SIM_PATH, "session", "--root", root.path().c_str(),
-                nullptr);
-            ::_exit(127);
-        }
+        m_pid = sim::spawnProcess({
+            .arguments = { LUMIQA_TEST_SCENE_SIM_PATH, "session", "--root", root.path().string() },
+            .descriptors = { { STDIN_FILENO, input[0] }, { STDOUT_FILENO, output[1] } },
+            .environment = { "TMPDIR=" + temporary.string() },
+        });
         ::close(input[0]);
         ::close(output[1]);
         m_in = input[1];
