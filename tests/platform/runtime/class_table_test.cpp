@@ -61,6 +61,22 @@ TEST(ClassTable, RecordsTheImageOfTheCodeThatDefinesTheClass)
     EXPECT_EQ(image, class_getImageName(plain));
 }
 
+double twice(id, SEL, double value) { return value * 2; }
+
+TEST(ClassTable, AddedRowsFillInWhatTheClassLacksOrStopOnWhatItDefines)
+{
+    Class cls = defineClass({
+        .name = uniqueName("Extended").c_str(),
+        .superclass = objc_getClass("NSObject"),
+        .methods = { { "half:", half } },
+    });
+    addMethods(cls, { { "half:", twice }, { "twice:", twice } }, DefinedMethod::Stays);
+    Ref<Object> object = adopt(send<id()>(cls, sel("new")));
+    EXPECT_EQ(send<double(double)>(object, sel("half:"), 8.0), 4.0) << "the class's own method stays";
+    EXPECT_EQ(send<double(double)>(object, sel("twice:"), 8.0), 16.0);
+    EXPECT_DEATH(addMethods(cls, { { "half:", twice } }), "method half: is given twice");
+}
+
 using ClassTableDeathTest = testing::Test;
 
 TEST_F(ClassTableDeathTest, StopsOnATableThatIsWrong)
