@@ -138,80 +138,102 @@ void blurAtFullResolution(PixelView image, double sigma)
     boxBlurColumns(image, passes);
 }
 
+// Which rows of [rowsBegin, rowsEnd) are the same as the row above them; the first never is, as
+// the row above it is another thread's.
+std::vector<char> repeatedRows(AlphaView mask, int rowsBegin, int rowsEnd)
+{
+    std::vector<char> repeats(static_cast<size_t>(rowsEnd - rowsBegin));
+    for (int y = rowsBegin + 1; y < rowsEnd; ++y)
+        repeats[static_cast<size_t>(y - rowsBegin)]
+            = std::memcmp(mask.row(y), mask.row(y - 1), static_cast<size_t>(mask.width)) == 0;
+    return repeats;
+}
+
+// The horizontal passes over the rows [rowsBegin, rowsEnd), each row blurred only along its
+// stretches that are not clear.
+void blurSparseRows(AlphaView mask, const BoxPasses& passes, int rowsBegin, int rowsEnd)
+{
+    if (rowsBegin >= rowsEnd)
+        return;
+    const int reach = reachOf(passes);
+    // A row the same as the one above it blurs to the same values (the straight sides of an
+    // outline's band are such rows): it is copied once that row is done.
+    const std::vector<char> repeats = repeatedRows(mask, rowsBegin, rowsEnd);
+    auto repeat = [&](int y) { return repeats[static_cast<size_t>(y - rowsBegin)] != 0; };
+    // Rows in a run with the same stretches are blurred together, several running sums in
+    // flight.
+    // The row that ends a run starts the next one, its stretches worked out once.
+    std::optional<std::vector<std::pair<int, int>>> next;
+    for (int y = rowsBegin; y < rowsEnd;) {
+        const std::vector<std::pair<int, int>> stretches
+            = next ? std::move(*next) : stretchesOfRow(mask.row(y), mask.width, reach);
+        next.reset();
+        int rows = 1;
+        while (y + rows < rowsEnd && !repeat(y + rows)) {
+            std::vector<std::pair<int, int>> following = stretchesOfRow(mask.row(y + rows), mask.width, reach);
+            if (rows == kRowsBlurredTogether || following != stretches) {
+                next = std::move(following);
+                break;
+            }
+            ++rows;
+        }
+        for (auto [begin, end] : stretches)
+            boxBlurRows(AlphaView { mask.row(y) + begin, end - begin, rows, mask.stride }, passes);
+        y += rows;
+        while (y < rowsEnd && repeat(y))
+            ++y;
+    }
+    for (int row = rowsBegin + 1; row < rowsEnd; ++row) {
+        if (repeat(row))
+            std::memcpy(mask.row(row), mask.row(row - 1), static_cast<size_t>(mask.width));
+    }
+}
+
+// The vertical passes over the columns [columnsBegin, columnsEnd), a group of kColumnGroup at a
+// time, each group blurred only along its stretches that are not clear.
+void blurSparseColumns(AlphaView mask, const BoxPasses& passes, int columnsBegin, int columnsEnd)
+{
+    const int reach = reachOf(passes);
+    // Likewise a group of columns the same as the group before it (along an outline's
+    // straight top and bottom) is copied from that group once it is done.
+    auto sameAsBefore = [&](int x0, int width) {
+        if (x0 - width < columnsBegin)
+            return false;
+        for (int y = 0; y < mask.height; ++y) {
+            if (std::memcmp(mask.row(y) + x0, mask.row(y) + x0 - width, static_cast<size_t>(width)) != 0)
+                return false;
+        }
+        return true;
+    };
+    std::vector<char> repeats;
+    for (int x0 = columnsBegin; x0 < columnsEnd; x0 += kColumnGroup)
+        repeats.push_back(sameAsBefore(x0, std::min(kColumnGroup, columnsEnd - x0)) ? 1 : 0);
+    size_t group = 0;
+    for (int x0 = columnsBegin; x0 < columnsEnd; x0 += kColumnGroup, ++group) {
+        const int width = std::min(kColumnGroup, columnsEnd - x0);
+        if (repeats[group]) {
+            for (int y = 0; y < mask.height; ++y)
+                std::memcpy(mask.row(y) + x0, mask.row(y) + x0 - width, static_cast<size_t>(width));
+            continue;
+        }
+        auto isClear = [&](int y) { return nextNotClear(mask.row(y) + x0, 0, width) == width; };
+        for (auto [begin, end] : stretchesToBlur(mask.height, reach, isClear))
+            boxBlurColumns(AlphaView { mask.row(begin) + x0, width, end - begin, mask.stride }, passes);
+    }
+}
+
+// The blur of a mask that is mostly clear: the row pass, then the column pass, each split
+// between threads and each skipping the clear stretches the blur does not reach.
 void blurSparselyAtFullResolution(AlphaView mask, double sigma)
 {
     const BoxPasses passes = boxPassesForSigma(sigma);
     if (passes == BoxPasses {})
         return;
-    const int reach = reachOf(passes);
     const long pixels = static_cast<long>(mask.width) * mask.height;
-    splitWork(mask.height, pixels, 1, [&](int rowsBegin, int rowsEnd) {
-        if (rowsBegin >= rowsEnd)
-            return;
-        // A row the same as the one above it blurs to the same values (the straight sides of an
-        // outline's band are such rows): it is copied once that row is done. A part's first
-        // row is blurred, as the row above it is another thread's.
-        std::vector<char> repeats(static_cast<size_t>(rowsEnd - rowsBegin));
-        for (int y = rowsBegin + 1; y < rowsEnd; ++y)
-            repeats[static_cast<size_t>(y - rowsBegin)]
-                = std::memcmp(mask.row(y), mask.row(y - 1), static_cast<size_t>(mask.width)) == 0;
-        auto repeat = [&](int y) { return repeats[static_cast<size_t>(y - rowsBegin)] != 0; };
-        // Rows in a run with the same stretches are blurred together, several running sums in
-        // flight.
-        // The row that ends a run starts the next one, its stretches worked out once.
-        std::optional<std::vector<std::pair<int, int>>> next;
-        for (int y = rowsBegin; y < rowsEnd;) {
-            const std::vector<std::pair<int, int>> stretches
-                = next ? std::move(*next) : stretchesOfRow(mask.row(y), mask.width, reach);
-            next.reset();
-            int rows = 1;
-            while (y + rows < rowsEnd && !repeat(y + rows)) {
-                std::vector<std::pair<int, int>> following = stretchesOfRow(mask.row(y + rows), mask.width, reach);
-                if (rows == kRowsBlurredTogether || following != stretches) {
-                    next = std::move(following);
-                    break;
-                }
-                ++rows;
-            }
-            for (auto [begin, end] : stretches)
-                boxBlurRows(AlphaView { mask.row(y) + begin, end - begin, rows, mask.stride }, passes);
-            y += rows;
-            while (y < rowsEnd && repeat(y))
-                ++y;
-        }
-        for (int row = rowsBegin + 1; row < rowsEnd; ++row) {
-            if (repeat(row))
-                std::memcpy(mask.row(row), mask.row(row - 1), static_cast<size_t>(mask.width));
-        }
-    });
-    splitWork(mask.width, pixels, kColumnGroup, [&](int columnsBegin, int columnsEnd) {
-        // Likewise a group of columns the same as the group before it (along an outline's
-        // straight top and bottom) is copied from that group once it is done.
-        auto sameAsBefore = [&](int x0, int width) {
-            if (x0 - width < columnsBegin)
-                return false;
-            for (int y = 0; y < mask.height; ++y) {
-                if (std::memcmp(mask.row(y) + x0, mask.row(y) + x0 - width, static_cast<size_t>(width)) != 0)
-                    return false;
-            }
-            return true;
-        };
-        std::vector<char> repeats;
-        for (int x0 = columnsBegin; x0 < columnsEnd; x0 += kColumnGroup)
-            repeats.push_back(sameAsBefore(x0, std::min(kColumnGroup, columnsEnd - x0)) ? 1 : 0);
-        size_t group = 0;
-        for (int x0 = columnsBegin; x0 < columnsEnd; x0 += kColumnGroup, ++group) {
-            const int width = std::min(kColumnGroup, columnsEnd - x0);
-            if (repeats[group]) {
-                for (int y = 0; y < mask.height; ++y)
-                    std::memcpy(mask.row(y) + x0, mask.row(y) + x0 - width, static_cast<size_t>(width));
-                continue;
-            }
-            auto isClear = [&](int y) { return nextNotClear(mask.row(y) + x0, 0, width) == width; };
-            for (auto [begin, end] : stretchesToBlur(mask.height, reach, isClear))
-                boxBlurColumns(AlphaView { mask.row(begin) + x0, width, end - begin, mask.stride }, passes);
-        }
-    });
+    splitWork(
+        mask.height, pixels, 1, [&](int rowsBegin, int rowsEnd) { blurSparseRows(mask, passes, rowsBegin, rowsEnd); });
+    splitWork(mask.width, pixels, kColumnGroup,
+        [&](int columnsBegin, int columnsEnd) { blurSparseColumns(mask, passes, columnsBegin, columnsEnd); });
 }
 
 // The blur of sigma `sigma` of an image from its `reduced` copy (reduced by
