@@ -1,7 +1,6 @@
 #include "sim/session/HostChild.h"
 
-#include "sim/session/SpawnProcess.h"
-
+#include "platform/foundation/SpawnProcess.h"
 #include "platform/foundation/UniqueFd.h"
 
 #include <nlohmann/json.hpp>
@@ -58,7 +57,7 @@ std::unique_ptr<HostChild> HostChild::launch(const std::filesystem::path& execut
 
     // The child: control on descriptor 3, its output to the log file, nothing on stdin.
     const device::UniqueFd nothing(::open("/dev/null", O_RDONLY | O_CLOEXEC));
-    const pid_t pid = spawnProcess({ .arguments = arguments,
+    const pid_t pid = device::spawnProcess({ .arguments = arguments,
         .descriptors = { { 3, theirs.get() }, { STDERR_FILENO, log.get() }, { STDOUT_FILENO, log.get() },
             { STDIN_FILENO, nothing.get() } } });
     // Only the child holds its end now, so that its death ends what we read.

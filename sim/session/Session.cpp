@@ -2,11 +2,11 @@
 
 #include "sim/session/ClosestTexts.h"
 #include "sim/session/InstalledApps.h"
-#include "sim/session/SpawnProcess.h"
 #include "sim/session/ViewInspection.h"
 
 #include "hosts/HostApps.h"
 
+#include "platform/foundation/SpawnProcess.h"
 #include "platform/foundation/UniqueFd.h"
 
 #include <nlohmann/json.hpp>
@@ -253,9 +253,9 @@ void Session::runCommandLineTool(const ScriptCommand& command)
     device::UniqueFd writing(output[1]);
     pid_t pid = -1;
     try {
-        pid = spawnProcess({ .arguments = arguments,
+        pid = device::spawnProcess({ .arguments = arguments,
             .descriptors = { { STDOUT_FILENO, writing.get() }, { STDERR_FILENO, writing.get() } } });
-    } catch (const SpawnFailed& failure) {
+    } catch (const device::SpawnFailed& failure) {
         throw CommandFailed(command.verb() + ": " + failure.what());
     }
     // The child holds the only writing end now, so its exit ends the reading.

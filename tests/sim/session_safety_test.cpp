@@ -4,7 +4,7 @@
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TemporaryRoot.h"
 
-#include "sim/session/SpawnProcess.h"
+#include "platform/foundation/SpawnProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,7 @@ public:
         int output[2];
         if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0)
             throw std::runtime_error("pipe");
-        m_pid = sim::spawnProcess({
+        m_pid = device::spawnProcess({
             .arguments = { LUMIQA_TEST_SCENE_SIM_PATH, "session", "--root", root.path().string() },
             .descriptors = { { STDIN_FILENO, input[0] }, { STDOUT_FILENO, output[1] } },
             .environment = { "TMPDIR=" + temporary.string() },

@@ -1,5 +1,7 @@
 #include "tests/support/ChildProcess.h"
 
+#include "platform/foundation/SpawnProcess.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -10,19 +12,8 @@
 
 ChildProcess::ChildProcess(
     const std::vector<std::string>& arguments, const std::vector<std::pair<int, int>>& descriptors)
+    : m_pid(device::spawnProcess({ .arguments = arguments, .descriptors = descriptors }))
 {
-    std::vector<char*> argv;
-    argv.reserve(arguments.size() + 1);
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    m_pid = ::fork();
-    if (m_pid == 0) {
-        for (const auto& [theirs, ours] : descriptors)
-            ::dup2(ours, theirs);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
 }
 
 ChildProcess::~ChildProcess()

@@ -1,5 +1,8 @@
 #include "tests/support/SimProcess.h"
 
+#include "platform/foundation/SpawnProcess.h"
+#include "platform/foundation/UniqueFd.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -9,12 +12,9 @@
 #include <fcntl.h>
 #include <memory>
 #include <ostream>
-#include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -60,25 +60,15 @@ bool hasSanitizerReport(const std::string& err)
 SimProcess SimProcess::run(const std::vector<std::string>& arguments, Simulator simulator)
 {
     const std::string program = simulator == Simulator::Shipped ? LUMIQA_SIM_PATH : LUMIQA_TEST_SCENE_SIM_PATH;
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    std::vector<std::string> argv { program };
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
 
     FilePtr out = captureFile();
     FilePtr err = captureFile();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, fileno(out.get()), STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fileno(err.get()), STDERR_FILENO);
-
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        throw std::runtime_error("cannot start " + program + ": " + std::strerror(spawned));
+    const device::UniqueFd nothing(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    const pid_t child = device::spawnProcess({ .arguments = argv,
+        .descriptors = { { STDIN_FILENO, nothing.get() }, { STDOUT_FILENO, fileno(out.get()) },
+            { STDERR_FILENO, fileno(err.get()) } } });
 
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {

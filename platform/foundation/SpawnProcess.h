@@ -9,7 +9,7 @@
 
 #include <sys/types.h>
 
-namespace sim {
+namespace device {
 
 struct ProcessSpawn {
     // The argument vector; the first is the program's path, run as it stands (no PATH search).
@@ -30,4 +30,4 @@ struct SpawnFailed : std::runtime_error {
 // SpawnFailed naming the program and the reason when it cannot be started.
 pid_t spawnProcess(const ProcessSpawn& spawn);
 
-} // namespace sim
+} // namespace device

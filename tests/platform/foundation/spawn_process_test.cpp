@@ -1,7 +1,7 @@
 // Starting a program: its arguments as given, our descriptors under the numbers asked for
 // (whatever numbers ours have), the environment with the entries given over it, and a program
 // that cannot start reported as such.
-#include "sim/session/SpawnProcess.h"
+#include "platform/foundation/SpawnProcess.h"
 
 #include "platform/foundation/UniqueFd.h"
 
@@ -26,7 +26,7 @@ std::pair<std::string, int> run(
     const device::UniqueFd reading(output[0]);
     device::UniqueFd writing(output[1]);
     descriptors.emplace_back(STDOUT_FILENO, writing.get());
-    const pid_t pid = sim::spawnProcess({ .arguments = { "/bin/sh", "-c", script, "sh", "one two" },
+    const pid_t pid = device::spawnProcess({ .arguments = { "/bin/sh", "-c", script, "sh", "one two" },
         .descriptors = descriptors,
         .environment = std::move(environment) });
     writing.reset();
@@ -70,14 +70,14 @@ TEST(SpawnProcess, GivesEachDescriptorItsNumberEvenWhereTheNumbersCross)
 TEST(SpawnProcess, AProgramThatCannotStartIsReportedByName)
 {
     try {
-        sim::spawnProcess({ .arguments = { "/nonexistent/lumiqa-program" } });
+        device::spawnProcess({ .arguments = { "/nonexistent/lumiqa-program" } });
         FAIL() << "started";
-    } catch (const sim::SpawnFailed& failure) {
+    } catch (const device::SpawnFailed& failure) {
         EXPECT_NE(std::string(failure.what()).find("cannot start /nonexistent/lumiqa-program: No such file"),
             std::string::npos)
             << failure.what();
     }
-    EXPECT_THROW(sim::spawnProcess({}), sim::SpawnFailed);
+    EXPECT_THROW(device::spawnProcess({}), device::SpawnFailed);
 }
 
 } // namespace

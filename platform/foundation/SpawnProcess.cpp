@@ -1,4 +1,4 @@
-#include "sim/session/SpawnProcess.h"
+#include "platform/foundation/SpawnProcess.h"
 
 #include "platform/foundation/UniqueFd.h"
 
@@ -11,7 +11,7 @@
 
 extern char** environ;
 
-namespace sim {
+namespace device {
 
 namespace {
 
@@ -88,4 +88,4 @@ pid_t spawnProcess(const ProcessSpawn& spawn)
     return pid;
 }
 
-} // namespace sim
+} // namespace device
