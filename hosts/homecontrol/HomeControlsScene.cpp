@@ -19,7 +19,7 @@ constexpr double kTop = 120;
 
 id buildHomeControls()
 {
-    const CGRect screen = boundsOf(send<id()>(UIScreenClass(), SEL_("mainScreen")));
+    const CGRect screen = boundsOf(mainScreen());
     id view = host::makeView(UIViewClass(), screen);
     // The service is shown over Control Center's backdrop: the wallpaper, blurred.
     addSubview(view, host::makeNamedMaterialView("modulesBackground", 1.0, screen));

@@ -12,6 +12,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/UINavigationController.h"
 #include "platform/toolkit/UISplitViewController.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <string>
 #include <vector>
@@ -122,7 +123,7 @@ id rootList()
 {
     id application = send<id()>(objc_getClass("UIApplication"), SEL_("sharedApplication"));
     id window = send<id()>(application, SEL_("keyWindow"));
-    id split = send<id()>(window, SEL_("rootViewController"));
+    id split = rootViewControllerOf(window);
     id navigation = split ? send<id()>(send<id()>(split, SEL_("viewControllers")), SEL_("lastObject")) : nullptr;
     id pages = navigation ? send<id()>(navigation, SEL_("viewControllers")) : nullptr;
     return pages ? send<id()>(pages, SEL_("firstObject")) : nullptr;

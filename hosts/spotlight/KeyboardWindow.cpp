@@ -61,7 +61,7 @@ void addKeys(id parent, double width)
 
 id makeKeyboardWindow(id backdrop)
 {
-    const CGRect screen = boundsOf(send<id()>(UIScreenClass(), SEL_("mainScreen")));
+    const CGRect screen = boundsOf(mainScreen());
     const CGRect frame = CGRectMake(0, screen.size.height - kKeyboardHeight, screen.size.width, kKeyboardHeight);
     id window = objc_autorelease(
         send<id(CGRect)>(send<id()>(UIRemoteKeyboardWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), frame));

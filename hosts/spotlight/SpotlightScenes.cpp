@@ -21,7 +21,7 @@ id buildSearch()
 
 id buildResultContextMenu()
 {
-    const CGRect bounds = boundsOf(send<id()>(UIScreenClass(), SEL_("mainScreen")));
+    const CGRect bounds = boundsOf(mainScreen());
     id screen = host::makeView(UIViewClass(), bounds);
     setBackgroundColor(screen, host::colour(0.1, 0.12, 0.2, 1));
     addSubview(

@@ -110,7 +110,7 @@ id makeSearchContent(CGRect bounds)
     setTextColor(title, host::white(kPillContentAlpha));
 
     const CGSize glyphSize = send<CGSize()>(glyph, SEL_("size"));
-    const CGSize titleSize = send<CGSize(CGSize)>(title, SEL_("sizeThatFits:"), bounds.size);
+    const CGSize titleSize = sizeThatFits(title, bounds.size);
     const double x = (bounds.size.width - (glyphSize.width + kSearchGap + titleSize.width)) / 2;
     setFrame(glyphView, CGRectMake(x, (bounds.size.height - glyphSize.height) / 2, glyphSize.width, glyphSize.height));
     setFrame(title,

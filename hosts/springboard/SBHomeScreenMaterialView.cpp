@@ -27,11 +27,11 @@ void applyLook(id self)
     setHidden(host::ivar(self, "_whiteTintView"), false);
     id colorBurn = host::ivar(self, "_xColorBurnView");
     setTintColor(colorBurn, grey());
-    send<void(id)>(layerOf(colorBurn), SEL_("setCompositingFilter:"), NSStr("colorBurnBlendMode"));
+    setCompositingFilter(layerOf(colorBurn), NSStr("colorBurnBlendMode"));
     id plusD = host::ivar(self, "_xPlusDView");
     setTintColor(plusD, grey());
     setAlpha(plusD, 1.0);
-    send<void(id)>(layerOf(plusD), SEL_("setCompositingFilter:"), NSStr("plusD"));
+    setCompositingFilter(layerOf(plusD), NSStr("plusD"));
 }
 
 void setUp(id self)

@@ -41,8 +41,8 @@ void didMoveToWindow(id self, SEL cmd)
     sendSuper<void()>(SBIconImageViewClass(), self, cmd);
     if (!windowOf(self))
         return;
-    const double scale = send<double()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("scale"));
-    send<void(double)>(layerOf(self), SEL_("setContentsScale:"), scale);
+    const double scale = scaleOf(mainScreen());
+    setContentsScale(layerOf(self), scale);
 }
 
 } // namespace
@@ -67,6 +67,6 @@ void SBIconImageViewSetApp(id icon, const char* symbolName, id colour)
     setBackgroundColor(icon, colour);
     id image = send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName));
     id imageView = host::ivar(icon, "_imageView");
-    send<void(id)>(imageView, SEL_("setImage:"), image);
+    setImage(imageView, image);
     setTintColor(imageView, host::white(1.0));
 }

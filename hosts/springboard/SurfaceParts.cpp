@@ -11,7 +11,7 @@
 
 id makeScreenView()
 {
-    const CGRect screen = boundsOf(send<id()>(UIScreenClass(), SEL_("mainScreen")));
+    const CGRect screen = boundsOf(mainScreen());
     return host::makeView(UIViewClass(), screen);
 }
 

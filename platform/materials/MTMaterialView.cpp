@@ -4,6 +4,7 @@
 #include "platform/materials/MTMaterialLayer.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ const ViewIvars& ivars()
     }();
     return kept;
 }
-
-id layerOf(id self) { return send<id()>(self, SEL_("layer")); }
 
 // A new view of `viewClass` (the receiver of the class method, so subclasses make their own).
 id makeView(id viewClass, double initialWeighting)

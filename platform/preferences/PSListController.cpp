@@ -18,6 +18,7 @@
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UITableView.h"
 #include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <string>
 #include <vector>
@@ -197,7 +198,7 @@ void setSpecifier(id self, SEL, id specifier) { object_setIvar(self, ivars().spe
 
 void loadView(id self, SEL)
 {
-    const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
+    const CGRect screen = send<CGRect()>(mainScreen(), SEL_("bounds"));
     Ref<Object> table = adopt(send<id(CGRect, long)>(send<id()>(UITableViewClass(), SEL_("alloc")),
         SEL_("initWithFrame:style:"), screen, send<long()>(self, SEL_("tableViewStyle"))));
     object_setIvar(self, ivars().table, table);

@@ -1,5 +1,6 @@
 #include "platform/toolkit/LayoutPass.h"
 
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ConstraintSolver.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 #include "platform/toolkit/internal/ViewObject.h"
@@ -20,7 +21,7 @@ std::vector<id>& runningRoots()
 bool coveredByRunningPass(id view)
 {
     for (id root : runningRoots()) {
-        if (send<bool(id)>(view, SEL_("isDescendantOfView:"), root))
+        if (isDescendantOfView(view, root))
             return true;
     }
     return false;

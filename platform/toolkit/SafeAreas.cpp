@@ -5,6 +5,7 @@
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ViewObject.h"
 #include "platform/toolkit/internal/ViewPoints.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 const char kLayoutGuide = 0; // on a view: its safe-area layout guide (strong)
 
-CGRect boundsOf(id view) { return send<CGRect()>(view, SEL_("bounds")); }
 
 CGRect insetBy(CGRect rect, UIEdgeInsets insets)
 {
@@ -49,10 +49,9 @@ CGRect safeRectInRoot(id view)
         safe = safeRectInRoot(superview);
     } else if (device::isView(view) && device::isWindowView(asView(view))) {
         // The window's own coordinates are its root's; the screen's safe part, moved into them.
-        id screen = send<id()>(UIScreenClass(), SEL_("mainScreen"));
+        id screen = mainScreen();
         const CGRect frame = send<CGRect()>(view, SEL_("frame"));
-        CGRect screenSafe
-            = insetBy(send<CGRect()>(screen, SEL_("bounds")), send<UIEdgeInsets()>(screen, SEL_("safeAreaInsets")));
+        CGRect screenSafe = insetBy(send<CGRect()>(screen, SEL_("bounds")), safeAreaInsetsOf(screen));
         const CGRect bounds = boundsOf(view);
         screenSafe.origin.x += bounds.origin.x - frame.origin.x;
         screenSafe.origin.y += bounds.origin.y - frame.origin.y;
@@ -102,7 +101,7 @@ id owningView(id self, SEL)
 CGRect layoutFrame(id self, SEL)
 {
     id view = send<id()>(self, SEL_("owningView"));
-    return view ? insetBy(boundsOf(view), send<UIEdgeInsets()>(view, SEL_("safeAreaInsets"))) : CGRectZero;
+    return view ? insetBy(boundsOf(view), safeAreaInsetsOf(view)) : CGRectZero;
 }
 
 } // namespace

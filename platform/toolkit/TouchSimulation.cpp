@@ -5,6 +5,7 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/toolkit/UIEvent.h"
 #include "platform/toolkit/UITouch.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/ViewTouches.h"
 #include "platform/toolkit/internal/TouchGestures.h"
 #include "platform/toolkit/internal/TouchTaking.h"
@@ -82,7 +83,7 @@ bool simulateTouch(id view, CGPoint pointInView, TouchPhase phase)
         }
         if (!view || !takesTouchesWithAncestors(view))
             return false;
-        id hit = send<id(CGPoint, id)>(view, SEL_("hitTest:withEvent:"), pointInView, nullptr);
+        id hit = hitTest(view, pointInView, nullptr);
         if (!hit)
             return false;
         taking() = Taking {};

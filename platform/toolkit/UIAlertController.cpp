@@ -20,6 +20,7 @@
 #include "platform/toolkit/UITextField.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
 #include <algorithm>
@@ -81,7 +82,7 @@ id actionButton(id self, id action, long index)
             style == UIAlertActionStyleCancel || preferred ? UIFontWeightSemibold : UIFontWeightRegular));
     if (style == UIAlertActionStyleDestructive)
         send<void(id)>(button, SEL_("setTintColor:"), systemRedColor());
-    send<void(long)>(button, SEL_("setTag:"), index);
+    setTag(button, index);
     setEnabled(button, isEnabled(action));
     addTarget(button, self, SEL_("_actionButtonTapped:"), static_cast<unsigned long>(UIControlEventTouchUpInside));
     return button;
@@ -97,7 +98,7 @@ void addSeparator(id panel, CGRect frame)
 
 double hairline()
 {
-    const double scale = send<double()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("scale"));
+    const double scale = scaleOf(mainScreen());
     return 1 / (scale > 0 ? scale : 1);
 }
 
@@ -108,9 +109,8 @@ bool sideBySide(const std::vector<Ref<Object>>& buttons)
     if (buttons.size() != 2)
         return false;
     const double room = kAlertWidth / 2 - 2 * kAlertContentMargin;
-    return std::all_of(buttons.begin(), buttons.end(), [&](const Ref<Object>& button) {
-        return send<CGSize(CGSize)>(titleLabelOf(button), SEL_("sizeThatFits:"), CGSizeZero).width <= room;
-    });
+    return std::all_of(buttons.begin(), buttons.end(),
+        [&](const Ref<Object>& button) { return sizeThatFits(titleLabelOf(button), CGSizeZero).width <= room; });
 }
 
 // Lays the panel out again in the loaded view: title and message, the text fields, then the
@@ -128,7 +128,7 @@ void layOutContents(id self)
     const double textWidth = kAlertWidth - 2 * kAlertContentMargin;
     double y = kAlertTextInset;
     auto addText = [&](id label) {
-        const double height = send<CGSize(CGSize)>(label, SEL_("sizeThatFits:"), CGSizeMake(textWidth, 0)).height;
+        const double height = sizeThatFits(label, CGSizeMake(textWidth, 0)).height;
         send<void(CGRect)>(label, SEL_("setFrame:"), CGRectMake(kAlertContentMargin, y, textWidth, height));
         send<void(id)>(panel, SEL_("addSubview:"), label);
         y += height + kAlertTextSpacing;
@@ -169,8 +169,7 @@ void layOutContents(id self)
 
     const CGRect bounds = send<CGRect()>(view, SEL_("bounds"));
     const bool sheet = object_ivarStorage<long>(self, ivars().style) == UIAlertControllerStyleActionSheet;
-    const double bottomInset
-        = send<UIEdgeInsets()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("safeAreaInsets")).bottom;
+    const double bottomInset = safeAreaInsetsOf(mainScreen()).bottom;
     const double top = sheet ? bounds.size.height - bottomInset - kAlertSheetGap - y : (bounds.size.height - y) / 2;
     send<void(CGRect)>(
         panel, SEL_("setFrame:"), CGRectMake((bounds.size.width - kAlertWidth) / 2, top, kAlertWidth, y));
@@ -253,7 +252,7 @@ id textFields(id self, SEL) { return copiedList(self, ivars().textFields); }
 void actionButtonTapped(id self, SEL, id button)
 {
     const std::vector<Ref<Object>> all = device::objectsOfArray(object_getIvar(self, ivars().actions));
-    const long index = send<long()>(button, SEL_("tag"));
+    const long index = tagOf(button);
     if (index < 0 || static_cast<size_t>(index) >= all.size())
         return;
     const Ref<Object>& action = all[static_cast<size_t>(index)];

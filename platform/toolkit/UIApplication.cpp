@@ -7,6 +7,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/LayoutPass.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
 #include <array>
@@ -25,7 +26,7 @@ id keyWindow(id, SEL)
 {
     const std::vector<id> windows = device::allWindows();
     for (id window : windows) {
-        if (send<bool()>(window, SEL_("isKeyWindow")))
+        if (isKeyWindow(window))
             return window;
     }
     return windows.empty() ? nullptr : windows.front();

@@ -11,6 +11,7 @@
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <algorithm>
 
@@ -97,7 +98,7 @@ id titleColorForState(id self, SEL, unsigned long state)
         return color;
     if (object_ivarStorage<long>(self, ivars().type) == UIButtonTypeCustom)
         return whiteColor();
-    return send<id()>(self, SEL_("tintColor"));
+    return tintColorOf(self);
 }
 id currentTitleColor(id self, SEL) { return titleColorForState(self, nullptr, currentState(self)); }
 
@@ -114,7 +115,7 @@ void refreshContent(id self)
         setTextColor(label, send<id()>(self, SEL_("currentTitleColor")));
     }
     if (object_getIvar(self, ivars().imageView) || hasAny(self, ivars().images))
-        send<void(id)>(makeImageView(self), SEL_("setImage:"), send<id()>(self, SEL_("currentImage")));
+        setImage(makeImageView(self), send<id()>(self, SEL_("currentImage")));
 }
 
 id buttonWithType(id cls, SEL, long type)
@@ -214,11 +215,11 @@ ContentSizes contentSizes(id self, CGSize fitting)
 {
     ContentSizes sizes;
     id imageView = object_getIvar(self, ivars().imageView);
-    if (id image = send<id()>(imageView, SEL_("image")))
+    if (id image = imageOf(imageView))
         sizes.image = send<CGSize()>(image, SEL_("size"));
     id label = object_getIvar(self, ivars().titleLabel);
     if (labelTextOf(label))
-        sizes.title = send<CGSize(CGSize)>(label, SEL_("sizeThatFits:"), fitting);
+        sizes.title = sizeThatFits(label, fitting);
     return sizes;
 }
 
@@ -231,7 +232,7 @@ CGSize sizeThatFits(id self, SEL, CGSize fitting)
 void bringToFrontIfNeeded(id self, id subview)
 {
     if (subview && send<id()>(send<id()>(self, SEL_("subviews")), SEL_("lastObject")) != subview)
-        send<void(id)>(self, SEL_("bringSubviewToFront:"), subview);
+        bringSubviewToFront(self, subview);
 }
 
 void layoutSubviews(id self, SEL _cmd)

@@ -16,6 +16,7 @@
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UISlider.h"
 #include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <array>
 #include <cmath>
@@ -72,10 +73,7 @@ std::array<double, 4> componentsOf(id colour)
 
 id colourWith(const std::array<double, 3>& rgb, double alpha) { return colorWithRed(rgb[0], rgb[1], rgb[2], alpha); }
 
-id viewTagged(id self, long tag)
-{
-    return send<id(long)>(send<id()>(self, SEL_("viewIfLoaded")), SEL_("viewWithTag:"), tag);
-}
+id viewTagged(id self, long tag) { return viewWithTag(send<id()>(self, SEL_("viewIfLoaded")), tag); }
 
 bool respondsTo(id object, SEL selector) { return send<bool(SEL)>(object, SEL_("respondsToSelector:"), selector); }
 
@@ -174,7 +172,7 @@ void target(id control, id self, const char* action, UIControlEvents events)
 void place(id parent, id view, CGRect frame, long tag)
 {
     send<void(CGRect)>(view, SEL_("setFrame:"), frame);
-    send<void(long)>(view, SEL_("setTag:"), tag);
+    setTag(view, tag);
     send<void(id)>(parent, SEL_("addSubview:"), view);
 }
 
@@ -227,7 +225,7 @@ void loadView(id self, SEL _cmd)
 
 void swatchTapped(id self, SEL, id swatch)
 {
-    const long index = send<long()>(swatch, SEL_("tag")) - kColorPickerSwatchTag;
+    const long index = tagOf(swatch) - kColorPickerSwatchTag;
     if (index < 0 || index >= kSwatchCount)
         return;
     const double alpha

@@ -8,6 +8,7 @@
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIImageView.h"
 #include "platform/toolkit/UILabel.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ContextMenuParts.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ void setElement(id self, SEL, id element)
 {
     object_setIvar(self, ivars().element, element);
     setText(object_getIvar(self, ivars().titleLabel), send<id()>(element, SEL_("title")));
-    send<void(id)>(object_getIvar(self, ivars().imageView), SEL_("setImage:"), send<id()>(element, SEL_("image")));
+    setImage(object_getIvar(self, ivars().imageView), imageOf(element));
     send<void()>(self, SEL_("setNeedsLayout"));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/toolkit/UIMenu.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIVisualEffectView.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ContextMenuParts.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
@@ -122,7 +123,7 @@ void cellTapped(id self, SEL, id cell)
 // bar and the home indicator cover of it), and a margin inside that.
 CGRect roomFor(id self, CGRect bounds)
 {
-    const UIEdgeInsets safe = send<UIEdgeInsets()>(self, SEL_("safeAreaInsets"));
+    const UIEdgeInsets safe = safeAreaInsetsOf(self);
     const double top = safe.top + kContextMenuMargin, left = safe.left + kContextMenuMargin;
     return CGRectMake(left, top, std::max(0.0, bounds.size.width - left - safe.right - kContextMenuMargin),
         std::max(0.0, bounds.size.height - top - safe.bottom - kContextMenuMargin));
@@ -151,7 +152,7 @@ void layoutSubviews(id self, SEL)
     const CGRect bounds = send<CGRect()>(self, SEL_("bounds"));
     send<void(CGRect)>(object_getIvar(self, ivars().dimmingView), SEL_("setFrame:"), bounds);
     id list = listView(self, nullptr);
-    const CGSize size = send<CGSize(CGSize)>(list, SEL_("sizeThatFits:"), bounds.size);
+    const CGSize size = sizeThatFits(list, bounds.size);
     send<void(CGRect)>(list, SEL_("setFrame:"), listFrame(roomFor(self, bounds), anchor(self), size));
 }
 
@@ -165,12 +166,12 @@ void touchesEnded(id self, SEL, id touches, id event)
     id touch = firstTouch(touches);
     id list = listView(self, nullptr);
     const CGPoint point = send<CGPoint(id)>(touch, SEL_("locationInView:"), list);
-    if (!send<bool(CGPoint, id)>(list, SEL_("pointInside:withEvent:"), point, event)) {
+    if (!pointInside(list, point, event)) {
         send<void()>(self, SEL_("dismissMenu"));
         return;
     }
     id submenuTitle = send<id()>(list, SEL_("submenuTitleView"));
-    if (submenuTitle && send<bool(id)>(send<id()>(touch, SEL_("view")), SEL_("isDescendantOfView:"), submenuTitle))
+    if (submenuTitle && isDescendantOfView(send<id()>(touch, SEL_("view")), submenuTitle))
         send<void()>(self, SEL_("_displayParentMenu"));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/toolkit/UIContextMenuGestureRecognizer.h"
 #include "platform/toolkit/UIGestureRecognizer.h"
 #include "platform/toolkit/ViewInteractions.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 #include "platform/toolkit/internal/OwnedIvar.h"
 
@@ -45,7 +46,7 @@ void willMoveToView(id self, SEL, id)
 void didMoveToView(id self, SEL, id newView)
 {
     object_setIvar(self, ivars().view, newView ? makeWeakReference(newView).get() : nullptr);
-    send<void(id)>(newView, SEL_("addGestureRecognizer:"), object_getIvar(self, ivars().recognizer));
+    addGestureRecognizer(newView, object_getIvar(self, ivars().recognizer));
 }
 
 void handleLongPress(id self, SEL, id recognizer)

@@ -6,6 +6,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIContextMenuCell.h"
 #include "platform/toolkit/UIContextMenuHeaderView.h"
@@ -15,6 +16,7 @@
 #include "platform/toolkit/UIMenu.h"
 #include "platform/toolkit/UIMenuElement.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ContextMenuParts.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
@@ -50,9 +52,9 @@ id initWithFrame(id self, SEL _cmd, CGRect frame)
         return nullptr;
     Ref<Object> shadow = device::makeMenuView(UIViewClass());
     id shadowLayer = send<id()>(shadow, SEL_("layer"));
-    send<void(float)>(shadowLayer, SEL_("setShadowOpacity:"), 0.2F);
-    send<void(double)>(shadowLayer, SEL_("setShadowRadius:"), 30);
-    send<void(CGSize)>(shadowLayer, SEL_("setShadowOffset:"), CGSizeMake(0, 10));
+    setShadowOpacity(shadowLayer, 0.2F);
+    setShadowRadius(shadowLayer, 30);
+    setShadowOffset(shadowLayer, CGSizeMake(0, 10));
     object_setIvar(self, ivars().shadowView, shadow.get());
     send<void(id)>(self, SEL_("addSubview:"), shadow.get());
 
@@ -72,7 +74,7 @@ id initWithFrame(id self, SEL _cmd, CGRect frame)
     Ref<Object> scroll = adopt(send<id(id, SEL)>(send<id()>(UIContextMenuScrollGestureRecognizerClass(), SEL_("alloc")),
         SEL_("initWithTarget:action:"), self, SEL_("_scrollRecognized:")));
     object_setIvar(self, ivars().scrollRecognizer, scroll.get());
-    send<void(id)>(self, SEL_("addGestureRecognizer:"), scroll.get());
+    addGestureRecognizer(self, scroll.get());
     return self;
 }
 
@@ -126,7 +128,7 @@ void addStrip(id self, Ivar ivar, Class cls, id title)
     // The strip tops the list, so it takes the list's upper corners.
     id layer = send<id()>(strip, SEL_("layer"));
     send<void(double)>(layer, SEL_("setCornerRadius:"), kContextMenuCornerRadius);
-    send<void(unsigned long)>(layer, SEL_("setMaskedCorners:"), kTopCorners);
+    setMaskedCorners(layer, kTopCorners);
     send<void(bool)>(layer, SEL_("setMasksToBounds:"), true);
     object_setIvar(self, ivar, strip.get());
     send<void(id)>(self, SEL_("addSubview:"), strip.get());
@@ -226,8 +228,7 @@ void layoutSubviews(id self, SEL)
     send<void(CGRect)>(
         rows, SEL_("setFrame:"), CGRectMake(0, strip, bounds.size.width, std::max(0.0, bounds.size.height - strip)));
     // The rows are cut off along the list's rounded corners, below the strip where there is one.
-    send<void(unsigned long)>(
-        send<id()>(rows, SEL_("layer")), SEL_("setMaskedCorners:"), strip > 0 ? kBottomCorners : kAllCorners);
+    setMaskedCorners(send<id()>(rows, SEL_("layer")), strip > 0 ? kBottomCorners : kAllCorners);
     // A list made shorter keeps its rows' offset within what it can scroll.
     double& offset = object_ivarStorage<double>(self, ivars().scrollOffset);
     offset = std::min(offset, maximumScrollOffset(self, nullptr));

@@ -7,6 +7,7 @@
 #include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/UIGestureRecognizer.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/ViewTouches.h"
 #include "platform/toolkit/internal/ControlTargets.h"
 
@@ -187,7 +188,7 @@ id firstTouch(id touches) { return send<id()>(send<id()>(touches, SEL_("allObjec
 bool touchIsInside(id self, id touch, id event)
 {
     const CGPoint point = send<CGPoint(id)>(touch, SEL_("locationInView:"), self);
-    return send<bool(CGPoint, id)>(self, SEL_("pointInside:withEvent:"), point, event);
+    return pointInside(self, point, event);
 }
 
 void setHighlightedIfChanged(id self, bool highlighted)

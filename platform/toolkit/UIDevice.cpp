@@ -4,6 +4,7 @@
 #include "platform/foundation/SystemVersion.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIScreen.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ id systemVersion(id, SEL) { return NSStr(device::systemVersion().text); }
 
 long userInterfaceIdiom(id, SEL)
 {
-    id screen = send<id()>(UIScreenClass(), SEL_("mainScreen"));
-    return send<long()>(send<id()>(screen, SEL_("traitCollection")), SEL_("userInterfaceIdiom"));
+    id screen = mainScreen();
+    return send<long()>(traitCollectionOf(screen), SEL_("userInterfaceIdiom"));
 }
 
 } // namespace

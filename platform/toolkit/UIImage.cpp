@@ -8,6 +8,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIImageSymbolConfiguration.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/GlyphRasterizer.h"
 #include "platform/toolkit/internal/PngReader.h"
 #include "platform/toolkit/internal/SymbolCatalog.h"
@@ -86,7 +87,7 @@ double screenScale()
     if (!screenClass || !class_respondsToSelector(object_getClass(screenClass), SEL_("mainScreen")))
         return 1;
     id screen = send<id()>(screenClass, SEL_("mainScreen"));
-    const double scale = screen ? send<double()>(screen, SEL_("scale")) : 0;
+    const double scale = screen ? scaleOf(screen) : 0;
     return scale > 0 ? scale : 1;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/toolkit/TextLayout.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/OwnedIvar.h"
 
 namespace {
@@ -111,7 +112,7 @@ CGSize sizeThatFits(id self, SEL, CGSize fitting)
     return device::textLayoutSize(layout.get(), lines);
 }
 
-CGSize intrinsicContentSize(id self, SEL) { return send<CGSize(CGSize)>(self, SEL_("sizeThatFits:"), CGSizeZero); }
+CGSize intrinsicContentSize(id self, SEL) { return sizeThatFits(self, CGSizeZero); }
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UINavigationItem.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
 #include <algorithm>
@@ -31,9 +32,7 @@ id makeView(Class cls, CGRect frame)
     return send<id(CGRect)>(send<id()>(cls, SEL_("alloc")), SEL_("initWithFrame:"), frame);
 }
 
-CGRect boundsOf(id view) { return send<CGRect()>(view, SEL_("bounds")); }
-void setFrame(id view, CGRect frame) { send<void(CGRect)>(view, SEL_("setFrame:"), frame); }
-CGSize fittingSize(id view) { return send<CGSize(CGSize)>(view, SEL_("sizeThatFits:"), CGSizeMake(0, 0)); }
+CGSize fittingSize(id view) { return sizeThatFits(view, CGSizeMake(0, 0)); }
 
 id contentView(id bar) { return object_getIvar(bar, barIvar("_contentView")); }
 
@@ -67,7 +66,7 @@ void makeBackButton(id bar, id previousItem)
     Ref<Object> button = makeBarButton(title, SEL_("_backButtonPressed:"), bar);
     object_ivarStorage<bool>(button, class_getInstanceVariable(UIButtonBarButtonClass(), "_isBackButton")) = true;
     id chevron = send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr("chevron.backward"));
-    send<void(id)>(send<id()>(button, SEL_("imageView")), SEL_("setImage:"), chevron);
+    setImage(send<id()>(button, SEL_("imageView")), chevron);
     send<void(id)>(contentView(bar), SEL_("addSubview:"), button.get());
 }
 

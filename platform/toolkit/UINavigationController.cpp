@@ -6,6 +6,7 @@
 #include "platform/toolkit/UINavigationBar.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 #include "platform/toolkit/internal/ViewHierarchy.h"
 #include "platform/toolkit/internal/ViewPoints.h"
@@ -75,7 +76,7 @@ id navigationBar(id self, SEL)
     Ivar ivar = class_getInstanceVariable(UINavigationControllerClass(), "_navigationBar");
     if (id bar = object_getIvar(self, ivar))
         return bar;
-    const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
+    const CGRect screen = send<CGRect()>(mainScreen(), SEL_("bounds"));
     Ref<Object> bar = adopt(send<id(CGRect)>(send<id()>(UINavigationBarClass(), SEL_("alloc")), SEL_("initWithFrame:"),
         CGRectMake(0, 0, screen.size.width, kNavigationBarHeight)));
     send<void(id)>(bar, SEL_("setDelegate:"), self);
@@ -182,7 +183,7 @@ Class UINavigationControllerClass()
 CGRect UINavigationControllerBarFrame(id navigationController, id container, CGRect column)
 {
     id bar = send<id()>(navigationController, SEL_("navigationBar"));
-    const double top = std::max(column.origin.y, send<UIEdgeInsets()>(container, SEL_("safeAreaInsets")).top);
-    const CGSize size = send<CGSize(CGSize)>(bar, SEL_("sizeThatFits:"), CGSizeMake(column.size.width, 0));
+    const double top = std::max(column.origin.y, safeAreaInsetsOf(container).top);
+    const CGSize size = sizeThatFits(bar, CGSizeMake(column.size.width, 0));
     return CGRectMake(column.origin.x, top, column.size.width, size.height);
 }

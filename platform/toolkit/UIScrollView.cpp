@@ -4,6 +4,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,14 +30,13 @@ T& field(id self, Ivar ivar)
     return object_ivarStorage<T>(self, ivar);
 }
 
-CGRect boundsOf(id self) { return send<CGRect()>(self, SEL_("bounds")); }
 
 CGPoint contentOffset(id self, SEL) { return boundsOf(self).origin; }
 void setContentOffset(id self, SEL, CGPoint offset)
 {
     CGRect bounds = boundsOf(self);
     bounds.origin = offset;
-    send<void(CGRect)>(self, SEL_("setBounds:"), bounds);
+    setBounds(self, bounds);
 }
 void setContentOffsetAnimated(id self, SEL, CGPoint offset, bool)
 {
@@ -70,7 +70,7 @@ UIEdgeInsets adjustedInsetNow(id self)
     UIEdgeInsets insets = send<UIEdgeInsets()>(self, SEL_("contentInset"));
     if (send<long()>(self, SEL_("contentInsetAdjustmentBehavior")) == UIScrollViewContentInsetAdjustmentNever)
         return insets;
-    const UIEdgeInsets safe = send<UIEdgeInsets()>(self, SEL_("safeAreaInsets"));
+    const UIEdgeInsets safe = safeAreaInsetsOf(self);
     insets.top += safe.top;
     insets.bottom += safe.bottom;
     return insets;
@@ -84,7 +84,7 @@ void layoutSubviews(id self, SEL _cmd)
     if (now == before)
         return;
     field<UIEdgeInsets>(self, ivars().adjustedInset) = now;
-    const CGPoint offset = send<CGPoint()>(self, SEL_("contentOffset"));
+    const CGPoint offset = contentOffsetOf(self);
     if (offset.y == -before.top)
         send<void(CGPoint)>(self, SEL_("setContentOffset:"), CGPointMake(offset.x, -now.top));
     send<void()>(self, SEL_("adjustedContentInsetDidChange"));
@@ -103,7 +103,7 @@ CGPoint touchInWindow(id touches)
 // bottom above it.
 double clampedOffsetY(id self, double y)
 {
-    const UIEdgeInsets insets = send<UIEdgeInsets()>(self, SEL_("adjustedContentInset"));
+    const UIEdgeInsets insets = adjustedContentInsetOf(self);
     const double highest = -insets.top;
     const double lowest = std::max(
         highest, send<CGSize()>(self, SEL_("contentSize")).height + insets.bottom - boundsOf(self).size.height);
@@ -114,7 +114,7 @@ double clampedOffsetY(id self, double y)
 void scrollRectToVisible(id self, SEL, CGRect rect, bool)
 {
     const CGRect bounds = boundsOf(self);
-    const UIEdgeInsets insets = send<UIEdgeInsets()>(self, SEL_("adjustedContentInset"));
+    const UIEdgeInsets insets = adjustedContentInsetOf(self);
     double y = bounds.origin.y;
     if (rect.origin.y + rect.size.height > y + bounds.size.height - insets.bottom)
         y = rect.origin.y + rect.size.height - (bounds.size.height - insets.bottom);
@@ -131,7 +131,7 @@ void touchesBegan(id self, SEL, id touches, id)
     field<bool>(self, ivars().tracking) = true;
     field<bool>(self, ivars().dragging) = false;
     field<CGPoint>(self, ivars().dragStart) = touchInWindow(touches);
-    field<CGPoint>(self, ivars().dragStartOffset) = send<CGPoint()>(self, SEL_("contentOffset"));
+    field<CGPoint>(self, ivars().dragStartOffset) = contentOffsetOf(self);
 }
 
 // A touch that moves up or down more than sideways, past a few points, drags the content.

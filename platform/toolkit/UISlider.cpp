@@ -4,6 +4,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIView.h"
@@ -49,10 +50,10 @@ id initWithFrame(id self, SEL _cmd, CGRect frame)
     addPart(self, ivars().fill, systemBlueColor(), kSliderTrackHeight / 2);
     id thumb = addPart(self, ivars().thumb, whiteColor(), kSliderThumbSide / 2);
     id layer = send<id()>(thumb, SEL_("layer"));
-    send<void(id)>(layer, SEL_("setShadowColor:"), CGColorOf(blackColor()));
-    send<void(float)>(layer, SEL_("setShadowOpacity:"), 0.2F);
-    send<void(double)>(layer, SEL_("setShadowRadius:"), 3.0);
-    send<void(CGSize)>(layer, SEL_("setShadowOffset:"), CGSizeMake(0, 2));
+    setShadowColor(layer, CGColorOf(blackColor()));
+    setShadowOpacity(layer, 0.2F);
+    setShadowRadius(layer, 3.0);
+    setShadowOffset(layer, CGSizeMake(0, 2));
     return self;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/toolkit/UINavigationController.h"
 #include "platform/toolkit/UITraitCollection.h"
 #include "platform/toolkit/UIViewController.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 #include "platform/toolkit/internal/ViewHierarchy.h"
 
@@ -19,15 +20,10 @@ Controllers children(id self) { return device::objectsOfArray(send<id()>(self, S
 
 bool isNavigation(id controller) { return object_isKindOfClass(controller, UINavigationControllerClass()); }
 
-id superviewOf(id view) { return send<id()>(view, SEL_("superview")); }
-CGRect boundsOf(id view) { return send<CGRect()>(view, SEL_("bounds")); }
-void setFrame(id view, CGRect frame) { send<void(CGRect)>(view, SEL_("setFrame:"), frame); }
-void addSubview(id parent, id view) { send<void(id)>(parent, SEL_("addSubview:"), view); }
 
 bool isCollapsed(id self, SEL)
 {
-    return send<long()>(send<id()>(self, SEL_("traitCollection")), SEL_("userInterfaceIdiom"))
-        == UIUserInterfaceIdiomPhone;
+    return send<long()>(traitCollectionOf(self), SEL_("userInterfaceIdiom")) == UIUserInterfaceIdiomPhone;
 }
 
 double primaryColumnWidth(id self, SEL)

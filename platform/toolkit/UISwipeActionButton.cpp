@@ -4,6 +4,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/OwnedIvar.h"
 
 namespace {
@@ -32,14 +33,13 @@ id backgroundView(id self, SEL) { return object_getIvar(self, backgroundViewIvar
 
 void setBackgroundColor(id self, SEL, id color)
 {
-    send<void(id)>(send<id()>(self, SEL_("backgroundView")), SEL_("setBackgroundColor:"), color);
+    send<void(id)>(backgroundViewOf(self), SEL_("setBackgroundColor:"), color);
 }
 
 void layoutSubviews(id self, SEL _cmd)
 {
     sendSuper<void()>(UISwipeActionButtonClass(), self, _cmd);
-    send<void(CGRect)>(
-        send<id()>(self, SEL_("backgroundView")), SEL_("setFrame:"), send<CGRect()>(self, SEL_("bounds")));
+    send<void(CGRect)>(backgroundViewOf(self), SEL_("setFrame:"), send<CGRect()>(self, SEL_("bounds")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void setOn(id self, SEL, bool on) { send<void(bool, bool)>(self, SEL_("setOn:ani
 void endTracking(id self, SEL, id touch, id event)
 {
     const CGPoint point = send<CGPoint(id)>(touch, SEL_("locationInView:"), self);
-    if (!send<bool(CGPoint, id)>(self, SEL_("pointInside:withEvent:"), point, event))
+    if (!pointInside(self, point, event))
         return;
     send<void(bool, bool)>(self, SEL_("setOn:animated:"), !send<bool()>(self, SEL_("isOn")), true);
     send<void(unsigned long)>(self, SEL_("sendActionsForControlEvents:"), UIControlEventValueChanged);

@@ -10,11 +10,13 @@
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIScrollView.h"
 #include "platform/toolkit/UITableViewCell.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/TableSwipeActions.h"
 
 #include <cmath>
@@ -342,7 +344,7 @@ double heightOfRow(id self, id cell, id indexPath, double width)
         height = send<double(id, id)>(delegate, SEL_("tableView:heightForRowAtIndexPath:"), self, indexPath);
     if (std::isfinite(height) && height >= 0)
         return height;
-    return send<CGSize(CGSize)>(cell, SEL_("sizeThatFits:"), CGSizeMake(width, 0)).height;
+    return sizeThatFits(cell, CGSizeMake(width, 0)).height;
 }
 
 // Rounds a section's ends: its first row's top corners and its last row's bottom ones.
@@ -355,7 +357,7 @@ void roundSectionEnds(id cell, long row, long rows)
         corners |= 4 | 8;
     id layer = send<id()>(cell, SEL_("layer"));
     send<void(double)>(layer, SEL_("setCornerRadius:"), corners ? kTableSectionCornerRadius : 0.0);
-    send<void(unsigned long)>(layer, SEL_("setMaskedCorners:"), corners);
+    setMaskedCorners(layer, corners);
 }
 
 // Places a section's header or footer at `y` and moves `y` past it: a view across the

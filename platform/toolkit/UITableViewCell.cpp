@@ -9,6 +9,7 @@
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UITableView.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <algorithm>
 
@@ -77,7 +78,7 @@ id textLabel(id self, SEL)
         return label;
     Ref<Object> label = makeView(UILabelClass());
     object_setIvar(self, ivars().textLabel, label);
-    send<void(id)>(send<id()>(self, SEL_("contentView")), SEL_("addSubview:"), label.get());
+    send<void(id)>(contentViewOf(self), SEL_("addSubview:"), label.get());
     return label;
 }
 
@@ -163,7 +164,7 @@ double labelHeight(id label, double width)
 {
     if (!label || send<bool()>(label, SEL_("isHidden")))
         return 0;
-    return send<CGSize(CGSize)>(label, SEL_("sizeThatFits:"), CGSizeMake(width, 0)).height;
+    return sizeThatFits(label, CGSizeMake(width, 0)).height;
 }
 
 // A self-sizing row: at least the default height, else its labels' with a margin above and
@@ -194,8 +195,7 @@ void layoutSubviews(id self, SEL _cmd)
     if (id background = object_getIvar(self, ivars().selectedBackgroundView))
         send<void(CGRect)>(background, SEL_("setFrame:"),
             CGRectMake(bounds.origin.x + slide, bounds.origin.y, bounds.size.width, bounds.size.height));
-    send<void(CGRect)>(send<id()>(self, SEL_("contentView")), SEL_("setFrame:"),
-        CGRectMake(slide, 0, contentWidth, bounds.size.height));
+    send<void(CGRect)>(contentViewOf(self), SEL_("setFrame:"), CGRectMake(slide, 0, contentWidth, bounds.size.height));
 
     const double labelWidth = labelWidthIn(contentWidth);
     id text = object_getIvar(self, ivars().textLabel);

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIScreen.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace {
 
@@ -20,10 +21,7 @@ id withIdiom(id cls, SEL, long userInterfaceIdiom)
     return objc_autorelease(made);
 }
 
-id currentTraitCollection(id, SEL)
-{
-    return send<id()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("traitCollection"));
-}
+id currentTraitCollection(id, SEL) { return traitCollectionOf(mainScreen()); }
 
 long userInterfaceIdiom(id self, SEL) { return idiom(self); }
 

@@ -6,6 +6,7 @@
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UIScreen.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/LayoutInputs.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 #include "platform/toolkit/internal/TintChanges.h"
@@ -32,8 +33,6 @@ void setViewControllerOfView(id view, id controller)
 } // namespace device
 
 namespace {
-
-id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
 
 // ---- Making a view ----------------------------------------------------------------------
 

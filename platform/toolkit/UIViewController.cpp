@@ -7,6 +7,7 @@
 #include "platform/toolkit/UINavigationItem.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 #include "platform/toolkit/internal/ViewObject.h"
 
@@ -59,7 +60,7 @@ void setView(id self, SEL, id view)
 
 void loadView(id self, SEL)
 {
-    const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
+    const CGRect screen = send<CGRect()>(mainScreen(), SEL_("bounds"));
     Ref<Object> view
         = adopt(send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), screen));
     send<void(id)>(self, SEL_("setView:"), view.get());
@@ -109,8 +110,8 @@ void removeFromParentViewController(id self, SEL)
 id traitCollection(id self, SEL)
 {
     if (id loaded = object_getIvar(self, ivars().view))
-        return send<id()>(loaded, SEL_("traitCollection"));
-    return send<id()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("traitCollection"));
+        return traitCollectionOf(loaded);
+    return traitCollectionOf(mainScreen());
 }
 
 id title(id self, SEL) { return object_getIvar(self, ivars().title); }

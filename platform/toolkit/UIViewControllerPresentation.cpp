@@ -10,11 +10,13 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
 #include <algorithm>
@@ -82,7 +84,7 @@ void showAsSheet(id window, id presented)
     send<void(CGRect)>(view, SEL_("setFrame:"), device::sheetFrame(bounds));
     id layer = send<id()>(view, SEL_("layer"));
     send<void(double)>(layer, SEL_("setCornerRadius:"), kSheetCornerRadius);
-    send<void(unsigned long)>(layer, SEL_("setMaskedCorners:"), 1UL | 2UL);
+    setMaskedCorners(layer, 1UL | 2UL);
     send<void(id)>(layer, SEL_("setCornerCurve:"), NSStr("continuous"));
     send<void(bool)>(layer, SEL_("setMasksToBounds:"), true);
 }
@@ -90,7 +92,7 @@ void showAsSheet(id window, id presented)
 id currentKeyWindow()
 {
     for (id window : device::allWindows()) {
-        if (send<bool()>(window, SEL_("isKeyWindow")))
+        if (isKeyWindow(window))
             return window;
     }
     return nullptr;
@@ -126,16 +128,16 @@ void present(id self, SEL, id presented, bool animated, id completion)
     associate(presented, kPreviousKey, makeWeakReference(currentKeyWindow()).get());
 
     id presenterWindow = send<id()>(send<id()>(self, SEL_("viewIfLoaded")), SEL_("window"));
-    const double level = presenterWindow ? send<double()>(presenterWindow, SEL_("windowLevel")) : 0;
-    const CGRect screen = send<CGRect()>(send<id()>(UIScreenClass(), SEL_("mainScreen")), SEL_("bounds"));
+    const double level = presenterWindow ? windowLevelOf(presenterWindow) : 0;
+    const CGRect screen = send<CGRect()>(mainScreen(), SEL_("bounds"));
     const Ref<Object> window
         = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), screen));
     send<void(double)>(window, SEL_("setWindowLevel:"), level + 1);
     associate(presented, kWindow, window.get());
-    send<void(id)>(window, SEL_("setRootViewController:"), presented);
+    setRootViewController(window, presented);
     if (device::presentsAsSheet(presented))
         showAsSheet(window, presented);
-    send<void()>(window, SEL_("makeKeyAndVisible"));
+    makeKeyAndVisible(window);
 
     if (covers)
         send<void(bool)>(self, SEL_("viewDidDisappear:"), animated);
@@ -159,7 +161,7 @@ void dismiss(id self, SEL, bool animated, id completion)
         send<void(bool)>(presenter, SEL_("viewWillAppear:"), animated);
 
     const Ref<Object> window(associated(presented, kWindow));
-    send<void(id)>(window, SEL_("setRootViewController:"), nullptr);
+    setRootViewController(window, nullptr);
     for (const Ref<Object>& view : device::objectsOfArray(send<id()>(window, SEL_("subviews"))))
         send<void()>(view, SEL_("removeFromSuperview"));
     send<void(bool)>(window, SEL_("setHidden:"), true);
@@ -191,8 +193,8 @@ bool presentsAsSheet(id controller)
 
 CGRect sheetFrame(CGRect screen)
 {
-    id main = send<id()>(UIScreenClass(), SEL_("mainScreen"));
-    const double top = send<UIEdgeInsets()>(main, SEL_("safeAreaInsets")).top + kSheetTopGap;
+    id main = mainScreen();
+    const double top = safeAreaInsetsOf(main).top + kSheetTopGap;
     return CGRectMake(
         screen.origin.x, screen.origin.y + top, screen.size.width, std::max(0.0, screen.size.height - top));
 }

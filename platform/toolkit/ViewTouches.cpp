@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 #include "platform/toolkit/internal/TouchTaking.h"
 #include "platform/toolkit/internal/ViewPoints.h"
@@ -28,12 +29,12 @@ bool pointInside(id self, SEL, CGPoint point, id)
 
 id hitTest(id self, SEL, CGPoint point, id event)
 {
-    if (!device::takesTouches(self) || !send<bool(CGPoint, id)>(self, SEL_("pointInside:withEvent:"), point, event))
+    if (!device::takesTouches(self) || !pointInside(self, point, event))
         return nullptr;
     std::vector<Ref<Object>> subviews = device::objectsOfArray(send<id()>(self, SEL_("subviews")));
     for (auto subview = subviews.rbegin(); subview != subviews.rend(); ++subview) {
         const CGPoint inSubview = device::pointFromSuperview(*subview, point);
-        if (id hit = send<id(CGPoint, id)>(*subview, SEL_("hitTest:withEvent:"), inSubview, event))
+        if (id hit = hitTest(*subview, inSubview, event))
             return hit;
     }
     return self;

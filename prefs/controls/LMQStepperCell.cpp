@@ -44,7 +44,7 @@ id newControl(id, SEL)
     send<void(bool)>(control, SEL_("setContinuous:"), false);
     // Made with a zero frame, the stepper takes its own fixed size, as a device stepper does
     // whatever frame it is given; the cell shows its accessory at that size.
-    send<void()>(control, SEL_("sizeToFit"));
+    sizeToFit(control);
     return control;
 }
 

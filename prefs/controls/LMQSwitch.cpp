@@ -8,6 +8,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -88,8 +89,7 @@ void setDelegate(id self, SEL, id delegate)
 
 id thumb(id self) { return send<id()>(self, SEL_("switchThumb")); }
 id track(id self) { return send<id()>(self, SEL_("track")); }
-bool isOn(id self) { return send<bool()>(self, SEL_("isOn")); }
-bool isEnabledFlag(id self) { return send<bool()>(self, SEL_("isEnabled")); }
+bool isEnabledFlag(id self) { return isEnabled(self); }
 
 // ---- Drawing -------------------------------------------------------------------------------
 
@@ -133,7 +133,7 @@ void settleState(id self, bool on)
 {
     if (isOn(self) != on) {
         send<void(bool)>(self, SEL_("setIsOn:"), on);
-        send<void(unsigned long)>(self, SEL_("sendActionsForControlEvents:"), UIControlEventValueChanged);
+        sendActionsForControlEvents(self, UIControlEventValueChanged);
     }
     send<void(bool)>(self, SEL_("setIsOn:"), on);
 }
@@ -156,14 +156,12 @@ id makeGradient(id thumbButton)
     id thumbLayer = layerOf(thumbButton);
     id gradient = send<id()>(toolkitClass("CAGradientLayer"), SEL_("layer"));
     send<void(id)>(gradient, SEL_("setName:"), NSStr(kGradientName));
-    send<void(id)>(gradient, SEL_("setColors:"),
-        NSArrayOf({ CGColorOf(colorWithRed(0, 0.81, 1, 1)), CGColorOf(colorWithRed(0.27, 0.59, 0.99, 1)) }));
-    send<void(id)>(gradient, SEL_("setLocations:"),
-        NSArrayOf({ NSNumberWithDouble(0), NSNumberWithDouble(0.5), NSNumberWithDouble(1) }));
-    send<void(CGPoint)>(gradient, SEL_("setStartPoint:"), CGPointMake(0, 0));
-    send<void(CGPoint)>(gradient, SEL_("setEndPoint:"), CGPointMake(1, 1));
-    send<void(double)>(gradient, SEL_("setContentsScale:"),
-        send<double()>(send<id()>(toolkitClass("UIScreen"), SEL_("mainScreen")), SEL_("scale")));
+    setColors(
+        gradient, NSArrayOf({ CGColorOf(colorWithRed(0, 0.81, 1, 1)), CGColorOf(colorWithRed(0.27, 0.59, 0.99, 1)) }));
+    setLocations(gradient, NSArrayOf({ NSNumberWithDouble(0), NSNumberWithDouble(0.5), NSNumberWithDouble(1) }));
+    setStartPoint(gradient, CGPointMake(0, 0));
+    setEndPoint(gradient, CGPointMake(1, 1));
+    setContentsScale(gradient, scaleOf(mainScreen()));
     setFrame(gradient, boundsOf(thumbButton));
     setMasksToBounds(gradient, true);
     setCornerRadius(gradient, cornerRadiusOf(thumbLayer));
@@ -180,8 +178,7 @@ void addThumbEvents(id self, id thumbButton)
         { "onTouchUpOutsideOrCanceled:withEvent:", UIControlEventTouchCancel },
     } };
     for (auto [action, event] : wiring)
-        send<void(id, SEL, unsigned long)>(
-            thumbButton, SEL_("addTarget:action:forControlEvents:"), self, sel(action), event);
+        addTarget(thumbButton, self, sel(action), event);
 }
 
 id initWithSizeState(id self, SEL, int size, int state)
@@ -212,14 +209,14 @@ id initWithSizeState(id self, SEL, int size, int state)
     setBackgroundColor(thumbButton, named("whiteColor"));
     id thumbLayer = layerOf(thumbButton);
     setCornerRadius(thumbLayer, thumbFrame.size.height / 2);
-    send<void(float)>(thumbLayer, SEL_("setShadowOpacity:"), 0.5F);
-    send<void(CGSize)>(thumbLayer, SEL_("setShadowOffset:"), CGSizeMake(0, 1));
-    send<void(id)>(thumbLayer, SEL_("setShadowColor:"), CGColorOf(named("blackColor")));
-    send<void(double)>(thumbLayer, SEL_("setShadowRadius:"), 2.0);
+    setShadowOpacity(thumbLayer, 0.5F);
+    setShadowOffset(thumbLayer, CGSizeMake(0, 1));
+    setShadowColor(thumbLayer, CGColorOf(named("blackColor")));
+    setShadowRadius(thumbLayer, 2.0);
     addThumbEvents(self, thumbButton);
     addSubview(self, thumbButton.get());
 
-    send<void(id)>(thumbLayer, SEL_("addSublayer:"), makeGradient(thumbButton));
+    addSublayer(thumbLayer, makeGradient(thumbButton));
 
     const CGRect switchFrame = frameOf(self);
     const CGRect placed = frameOf(thumbButton);
@@ -237,7 +234,7 @@ id initWithSizeState(id self, SEL, int size, int state)
 
     Ref<Object> tap = adopt(send<id(id, SEL)>(
         alloc("UITapGestureRecognizer"), SEL_("initWithTarget:action:"), self, SEL_("switchAreaTapped:")));
-    send<void(id)>(self, SEL_("addGestureRecognizer:"), tap.get());
+    addGestureRecognizer(self, tap.get());
     return self;
 }
 
@@ -283,7 +280,7 @@ void setOnAnimated(id self, SEL, bool on, bool animated)
 {
     send<void(bool, bool)>(self, SEL_("setThumbState:animated:"), on, animated);
 }
-void setOn(id self, SEL, bool on) { send<void(bool, bool)>(self, SEL_("setOn:animated:"), on, false); }
+void setOn(id self, SEL, bool on) { setOn(self, on, false); }
 bool getSwitchState(id self, SEL) { return isOn(self); }
 void changeThumbState(id self, SEL)
 {

@@ -29,7 +29,7 @@ void removePrismBorders(id layer)
     for (long long i = 0; i < count; ++i) {
         id sublayer = send<id(long long)>(sublayers, SEL_("objectAtIndex:"), i);
         if (NSStringView(send<id()>(sublayer, SEL_("name"))) == kPrismBorderName)
-            send<void()>(sublayer, SEL_("removeFromSuperlayer"));
+            removeFromSuperlayer(sublayer);
     }
 }
 
@@ -70,10 +70,7 @@ void giveRowGlass(id cell, long row, long rows, PrismBorders borders)
     id layer = layerOf(glass);
     if (rows == 1 || row == 0 || row == rows - 1) {
         setCornerRadius(layer, kRowCornerRadius);
-        send<void(unsigned long)>(layer, SEL_("setMaskedCorners:"),
-            rows == 1      ? kAllCorners
-                : row == 0 ? kTopCorners
-                           : kBottomCorners);
+        setMaskedCorners(layer, rows == 1 ? kAllCorners : row == 0 ? kTopCorners : kBottomCorners);
     } else {
         setCornerRadius(layer, 0.0);
     }

@@ -101,7 +101,7 @@ void placeLinksButton(id self, id cell, id indexPath)
     }
     if (button)
         return;
-    id content = send<id()>(cell, SEL_("contentView"));
+    id content = contentViewOf(cell);
     button = buttonWithType(0L);
     setFrame(button, boundsOf(content));
     setTranslatesAutoresizingMaskIntoConstraints(button, false);
@@ -223,7 +223,7 @@ id viewForFooter(id self, SEL, id, long section)
 {
     if (!isLastSection(self, section))
         return nullptr;
-    const double width = boundsOf(send<id()>(named("UIScreen"), SEL_("mainScreen"))).size.width;
+    const double width = boundsOf(mainScreen()).size.width;
     id button = buttonWithType(0L);
     setFrame(button, CGRectMake(width * 0.5 - 100, 0, 200, 100));
     id label = titleLabelOf(button);

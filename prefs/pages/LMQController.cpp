@@ -162,8 +162,7 @@ id paneControllerSwipeActions(id self, SEL, id, id indexPath)
             callBlock(completion, true);
         }));
     setBackgroundColor(action, color("clearColor"));
-    send<void(id)>(
-        action, SEL_("setImage:"), send<id(id)>(named("UIImage"), SEL_("systemImageNamed:"), NSStr("arrow.clockwise")));
+    setImage(action, send<id(id)>(named("UIImage"), SEL_("systemImageNamed:"), NSStr("arrow.clockwise")));
     id configuration
         = send<id(id)>(named("UISwipeActionsConfiguration"), SEL_("configurationWithActions:"), NSArrayOf({ action }));
     send<void(bool)>(configuration, SEL_("setPerformsFirstActionWithFullSwipe:"), false);

@@ -66,7 +66,7 @@ void setLargeTitleAlways(id self)
     send<void(long)>(send<id()>(self, SEL_("navigationItem")), SEL_("setLargeTitleDisplayMode:"), kLargeTitleAlways);
 }
 id paneBundle() { return send<id(id)>(named("NSBundle"), SEL_("bundleWithPath:"), jailbreakRootPath(kBundlePath)); }
-double screenWidth() { return boundsOf(send<id()>(named("UIScreen"), SEL_("mainScreen"))).size.width; }
+double screenWidth() { return boundsOf(mainScreen()).size.width; }
 id enableSwitch(id self) { return send<id()>(self, SEL_("enableSwitch")); }
 
 id init(id self, SEL cmd)
@@ -133,8 +133,7 @@ void viewDidLoad(id self, SEL cmd)
     send<void(long)>(image, SEL_("setContentMode:"), 1L);
     noAutoresizing(image);
     id imagePath = send<id(id, id)>(bundle, SEL_("pathForResource:ofType:"), NSStr("header"), NSStr("png"));
-    send<void(id)>(
-        image, SEL_("setImage:"), send<id(id)>(named("UIImage"), SEL_("imageWithContentsOfFile:"), imagePath));
+    setImage(image, send<id(id)>(named("UIImage"), SEL_("imageWithContentsOfFile:"), imagePath));
     id imageLayer = layerOf(image);
     setCornerRadius(imageLayer, 24.0);
     setContinuousCorners(imageLayer, true);
@@ -197,7 +196,7 @@ id viewForHeader(id self, SEL, id table, long section)
     id image = newView("UIImageView", CGRectZero);
     noAutoresizing(image);
     send<void(long)>(image, SEL_("setContentMode:"), 1L);
-    send<void(id)>(image, SEL_("setImage:"), send<id(id)>(named("UIImage"), SEL_("systemImageNamed:"), title));
+    setImage(image, send<id(id)>(named("UIImage"), SEL_("systemImageNamed:"), title));
     setTintColor(image, paneAccentColor());
     addSubview(container, image);
     activate({ equal(image, "leadingAnchor", container, "leadingAnchor", 8),

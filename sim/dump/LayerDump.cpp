@@ -22,11 +22,11 @@ std::vector<std::pair<long, id>> LayerDump::ownSublayers(id layer, const std::un
 
 nlohmann::json LayerDump::dump(id layer, const std::unordered_set<id>& viewLayers)
 {
-    id filterArray = send<id()>(layer, SEL_("filters"));
+    id filterArray = filtersOf(layer);
     nlohmann::json filters = filterArray ? nlohmann::json::array() : nlohmann::json(nullptr);
     for (id filter : NSArrayObjects(filterArray))
         filters.push_back(filterJson(filter));
-    id compositingFilter = send<id()>(layer, SEL_("compositingFilter"));
+    id compositingFilter = compositingFilterOf(layer);
 
     nlohmann::json out {
         { "class", object_getClassName(layer) },
@@ -35,21 +35,21 @@ nlohmann::json LayerDump::dump(id layer, const std::unordered_set<id>& viewLayer
         { "frame", rectJson(frameOf(layer)) },
         { "bounds", rectJson(boundsOf(layer)) },
         { "cornerRadius", cornerRadiusOf(layer) },
-        { "cornerCurve", textJson(send<id()>(layer, SEL_("cornerCurve"))) },
-        { "continuousCorners", send<bool()>(layer, SEL_("continuousCorners")) },
-        { "maskedCorners", send<unsigned long()>(layer, SEL_("maskedCorners")) },
-        { "masksToBounds", send<bool()>(layer, SEL_("masksToBounds")) },
-        { "borderWidth", send<double()>(layer, SEL_("borderWidth")) },
-        { "borderColor", colourJson(send<id()>(layer, SEL_("borderColor"))) },
-        { "shadowPath", pathJson(send<id()>(layer, SEL_("shadowPath"))) },
-        { "shadowColor", colourJson(send<id()>(layer, SEL_("shadowColor"))) },
-        { "shadowOffset", sizeJson(send<CGSize()>(layer, SEL_("shadowOffset"))) },
-        { "shadowOpacity", send<float()>(layer, SEL_("shadowOpacity")) },
-        { "shadowRadius", send<double()>(layer, SEL_("shadowRadius")) },
-        { "invertsShadow", send<bool()>(layer, SEL_("invertsShadow")) },
+        { "cornerCurve", textJson(cornerCurveOf(layer)) },
+        { "continuousCorners", hasContinuousCorners(layer) },
+        { "maskedCorners", maskedCornersOf(layer) },
+        { "masksToBounds", masksToBounds(layer) },
+        { "borderWidth", borderWidthOf(layer) },
+        { "borderColor", colourJson(borderColorOf(layer)) },
+        { "shadowPath", pathJson(shadowPathOf(layer)) },
+        { "shadowColor", colourJson(shadowColorOf(layer)) },
+        { "shadowOffset", sizeJson(shadowOffsetOf(layer)) },
+        { "shadowOpacity", shadowOpacityOf(layer) },
+        { "shadowRadius", shadowRadiusOf(layer) },
+        { "invertsShadow", invertsShadow(layer) },
         { "filters", filters },
         { "compositingFilter", compositingFilter ? filterJson(compositingFilter) : nlohmann::json(nullptr) },
-        { "contentsScale", send<double()>(layer, SEL_("contentsScale")) },
+        { "contentsScale", contentsScaleOf(layer) },
     };
     addGradient(out, layer);
     if (nlohmann::json changes = ChangeDump::changedBy(layer); !changes.is_null())
@@ -73,15 +73,15 @@ void LayerDump::addGradient(nlohmann::json& out, id layer)
     if (!gradientClass || !object_isKindOfClass(layer, gradientClass))
         return;
     nlohmann::json colours = nlohmann::json::array();
-    for (id colour : NSArrayObjects(send<id()>(layer, SEL_("colors"))))
+    for (id colour : NSArrayObjects(colorsOf(layer)))
         colours.push_back(colourJson(colour));
     nlohmann::json locations = nlohmann::json::array();
-    for (id location : NSArrayObjects(send<id()>(layer, SEL_("locations"))))
+    for (id location : NSArrayObjects(locationsOf(layer)))
         locations.push_back(send<double()>(location, SEL_("doubleValue")));
     out["colors"] = std::move(colours);
     out["locations"] = std::move(locations);
-    out["startPoint"] = pointJson(send<CGPoint()>(layer, SEL_("startPoint")));
-    out["endPoint"] = pointJson(send<CGPoint()>(layer, SEL_("endPoint")));
+    out["startPoint"] = pointJson(startPointOf(layer));
+    out["endPoint"] = pointJson(endPointOf(layer));
 }
 
 } // namespace sim

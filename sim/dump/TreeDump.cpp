@@ -90,18 +90,18 @@ nlohmann::json TreeDump::view(id view)
         { "frame", rectJson(frameOf(view)) },
         { "bounds", rectJson(boundsOf(view)) },
         { "hidden", send<bool()>(view, SEL_("hidden")) },
-        { "alpha", send<double()>(view, SEL_("alpha")) },
-        { "clipsToBounds", send<bool()>(view, SEL_("clipsToBounds")) },
-        { "userInteractionEnabled", send<bool()>(view, SEL_("isUserInteractionEnabled")) },
+        { "alpha", alphaOf(view) },
+        { "clipsToBounds", clipsToBounds(view) },
+        { "userInteractionEnabled", isUserInteractionEnabled(view) },
         { "translatesAutoresizingMaskIntoConstraints", translatesAutoresizingMaskIntoConstraints(view) },
-        { "backgroundColor", colourJson(send<id()>(view, SEL_("backgroundColor"))) },
-        { "tintColor", colourJson(send<id()>(view, SEL_("tintColor"))) },
+        { "backgroundColor", colourJson(backgroundColorOf(view)) },
+        { "tintColor", colourJson(tintColorOf(view)) },
         { "constraints", device::activeConstraintCount(view) },
         { "associated", associated(view) },
         { "layer", layers.dump(layerOf(view), layersOf(subviews)) },
     };
     // Where the view keeps its content clear of the status bar, the home indicator and bars.
-    const UIEdgeInsets safe = send<UIEdgeInsets()>(view, SEL_("safeAreaInsets"));
+    const UIEdgeInsets safe = safeAreaInsetsOf(view);
     out["safeAreaInsets"] = { safe.top, safe.left, safe.bottom, safe.right };
     addViewKindFields(out, view, m_ids);
     if (nlohmann::json changes = ChangeDump::changedBy(view, send<id()>(view, SEL_("layer"))); !changes.is_null())

@@ -45,17 +45,17 @@ nlohmann::json labelJson(id label)
         { "numberOfLines", numberOfLinesOf(label) },
         { "lineBreakMode", lineBreakModeOf(label) },
         { "textAlignment", textAlignmentOf(label) },
-        { "measuredSize", sizeJson(send<CGSize(CGSize)>(label, SEL_("sizeThatFits:"), CGSizeMake(width, 0))) },
+        { "measuredSize", sizeJson(sizeThatFits(label, CGSizeMake(width, 0))) },
     };
 }
 
 nlohmann::json scrollJson(id view)
 {
     return {
-        { "contentOffset", pointJson(send<CGPoint()>(view, SEL_("contentOffset"))) },
+        { "contentOffset", pointJson(contentOffsetOf(view)) },
         { "contentSize", sizeJson(send<CGSize()>(view, SEL_("contentSize"))) },
         { "contentInset", insetsJson(send<UIEdgeInsets()>(view, SEL_("contentInset"))) },
-        { "adjustedContentInset", insetsJson(send<UIEdgeInsets()>(view, SEL_("adjustedContentInset"))) },
+        { "adjustedContentInset", insetsJson(adjustedContentInsetOf(view)) },
     };
 }
 
@@ -68,7 +68,7 @@ struct ViewKind {
 // A view of a class gets the fields of each row its class is a kind of, in this order.
 const ViewKind kViewKinds[] = {
     { "MTMaterialView", "material", [](id view, DumpIds&) -> Written { return materialJson(view); } },
-    { "UIImageView", "image", [](id view, DumpIds&) -> Written { return imageJson(send<id()>(view, SEL_("image"))); } },
+    { "UIImageView", "image", [](id view, DumpIds&) -> Written { return imageJson(imageOf(view)); } },
     { "UILabel", "text", [](id view, DumpIds&) -> Written { return textJson(labelTextOf(view)); } },
     { "UILabel", "label", [](id view, DumpIds&) -> Written { return labelJson(view); } },
     { "UIScrollView", "scroll", [](id view, DumpIds&) -> Written { return scrollJson(view); } },
@@ -140,7 +140,7 @@ nlohmann::json imageJson(id image)
         return nullptr;
     nlohmann::json out {
         { "size", sizeJson(send<CGSize()>(image, SEL_("size"))) },
-        { "scale", send<double()>(image, SEL_("scale")) },
+        { "scale", scaleOf(image) },
         { "renderingMode", send<long()>(image, SEL_("renderingMode")) },
         { "symbol", textOrNull(UIImageSymbolName(image)) },
         { "file", textOrNull(UIImageFilePath(image)) },

@@ -45,9 +45,9 @@ bool respondsTo(id object, const char* selector)
 // The main screen: its size in points and its pixels per point.
 nlohmann::json screenJson()
 {
-    id screen = send<id()>(objc_getClass("UIScreen"), SEL_("mainScreen"));
+    id screen = mainScreen();
     const CGSize size = boundsOf(screen).size;
-    return { { "size", { size.width, size.height } }, { "scale", send<double()>(screen, SEL_("scale")) } };
+    return { { "size", { size.width, size.height } }, { "scale", scaleOf(screen) } };
 }
 
 // What a host's screens are drawn over: the wallpaper for the hosts shown over it, else black.
@@ -152,8 +152,7 @@ std::vector<id> HostProcess::screenWindows() const
             shown.push_back(window);
         }
     }
-    std::stable_sort(shown.begin(), shown.end(),
-        [](id a, id b) { return send<double()>(a, SEL_("windowLevel")) < send<double()>(b, SEL_("windowLevel")); });
+    std::stable_sort(shown.begin(), shown.end(), [](id a, id b) { return windowLevelOf(a) < windowLevelOf(b); });
     return shown;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/LayerMessages.h"
 
 #include <cmath>
 #include <vector>
@@ -18,9 +19,9 @@ namespace {
 std::vector<GradientStop> stopsOf(id gradientLayer)
 {
     std::vector<GradientStop> stops;
-    for (id colour : NSArrayObjects(send<id()>(gradientLayer, SEL_("colors"))))
+    for (id colour : NSArrayObjects(colorsOf(gradientLayer)))
         stops.push_back({ 0, colourOf(colour).value_or(Rgba { 0, 0, 0, 0 }) });
-    const std::vector<id> locations = NSArrayObjects(send<id()>(gradientLayer, SEL_("locations")));
+    const std::vector<id> locations = NSArrayObjects(locationsOf(gradientLayer));
     for (size_t i = 0; i < stops.size(); ++i) {
         stops[i].offset = locations.size() == stops.size() ? send<double()>(locations[i], SEL_("doubleValue"))
             : stops.size() > 1 ? static_cast<double>(i) / static_cast<double>(stops.size() - 1)
@@ -42,8 +43,8 @@ void paintGradientLayer(cairo_t* cr, id gradientLayer, CGRect bounds, DeviceBox 
     if (box.empty())
         return;
     const GradientRamp ramp(std::move(stops));
-    const CGPoint start = send<CGPoint()>(gradientLayer, SEL_("startPoint"));
-    const CGPoint end = send<CGPoint()>(gradientLayer, SEL_("endPoint"));
+    const CGPoint start = startPointOf(gradientLayer);
+    const CGPoint end = endPointOf(gradientLayer);
     double fromX = bounds.origin.x + start.x * bounds.size.width,
            fromY = bounds.origin.y + start.y * bounds.size.height;
     double toX = bounds.origin.x + end.x * bounds.size.width, toY = bounds.origin.y + end.y * bounds.size.height;

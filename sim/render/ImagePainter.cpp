@@ -3,6 +3,7 @@
 #include "sim/render/CairoImage.h"
 
 #include "platform/toolkit/UIImage.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <algorithm>
 #include <array>
@@ -76,7 +77,7 @@ void paintImage(cairo_t* cr, id image, CGRect target, const std::optional<Rgba>&
 
 void paintImageView(cairo_t* cr, id imageView, CGRect bounds)
 {
-    id image = send<id()>(imageView, SEL_("image"));
+    id image = imageOf(imageView);
     if (!image)
         return;
     const CGSize size = send<CGSize()>(image, SEL_("size"));
@@ -92,7 +93,7 @@ void paintImageView(cairo_t* cr, id imageView, CGRect bounds)
         target.origin = CGPointMake(bounds.origin.x + (bounds.size.width - target.size.width) / 2,
             bounds.origin.y + (bounds.size.height - target.size.height) / 2);
     }
-    paintImage(cr, image, target, colourOf(send<id()>(imageView, SEL_("tintColor"))));
+    paintImage(cr, image, target, colourOf(tintColorOf(imageView)));
 }
 
 } // namespace sim

@@ -6,6 +6,7 @@
 
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/LayerMessages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,9 +114,9 @@ double LayerEffects::spread() const
 LayerEffects readLayerEffects(id layer)
 {
     LayerEffects effects;
-    for (id filter : NSArrayObjects(send<id()>(layer, SEL_("filters"))))
+    for (id filter : NSArrayObjects(filtersOf(layer)))
         readFilter(filter, effects);
-    if (id compositing = send<id()>(layer, SEL_("compositingFilter")))
+    if (id compositing = compositingFilterOf(layer))
         readBlendMode(compositing, effects);
     return effects;
 }

@@ -37,28 +37,28 @@ LayerStyle readLayerStyle(id layer)
         style.view = delegate;
 
     style.hidden = send<bool()>(layer, SEL_("hidden"));
-    style.opacity = send<float()>(layer, SEL_("opacity"));
+    style.opacity = opacityOf(layer);
     style.frame = frameOf(layer);
     style.bounds = boundsOf(layer);
-    id curve = send<id()>(layer, SEL_("cornerCurve"));
+    id curve = cornerCurveOf(layer);
     style.shape = LayerShape {
         style.bounds,
         cornerRadiusOf(layer),
-        send<bool()>(layer, SEL_("continuousCorners")) || NSStringView(curve) == "continuous",
-        send<unsigned long()>(layer, SEL_("maskedCorners")),
+        hasContinuousCorners(layer) || NSStringView(curve) == "continuous",
+        maskedCornersOf(layer),
     };
-    style.masksToBounds = send<bool()>(layer, SEL_("masksToBounds"));
-    style.background = colourOf(send<id()>(layer, SEL_("backgroundColor")));
-    style.borderWidth = send<double()>(layer, SEL_("borderWidth"));
-    style.borderColour = colourOf(send<id()>(layer, SEL_("borderColor")));
+    style.masksToBounds = masksToBounds(layer);
+    style.background = colourOf(backgroundColorOf(layer));
+    style.borderWidth = borderWidthOf(layer);
+    style.borderColour = colourOf(borderColorOf(layer));
 
-    style.shadow.opacity = send<float()>(layer, SEL_("shadowOpacity"));
+    style.shadow.opacity = shadowOpacityOf(layer);
     if (style.shadow.opacity > 0) {
-        style.shadow.colour = colourOf(send<id()>(layer, SEL_("shadowColor"))).value_or(Rgba { 0, 0, 0, 0 });
-        style.shadow.offset = send<CGSize()>(layer, SEL_("shadowOffset"));
-        style.shadow.radius = send<double()>(layer, SEL_("shadowRadius"));
-        style.shadow.path = send<id()>(layer, SEL_("shadowPath"));
-        style.shadow.inverted = send<bool()>(layer, SEL_("invertsShadow"));
+        style.shadow.colour = colourOf(shadowColorOf(layer)).value_or(Rgba { 0, 0, 0, 0 });
+        style.shadow.offset = shadowOffsetOf(layer);
+        style.shadow.radius = shadowRadiusOf(layer);
+        style.shadow.path = shadowPathOf(layer);
+        style.shadow.inverted = invertsShadow(layer);
     }
     return style;
 }

@@ -38,8 +38,8 @@ ScreenRenderer::ScreenRenderer(CGSize size, double scale, Backdrop backdrop)
 ScreenRenderer ScreenRenderer::forMainScreen(Backdrop backdrop)
 {
     AutoreleasePool pool;
-    id screen = send<id()>(objc_getClass("UIScreen"), SEL_("mainScreen"));
-    return ScreenRenderer(boundsOf(screen).size, send<double()>(screen, SEL_("scale")), backdrop);
+    id screen = mainScreen();
+    return ScreenRenderer(boundsOf(screen).size, scaleOf(screen), backdrop);
 }
 
 CairoImage ScreenRenderer::render(id window) { return render(std::vector<id> { window }); }
@@ -60,7 +60,7 @@ CairoImage ScreenRenderer::render(const std::vector<id>& windows)
         CairoContext cr = makeContext(canvas.surface());
         cairo_scale(cr.get(), m_scale, m_scale);
         const bool overSheet = std::any_of(windows.begin(), windows.end(),
-            [](id window) { return device::presentsAsSheet(send<id()>(window, SEL_("rootViewController"))); });
+            [](id window) { return device::presentsAsSheet(rootViewControllerOf(window)); });
         paintStatusBar(cr.get(), m_pixelWidth / m_scale, statusBarHeight(),
             overSheet ? StatusBarContent::Light : StatusBarContent::Dark);
         canvas.markDirty();
@@ -78,8 +78,8 @@ bool ScreenRenderer::coversScreen(id window) const
 
 double ScreenRenderer::statusBarHeight()
 {
-    id screen = send<id()>(objc_getClass("UIScreen"), SEL_("mainScreen"));
-    return send<UIEdgeInsets()>(screen, SEL_("safeAreaInsets")).top;
+    id screen = mainScreen();
+    return safeAreaInsetsOf(screen).top;
 }
 
 CairoImage ScreenRenderer::renderWindows(const std::vector<id>& windows)
@@ -87,7 +87,7 @@ CairoImage ScreenRenderer::renderWindows(const std::vector<id>& windows)
     // A sheet pushes what it is presented over back: those windows are drawn on a screen of their
     // own, which is laid shrunk onto the black screen, below the status bar, its corners rounded.
     const auto sheet = std::find_if(windows.rbegin(), windows.rend(),
-        [](id window) { return device::presentsAsSheet(send<id()>(window, SEL_("rootViewController"))); });
+        [](id window) { return device::presentsAsSheet(rootViewControllerOf(window)); });
     std::optional<CairoImage> pushedBack;
     if (sheet != windows.rend() && sheet + 1 != windows.rend())
         pushedBack = renderWindows(std::vector<id>(windows.begin(), sheet.base() - 1));

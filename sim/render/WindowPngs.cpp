@@ -31,7 +31,7 @@ std::string pngNameFor(const std::string& surfaceName, size_t place, std::vector
 std::vector<id> windowsShownWith(id window)
 {
     std::vector<id> shown { window };
-    id presented = send<id()>(window, SEL_("rootViewController"));
+    id presented = rootViewControllerOf(window);
     // Each step goes to a different window, lower down the chain of presenters.
     while (id presenter = send<id()>(presented, SEL_("presentingViewController"))) {
         id below = windowOf(send<id()>(presenter, SEL_("viewIfLoaded")));

@@ -42,7 +42,7 @@ SceneHost::~SceneHost()
     AutoreleasePool pool;
     std::vector<Ref<Object>> presented;
     for (id window : device::allWindows()) {
-        id root = send<id()>(window, SEL_("rootViewController"));
+        id root = rootViewControllerOf(window);
         if (send<id()>(root, SEL_("presentingViewController")))
             presented.emplace_back(root);
     }
@@ -95,10 +95,10 @@ void SceneHost::addWindowFor(const std::string& surfaceName, id content)
     m_windows.push_back(window);
     // The surface enters the window here, so it and every view below it hear didMoveToWindow.
     if (isKind(content, "UIViewController"))
-        send<void(id)>(window, SEL_("setRootViewController:"), content);
+        setRootViewController(window, content);
     else
         addSubview(window, content);
-    send<void()>(window, SEL_("makeKeyAndVisible"));
+    makeKeyAndVisible(window);
 }
 
 void SceneHost::runLayoutPass() const

@@ -58,10 +58,10 @@ void touch(const TouchPlace& place, CGPoint point, device::TouchPhase phase)
 // where it has a size): a touch at its place that would go elsewhere is refused, not sent.
 void checkReachable(const TargetFinder& finder, const TouchPlace& place)
 {
-    if (!place.view || !send<bool()>(place.view, SEL_("isUserInteractionEnabled")))
+    if (!place.view || !isUserInteractionEnabled(place.view))
         return; // a label and the like: the touch goes to what lies under it
-    id hit = send<id(CGPoint, id)>(place.window, SEL_("hitTest:withEvent:"), place.point, nullptr);
-    if (hit && (hit == place.view || send<bool(id)>(hit, SEL_("isDescendantOfView:"), place.view)))
+    id hit = hitTest(place.window, place.point, nullptr);
+    if (hit && (hit == place.view || isDescendantOfView(hit, place.view)))
         return;
     const CGRect frame = TargetFinder::frameInWindow(place.view);
     if (frame.size.width <= 0 || frame.size.height <= 0)
@@ -89,7 +89,7 @@ TouchPlace scrolledIntoView(const TargetFinder& finder, const TouchPlace& place)
         return place;
     const CGRect frame = TargetFinder::frameInWindow(place.view);
     const CGRect port = TargetFinder::frameInWindow(scroller);
-    const UIEdgeInsets insets = send<UIEdgeInsets()>(scroller, SEL_("adjustedContentInset"));
+    const UIEdgeInsets insets = adjustedContentInsetOf(scroller);
     if (frame.origin.y >= port.origin.y + insets.top
         && frame.origin.y + frame.size.height <= port.origin.y + port.size.height - insets.bottom)
         return place;
@@ -261,7 +261,7 @@ std::string tapBackButton(const TargetFinder& finder)
 std::string tapAlertButton(const TargetFinder& finder, const std::string& title)
 {
     for (id window : finder.frontToBack()) {
-        id controller = send<id()>(window, SEL_("rootViewController"));
+        id controller = rootViewControllerOf(window);
         if (isKind(controller, "UIAlertController"))
             return tapAt(finder, finder.find(title, send<id()>(controller, SEL_("view"))));
     }

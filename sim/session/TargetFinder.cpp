@@ -50,7 +50,7 @@ std::string visibleText(id view)
     return {};
 }
 
-bool isShown(id view) { return !isHidden(view) && send<double()>(view, SEL_("alpha")) > 0.01; }
+bool isShown(id view) { return !isHidden(view) && alphaOf(view) > 0.01; }
 
 // Every shown view under `root`, the root included, front to back (later subviews first).
 void collectShown(id root, std::vector<id>& into)
@@ -63,10 +63,7 @@ void collectShown(id root, std::vector<id>& into)
     into.push_back(root);
 }
 
-bool isAncestor(id ancestor, id view)
-{
-    return ancestor != view && send<bool(id)>(view, SEL_("isDescendantOfView:"), ancestor);
-}
+bool isAncestor(id ancestor, id view) { return ancestor != view && isDescendantOfView(view, ancestor); }
 
 // A text as a person writes it: without surrounding blanks, in lower case, with "-" for the
 // minus sign.
@@ -126,8 +123,7 @@ TargetFinder::TargetFinder(const std::vector<id>& windows)
     }
     // Later windows stack in front of earlier ones of the same level.
     std::reverse(shown.begin(), shown.end());
-    std::stable_sort(shown.begin(), shown.end(),
-        [](id a, id b) { return send<double()>(a, SEL_("windowLevel")) > send<double()>(b, SEL_("windowLevel")); });
+    std::stable_sort(shown.begin(), shown.end(), [](id a, id b) { return windowLevelOf(a) > windowLevelOf(b); });
     m_frontToBack = std::move(shown);
 }
 
@@ -189,7 +185,7 @@ bool TargetFinder::isCovered(const TouchPlace& place) const
             return false;
         const CGRect frame = frameOf(window);
         const CGPoint inside { onScreen.x - frame.origin.x, onScreen.y - frame.origin.y };
-        if (send<id(CGPoint, id)>(window, SEL_("hitTest:withEvent:"), inside, nullptr))
+        if (hitTest(window, inside, nullptr))
             return true;
     }
     return false;
@@ -261,7 +257,7 @@ TouchPlace TargetFinder::find(const std::string& target, id within) const
         for (id window : m_frontToBack) {
             const CGRect frame = frameOf(window);
             const CGPoint inside { point->x - frame.origin.x, point->y - frame.origin.y };
-            if (id hit = send<id(CGPoint, id)>(window, SEL_("hitTest:withEvent:"), inside, nullptr)) {
+            if (id hit = hitTest(window, inside, nullptr)) {
                 return { window, hit, inside, "the point " + formatPoint(*point) + " (" + describe(hit) + ")" };
             }
         }

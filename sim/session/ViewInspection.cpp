@@ -5,6 +5,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/runtime/Object.h"
 #include "platform/toolkit/LayoutPass.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +21,7 @@ bool contains(const CGRect& rect, CGPoint point)
         && point.y < rect.origin.y + rect.size.height;
 }
 
-bool isShown(id view) { return !send<bool()>(view, SEL_("hidden")) && send<double()>(view, SEL_("alpha")) > 0; }
+bool isShown(id view) { return !send<bool()>(view, SEL_("hidden")) && alphaOf(view) > 0; }
 
 // Later subviews lie in front, so they are searched first.
 id deepestUnder(id view, CGPoint inWindow)

@@ -127,10 +127,10 @@ HostScene sceneNamed(const std::string& name)
 
 Ref<Object> makeWindow()
 {
-    const CGRect screen = boundsOf(send<id()>(UIScreenClass(), SEL_("mainScreen")));
+    const CGRect screen = boundsOf(mainScreen());
     Ref<Object> window
         = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), screen));
-    send<void()>(window, SEL_("makeKeyAndVisible"));
+    makeKeyAndVisible(window);
     return window;
 }
 

@@ -322,7 +322,7 @@ TEST_F(Cells, AColourRowNeverWrittenShowsTranslucentWhiteAndOpensThePickerOnIt)
     id swatch = control(cell);
     EXPECT_EQ(frameOf(swatch).size, CGSizeMake(30, 30));
     EXPECT_EQ(cornerRadiusOf(layerOf(swatch)), 15);
-    EXPECT_EQ(rgbaOf(send<id()>(swatch, SEL_("backgroundColor"))), (std::array<double, 4> { 1, 1, 1, 0.25 }));
+    EXPECT_EQ(rgbaOf(backgroundColorOf(swatch)), (std::array<double, 4> { 1, 1, 1, 0.25 }));
 
     ASSERT_TRUE(tapAcross(swatch, 0.5));
     id picker = send<id()>(page, SEL_("presentedViewController"));
@@ -339,7 +339,7 @@ TEST_F(Cells, AColourRowNeverWrittenShowsTranslucentWhiteAndOpensThePickerOnIt)
     device::clearEffectsForTesting();
     send<void(id)>(picker, SEL_("_selectColorForTesting:"), UIColorWithRGBA(1, 0, 0, 1));
     EXPECT_EQ(storedColour(stored("shadowColor")), (std::array<double, 4> { 1, 0, 0, 1 }));
-    EXPECT_EQ(rgbaOf(send<id()>(swatch, SEL_("backgroundColor"))), (std::array<double, 4> { 1, 0, 0, 1 }));
+    EXPECT_EQ(rgbaOf(backgroundColorOf(swatch)), (std::array<double, 4> { 1, 0, 0, 1 }));
     EXPECT_EQ(firstEffect(effectKinds(), "notifyPost"), -1);
     id presented = send<id()>(page, SEL_("presentedViewController"));
     EXPECT_EQ(presented ? presented : send<id()>(navigation(), SEL_("presentedViewController")), picker);
@@ -383,7 +383,7 @@ TEST_F(Cells, TheSwatchReadsWhatIsStoredAndTakesAnythingButADictionaryAsNoColour
         SCOPED_TRACE(c.name);
         store("shadowColor", c.stored);
         id cell = cellAt(showPage({ colourRow() }), 0);
-        EXPECT_EQ(rgbaOf(send<id()>(control(cell), SEL_("backgroundColor"))), c.shown);
+        EXPECT_EQ(rgbaOf(backgroundColorOf(control(cell))), c.shown);
     }
 }
 
@@ -392,11 +392,11 @@ TEST_F(Cells, ADisabledColourRowShowsTheSecondaryLabelColour)
     store("shadowColor", colourDictionary({ { "red", 1 }, { "green", 0 }, { "blue", 0 }, { "alpha", 1 } }));
     id cell = cellAt(showPage({ colourRow() }), 0);
     send<void(bool)>(cell, SEL_("setCellEnabled:"), false);
-    EXPECT_EQ(rgbaOf(send<id()>(control(cell), SEL_("backgroundColor"))), named("secondaryLabelColor"));
+    EXPECT_EQ(rgbaOf(backgroundColorOf(control(cell))), named("secondaryLabelColor"));
     send<void(id)>(cell, SEL_("refreshCellContentsWithSpecifier:"), send<id()>(cell, SEL_("specifier")));
-    EXPECT_EQ(rgbaOf(send<id()>(control(cell), SEL_("backgroundColor"))), named("secondaryLabelColor"));
+    EXPECT_EQ(rgbaOf(backgroundColorOf(control(cell))), named("secondaryLabelColor"));
     send<void(bool)>(cell, SEL_("setCellEnabled:"), true);
-    EXPECT_EQ(rgbaOf(send<id()>(control(cell), SEL_("backgroundColor"))), (std::array<double, 4> { 1, 0, 0, 1 }));
+    EXPECT_EQ(rgbaOf(backgroundColorOf(control(cell))), (std::array<double, 4> { 1, 0, 0, 1 }));
 }
 
 } // namespace

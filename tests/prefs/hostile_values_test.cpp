@@ -8,6 +8,7 @@
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIColor.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <array>
 #include <cmath>
@@ -68,7 +69,7 @@ void readRows(id page, Shown& shown)
                 shown.text[key] = isOn(control) ? "on" : "off";
             } else if (object_isKindOfClass(cell, objc_getClass("LMQColorCell"))) {
                 RGBA rgba { -1, -1, -1, -1 };
-                EXPECT_TRUE(UIColorGetRGBA(send<id()>(control, SEL_("backgroundColor")), rgba.data())) << key;
+                EXPECT_TRUE(UIColorGetRGBA(backgroundColorOf(control), rgba.data())) << key;
                 shown.colours[key] = rgba;
             } else {
                 shown.text[key] = NSStringView(labelTextOf(send<id()>(cell, SEL_("textLabel"))));

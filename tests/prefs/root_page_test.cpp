@@ -31,15 +31,14 @@ TEST_F(RootPage, ShowsTheRootListUnderItsHeader)
         id header = send<id(id, long)>(page, SEL_("tableView:viewForHeaderInSection:"), tableOf(page), section);
         ASSERT_EQ(viewsUnder(header,
                       [](id view) {
-                          return object_isKindOfClass(view, objc_getClass("UIImageView"))
-                              && send<id()>(view, SEL_("image")) != nullptr;
+                          return object_isKindOfClass(view, objc_getClass("UIImageView")) && imageOf(view) != nullptr;
                       })
                       .size(),
             1U)
             << "the symbol of section " << section << " is in the catalogue";
     }
     EXPECT_EQ(send<id()>(tableOf(page), SEL_("tableHeaderView")), send<id()>(page, SEL_("headerView")));
-    EXPECT_NE(send<id()>(send<id()>(page, SEL_("headerImageView")), SEL_("image")), nullptr) << "header.png loads";
+    EXPECT_NE(imageOf(send<id()>(page, SEL_("headerImageView"))), nullptr) << "header.png loads";
 
     EXPECT_EQ(send<id(id, long)>(page, SEL_("tableView:viewForFooterInSection:"), tableOf(page), 3), nullptr);
     id footer = send<id(id, long)>(page, SEL_("tableView:viewForFooterInSection:"), tableOf(page), 4);
@@ -147,7 +146,7 @@ TEST_F(RootPage, EachRowHasOneGlassShapedForItsPlaceAndOneTopBand)
             id glass = send<id(long long)>(send<id()>(cell, SEL_("subviews")), SEL_("objectAtIndex:"), 0LL);
             id layer = layerOf(glass);
             const unsigned long expected = rows == 1 ? 15 : (row == 0 ? 3 : 12);
-            EXPECT_EQ(send<unsigned long()>(layer, SEL_("maskedCorners")), expected) << section << "/" << row;
+            EXPECT_EQ(maskedCornersOf(layer), expected) << section << "/" << row;
             EXPECT_EQ(cornerRadiusOf(layer), 12);
         }
     }

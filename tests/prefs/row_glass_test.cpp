@@ -65,8 +65,8 @@ TEST_F(RowGlass, AReusedCellKeepsOneGlassReshapedForEachRow)
         EXPECT_EQ(found.first, glass);
         id layer = layerOf(found.first);
         EXPECT_EQ(cornerRadiusOf(layer), c.radius);
-        EXPECT_EQ(send<unsigned long()>(layer, SEL_("maskedCorners")), c.corners);
-        EXPECT_TRUE(send<bool()>(layer, SEL_("masksToBounds")));
+        EXPECT_EQ(maskedCornersOf(layer), c.corners);
+        EXPECT_TRUE(masksToBounds(layer));
     }
     EXPECT_EQ(NSStringView(recipeNameOf(glass)), "modules");
     EXPECT_FALSE(translatesAutoresizingMaskIntoConstraints(glass));

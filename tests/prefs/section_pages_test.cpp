@@ -126,7 +126,7 @@ TEST_F(SectionPages, SwipeResetWritesTheDefaultThenNotifies)
         ASSERT_EQ(send<long long()>(actions, SEL_("count")), 1);
         id action = send<id()>(actions, SEL_("firstObject"));
         EXPECT_EQ(send<id()>(action, SEL_("title")), nullptr);
-        EXPECT_NE(send<id()>(action, SEL_("image")), nullptr) << "arrow.clockwise";
+        EXPECT_NE(imageOf(action), nullptr) << "arrow.clockwise";
     }
     ASSERT_TRUE(runSwipeAction(page, kTrailing, 1, 0));
     EXPECT_EQ(send<long long()>(stored("iconRadius"), SEL_("longLongValue")), 22);

@@ -166,7 +166,7 @@ TEST_F(Switch, ATapTellsTheDelegateTheOldStateThenSlidesWithOvershootAndFlipsWhe
     EXPECT_EQ(heard.delegateStates, std::vector<int> { 0 });
     EXPECT_EQ(thumbX(control), 16 + 3);
     EXPECT_FALSE(isOn(control));
-    EXPECT_FALSE(send<bool()>(control, SEL_("isUserInteractionEnabled")));
+    EXPECT_FALSE(isUserInteractionEnabled(control));
 
     run(0.19);
     EXPECT_EQ(heard.valueChanges, 0);
@@ -181,7 +181,7 @@ TEST_F(Switch, ATapTellsTheDelegateTheOldStateThenSlidesWithOvershootAndFlipsWhe
     // Until the settle ends 0.35 s after the tap the switch takes no touches.
     EXPECT_FALSE(device::simulateTap(control, CGPointMake(28, 15)));
     run(0.15);
-    EXPECT_TRUE(send<bool()>(control, SEL_("isUserInteractionEnabled")));
+    EXPECT_TRUE(isUserInteractionEnabled(control));
     ASSERT_TRUE(device::simulateTap(control, CGPointMake(4, 15))); // on the track, off the thumb
     EXPECT_EQ(heard.delegateStates, (std::vector<int> { 0, 1 }));
     run(0.35);

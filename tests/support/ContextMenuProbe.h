@@ -13,7 +13,9 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Send.h"
 #include "platform/toolkit/ContextMenuPresentation.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <initializer_list>
 
@@ -77,9 +79,7 @@ inline id openOptionsMenu(id window)
 }
 
 inline id listOf(id container) { return send<id()>(container, sel("listView")); }
-inline double alphaOf(id view) { return send<double()>(view, sel("alpha")); }
 inline bool hiddenOf(id view) { return send<bool()>(view, sel("isHidden")); }
-inline id shadowPathOf(id layer) { return send<id()>(layer, sel("shadowPath")); }
 
 // The first direct subview of `view` of the class named `className`, or none.
 inline id subviewOfClass(id view, const char* className)

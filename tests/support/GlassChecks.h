@@ -8,6 +8,7 @@
 #include "platform/materials/MaterialMessages.h"
 #include "platform/runtime/Send.h"
 #include "platform/toolkit/CGColor.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <array>
 #include <ostream>
@@ -77,8 +78,7 @@ inline std::ostream& operator<<(std::ostream& out, const MaterialValues& v)
 inline MaterialValues valuesOf(id material)
 {
     return { isInPlaceFilteringEnabled(material), isRecipeDynamic(material), recipeOf(material), weightingOf(material),
-        textOf(groupNameOf(material)), textOf(groupNameBaseOf(material)),
-        send<bool()>(material, SEL_("clipsToBounds")) };
+        textOf(groupNameOf(material)), textOf(groupNameBaseOf(material)), clipsToBounds(material) };
 }
 
 } // namespace glass

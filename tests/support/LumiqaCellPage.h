@@ -69,7 +69,7 @@ protected:
             SEL_("initWithRootViewController:"), page));
         m_window = adopt(send<id(CGRect)>(
             send<id()>(objc_getClass("UIWindow"), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 390, 844)));
-        send<void(id)>(m_window, SEL_("setRootViewController:"), m_navigation.get());
+        setRootViewController(m_window, m_navigation.get());
         layoutIfNeeded(table(page));
         return page;
     }

@@ -76,7 +76,7 @@ protected:
             send<id()>(UINavigationControllerClass(), SEL_("alloc")), SEL_("initWithRootViewController:"), page));
         m_window = adopt(send<id(CGRect)>(
             send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 390, 844)));
-        send<void(id)>(m_window, SEL_("setRootViewController:"), m_navigation.get());
+        setRootViewController(m_window, m_navigation.get());
         layoutIfNeeded(tableOf(page));
         return page;
     }

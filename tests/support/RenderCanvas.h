@@ -10,6 +10,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/CGColor.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -46,8 +47,6 @@ protected:
             setBackgroundColor(layer, background);
         return layer;
     }
-
-    static void addSublayer(id parent, id child) { send<void(id)>(parent, SEL_("addSublayer:"), child); }
 
     // Draws `layer`'s tree onto a fresh transparent canvas of width x height points.
     static sim::CairoImage draw(id layer, int width, int height, double scale = 1)

@@ -146,10 +146,10 @@ void setSetting(std::string_view key, id value) { SpringBoardHost::shared().writ
 
 Ref<Object> makeWindow()
 {
-    const CGRect screen = boundsOf(send<id()>(UIScreenClass(), SEL_("mainScreen")));
+    const CGRect screen = boundsOf(mainScreen());
     Ref<Object> window
         = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), screen));
-    send<void()>(window, SEL_("makeKeyAndVisible"));
+    makeKeyAndVisible(window);
     return window;
 }
 

@@ -59,7 +59,7 @@ id glassMaterialView(id host)
 
 void addOnTopOnce(id view, id host)
 {
-    if (view && !send<bool(id)>(view, SEL_("isDescendantOfView:"), host))
+    if (view && !isDescendantOfView(view, host))
         addSubview(host, view);
 }
 

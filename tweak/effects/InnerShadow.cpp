@@ -45,20 +45,19 @@ void applyInnerShadowToLayer(id layer)
     id path
         = send<id(CGRect, double)>(bezierPathClass(), SEL_("bezierPathWithRoundedRect:cornerRadius:"), bounds, radius);
 
-    send<void(id)>(layer, SEL_("setShadowPath:"), send<id()>(path, SEL_("CGPath")));
-    send<void(id)>(layer, SEL_("setShadowColor:"), shadowCGColor(stored));
-    send<void(CGSize)>(layer, SEL_("setShadowOffset:"), CGSizeMake(0, 0));
-    send<void(float)>(
-        layer, SEL_("setShadowOpacity:"), static_cast<float>(static_cast<double>(tweakSettings.shadowOpacity) / 10.0));
-    send<void(double)>(layer, SEL_("setShadowRadius:"), static_cast<double>(tweakSettings.shadowRadius));
-    send<void(bool)>(layer, SEL_("setInvertsShadow:"), true);
+    setShadowPath(layer, send<id()>(path, SEL_("CGPath")));
+    setShadowColor(layer, shadowCGColor(stored));
+    setShadowOffset(layer, CGSizeMake(0, 0));
+    setShadowOpacity(layer, static_cast<float>(static_cast<double>(tweakSettings.shadowOpacity) / 10.0));
+    setShadowRadius(layer, static_cast<double>(tweakSettings.shadowRadius));
+    setInvertsShadow(layer, true);
 }
 
 namespace lumiqa {
 
 void renewInnerShadowIfResized(id layer)
 {
-    id path = send<id()>(layer, SEL_("shadowPath"));
+    id path = shadowPathOf(layer);
     if (!path)
         return;
     const CGRect shaded = CGPathGetBoundingBox(path);

@@ -46,15 +46,13 @@ id makePrismLayer(id layer)
 {
     Ref<Object> prism = adopt(send<id()>(objc_getClass("CAGradientLayer"), SEL_("new")));
     send<void(id)>(prism, SEL_("setName:"), NSStr(kPrismLayerName));
-    send<void(id)>(prism, SEL_("setColors:"),
-        NSArrayOf({ cgColor(0.8, 0.75, 0.95, 0.1), whiteCGColor(0.08), cgColor(0.9, 0.85, 1.0, 0.1) }));
-    send<void(id)>(prism, SEL_("setLocations:"),
-        NSArrayOf({ NSNumberWithDouble(0.0), NSNumberWithDouble(0.5), NSNumberWithDouble(1.0) }));
-    send<void(CGPoint)>(prism, SEL_("setStartPoint:"), CGPointMake(0, 0));
-    send<void(CGPoint)>(prism, SEL_("setEndPoint:"), CGPointMake(1, 1));
-    id screen = send<id()>(objc_getClass("UIScreen"), SEL_("mainScreen"));
-    send<void(double)>(prism, SEL_("setContentsScale:"), send<double()>(screen, SEL_("scale")));
-    send<void(id, unsigned int)>(layer, SEL_("insertSublayer:atIndex:"), prism.get(), 0u);
+    setColors(prism, NSArrayOf({ cgColor(0.8, 0.75, 0.95, 0.1), whiteCGColor(0.08), cgColor(0.9, 0.85, 1.0, 0.1) }));
+    setLocations(prism, NSArrayOf({ NSNumberWithDouble(0.0), NSNumberWithDouble(0.5), NSNumberWithDouble(1.0) }));
+    setStartPoint(prism, CGPointMake(0, 0));
+    setEndPoint(prism, CGPointMake(1, 1));
+    id screen = mainScreen();
+    setContentsScale(prism, scaleOf(screen));
+    insertSublayer(layer, prism.get(), 0u);
     return prism.get(); // now owned by the host layer's sublayers
 }
 

@@ -99,7 +99,7 @@ id CCUIContinuousSliderViewMake(CGRect frame, double value, const char* symbolNa
 {
     id slider = host::makeView(CCUIContinuousSliderViewClass(), frame);
     setValue(slider, value);
-    send<void(id)>(host::ivar(slider, "_glyphView"), SEL_("setImage:"),
-        send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
+    setImage(
+        host::ivar(slider, "_glyphView"), send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
     return slider;
 }

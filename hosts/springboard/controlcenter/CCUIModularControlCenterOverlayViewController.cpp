@@ -12,7 +12,7 @@ namespace {
 
 void loadView(id self, SEL)
 {
-    const CGRect screen = boundsOf(send<id()>(UIScreenClass(), SEL_("mainScreen")));
+    const CGRect screen = boundsOf(mainScreen());
     id view = host::makeView(UIViewClass(), screen);
     id backdrop = host::makeNamedMaterialView("modulesBackground", 1.0, screen);
     host::setIvar(self, "_backdropView", backdrop);

@@ -71,7 +71,7 @@ id CCUIRoundButtonMake(CGRect frame, const char* symbolName, double red, double 
 {
     id button = host::makeView(CCUIRoundButtonClass(), frame);
     setBackgroundColor(host::ivar(button, "_normalStateBackgroundView"), host::colour(red, green, blue, 1));
-    send<void(id)>(host::ivar(button, "_glyphView"), SEL_("setImage:"),
-        send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
+    setImage(
+        host::ivar(button, "_glyphView"), send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
     return button;
 }

@@ -4,9 +4,9 @@
 #include "hosts/common/ViewMethods.h"
 #include "hosts/springboard/controlcenter/MediaParts.h"
 
+#include "platform/materials/MaterialMessages.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/UIView.h"
-#include "platform/materials/MaterialMessages.h"
 
 namespace {
 

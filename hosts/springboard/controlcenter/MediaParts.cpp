@@ -53,8 +53,7 @@ void addGlowingBackground(id view)
 
 void setGlyph(id view, const char* symbolName)
 {
-    send<void(id)>(ivar(view, kGlyphIvar), SEL_("setImage:"),
-        send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
+    setImage(ivar(view, kGlyphIvar), send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
 }
 
 void layoutGlowingBackground(id view)

@@ -50,7 +50,7 @@ id addLabel(id parent, CGRect frame, const char* text, id font)
 id makeNotification(CGRect frame, const Notification& note)
 {
     id view = host::makeView(NCNotificationViewControllerViewClass(), frame);
-    NCNotificationSeamlessContentViewSetContent(send<id()>(view, SEL_("contentView")), note.symbol,
+    NCNotificationSeamlessContentViewSetContent(contentViewOf(view), note.symbol,
         host::colour(note.red, note.green, note.blue, 1), note.title, note.message, note.timeStamp);
     return view;
 }

@@ -34,7 +34,7 @@ id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
 
 void layoutBackgroundView(id self, SEL)
 {
-    id background = send<id()>(self, SEL_("backgroundView"));
+    id background = backgroundViewOf(self);
     setFrame(background, boundsOf(self));
     setCornerRadius(layerOf(background), kCornerRadius);
     host::applyMaterialLook(background, kActionLook);

@@ -65,7 +65,7 @@ void NCNotificationSeamlessContentViewSetContent(id contentView, const char* sym
     const char* title, const char* message, const char* timeStamp)
 {
     id icon = host::ivar(contentView, "_iconView");
-    send<void(id)>(icon, SEL_("setImage:"), send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
+    setImage(icon, send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
     setBackgroundColor(icon, iconColour);
     setText(host::ivar(contentView, "_primaryLabel"), NSStr(title));
     setText(host::ivar(contentView, "_secondaryLabel"), NSStr(message));

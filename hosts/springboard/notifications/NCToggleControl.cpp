@@ -70,8 +70,8 @@ void layOut(id self)
 
 void NCToggleControlSetContent(id toggle, const char* symbolName, const char* title)
 {
-    send<void(id)>(host::ivar(toggle, "_glyphView"), SEL_("setImage:"),
-        send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
+    setImage(
+        host::ivar(toggle, "_glyphView"), send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
     setText(host::ivar(toggle, "_titleLabel"), NSStr(title));
 }
 

@@ -25,7 +25,7 @@ id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
 void didMoveToWindow(id self, SEL cmd)
 {
     sendSuper<void()>(PLPlatterViewClass(), self, cmd);
-    id background = send<id()>(self, SEL_("backgroundView"));
+    id background = backgroundViewOf(self);
     host::applyMaterialLook(background, kPlatterLook);
     setClipsToBounds(background, false);
 }

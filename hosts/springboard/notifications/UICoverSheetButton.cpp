@@ -24,7 +24,7 @@ void showSelection(id self, bool selected)
 {
     id effectView = host::ivar(self, "_backgroundEffectView");
     setAlpha(effectView, selected ? 1.0 : kUnselectedAlpha);
-    setBackgroundColor(send<id()>(effectView, SEL_("contentView")), selected ? host::white(1) : nullptr);
+    setBackgroundColor(contentViewOf(effectView), selected ? host::white(1) : nullptr);
     setTintColor(host::ivar(self, "_glyphView"), selected ? host::colour(0, 0, 0, 1) : host::white(1));
 }
 
@@ -66,8 +66,8 @@ void layOut(id self)
 
 void UICoverSheetButtonSetGlyph(id button, const char* symbolName)
 {
-    send<void(id)>(host::ivar(button, "_glyphView"), SEL_("setImage:"),
-        send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
+    setImage(
+        host::ivar(button, "_glyphView"), send<id(id)>(UIImageClass(), SEL_("systemImageNamed:"), NSStr(symbolName)));
 }
 
 Class UICoverSheetButtonClass()

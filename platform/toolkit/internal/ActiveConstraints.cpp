@@ -1,5 +1,6 @@
 #include "platform/toolkit/internal/ActiveConstraints.h"
 
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/NSLayoutConstraint.h"
 #include "platform/toolkit/internal/ViewObject.h"
 
@@ -32,8 +33,6 @@ std::vector<Ref<Object>> readList(id view, List list, Gone gone)
     std::erase_if(constraints, gone);
     return constraints;
 }
-
-id secondItemOf(id constraint) { return send<id()>(constraint, SEL_("secondItem")); }
 
 } // namespace
 

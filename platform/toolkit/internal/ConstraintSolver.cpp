@@ -3,7 +3,9 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/NSLayoutConstraint.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ActiveConstraints.h"
 #include "platform/toolkit/internal/LayoutInputs.h"
 #include "platform/toolkit/internal/ViewObject.h"
@@ -59,9 +61,6 @@ double attributeValue(const CGRect& rect, long attribute)
     return AxisFacts::edgeOf(spanOf(rect, axisOf(attribute)), edgeOf(attribute));
 }
 
-CGRect frameOf(id view) { return send<CGRect()>(view, SEL_("frame")); }
-id superviewOf(id view) { return send<id()>(view, SEL_("superview")); }
-
 // The view's frame in the coordinates of the root of its tree (the space the root's own frame
 // is in), and that root.
 CGRect frameInTree(id view, id* root)
@@ -83,7 +82,6 @@ CGRect frameInTree(id view, id* root)
 bool isFixed(id view) { return send<bool()>(view, SEL_("translatesAutoresizingMaskIntoConstraints")); }
 
 id firstItemOf(id constraint) { return send<id()>(constraint, SEL_("firstItem")); }
-id secondItemOf(id constraint) { return send<id()>(constraint, SEL_("secondItem")); }
 
 std::string describe(id object) { return std::string(NSStringView(send<id()>(object, SEL_("description")))); }
 

@@ -11,6 +11,7 @@
 #include "platform/toolkit/UISwipeActionButton.h"
 #include "platform/toolkit/UITableView.h"
 #include "platform/toolkit/UITableViewCell.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,7 +97,7 @@ Ref<Object> makeButton(id tracker, id action)
         send<id(CGRect)>(send<id()>(UISwipeActionButtonClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
     if (id title = send<id()>(action, SEL_("title")))
         setTitleForState(button, title, UIControlStateNormal);
-    if (id image = send<id()>(action, SEL_("image")))
+    if (id image = imageOf(action))
         setImageForState(button, image, UIControlStateNormal);
     send<void(id)>(button, SEL_("setTintColor:"), whiteColor());
     addTarget(button, tracker, SEL_("swipeActionButtonTapped:"), UIControlEventTouchUpInside);
@@ -127,7 +128,7 @@ bool openRow(id table, SwipeTrackerObject* tracker, id cell, bool leading)
         send<void(id)>(cell, SEL_("addSubview:"), button.get());
         // The one way an action's colour reaches its button, sent once the button is in the
         // row, so that a replaced setter sees it and can find the row's table and page.
-        send<void(id)>(button, SEL_("setBackgroundColor:"), send<id()>(action, SEL_("backgroundColor")));
+        send<void(id)>(button, SEL_("setBackgroundColor:"), backgroundColorOf(action));
         tracker->buttons.push_back(button);
     }
     return true;

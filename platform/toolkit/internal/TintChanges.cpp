@@ -1,5 +1,6 @@
 #include "platform/toolkit/internal/TintChanges.h"
 
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ViewObject.h"
 
 #include <vector>
@@ -20,11 +21,11 @@ void notifyInheritors(id view)
 
 } // namespace
 
-Ref<Object> tintOf(id view) { return Ref<Object>(send<id()>(view, SEL_("tintColor"))); }
+Ref<Object> tintOf(id view) { return Ref<Object>(tintColorOf(view)); }
 
 void tintChangedFrom(id view, id before)
 {
-    id now = send<id()>(view, SEL_("tintColor"));
+    id now = tintColorOf(view);
     const bool same = now == before || (now && send<bool(id)>(now, SEL_("isEqual:"), before));
     if (!same)
         notifyInheritors(view);

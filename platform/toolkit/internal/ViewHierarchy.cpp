@@ -1,6 +1,8 @@
 #include "platform/toolkit/internal/ViewHierarchy.h"
 
 #include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/LayoutInputs.h"
 #include "platform/toolkit/internal/TintChanges.h"
 #include "platform/toolkit/internal/ViewObject.h"
@@ -49,8 +51,6 @@ void collectFollowers(id view, Views& out)
     }
 }
 
-id layerOf(id view) { return send<id()>(view, SEL_("layer")); }
-
 // Places the child's layer among the parent layer's sublayers to match the child's place
 // among the subviews, leaving the sublayers that back no subview where they are.
 void placeLayer(ViewObject* parent, id child, SubviewSlot slot, id sibling)
@@ -61,7 +61,7 @@ void placeLayer(ViewObject* parent, id child, SubviewSlot slot, id sibling)
         return;
     auto inParentLayer = [&](id view) {
         id layer = layerOf(view);
-        return layer && send<id()>(layer, SEL_("superlayer")) == parentLayer ? layer : nullptr;
+        return layer && superlayerOf(layer) == parentLayer ? layer : nullptr;
     };
     if (slot == SubviewSlot::AboveSibling) {
         if (id siblingLayer = inParentLayer(sibling)) {
@@ -79,7 +79,7 @@ void placeLayer(ViewObject* parent, id child, SubviewSlot slot, id sibling)
             }
         }
     }
-    send<void(id)>(parentLayer, SEL_("addSublayer:"), childLayer);
+    addSublayer(parentLayer, childLayer);
 }
 
 size_t slotIndex(const Views& siblings, SubviewSlot slot, long index, id sibling)
@@ -174,8 +174,8 @@ void detachFromSuperview(ViewObject* view)
         return;
     noteLayoutInputChange();
     id layer = layerOf(view);
-    if (layer && send<id()>(layer, SEL_("superlayer")) == layerOf(parent))
-        send<void()>(layer, SEL_("removeFromSuperlayer"));
+    if (layer && superlayerOf(layer) == layerOf(parent))
+        removeFromSuperlayer(layer);
     eraseFrom(parent->subviews, view);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/toolkit/internal/ViewPoints.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace device {
 
@@ -44,8 +45,7 @@ CGPoint pointFromRoot(id view, CGPoint point)
 
 bool takesTouches(id view)
 {
-    return view && !send<bool()>(view, SEL_("isHidden")) && send<bool()>(view, SEL_("isUserInteractionEnabled"))
-        && send<double()>(view, SEL_("alpha")) >= 0.01;
+    return view && !send<bool()>(view, SEL_("isHidden")) && isUserInteractionEnabled(view) && alphaOf(view) >= 0.01;
 }
 
 bool takesTouchesWithAncestors(id view)

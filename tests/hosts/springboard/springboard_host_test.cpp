@@ -110,13 +110,13 @@ TEST_F(HostClasses, TheHomeScreenMaterialViewStartsWithItsBlendFiltersAndGrain)
 {
     id material = makeHostView("SBHomeScreenMaterialView", CGRectMake(0, 0, 64, 26));
     id plusD = field(material, "_xPlusDView");
-    EXPECT_NE(send<id()>(plusD, SEL_("image")), nullptr);
+    EXPECT_NE(imageOf(plusD), nullptr);
     id plusDLayer = layerOf(plusD);
-    EXPECT_EQ(NSStringView(send<id()>(plusDLayer, SEL_("compositingFilter"))), "plusD");
-    EXPECT_NE(send<id()>(plusDLayer, SEL_("filters")), nullptr);
+    EXPECT_EQ(NSStringView(compositingFilterOf(plusDLayer)), "plusD");
+    EXPECT_NE(filtersOf(plusDLayer), nullptr);
     id colorBurnLayer = layerOf(field(material, "_xColorBurnView"));
-    EXPECT_EQ(NSStringView(send<id()>(colorBurnLayer, SEL_("compositingFilter"))), "colorBurnBlendMode");
-    EXPECT_EQ(send<id()>(material, SEL_("backgroundView")), field(material, "_backgroundView"));
+    EXPECT_EQ(NSStringView(compositingFilterOf(colorBurnLayer)), "colorBurnBlendMode");
+    EXPECT_EQ(backgroundViewOf(material), field(material, "_backgroundView"));
     EXPECT_FALSE(isHidden(field(material, "_backgroundView")));
     EXPECT_FALSE(isHidden(field(material, "_whiteTintView")));
 }
@@ -127,7 +127,7 @@ TEST_F(HostClasses, TheDocksLayoutPutsItsOwnBackgroundMaterialBackOnEveryPass)
     id dock = makeHostView("SBDockView", CGRectMake(0, 738, 390, 106));
     id window = moveIntoWindow(dock);
     layoutPass(window);
-    id background = send<id()>(dock, SEL_("backgroundView"));
+    id background = backgroundViewOf(dock);
     ASSERT_NE(background, nullptr);
 
     setInPlaceFilteringEnabled(background, true);
@@ -152,7 +152,7 @@ TEST_F(HostClasses, TheDocksLayoutPutsItsOwnBackgroundMaterialBackOnEveryPass)
     EXPECT_EQ(insets.right, 8);
     id backgroundLayer = layerOf(background);
     EXPECT_GT(cornerRadiusOf(backgroundLayer), 0);
-    EXPECT_EQ(NSStringView(send<id()>(backgroundLayer, SEL_("cornerCurve"))), "continuous");
+    EXPECT_EQ(NSStringView(cornerCurveOf(backgroundLayer)), "continuous");
 }
 
 TEST_F(HostClasses, AWidgetContainerClipsToItsOutlineAgainOnEveryPass)
@@ -164,7 +164,7 @@ TEST_F(HostClasses, AWidgetContainerClipsToItsOutlineAgainOnEveryPass)
     EXPECT_GT(cornerRadiusOf(layer), 0);
     setMasksToBounds(layer, false);
     layoutPass(window);
-    EXPECT_TRUE(send<bool()>(layer, SEL_("masksToBounds")));
+    EXPECT_TRUE(masksToBounds(layer));
 }
 
 // Every surface switch off: the tweak's gated replacements leave the host's look alone.
@@ -203,7 +203,7 @@ TEST_F(HostClasses, WithTheSurfacesOffEachMaterialTheTweakRetunesKeepsTheHostsLo
             [](id search) { return field(field(search, "_searchTextField"), "_backgroundView"); }, 4,
             "librarySearchField" },
         { "home screen overlay", [] { return makeHostController("SBHomeScreenOverlayViewController"); },
-            [](id overlay) { return send<id()>(overlay, SEL_("backgroundView")); }, 5, "homeScreenOverlay" },
+            [](id overlay) { return backgroundViewOf(overlay); }, 5, "homeScreenOverlay" },
         { "search backdrop", [] { return makeHostView("SBSearchBackdropView", CGRectMake(0, 0, 390, 844)); },
             [](id backdrop) { return field(backdrop, "_materialView"); }, 3, "searchBackdrop" },
     };
@@ -216,7 +216,7 @@ TEST_F(HostClasses, WithTheSurfacesOffEachMaterialTheTweakRetunesKeepsTheHostsLo
         setGroupName(material, nullptr);
         Ref<Object> window = makeWindow();
         if (isKind(surface, "UIViewController"))
-            send<void(id)>(window, SEL_("setRootViewController:"), surface);
+            setRootViewController(window, surface);
         else
             moveIntoWindow(surface, window);
         layoutPass(window);
@@ -225,8 +225,7 @@ TEST_F(HostClasses, WithTheSurfacesOffEachMaterialTheTweakRetunesKeepsTheHostsLo
     id textField = field(makeHostController("SBHLibrarySearchController"), "_searchTextField");
     moveIntoWindow(textField);
     id placeholderLayer = layerOf(field(textField, "_placeholderLabel"));
-    EXPECT_NE(send<id()>(placeholderLayer, SEL_("filters")), nullptr)
-        << "the field's styling gives its placeholder a filter";
+    EXPECT_NE(filtersOf(placeholderLayer), nullptr) << "the field's styling gives its placeholder a filter";
 }
 
 TEST_F(HostClasses, TheFolderBackgroundDrawsTheRecipeItAnswersFor)
@@ -247,13 +246,13 @@ TEST_F(HostClasses, ACategoryIconsBackgroundIsInItsViewAndComesBackOnAppearance)
 {
     setSetting("libraryEffects", false);
     id category = makeHostController("SBHLibraryCategoryIconViewController");
-    id background = send<id()>(category, SEL_("backgroundView"));
+    id background = backgroundViewOf(category);
     ASSERT_EQ(background, field(category, "_backgroundView"));
     EXPECT_EQ(superviewOf(background), send<id()>(category, SEL_("view")));
     id layer = layerOf(background);
     setCornerRadius(layer, 0.0);
     Ref<Object> window = makeWindow();
-    send<void(id)>(window, SEL_("setRootViewController:"), category);
+    setRootViewController(window, category);
     EXPECT_GT(cornerRadiusOf(layer), 0) << "viewWillAppear: gives the background its outline";
 }
 

@@ -87,8 +87,8 @@ TEST_F(SafariServices, ControllerComesWithTheFrameworkAndPresentsFromAPage)
         send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 390, 844))
                     ->autorelease();
     id page = send<id()>(send<id()>(UIViewControllerClass(), SEL_("alloc")), SEL_("init"))->autorelease();
-    send<void(id)>(window, SEL_("setRootViewController:"), page);
-    send<void()>(window, SEL_("makeKeyAndVisible"));
+    setRootViewController(window, page);
+    makeKeyAndVisible(window);
 
     id controller = send<id(id)>(
         send<id()>(safari, SEL_("alloc")), SEL_("initWithURL:"), NSURLWithString("https://example.invalid/donate"))
@@ -105,7 +105,7 @@ TEST_F(SafariServices, ControllerComesWithTheFrameworkAndPresentsFromAPage)
     EXPECT_NE(windowOf(view), nullptr);
     EXPECT_EQ(NSStringView(labelTextOf(subviewOfClass(view, UILabelClass()))), "https://example.invalid/donate");
     id done = subviewOfClass(view, UIButtonClass());
-    EXPECT_TRUE(send<bool(id)>(send<id()>(done, SEL_("tintColor")), SEL_("isEqual:"), accent)) << "Done in the accent";
+    EXPECT_TRUE(send<bool(id)>(tintColorOf(done), SEL_("isEqual:"), accent)) << "Done in the accent";
 
     const std::vector<device::Effect> effects = device::recordedEffects();
     ASSERT_EQ(effects.size(), 2U);

@@ -5,6 +5,7 @@
 #include "platform/substrate/Substrate.h"
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/UniqueNames.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ TEST_F(Provenance, EachSetterIsARowOfTheInnermostReplacementWithTheValueBefore)
 
 // A replacement that sets its receiver's alpha to a new value at each call.
 SavedImp<void()> origFade;
-void hookedFade(id self, SEL) { send<void(double)>(self, SEL_("setAlpha:"), send<double()>(self, SEL_("alpha")) / 2); }
+void hookedFade(id self, SEL) { send<void(double)>(self, SEL_("setAlpha:"), alphaOf(self) / 2); }
 
 TEST_F(Provenance, RepeatedPassesKeepTheHostsValueBeforeAndTheLatestChangesOnly)
 {
@@ -118,7 +119,7 @@ TEST_F(Provenance, HooksInstalledWithRecordingOffRecordNothing)
     Ref<Object> view = hookedView(false);
     send<void()>(view.get(), SEL_("arrange"));
     EXPECT_TRUE(provenance_changesOf(view.get()).empty());
-    EXPECT_EQ(send<double()>(view.get(), SEL_("alpha")), 0.5) << "the replacement still ran";
+    EXPECT_EQ(alphaOf(view.get()), 0.5) << "the replacement still ran";
 }
 
 } // namespace

@@ -38,8 +38,8 @@ protected:
             send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 390, 844))
                      ->autorelease();
         presenter = send<id()>(send<id()>(UIViewControllerClass(), SEL_("alloc")), SEL_("init"))->autorelease();
-        send<void(id)>(window, SEL_("setRootViewController:"), presenter);
-        send<void()>(window, SEL_("makeKeyAndVisible"));
+        setRootViewController(window, presenter);
+        makeKeyAndVisible(window);
     }
     void TearDown() override { RunLoop::main().resetForTesting(); }
 
@@ -176,8 +176,7 @@ TEST_F(Alerts, PanelWrapsItsTextsWholeAndSetsOutItsButtonsByWhatFits)
             const CGRect frame = frameOf(label);
             EXPECT_EQ(numberOfLinesOf(label), 0);
             EXPECT_EQ(textAlignmentOf(label), long { NSTextAlignmentCenter });
-            EXPECT_EQ(frame.size.height,
-                send<CGSize(CGSize)>(label, SEL_("sizeThatFits:"), CGSizeMake(frame.size.width, 0)).height);
+            EXPECT_EQ(frame.size.height, sizeThatFits(label, CGSizeMake(frame.size.width, 0)).height);
         }
         const double title = frameOf(labels[0]).size.height;
         if (std::string_view(c.message) == kLong) {

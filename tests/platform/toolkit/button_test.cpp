@@ -13,6 +13,7 @@
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/ColourComponents.h"
 #include "tests/support/UniqueNames.h"
 
@@ -71,7 +72,7 @@ TEST_F(Buttons, TitleColoursDefaultByTypeAndFollowTheState)
     setTitleForState(custom, NSStr("a"), UIControlStateNormal);
     setTitleForState(system, NSStr("b"), UIControlStateNormal);
     EXPECT_EQ(rgbaOf(textColorOf(titleLabelOf(custom))), rgbaOf(named("whiteColor")));
-    EXPECT_EQ(rgbaOf(textColorOf(titleLabelOf(system))), rgbaOf(send<id()>(system, sel("tintColor"))));
+    EXPECT_EQ(rgbaOf(textColorOf(titleLabelOf(system))), rgbaOf(tintColorOf(system)));
 
     send<void(id, unsigned long)>(
         custom, sel("setTitleColor:forState:"), named("systemGreenColor"), UIControlStateSelected);
@@ -107,9 +108,9 @@ TEST_F(Buttons, ImageAndTitleAreCentredAndStayAboveLaterSubviews)
     send<void(CGRect)>(respring, sel("setFrame:"), CGRectMake(0, 0, 44, 44));
     setImageForState(respring, check, UIControlStateNormal);
     id imageView = send<id()>(respring, sel("imageView"));
-    EXPECT_EQ(send<id()>(imageView, sel("image")), check);
+    EXPECT_EQ(imageOf(imageView), check);
     EXPECT_EQ(send<id()>(respring, sel("currentImage")), check);
-    EXPECT_FALSE(send<bool()>(imageView, sel("isUserInteractionEnabled")));
+    EXPECT_FALSE(isUserInteractionEnabled(imageView));
 
     id backdrop
         = send<id(CGRect)>(send<id()>(UIViewClass(), sel("alloc")), sel("initWithFrame:"), CGRectMake(0, 0, 44, 44))
@@ -120,12 +121,12 @@ TEST_F(Buttons, ImageAndTitleAreCentredAndStayAboveLaterSubviews)
     EXPECT_EQ(send<id()>(send<id()>(respring, sel("subviews")), sel("lastObject")), imageView);
     EXPECT_EQ(send<CGRect()>(imageView, sel("frame")),
         CGRectMake((44 - imageSize.width) / 2, (44 - imageSize.height) / 2, imageSize.width, imageSize.height));
-    EXPECT_EQ(send<CGSize(CGSize)>(respring, sel("sizeThatFits:"), CGSizeZero), imageSize);
+    EXPECT_EQ(sizeThatFits(respring, CGSizeZero), imageSize);
 
     // A title goes to the right of the image; together they are centred.
     setTitleForState(respring, NSStr("ab"), UIControlStateNormal);
     send<void()>(respring, sel("layoutIfNeeded"));
-    const CGSize titleSize = send<CGSize(CGSize)>(titleLabelOf(respring), sel("sizeThatFits:"), CGSizeZero);
+    const CGSize titleSize = sizeThatFits(titleLabelOf(respring), CGSizeZero);
     const double left = (44 - imageSize.width - titleSize.width) / 2;
     EXPECT_DOUBLE_EQ(send<CGRect()>(imageView, sel("frame")).origin.x, left);
     EXPECT_DOUBLE_EQ(send<CGRect()>(titleLabelOf(respring), sel("frame")).origin.x, left + imageSize.width);

@@ -5,6 +5,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIColor.h"
@@ -86,8 +87,8 @@ protected:
         m_window = adopt(send<id(CGRect)>(
             send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 390, 844)));
         m_presenter = adopt(send<id()>(UIViewControllerClass(), SEL_("new")));
-        send<void(id)>(m_window, SEL_("setRootViewController:"), m_presenter.get());
-        send<void()>(m_window, SEL_("makeKeyAndVisible"));
+        setRootViewController(m_window, m_presenter.get());
+        makeKeyAndVisible(m_window);
         gHeard.clear();
     }
     void TearDown() override { RunLoop::main().resetForTesting(); }
@@ -108,10 +109,7 @@ protected:
         return picker;
     }
 
-    static id tagged(id picker, long tag)
-    {
-        return send<id(long)>(send<id()>(picker, SEL_("view")), SEL_("viewWithTag:"), tag);
-    }
+    static id tagged(id picker, long tag) { return viewWithTag(send<id()>(picker, SEL_("view")), tag); }
     static id swatch(id picker, long index) { return tagged(picker, kColorPickerSwatchTag + index); }
     // A finger on `point` of `control`, delivered through the picker's view as any touch is.
     static bool touch(id picker, id control, CGPoint point)
@@ -132,7 +130,7 @@ protected:
         const double run = boundsOf(slider).size.width - kSliderThumbSide;
         return touch(picker, slider, CGPointMake(kSliderThumbSide / 2 + run * 0.35, kSliderHeight / 2));
     }
-    static double borderOf(id view) { return send<double()>(layerOf(view), SEL_("borderWidth")); }
+    static double borderOf(id view) { return borderWidthOf(layerOf(view)); }
     static RGBA selected(id picker) { return componentsOf(send<id()>(picker, SEL_("selectedColor"))); }
 
     AutoreleasePool m_pool;
@@ -148,11 +146,9 @@ TEST_F(ColorPicker, ATouchOnASwatchSelectsItsColourAtTheShownOpacityAndTellsTheD
     EXPECT_EQ(borderOf(swatch(picker, 0)), 3) << "white is selected";
 
     // The grid: greys from white to black, then the full hues from red, all on screen, apart.
-    EXPECT_EQ(componentsOf(send<id()>(swatch(picker, 0), SEL_("backgroundColor"))), (RGBA { 1, 1, 1, 1 }));
-    EXPECT_EQ(componentsOf(send<id()>(swatch(picker, kColorPickerColumns - 1), SEL_("backgroundColor"))),
-        (RGBA { 0, 0, 0, 1 }));
-    EXPECT_EQ(
-        componentsOf(send<id()>(swatch(picker, kColorPickerColumns), SEL_("backgroundColor"))), (RGBA { 1, 0, 0, 1 }));
+    EXPECT_EQ(componentsOf(backgroundColorOf(swatch(picker, 0))), (RGBA { 1, 1, 1, 1 }));
+    EXPECT_EQ(componentsOf(backgroundColorOf(swatch(picker, kColorPickerColumns - 1))), (RGBA { 0, 0, 0, 1 }));
+    EXPECT_EQ(componentsOf(backgroundColorOf(swatch(picker, kColorPickerColumns))), (RGBA { 1, 0, 0, 1 }));
     const CGRect bounds = boundsOf(send<id()>(picker, SEL_("view")));
     auto right = [](CGRect r) { return r.origin.x + r.size.width; };
     auto bottom = [](CGRect r) { return r.origin.y + r.size.height; };

@@ -5,6 +5,7 @@
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -195,8 +196,8 @@ TEST_F(Colors, APatternHoldsItsImageAndGivesLayersNoColour)
 
     const Ref<Object> view = adopt(send<id()>(UIViewClass(), sel("new")));
     send<void(id)>(view, sel("setBackgroundColor:"), tiled);
-    EXPECT_EQ(send<id()>(view, sel("backgroundColor")), tiled);
-    EXPECT_EQ(send<id()>(send<id()>(view, sel("layer")), sel("backgroundColor")), nullptr);
+    EXPECT_EQ(backgroundColorOf(view), tiled);
+    EXPECT_EQ(backgroundColorOf(send<id()>(view, sel("layer"))), nullptr);
 }
 
 TEST_F(Colors, NamedColorsAnswerTheirTableAndAreShared)

@@ -68,7 +68,7 @@ TEST_F(Constraints, EdgesPinnedToTheSuperviewWithConstants)
     EXPECT_EQ(frameOf(layerOf(child)), CGRectMake(12, 8, 284, 386));
 
     // A superview scrolled by its bounds origin shifts where its children's frames lie.
-    send<void(CGRect)>(host, SEL_("setBounds:"), CGRectMake(30, 50, 300, 400));
+    setBounds(host, CGRectMake(30, 50, 300, 400));
     layOut();
     EXPECT_EQ(frameOf(child), CGRectMake(42, 58, 284, 386));
 }

@@ -10,6 +10,7 @@
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIGestureRecognizer.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/UniqueNames.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,7 @@ protected:
         id made = send<id(id, SEL)>(
             send<id()>(cls, sel("alloc")), sel("initWithTarget:action:"), recorder.get(), sel(action))
                       ->autorelease();
-        send<void(id)>(view, sel("addGestureRecognizer:"), made);
+        addGestureRecognizer(view, made);
         return made;
     }
     static bool touch(id view, TouchPhase phase, CGPoint point = { 10, 10 })
@@ -229,7 +230,7 @@ TEST_F(Gestures, ARecognizerBelongsToOneViewAndHoldsItsTargetWeakly)
 {
     id tap = recognizer(UITapGestureRecognizerClass(), pad, "plain");
     EXPECT_EQ(send<id()>(tap, sel("view")), pad);
-    send<void(id)>(root, sel("addGestureRecognizer:"), tap);
+    addGestureRecognizer(root, tap);
     EXPECT_EQ(send<id()>(tap, sel("view")), root);
     EXPECT_EQ(send<id()>(pad, sel("gestureRecognizers")), nullptr);
     id onRoot = send<id()>(root, sel("gestureRecognizers"));

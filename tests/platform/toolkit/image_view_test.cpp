@@ -5,6 +5,7 @@
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageView.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/PngBytes.h"
 #include "tests/support/TemporaryRoot.h"
 
@@ -46,19 +47,19 @@ TEST_F(ImageViews, InitWithImageTakesTheImageAndItsSizeInPoints)
     Ref<Object> view = imageView(m_picture);
     EXPECT_TRUE(send<bool(Class)>(view, sel("isKindOfClass:"), UIViewClass()));
     EXPECT_EQ(objc_getClass("UIImageView"), UIImageViewClass());
-    EXPECT_EQ(send<id()>(view, sel("image")), m_picture);
+    EXPECT_EQ(imageOf(view), m_picture);
     EXPECT_EQ(send<CGRect()>(view, sel("frame")), CGRectMake(0, 0, 10, 4));
-    EXPECT_EQ(send<CGSize(CGSize)>(view, sel("sizeThatFits:"), CGSizeMake(100, 100)), CGSizeMake(10, 4));
+    EXPECT_EQ(sizeThatFits(view, CGSizeMake(100, 100)), CGSizeMake(10, 4));
     EXPECT_FALSE(send<bool()>(view, sel("userInteractionEnabled"))) << "image views take no touches by default";
     EXPECT_EQ(send<long()>(view, sel("contentMode")), UIViewContentModeScaleToFill);
     EXPECT_NE(send<id()>(view, sel("layer")), nullptr) << "a full view, with its layer";
 
     Ref<Object> empty = imageView(nullptr);
-    EXPECT_EQ(send<id()>(empty, sel("image")), nullptr);
+    EXPECT_EQ(imageOf(empty), nullptr);
     EXPECT_EQ(send<CGRect()>(empty, sel("frame")), CGRectZero);
     Ref<Object> framed = adopt(
         send<id(CGRect)>(send<id()>(UIImageViewClass(), sel("alloc")), sel("initWithFrame:"), CGRectMake(1, 2, 3, 4)));
-    EXPECT_EQ(send<id()>(framed, sel("image")), nullptr);
+    EXPECT_EQ(imageOf(framed), nullptr);
     EXPECT_EQ(send<CGRect()>(framed, sel("frame")), CGRectMake(1, 2, 3, 4));
 }
 
@@ -68,15 +69,15 @@ TEST_F(ImageViews, KeepsItsImageAndContentMode)
     {
         AutoreleasePool inner;
         id symbolLike = send<id(long)>(m_picture, sel("imageWithRenderingMode:"), UIImageRenderingModeAlwaysTemplate);
-        send<void(id)>(view, sel("setImage:"), symbolLike);
+        setImage(view, symbolLike);
     }
-    id kept = send<id()>(view, sel("image"));
+    id kept = imageOf(view);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(send<long()>(kept, sel("renderingMode")), UIImageRenderingModeAlwaysTemplate) << "held past its pool";
     EXPECT_EQ(send<CGRect()>(view, sel("frame")), CGRectZero) << "setting an image does not resize the view";
 
-    send<void(id)>(view, sel("setImage:"), nullptr);
-    EXPECT_EQ(send<id()>(view, sel("image")), nullptr);
+    setImage(view, nullptr);
+    EXPECT_EQ(imageOf(view), nullptr);
     send<void(long)>(view, sel("setContentMode:"), UIViewContentModeScaleAspectFit);
     EXPECT_EQ(send<long()>(view, sel("contentMode")), UIViewContentModeScaleAspectFit);
 }
@@ -88,11 +89,11 @@ TEST_F(ImageViews, TintColorIsInheritedFromTheSuperview)
     send<void(id)>(container, sel("setTintColor:"), accent);
     Ref<Object> view = imageView(m_picture);
     send<void(id)>(container, sel("addSubview:"), view.get());
-    EXPECT_EQ(send<id()>(view, sel("tintColor")), accent);
+    EXPECT_EQ(tintColorOf(view), accent);
 
     id white = whiteColor();
     send<void(id)>(view, sel("setTintColor:"), white);
-    EXPECT_EQ(send<id()>(view, sel("tintColor")), white);
+    EXPECT_EQ(tintColorOf(view), white);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIImage.h"
 #include "platform/toolkit/UIImageSymbolConfiguration.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PngBytes.h"
 #include "tests/support/TemporaryRoot.h"
@@ -96,7 +97,7 @@ TEST_F(Images, PngFilesOfEveryKindLoadAsStraightRGBA)
         ASSERT_NE(image, nullptr) << c.name;
         EXPECT_EQ(pixelsOf(image), c.expected) << c.name;
         EXPECT_EQ(send<CGSize()>(image, sel("size")), CGSizeMake(2, 1)) << c.name;
-        EXPECT_EQ(send<double()>(image, sel("scale")), 1) << c.name;
+        EXPECT_EQ(scaleOf(image), 1) << c.name;
         EXPECT_EQ(send<long()>(image, sel("renderingMode")), UIImageRenderingModeAutomatic);
         EXPECT_FALSE(send<bool()>(image, sel("isSymbolImage")));
         EXPECT_FALSE(UIImageDrawsAsTemplate(image)) << "a picture draws its own pixels";
@@ -112,7 +113,7 @@ TEST_F(Images, ScaleComesFromTheFileNameAndSizeIsInPoints)
         writeFile(std::string("/Library/Art/") + name, png);
         id image = imageAt(std::string("/Library/Art/") + name);
         ASSERT_NE(image, nullptr) << name;
-        EXPECT_EQ(send<double()>(image, sel("scale")), scale);
+        EXPECT_EQ(scaleOf(image), scale);
         EXPECT_EQ(send<CGSize()>(image, sel("size")), CGSizeMake(6 / scale, 3 / scale));
     }
 }
@@ -210,7 +211,7 @@ TEST_F(Images, SymbolsAreSquareTemplatesSizedByTheirConfiguration)
 
     UIImagePixels pixels;
     ASSERT_TRUE(UIImageGetPixels(plain, &pixels));
-    EXPECT_EQ(pixels.width, std::lround(size.width * send<double()>(plain, sel("scale"))));
+    EXPECT_EQ(pixels.width, std::lround(size.width * scaleOf(plain)));
     long inked = 0, clear = 0;
     for (long i = 0; i < pixels.width * pixels.height; ++i) {
         EXPECT_EQ(pixels.rgba[i * 4] | pixels.rgba[i * 4 + 1] | pixels.rgba[i * 4 + 2], 0) << "ink is black";

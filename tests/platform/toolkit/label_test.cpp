@@ -11,6 +11,7 @@
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
             ->autorelease();
     }
     static std::string_view fontName(id font) { return NSStringView(send<id()>(font, sel("fontName"))); }
-    static CGSize fit(id label) { return send<CGSize(CGSize)>(label, sel("sizeThatFits:"), CGSizeZero); }
+    static CGSize fit(id label) { return sizeThatFits(label, CGSizeZero); }
 
     AutoreleasePool m_pool;
 };
@@ -70,7 +71,7 @@ TEST_F(Labels, StartWithTheSystemFontTheLabelColourOneLineAndNoTouches)
     EXPECT_EQ(std::vector<double>(actual, actual + 4), std::vector<double>(expected, expected + 4));
     EXPECT_EQ(textAlignmentOf(label), NSTextAlignmentNatural);
     EXPECT_EQ(numberOfLinesOf(label), 1);
-    EXPECT_FALSE(send<bool()>(label, sel("isUserInteractionEnabled")));
+    EXPECT_FALSE(isUserInteractionEnabled(label));
     EXPECT_EQ(labelTextOf(label), nullptr);
     EXPECT_EQ(send<id()>(label, sel("attributedText")), nullptr);
 
@@ -141,7 +142,7 @@ CGSize oneLine(const char* text, double size)
         = send<id(CGRect)>(send<id()>(UILabelClass(), sel("alloc")), sel("initWithFrame:"), CGRectZero)->autorelease();
     setFont(label, UIFontSystem(size));
     setText(label, NSStr(text));
-    return send<CGSize(CGSize)>(label, sel("sizeThatFits:"), CGSizeZero);
+    return sizeThatFits(label, CGSizeZero);
 }
 
 TEST_F(Labels, MeasureWrapsAtTheWidthAndKeepsToTheLinesAllowed)
@@ -179,7 +180,7 @@ TEST_F(Labels, MeasureWrapsAtTheWidthAndKeepsToTheLinesAllowed)
         send<void(long)>(label, sel("setLineBreakMode:"), c.mode);
         send<void(double)>(label, sel("setPreferredMaxLayoutWidth:"), c.preferred);
         setText(label, NSStr(kLong));
-        const CGSize size = send<CGSize(CGSize)>(label, sel("sizeThatFits:"), CGSizeMake(c.fitting, 0));
+        const CGSize size = sizeThatFits(label, CGSizeMake(c.fitting, 0));
         EXPECT_GE(size.width, c.minWidth);
         EXPECT_LE(size.width, c.maxWidth);
         EXPECT_NEAR(size.height, c.expectedLines * line.height, c.expectedLines) << size.height / line.height;
@@ -208,10 +209,10 @@ TEST_F(Labels, AttributedTextIsMeasuredInEachRunsFontAndSizeToFitApplies)
     EXPECT_NEAR(size.height, lines, 3) << "each line as tall as its own type";
     EXPECT_GE(size.width, oneLine("v1.0 by me", 12).width - 1);
 
-    send<void()>(label, sel("sizeToFit"));
+    sizeToFit(label);
     const CGRect frame = send<CGRect()>(label, sel("frame"));
     EXPECT_EQ(frame.origin, CGPointMake(4, 6));
-    EXPECT_EQ(frame.size, send<CGSize(CGSize)>(label, sel("sizeThatFits:"), CGSizeMake(10, 10)));
+    EXPECT_EQ(frame.size, sizeThatFits(label, CGSizeMake(10, 10)));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/ConstraintMessages.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/NSLayoutConstraint.h"
 #include "platform/toolkit/UIView.h"
@@ -41,7 +42,7 @@ Class recordingLayerClass()
         class_addMethod(
             made, sel("layoutSublayers"), +[](id self, SEL) {
                 id owner = send<id()>(self, SEL_("delegate"));
-                gCalls.push_back(owner ? "layer of v" + std::to_string(send<long()>(owner, SEL_("tag")))
+                gCalls.push_back(owner ? "layer of v" + std::to_string(tagOf(owner))
                                        : "layer " + std::string(NSStringView(send<id()>(self, SEL_("name")))));
             });
         objc_registerClassPair(made);
@@ -58,7 +59,7 @@ Class recordingViewClass()
             object_getClass(made), sel("layerClass"), +[](id, SEL) { return recordingLayerClass(); });
         class_addMethod(
             made, sel("layoutSubviews"), +[](id self, SEL) {
-                gCalls.push_back("v" + std::to_string(send<long()>(self, SEL_("tag"))));
+                gCalls.push_back("v" + std::to_string(tagOf(self)));
                 if (gReentry == Reentry::ItselfAgain)
                     layoutIfNeeded(self);
                 if (gReentry == Reentry::ItsSuperview)
@@ -96,7 +97,7 @@ protected:
     static id view(long tag)
     {
         id made = send<id()>(recordingViewClass(), SEL_("new"))->autorelease();
-        send<void(long)>(made, SEL_("setTag:"), tag);
+        setTag(made, tag);
         return made;
     }
     static void add(id parent, id child) { addSubview(parent, child); }
@@ -111,7 +112,7 @@ protected:
         add(top, view(4));
         id extra = send<id()>(recordingLayerClass(), SEL_("layer"));
         send<void(id)>(extra, SEL_("setName:"), NSStr("extra"));
-        send<void(id)>(layerOf(top), SEL_("addSublayer:"), extra);
+        addSublayer(layerOf(top), extra);
         return top;
     }
 
@@ -135,7 +136,7 @@ TEST_F(LayoutPass, ViewsThenLayersParentsFirst)
 TEST_F(LayoutPass, LayoutIfNeededCoversOnlyThatViewsTree)
 {
     id top = tree();
-    layoutIfNeeded(send<id(long)>(top, SEL_("viewWithTag:"), 2L));
+    layoutIfNeeded(viewWithTag(top, 2L));
     EXPECT_EQ(gCalls, (std::vector<std::string> { "v2", "v3", "layer of v2", "layer of v3" }));
 }
 
@@ -194,10 +195,9 @@ Class placingViewClass()
         class_addMethod(
             made, sel("layoutSubviews"), +[](id self, SEL cmd) {
                 sendSuper<void()>(placingViewClass(), self, cmd);
-                gPinnedSeenByHost = frameOf(send<id(long)>(self, SEL_("viewWithTag:"), kPinnedTag));
+                gPinnedSeenByHost = frameOf(viewWithTag(self, kPinnedTag));
                 const CGRect bounds = boundsOf(self);
-                setFrame(send<id(long)>(self, SEL_("viewWithTag:"), kPlacedTag),
-                    CGRectMake(10, 20, bounds.size.width - 20, 30));
+                setFrame(viewWithTag(self, kPlacedTag), CGRectMake(10, 20, bounds.size.width - 20, 30));
             });
         objc_registerClassPair(made);
         return made;
@@ -229,9 +229,9 @@ protected:
         gFollowerSizeSeen = CGSizeZero;
         m_host = make(placingViewClass(), CGRectMake(0, 0, 300, 400), nullptr);
         m_placed = make(UIViewClass(), CGRectZero, m_host);
-        send<void(long)>(m_placed, SEL_("setTag:"), kPlacedTag);
+        setTag(m_placed, kPlacedTag);
         m_pinned = make(UIViewClass(), CGRectMake(1, 2, 3, 4), m_host);
-        send<void(long)>(m_pinned, SEL_("setTag:"), kPinnedTag);
+        setTag(m_pinned, kPinnedTag);
         setTranslatesAutoresizingMaskIntoConstraints(m_pinned, false);
         activate({ equal(m_pinned, "topAnchor", m_host, "topAnchor", 4),
             equal(m_pinned, "bottomAnchor", m_host, "bottomAnchor", -4),

@@ -27,6 +27,7 @@
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIVisualEffectView.h"
 #include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 #include "tests/support/ConstraintBuilders.h"
 #include "tests/support/UniqueNames.h"
@@ -272,7 +273,7 @@ TEST_F(Menus, ALongPressPresentsTheMenuOfTheDelegatesConfigurationInViewsTheTwea
     const std::vector<id> parts = subviewsOf(list());
     ASSERT_EQ(parts.size(), 4U);
     EXPECT_EQ(parts[0], send<id()>(list(), sel("shadowView")));
-    EXPECT_EQ(parts[1], send<id()>(list(), sel("backgroundView")));
+    EXPECT_EQ(parts[1], backgroundViewOf(list()));
     EXPECT_EQ(parts[1], field(list(), "_backgroundView"));
     EXPECT_EQ(parts[2], send<id()>(list(), sel("rowsView")));
     id header = parts[3];
@@ -285,7 +286,7 @@ TEST_F(Menus, ALongPressPresentsTheMenuOfTheDelegatesConfigurationInViewsTheTwea
     EXPECT_EQ(textOf(labelTextOf(titleLabelOf(title))), "Options");
     EXPECT_EQ(rowTitles(list()), (std::vector<std::string> { "Copy", "Share" }));
     id copyRow = subviewsOf(parts[2]).at(0);
-    EXPECT_NE(send<id()>(send<id()>(copyRow, sel("imageView")), sel("image")), nullptr) << "the action's symbol";
+    EXPECT_NE(imageOf(send<id()>(copyRow, sel("imageView"))), nullptr) << "the action's symbol";
     EXPECT_EQ(frameOf(list()).size, CGSizeMake(kContextMenuWidth, kContextMenuTitleHeight + 2 * kContextMenuRowHeight));
     EXPECT_EQ(frameOf(parts[1]), send<CGRect()>(list(), sel("bounds")));
 
@@ -310,7 +311,7 @@ TEST_F(Menus, AMenuReadsBackWhatItWasMadeWithAndAnInlineSubmenuGivesItsChildrenR
     EXPECT_EQ(send<long long()>(send<id()>(shared, sel("children")), sel("count")), 2);
     id copy = action("Copy");
     EXPECT_EQ(textOf(send<id()>(copy, sel("title"))), "Copy");
-    EXPECT_EQ(send<id()>(copy, sel("image")), nullptr);
+    EXPECT_EQ(imageOf(copy), nullptr);
 
     addInteraction();
     gConfiguration = configurationProviding(menu("", { copy, shared }));
@@ -330,7 +331,7 @@ TEST_F(Menus, AViewConstrainedToTheListsBackgroundCoversItAfterALayoutPass)
     gConfiguration = configurationProviding(optionsMenu());
     press({ 10, 10 });
     ASSERT_NE(presented(), nullptr);
-    id background = send<id()>(list(), sel("backgroundView"));
+    id background = backgroundViewOf(list());
     id clip = make(UIViewClass(), CGRectZero);
     send<void(bool)>(clip, sel("setTranslatesAutoresizingMaskIntoConstraints:"), false);
     send<void(id, long)>(list(), sel("insertSubview:atIndex:"), clip, 0L);
@@ -431,7 +432,7 @@ TEST_F(Menus, AMenuTallerThanItsWindowScrollsInsideTheSafeArea)
     EXPECT_EQ(send<double()>(list(), sel("maximumScrollOffset")), rows - shown);
     id rowsView = send<id()>(list(), sel("rowsView"));
     EXPECT_EQ(frameOf(rowsView), CGRectMake(0, kContextMenuTitleHeight, frame.size.width, shown));
-    EXPECT_TRUE(send<bool()>(rowsView, sel("clipsToBounds")));
+    EXPECT_TRUE(clipsToBounds(rowsView));
 
     // The finger comes down on a row and drags up: the rows follow it, and that row is not chosen.
     auto drag = [&](CGPoint from, double dy) {

@@ -231,7 +231,7 @@ TEST_F(Navigation, TheBarShowsTheBackButtonAndTheTopItemsRightButtons)
     ASSERT_NE(editButton, nullptr);
     // Bar buttons' titles are drawn in the bar's tint (not white on the light bar), and follow it.
     id green = send<id()>(objc_getClass("UIColor"), SEL_("systemGreenColor"));
-    for (id tint : { send<id()>(navigationBar, SEL_("tintColor")), green }) {
+    for (id tint : { tintColorOf(navigationBar), green }) {
         setTintColor(navigationBar, tint);
         for (id titled : { back, editButton })
             EXPECT_EQ(textColorOf(titleLabelOf(titled)), tint);
@@ -320,10 +320,9 @@ TEST_F(Navigation, TheBarLiesUnderTheStatusBarWithItsLargeTitleAndTheTopScrollVi
 
         const double height = kNavigationBarHeight + (c.large ? kNavigationBarLargeTitleHeight : 0);
         EXPECT_EQ(frameOf(bar(navigation)), CGRectMake(0, 47, 390, height));
-        EXPECT_EQ(send<UIEdgeInsets()>(table, SEL_("safeAreaInsets")), UIEdgeInsetsMake(47 + height, 0, 34, 0));
-        EXPECT_EQ(send<UIEdgeInsets()>(table, SEL_("adjustedContentInset")), UIEdgeInsetsMake(47 + height, 0, 34, 0));
-        EXPECT_EQ(send<CGPoint()>(table, SEL_("contentOffset")), CGPointMake(0, -(47 + height)))
-            << "at rest the content starts below the bar";
+        EXPECT_EQ(safeAreaInsetsOf(table), UIEdgeInsetsMake(47 + height, 0, 34, 0));
+        EXPECT_EQ(adjustedContentInsetOf(table), UIEdgeInsetsMake(47 + height, 0, 34, 0));
+        EXPECT_EQ(contentOffsetOf(table), CGPointMake(0, -(47 + height))) << "at rest the content starts below the bar";
 
         id largeTitle
             = object_getIvar(bar(navigation), class_getInstanceVariable(UINavigationBarClass(), "_largeTitleLabel"));
@@ -343,7 +342,7 @@ TEST_F(Navigation, TheBarLiesUnderTheStatusBarWithItsLargeTitleAndTheTopScrollVi
 
         // additionalSafeAreaInsets add to what the bar keeps out.
         send<void(UIEdgeInsets)>(page, SEL_("setAdditionalSafeAreaInsets:"), UIEdgeInsetsMake(10, 0, 0, 0));
-        EXPECT_EQ(send<UIEdgeInsets()>(table, SEL_("safeAreaInsets")).top, 47 + height + 10);
+        EXPECT_EQ(safeAreaInsetsOf(table).top, 47 + height + 10);
     }
 }
 

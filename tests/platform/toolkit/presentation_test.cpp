@@ -25,10 +25,7 @@ using device::RunLoop;
 
 std::vector<std::string> gHeard;
 
-std::string nameOf(id object)
-{
-    return "c" + std::to_string(send<long()>(send<id()>(object, SEL_("view")), SEL_("tag")));
-}
+std::string nameOf(id object) { return "c" + std::to_string(tagOf(send<id()>(object, SEL_("view")))); }
 
 // A view that notes its window moves, by its tag.
 Class recordingViewClass()
@@ -37,8 +34,7 @@ Class recordingViewClass()
         Class made = objc_allocateClassPair(UIViewClass(), uniqueName("PresentedRecordingView").c_str());
         class_addMethod(
             made, sel("didMoveToWindow"), +[](id self, SEL) {
-                gHeard.push_back(
-                    "v" + std::to_string(send<long()>(self, SEL_("tag"))) + (windowOf(self) ? " entered" : " left"));
+                gHeard.push_back("v" + std::to_string(tagOf(self)) + (windowOf(self) ? " entered" : " left"));
             });
         objc_registerClassPair(made);
         return made;
@@ -77,8 +73,8 @@ protected:
             send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 390, 844))
                      ->autorelease();
         presenter = controller(1);
-        send<void(id)>(window, SEL_("setRootViewController:"), presenter);
-        send<void()>(window, SEL_("makeKeyAndVisible"));
+        setRootViewController(window, presenter);
+        makeKeyAndVisible(window);
         gHeard.clear();
     }
     void TearDown() override { RunLoop::main().resetForTesting(); }
@@ -88,7 +84,7 @@ protected:
         id made = send<id()>(send<id()>(recordingControllerClass(), SEL_("alloc")), SEL_("init"))->autorelease();
         id view = send<id(CGRect)>(send<id()>(recordingViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero)
                       ->autorelease();
-        send<void(long)>(view, SEL_("setTag:"), tag);
+        setTag(view, tag);
         send<void(id)>(made, SEL_("setView:"), view);
         return made;
     }
@@ -123,9 +119,9 @@ TEST_F(Presentation, AFullScreenControllerGetsAWindowAboveAndLeavesItAtDismissal
     id shownIn = windowOf(presented);
     ASSERT_NE(shownIn, nullptr);
     EXPECT_NE(shownIn, window);
-    EXPECT_GT(send<double()>(shownIn, SEL_("windowLevel")), send<double()>(window, SEL_("windowLevel")));
-    EXPECT_TRUE(send<bool()>(shownIn, SEL_("isKeyWindow")));
-    EXPECT_EQ(send<id()>(shownIn, SEL_("rootViewController")), presented);
+    EXPECT_GT(windowLevelOf(shownIn), windowLevelOf(window));
+    EXPECT_TRUE(isKeyWindow(shownIn));
+    EXPECT_EQ(rootViewControllerOf(shownIn), presented);
 
     gHeard.clear();
     RunLoop::main().runUntilIdle();
@@ -138,7 +134,7 @@ TEST_F(Presentation, AFullScreenControllerGetsAWindowAboveAndLeavesItAtDismissal
         (std::vector<std::string> {
             "c1 will appear", "c2 will disappear", "v2 left", "c2 did disappear", "c1 did appear", "dismissed" }));
     EXPECT_EQ(windowOf(presented), nullptr);
-    EXPECT_TRUE(send<bool()>(window, SEL_("isKeyWindow")));
+    EXPECT_TRUE(isKeyWindow(window));
 }
 
 TEST_F(Presentation, OnlyAFullScreenStyleTakesThePresenterOffTheScreen)
@@ -187,7 +183,7 @@ TEST_F(Presentation, SheetsAreCardsBelowTheStatusBarOverADimmingViewAndTheOtherS
             EXPECT_EQ(frame, CGRectMake(0, 47 + kSheetTopGap, 390, 844 - 47 - kSheetTopGap));
             id layer = layerOf(send<id()>(presented, SEL_("view")));
             EXPECT_EQ(cornerRadiusOf(layer), kSheetCornerRadius);
-            EXPECT_EQ(send<unsigned long()>(layer, SEL_("maskedCorners")), 3UL) << "the top corners";
+            EXPECT_EQ(maskedCornersOf(layer), 3UL) << "the top corners";
             ASSERT_EQ(shown.size(), 2U);
             EXPECT_STREQ(object_getClassName(shown[0]), "UIDimmingView");
             EXPECT_EQ(frameOf(shown[0]), CGRectMake(0, 0, 390, 844));
@@ -214,9 +210,8 @@ TEST_F(Presentation, LinksBothWaysAndNestedPresentationsStackAndDismissTogether)
     EXPECT_EQ(send<id()>(sheet, SEL_("presentingViewController")), presenter);
     EXPECT_EQ(send<id()>(sheet, SEL_("presentedViewController")), onTop);
     EXPECT_EQ(send<id()>(onTop, SEL_("presentingViewController")), sheet);
-    EXPECT_GT(
-        send<double()>(windowOf(onTop), SEL_("windowLevel")), send<double()>(windowOf(sheet), SEL_("windowLevel")));
-    EXPECT_TRUE(send<bool()>(windowOf(onTop), SEL_("isKeyWindow")));
+    EXPECT_GT(windowLevelOf(windowOf(onTop)), windowLevelOf(windowOf(sheet)));
+    EXPECT_TRUE(isKeyWindow(windowOf(onTop)));
 
     present(presenter, controller(4));
     EXPECT_EQ(send<id()>(presenter, SEL_("presentedViewController")), sheet) << "one presentation at a time";
@@ -228,7 +223,7 @@ TEST_F(Presentation, LinksBothWaysAndNestedPresentationsStackAndDismissTogether)
     EXPECT_EQ(send<id()>(onTop, SEL_("presentingViewController")), nullptr);
     EXPECT_EQ(windowOf(sheet), nullptr);
     EXPECT_EQ(windowOf(onTop), nullptr);
-    EXPECT_TRUE(send<bool()>(window, SEL_("isKeyWindow")));
+    EXPECT_TRUE(isKeyWindow(window));
 
     gHeard.clear();
     dismiss(presenter, noting("nothing to dismiss"));

@@ -44,7 +44,6 @@ protected:
             + "</dict></plist>\n";
     }
 
-    static id screen() { return send<id()>(UIScreenClass(), SEL_("mainScreen")); }
     static long idiomOf(id traits) { return send<long()>(traits, SEL_("userInterfaceIdiom")); }
 
     std::optional<TemporaryRoot> m_root { std::in_place,
@@ -88,10 +87,10 @@ TEST_F(MainScreen, SizeAndScaleComeFromTheProfile)
             writeProfile(c.profile);
         device::clearSystemLogForTesting();
         device::reloadMainScreenForTesting();
-        EXPECT_EQ(boundsOf(screen()), c.bounds) << c.what;
-        EXPECT_EQ(send<double()>(screen(), SEL_("scale")), c.scale) << c.what;
+        EXPECT_EQ(boundsOf(mainScreen()), c.bounds) << c.what;
+        EXPECT_EQ(scaleOf(mainScreen()), c.scale) << c.what;
         EXPECT_EQ(!device::systemLogLines().empty(), c.logged) << c.what;
-        EXPECT_EQ(idiomOf(send<id()>(screen(), SEL_("traitCollection"))), c.idiom) << c.what;
+        EXPECT_EQ(idiomOf(traitCollectionOf(mainScreen())), c.idiom) << c.what;
     }
 }
 
@@ -102,18 +101,18 @@ TEST_F(MainScreen, ViewsAndControllersAnswerTheScreensTraits)
     AutoreleasePool pool;
     const Ref<Object> view = adopt(send<id()>(UIViewClass(), SEL_("new")));
     const Ref<Object> controller = adopt(send<id()>(UIViewControllerClass(), SEL_("new")));
-    for (id traits : { send<id()>(view, SEL_("traitCollection")), send<id()>(controller, SEL_("traitCollection")),
+    for (id traits : { traitCollectionOf(view), traitCollectionOf(controller),
              send<id()>(UITraitCollectionClass(), SEL_("currentTraitCollection")) })
         EXPECT_EQ(idiomOf(traits), UIUserInterfaceIdiomPad);
     send<id()>(controller, SEL_("view"));
-    EXPECT_EQ(idiomOf(send<id()>(controller, SEL_("traitCollection"))), UIUserInterfaceIdiomPad);
+    EXPECT_EQ(idiomOf(traitCollectionOf(controller)), UIUserInterfaceIdiomPad);
 }
 
 TEST_F(MainScreen, ThereIsOneMainScreen)
 {
-    id first = screen();
+    id first = mainScreen();
     device::reloadMainScreenForTesting();
-    EXPECT_EQ(screen(), first);
+    EXPECT_EQ(mainScreen(), first);
     EXPECT_NE(first, nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/UISlider.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST(Slider, KeepsItsValueInRangeAndPutsTheThumbWhereTheValueStands)
         const CGRect tinted = send<CGRect()>(fill, SEL_("frame"));
         EXPECT_DOUBLE_EQ(tinted.origin.x + tinted.size.width, centre) << "the track is tinted up to the thumb";
     }
-    EXPECT_EQ(send<CGSize(CGSize)>(slider, SEL_("sizeThatFits:"), CGSizeMake(300, 0)), CGSizeMake(300, kSliderHeight));
+    EXPECT_EQ(sizeThatFits(slider, CGSizeMake(300, 0)), CGSizeMake(300, kSliderHeight));
 }
 
 } // namespace

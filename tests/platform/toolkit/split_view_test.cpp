@@ -119,10 +119,10 @@ protected:
     // Shows `controller` as the root of a key window the size of the screen.
     void show(id controller)
     {
-        m_window = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"),
-            boundsOf(send<id()>(UIScreenClass(), SEL_("mainScreen")))));
-        send<void(id)>(m_window, SEL_("setRootViewController:"), controller);
-        send<void()>(m_window, SEL_("makeKeyAndVisible"));
+        m_window = adopt(send<id(CGRect)>(
+            send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), boundsOf(mainScreen())));
+        setRootViewController(m_window, controller);
+        makeKeyAndVisible(m_window);
         device::runLayoutPass(m_window);
         gHeard.clear();
     }

@@ -10,6 +10,7 @@
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIStepper.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/UniqueNames.h"
 
 #include <gtest/gtest.h>
@@ -211,8 +212,8 @@ TEST_F(Steppers, ShowAMinusAndAPlusLabelOverTheirHalves)
         EXPECT_EQ(send<CGRect()>(label, sel("frame")), halves[i].frame) << halves[i].glyph;
     }
     EXPECT_EQ(send<double()>(send<id()>(stepper, sel("layer")), sel("cornerRadius")), 8);
-    EXPECT_NE(send<id()>(stepper, sel("backgroundColor")), nullptr);
-    const CGSize size = send<CGSize(CGSize)>(stepper, sel("sizeThatFits:"), CGSizeMake(0, 0));
+    EXPECT_NE(backgroundColorOf(stepper), nullptr);
+    const CGSize size = sizeThatFits(stepper, CGSizeMake(0, 0));
     EXPECT_EQ(size.width, kStepperWidth);
     EXPECT_EQ(size.height, kStepperHeight);
 }

@@ -163,7 +163,7 @@ protected:
         }
         return buttons;
     }
-    static double contentX(id cell) { return frameOf(send<id()>(cell, sel("contentView"))).origin.x; }
+    static double contentX(id cell) { return frameOf(contentViewOf(cell)).origin.x; }
     static bool tapCentre(id view)
     {
         const CGRect bounds = send<CGRect()>(view, sel("bounds"));
@@ -181,7 +181,7 @@ TEST_F(SwipeActions, DragRevealsTrailingButtonsInTheRowColouredThroughTheirSette
     gModel.trailing = [&] {
         id flag = makeAction(UIContextualActionStyleNormal, "Flag");
         send<void(id)>(flag, sel("setBackgroundColor:"), blue);
-        send<void(id)>(flag, sel("setImage:"), image);
+        setImage(flag, image);
         return configurationOf({ makeAction(UIContextualActionStyleDestructive, "Delete"), flag });
     };
     id table = makeTable();
@@ -210,8 +210,8 @@ TEST_F(SwipeActions, DragRevealsTrailingButtonsInTheRowColouredThroughTheirSette
     // view and leaves the button itself clear.
     EXPECT_EQ(
         gColours, (std::vector<std::pair<id, id>> { { buttons[0], colour("systemRedColor") }, { buttons[1], blue } }));
-    EXPECT_EQ(send<id()>(send<id()>(buttons[1], sel("backgroundView")), sel("backgroundColor")), blue);
-    EXPECT_EQ(send<id()>(buttons[1], sel("backgroundColor")), nullptr);
+    EXPECT_EQ(backgroundColorOf(backgroundViewOf(buttons[1])), blue);
+    EXPECT_EQ(backgroundColorOf(buttons[1]), nullptr);
 
     EXPECT_EQ(gModel.asked, (std::vector<std::pair<std::string, long>> { { "trailing", 1 } }));
     EXPECT_TRUE(gModel.selections.empty());
@@ -412,12 +412,12 @@ TEST(ContextualActions, DefaultsFollowTheStyle)
         UIContextualActionStyleDestructive, NSStr("Delete"), nullptr);
     id normal = send<id(long, id, id)>(UIContextualActionClass(), sel("contextualActionWithStyle:title:handler:"),
         UIContextualActionStyleNormal, nullptr, nullptr);
-    EXPECT_EQ(send<id()>(destructive, sel("backgroundColor")), colour("systemRedColor"));
-    EXPECT_EQ(send<id()>(normal, sel("backgroundColor")), colour("systemGrayColor"));
+    EXPECT_EQ(backgroundColorOf(destructive), colour("systemRedColor"));
+    EXPECT_EQ(backgroundColorOf(normal), colour("systemGrayColor"));
     EXPECT_EQ(send<long()>(destructive, sel("style")), UIContextualActionStyleDestructive);
     EXPECT_EQ(NSStringView(send<id()>(destructive, sel("title"))), "Delete");
     EXPECT_EQ(send<id()>(normal, sel("title")), nullptr);
-    EXPECT_EQ(send<id()>(normal, sel("image")), nullptr);
+    EXPECT_EQ(imageOf(normal), nullptr);
 
     id configuration = configurationOf({ destructive, normal });
     EXPECT_TRUE(send<bool()>(configuration, sel("performsFirstActionWithFullSwipe")));

@@ -6,6 +6,7 @@
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UILabel.h"
@@ -52,8 +53,8 @@ id cellForRow(id, SEL, id table, id indexPath)
             sel("initWithStyle:reuseIdentifier:"), UITableViewCellStyleSubtitle, NSStr("Row"))
                    ->autorelease();
         id added = send<id()>(send<id()>(UIViewClass(), sel("alloc")), sel("init"))->autorelease();
-        send<void(long)>(added, sel("setTag:"), kAddedTag);
-        send<void(id)>(send<id()>(cell, sel("contentView")), sel("addSubview:"), added);
+        setTag(added, kAddedTag);
+        send<void(id)>(contentViewOf(cell), sel("addSubview:"), added);
     }
     const auto& text = gModel.sections[send<long()>(indexPath, sel("section"))][send<long()>(indexPath, sel("row"))];
     setText(send<id()>(cell, sel("textLabel")), NSStr(text));
@@ -205,7 +206,7 @@ TEST_F(Tables, ReloadReusesCellsWithTheirAddedSubviewsAndShowsTheNewData)
     for (auto [row, section] : { std::pair { 0L, 0L }, { 1L, 0L }, { 0L, 1L } }) {
         id cell = cellAt(table, row, section);
         texts.push_back(textOf(cell));
-        EXPECT_NE(send<id(long)>(send<id()>(cell, sel("contentView")), sel("viewWithTag:"), kAddedTag), nullptr);
+        EXPECT_NE(viewWithTag(contentViewOf(cell), kAddedTag), nullptr);
         EXPECT_FALSE(isSelected(cell));
         EXPECT_EQ(send<id()>(cell, sel("superview")), table);
     }
@@ -271,7 +272,7 @@ TEST_F(Tables, InsetGroupedInsetsRowsAndRoundsSectionEnds)
         id layer = send<id()>(cell, sel("layer"));
         EXPECT_EQ(frameOf(cell).origin.x, kTableInsetGroupedMargin) << row.section << "/" << row.row;
         EXPECT_EQ(frameOf(cell).size.width, 320 - 2 * kTableInsetGroupedMargin) << row.section << "/" << row.row;
-        EXPECT_EQ(send<unsigned long()>(layer, sel("maskedCorners")), row.corners) << row.section << "/" << row.row;
+        EXPECT_EQ(maskedCornersOf(layer), row.corners) << row.section << "/" << row.row;
         EXPECT_EQ(send<double()>(layer, sel("cornerRadius")), row.radius) << row.section << "/" << row.row;
     }
     EXPECT_EQ(frameOf(cellAt(table, 0, 0)).origin.y, kTableSectionGap);
@@ -351,8 +352,7 @@ TEST(TableCells, SubtitleStackedAccessoryAtTheEdgeSelectedBackgroundWhileSelecte
     EXPECT_EQ(text.origin.y + text.size.height, detail.origin.y);
     EXPECT_EQ(send<CGRect()>(accessory, sel("frame")).origin.x, 300 - kTableCellMargin - 20);
     EXPECT_EQ(send<CGRect()>(accessory, sel("frame")).origin.y, 20);
-    EXPECT_EQ(
-        send<CGRect()>(send<id()>(cell, sel("contentView")), sel("frame")).size.width, 300 - kTableCellMargin - 20);
+    EXPECT_EQ(send<CGRect()>(contentViewOf(cell), sel("frame")).size.width, 300 - kTableCellMargin - 20);
 
     EXPECT_TRUE(send<bool()>(background, sel("isHidden")));
     setSelected(cell, true);

@@ -5,6 +5,7 @@
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/UniqueNames.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,7 @@ Class tintNotingViewClass()
     static Class cls = [] {
         Class made = objc_allocateClassPair(UIViewClass(), uniqueName("TintNotingView").c_str());
         class_addMethod(
-            made, sel("tintColorDidChange"),
-            +[](id self, SEL) { gTintChanges.push_back(send<long()>(self, sel("tag"))); });
+            made, sel("tintColorDidChange"), +[](id self, SEL) { gTintChanges.push_back(tagOf(self)); });
         objc_registerClassPair(made);
         return made;
     }();
@@ -46,7 +46,7 @@ protected:
     static id make(long tag)
     {
         id made = send<id()>(send<id()>(tintNotingViewClass(), sel("alloc")), sel("init"))->autorelease();
-        send<void(long)>(made, sel("setTag:"), tag);
+        setTag(made, tag);
         return made;
     }
     id view(long tag) const { return views[static_cast<size_t>(tag - 1)]; }
@@ -63,7 +63,7 @@ TEST_F(TintChanges, ASetTintReachesTheViewAndTheDescendantsThatInheritIt)
 {
     setTint(root(), UIColorWithRGBA(0, 1, 0, 1));
     EXPECT_EQ(told(), (std::vector<long> { 1, 2, 3 })) << "4 and below keep their own";
-    EXPECT_TRUE(send<bool(id)>(send<id()>(view(3), sel("tintColor")), sel("isEqual:"), UIColorWithRGBA(0, 1, 0, 1)));
+    EXPECT_TRUE(send<bool(id)>(tintColorOf(view(3)), sel("isEqual:"), UIColorWithRGBA(0, 1, 0, 1)));
 
     setTint(root(), UIColorWithRGBA(0, 1, 0, 1));
     EXPECT_EQ(told(), std::vector<long> {}) << "an equal colour changes nothing";
@@ -104,7 +104,7 @@ TEST(Application, TheKeyWindowIsTheOneMadeKeyElseTheFirstWindow)
     };
     Ref<Object> first = window();
     Ref<Object> second = window();
-    send<void()>(second, sel("makeKeyAndVisible"));
+    makeKeyAndVisible(second);
     EXPECT_EQ(send<id()>(application, sel("keyWindow")), second.get());
     send<void()>(first, sel("makeKeyWindow"));
     EXPECT_EQ(send<id()>(application, sel("keyWindow")), first.get());

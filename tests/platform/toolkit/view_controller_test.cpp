@@ -66,7 +66,7 @@ TEST_F(ViewControllers, TheViewLoadsOnceOnFirstUseAtScreenSize)
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(send<id()>(vc, SEL_("view")), loaded);
     EXPECT_EQ(gCalls, (std::vector<std::string> { "loadView", "viewDidLoad" }));
-    const CGRect screen = boundsOf(send<id()>(UIScreenClass(), SEL_("mainScreen")));
+    const CGRect screen = boundsOf(mainScreen());
     EXPECT_EQ(frameOf(loaded), screen);
     EXPECT_EQ(ancestorController(loaded), vc);
 }

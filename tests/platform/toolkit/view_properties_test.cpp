@@ -78,17 +78,17 @@ TEST_F(ViewProperties, ANewViewIsPlainAndTransparent)
         id view = make(UIViewClass(), frame);
         EXPECT_EQ(frameOf(view), frame);
         EXPECT_EQ(boundsOf(view), CGRectMake(0, 0, frame.size.width, frame.size.height));
-        EXPECT_EQ(send<id()>(view, SEL_("backgroundColor")), nullptr);
-        EXPECT_EQ(send<double()>(view, SEL_("alpha")), 1.0);
+        EXPECT_EQ(backgroundColorOf(view), nullptr);
+        EXPECT_EQ(alphaOf(view), 1.0);
         EXPECT_FALSE(isHidden(view));
-        EXPECT_FALSE(send<bool()>(view, SEL_("clipsToBounds")));
-        EXPECT_TRUE(send<bool()>(view, SEL_("isUserInteractionEnabled")));
+        EXPECT_FALSE(clipsToBounds(view));
+        EXPECT_TRUE(isUserInteractionEnabled(view));
         EXPECT_TRUE(translatesAutoresizingMaskIntoConstraints(view));
         id layer = layerOf(view);
         EXPECT_EQ(object_getClass(layer), CALayerClass());
         EXPECT_EQ(send<id()>(layer, SEL_("delegate")), view);
         EXPECT_EQ(frameOf(layer), frame);
-        EXPECT_EQ(send<id()>(layer, SEL_("backgroundColor")), nullptr);
+        EXPECT_EQ(backgroundColorOf(layer), nullptr);
     }
     id plain = send<id()>(UIViewClass(), SEL_("new"))->autorelease();
     EXPECT_EQ(frameOf(plain), CGRectZero);
@@ -108,7 +108,7 @@ TEST_F(ViewProperties, IsGettersAnswerWhatTheReplaceableGetterAnswers)
 
     id view = make(cls, CGRectZero);
     EXPECT_TRUE(isHidden(view));
-    EXPECT_FALSE(send<bool()>(view, SEL_("isUserInteractionEnabled")));
+    EXPECT_FALSE(isUserInteractionEnabled(view));
     setHidden(view, false);
     EXPECT_TRUE(isHidden(view));
 }
@@ -120,7 +120,7 @@ TEST_F(ViewProperties, GeometryReachesTheLayerThroughItsSetters)
     EXPECT_EQ(gLayerCalls, std::vector<std::string> { "setFrame: [0 0 10 10]" });
 
     gLayerCalls.clear();
-    send<void(CGRect)>(view, SEL_("setBounds:"), CGRectMake(5, 6, 10, 10));
+    setBounds(view, CGRectMake(5, 6, 10, 10));
     setFrame(view, CGRectMake(20, 30, 80, 60));
     EXPECT_EQ(gLayerCalls, (std::vector<std::string> { "setBounds: [5 6 10 10]", "setFrame: [20 30 80 60]" }));
     // The bounds' size follows the frame; their origin stays.
@@ -145,18 +145,18 @@ TEST_F(ViewProperties, AppearanceIsMirroredOnTheLayer)
     setClipsToBounds(view, true);
     setHidden(view, true);
 
-    EXPECT_EQ(send<id()>(view, SEL_("backgroundColor")), colour);
+    EXPECT_EQ(backgroundColorOf(view), colour);
     double rgba[4] {};
-    ASSERT_TRUE(CGColorGetRGBA(send<id()>(layer, SEL_("backgroundColor")), rgba));
+    ASSERT_TRUE(CGColorGetRGBA(backgroundColorOf(layer), rgba));
     EXPECT_EQ(std::vector<double>(rgba, rgba + 4), (std::vector<double> { 0.2, 0.4, 0.6, 0.5 }));
-    EXPECT_EQ(send<float()>(layer, SEL_("opacity")), 0.25f);
-    EXPECT_TRUE(send<bool()>(layer, SEL_("masksToBounds")));
+    EXPECT_EQ(opacityOf(layer), 0.25f);
+    EXPECT_TRUE(masksToBounds(layer));
     EXPECT_TRUE(isHidden(layer));
 
     setMasksToBounds(layer, false);
-    EXPECT_FALSE(send<bool()>(view, SEL_("clipsToBounds")));
+    EXPECT_FALSE(clipsToBounds(view));
     setBackgroundColor(view, nullptr);
-    EXPECT_EQ(send<id()>(layer, SEL_("backgroundColor")), nullptr);
+    EXPECT_EQ(backgroundColorOf(layer), nullptr);
 }
 
 TEST_F(ViewProperties, TintColourIsInheritedUntilSet)
@@ -167,15 +167,15 @@ TEST_F(ViewProperties, TintColourIsInheritedUntilSet)
     id systemBlue = systemBlueColor();
     ASSERT_NE(systemBlue, nullptr);
 
-    EXPECT_TRUE(send<bool(id)>(send<id()>(child, SEL_("tintColor")), SEL_("isEqual:"), systemBlue));
+    EXPECT_TRUE(send<bool(id)>(tintColorOf(child), SEL_("isEqual:"), systemBlue));
     id green = UIColorWithRGBA(0, 1, 0, 1);
     setTintColor(root, green);
-    EXPECT_EQ(send<id()>(child, SEL_("tintColor")), green);
+    EXPECT_EQ(tintColorOf(child), green);
     id red = UIColorWithRGBA(1, 0, 0, 1);
     setTintColor(child, red);
-    EXPECT_EQ(send<id()>(child, SEL_("tintColor")), red);
+    EXPECT_EQ(tintColorOf(child), red);
     setTintColor(child, nullptr);
-    EXPECT_EQ(send<id()>(child, SEL_("tintColor")), green);
+    EXPECT_EQ(tintColorOf(child), green);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/CALayer.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -19,7 +20,7 @@ protected:
     id makeView(long tag)
     {
         id view = send<id()>(UIViewClass(), SEL_("new"));
-        send<void(long)>(view, SEL_("setTag:"), tag);
+        setTag(view, tag);
         return view->autorelease();
     }
 
@@ -27,7 +28,7 @@ protected:
     {
         std::vector<long> tags;
         for (long long i = 0, n = send<long long()>(array, SEL_("count")); i < n; ++i)
-            tags.push_back(send<long()>(send<id(long long)>(array, SEL_("objectAtIndex:"), i), SEL_("tag")));
+            tags.push_back(tagOf(send<id(long long)>(array, SEL_("objectAtIndex:"), i)));
         return tags;
     }
     static std::vector<long> subviewTags(id view) { return tagsOf(send<id()>(view, SEL_("subviews"))); }
@@ -41,8 +42,8 @@ protected:
         for (long long i = 0, n = send<long long()>(sublayers, SEL_("count")); i < n; ++i) {
             id layer = send<id(long long)>(sublayers, SEL_("objectAtIndex:"), i);
             id owner = send<id()>(layer, SEL_("delegate"));
-            order.push_back(owner ? std::to_string(send<long()>(owner, SEL_("tag")))
-                                  : std::string(NSStringView(send<id()>(layer, SEL_("name")))));
+            order.push_back(
+                owner ? std::to_string(tagOf(owner)) : std::string(NSStringView(send<id()>(layer, SEL_("name")))));
         }
         return order;
     }
@@ -63,9 +64,7 @@ TEST_F(ViewTree, SubviewsGoWhereEachInsertionSays)
         { "index 0 is beneath all", [](id p, id v, id) { insertSubview(p, v, 0L); }, { 9, 1, 2, 3 } },
         { "a middle index", [](id p, id v, id) { insertSubview(p, v, 2L); }, { 1, 2, 9, 3 } },
         { "an index past the end is clamped", [](id p, id v, id) { insertSubview(p, v, 40L); }, { 1, 2, 3, 9 } },
-        { "directly above a sibling",
-            [](id p, id v, id s) { send<void(id, id)>(p, SEL_("insertSubview:aboveSubview:"), v, s); },
-            { 1, 2, 9, 3 } },
+        { "directly above a sibling", [](id p, id v, id s) { insertSubviewAbove(p, v, s); }, { 1, 2, 9, 3 } },
         { "directly below a sibling",
             [](id p, id v, id s) { send<void(id, id)>(p, SEL_("insertSubview:belowSubview:"), v, s); },
             { 1, 9, 2, 3 } },
@@ -102,11 +101,9 @@ TEST_F(ViewTree, APresentSubviewIsMovedNotDuplicated)
     const std::vector<Case> cases {
         { "insert at index 0", [](id p, id v, id) { insertSubview(p, v, 0L); }, { 3, 1, 2 } },
         { "add again", [](id p, id v, id) { addSubview(p, v); }, { 1, 2, 3 } },
-        { "above the bottom one",
-            [](id p, id v, id o) { send<void(id, id)>(p, SEL_("insertSubview:aboveSubview:"), v, o); }, { 1, 3, 2 } },
+        { "above the bottom one", [](id p, id v, id o) { insertSubviewAbove(p, v, o); }, { 1, 3, 2 } },
         { "send to back", [](id p, id v, id) { send<void(id)>(p, SEL_("sendSubviewToBack:"), v); }, { 3, 1, 2 } },
-        { "bring the bottom one to front", [](id p, id, id o) { send<void(id)>(p, SEL_("bringSubviewToFront:"), o); },
-            { 2, 3, 1 } },
+        { "bring the bottom one to front", [](id p, id, id o) { bringSubviewToFront(p, o); }, { 2, 3, 1 } },
     };
     for (const Case& c : cases) {
         id parent = makeView(0);
@@ -136,7 +133,7 @@ TEST_F(ViewTree, AViewFromAnotherSuperviewLeavesIt)
 
     removeFromSuperview(view);
     EXPECT_EQ(superviewOf(view), nullptr);
-    EXPECT_EQ(send<id()>(layerOf(view), SEL_("superlayer")), nullptr);
+    EXPECT_EQ(superlayerOf(layerOf(view)), nullptr);
     EXPECT_TRUE(subviewTags(newParent).empty());
 }
 
@@ -149,10 +146,10 @@ TEST_F(ViewTree, LayersThatBackNoSubviewStayWhereTheyAre)
     id fill = send<id()>(CALayerClass(), SEL_("layer"));
     send<void(id)>(fill, SEL_("setName:"), NSStr("fill"));
 
-    send<void(id)>(parentLayer, SEL_("addSublayer:"), fill);
+    addSublayer(parentLayer, fill);
     id one = makeView(1);
     addSubview(parent, one);
-    send<void(id)>(parentLayer, SEL_("addSublayer:"), border);
+    addSublayer(parentLayer, border);
     addSubview(parent, makeView(2));
     EXPECT_EQ(layerOrder(parent), (std::vector<std::string> { "fill", "1", "border", "2" }));
 
@@ -160,7 +157,7 @@ TEST_F(ViewTree, LayersThatBackNoSubviewStayWhereTheyAre)
     insertSubview(parent, makeView(3), 0L);
     EXPECT_EQ(layerOrder(parent), (std::vector<std::string> { "fill", "3", "1", "border", "2" }));
     // Directly above its sibling's layer, under the border.
-    send<void(id, id)>(parent, SEL_("insertSubview:aboveSubview:"), makeView(4), one);
+    insertSubviewAbove(parent, makeView(4), one);
     EXPECT_EQ(layerOrder(parent), (std::vector<std::string> { "fill", "3", "1", "4", "border", "2" }));
     EXPECT_EQ(subviewTags(parent), (std::vector<long> { 3, 1, 4, 2 }));
 }
@@ -174,7 +171,7 @@ TEST_F(ViewTree, DescendantTestCoversItselfAndEveryDepth)
     addSubview(root, child);
     addSubview(child, grandchild);
 
-    auto isDescendant = [](id view, id of) { return send<bool(id)>(view, SEL_("isDescendantOfView:"), of); };
+    auto isDescendant = [](id view, id of) { return isDescendantOfView(view, of); };
     EXPECT_TRUE(isDescendant(root, root));
     EXPECT_TRUE(isDescendant(child, root));
     EXPECT_TRUE(isDescendant(grandchild, root));
@@ -208,7 +205,7 @@ TEST_F(ViewTree, ASubviewOutlivesItsSuperviewWithoutABackPointer)
         addSubview(parent, child.get());
     }
     EXPECT_EQ(superviewOf(child), nullptr);
-    EXPECT_EQ(send<id()>(layerOf(child), SEL_("superlayer")), nullptr);
+    EXPECT_EQ(superlayerOf(layerOf(child)), nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/toolkit/UIBlurEffect.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIVisualEffectView.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,14 @@ TEST(VisualEffectViews, HoldTheirEffectAndAContentViewCoveringTheirBounds)
     EXPECT_EQ(send<id()>(view, sel("effect")), blur);
     EXPECT_TRUE(object_isKindOfClass(view, UIViewClass()));
 
-    id content = send<id()>(view, sel("contentView"));
+    id content = contentViewOf(view);
     ASSERT_NE(content, nullptr);
     EXPECT_EQ(send<id()>(content, sel("superview")), view);
     EXPECT_EQ(send<CGRect()>(content, sel("frame")), CGRectZero);
 
     send<void(CGRect)>(view, sel("setFrame:"), CGRectMake(10, 20, 300, 140));
     EXPECT_EQ(send<CGRect()>(content, sel("frame")), CGRectMake(0, 0, 300, 140));
-    send<void(CGRect)>(view, sel("setBounds:"), CGRectMake(0, 0, 120, 60));
+    setBounds(view, CGRectMake(0, 0, 120, 60));
     EXPECT_EQ(send<CGRect()>(content, sel("frame")), CGRectMake(0, 0, 120, 60));
 
     send<void(id)>(view, sel("setEffect:"), nullptr);
@@ -35,7 +36,7 @@ TEST(VisualEffectViews, HoldTheirEffectAndAContentViewCoveringTheirBounds)
 
     // A plain init makes the content view too.
     id plain = send<id()>(UIVisualEffectViewClass(), sel("new"))->autorelease();
-    EXPECT_NE(send<id()>(plain, sel("contentView")), nullptr);
+    EXPECT_NE(contentViewOf(plain), nullptr);
     EXPECT_EQ(send<id()>(plain, sel("effect")), nullptr);
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 std::vector<std::string> gHeard;
 
-std::string nameOf(id view) { return view ? "v" + std::to_string(send<long()>(view, SEL_("tag"))) : "none"; }
+std::string nameOf(id view) { return view ? "v" + std::to_string(tagOf(view)) : "none"; }
 
 // A view class that notes every window and superview message it hears, by its tag.
 Class recordingViewClass()
@@ -65,7 +65,7 @@ protected:
     static id make(Class cls, long tag)
     {
         id view = send<id(CGRect)>(send<id()>(cls, SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 100, 50));
-        send<void(long)>(view, SEL_("setTag:"), tag);
+        setTag(view, tag);
         return view->autorelease();
     }
     static id window() { return make(UIWindowClass(), 0); }
@@ -96,7 +96,7 @@ TEST_F(WindowMoves, EnteringAndLeavingReachEveryDescendantParentsFirst)
     EXPECT_EQ(gHeard,
         (std::vector<std::string> { "v1 will enter", "v2 will enter", "v3 will enter", "v4 will enter", "v1 did enter",
             "v2 did enter", "v3 did enter", "v4 did enter" }));
-    id deepest = send<id(long)>(top, SEL_("viewWithTag:"), 3L);
+    id deepest = viewWithTag(top, 3L);
     EXPECT_EQ(windowOf(deepest), win);
     EXPECT_EQ(windowOf(win), win);
 
@@ -159,7 +159,7 @@ TEST_F(WindowMoves, ADidMoveToWindowOverrideMayChangeTheTree)
         class_addMethod(
             made, sel("didMoveToWindow"), +[](id self, SEL _cmd) {
                 sendSuper<void()>(builder, self, _cmd);
-                if (windowOf(self) && !send<id(long)>(self, SEL_("viewWithTag:"), 9L))
+                if (windowOf(self) && !viewWithTag(self, 9L))
                     add(self, view(9));
             });
         objc_registerClassPair(made);
@@ -192,22 +192,22 @@ TEST_F(WindowMoves, RootViewControllerShowsItsViewFullSizeAndHearsAppearance)
 {
     id win = window();
     Ref<Object> controller = adopt(send<id()>(recordingControllerClass(), SEL_("new")));
-    send<void(id)>(win, SEL_("setRootViewController:"), controller.get());
+    setRootViewController(win, controller.get());
 
     id shown = send<id()>(controller, SEL_("view"));
-    EXPECT_EQ(send<id()>(win, SEL_("rootViewController")), controller.get());
+    EXPECT_EQ(rootViewControllerOf(win), controller.get());
     EXPECT_EQ(superviewOf(shown), win);
     EXPECT_EQ(frameOf(shown), boundsOf(win));
     EXPECT_EQ(gHeard, (std::vector<std::string> { "will appear", "did appear" }));
 
     gHeard.clear();
     Ref<Object> next = adopt(send<id()>(UIViewControllerClass(), SEL_("new")));
-    send<void(id)>(win, SEL_("setRootViewController:"), next.get());
+    setRootViewController(win, next.get());
     EXPECT_EQ(superviewOf(shown), nullptr);
     EXPECT_EQ(gHeard, (std::vector<std::string> { "will disappear", "did disappear" }));
 
-    send<void()>(win, SEL_("makeKeyAndVisible"));
-    EXPECT_TRUE(send<bool()>(win, SEL_("isKeyWindow")));
+    makeKeyAndVisible(win);
+    EXPECT_TRUE(isKeyWindow(win));
     EXPECT_FALSE(isHidden(win));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/foundation/NSRange.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/CAGradientLayer.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIImage.h"
@@ -41,8 +42,8 @@ TEST_F(Content, GradientRunsBetweenItsPointsAtItsLocations)
 {
     id gradient = send<id()>(CAGradientLayerClass(), SEL_("layer"));
     setFrame(gradient, CGRectMake(0, 0, 20, 100));
-    send<void(id)>(gradient, SEL_("setColors:"), NSArrayOf({ cgColour(1, 0, 0), cgColour(0, 0, 1) }));
-    send<void(id)>(gradient, SEL_("setLocations:"), NSArrayOf({ NSNumberWithDouble(0.25), NSNumberWithDouble(0.75) }));
+    setColors(gradient, NSArrayOf({ cgColour(1, 0, 0), cgColour(0, 0, 1) }));
+    setLocations(gradient, NSArrayOf({ NSNumberWithDouble(0.25), NSNumberWithDouble(0.75) }));
 
     const sim::CairoImage image = draw(gradient, 20, 100);
     EXPECT_EQ(pixelAt(image, 10, 10), (Channels { 255, 0, 0, 255 })); // before the first location
@@ -53,8 +54,8 @@ TEST_F(Content, GradientRunsBetweenItsPointsAtItsLocations)
     EXPECT_GT(pixelAt(image, 10, 40).red, pixelAt(image, 10, 60).red);
 
     // Across instead: from the left edge to the right.
-    send<void(CGPoint)>(gradient, SEL_("setStartPoint:"), CGPointMake(0, 0.5));
-    send<void(CGPoint)>(gradient, SEL_("setEndPoint:"), CGPointMake(1, 0.5));
+    setStartPoint(gradient, CGPointMake(0, 0.5));
+    setEndPoint(gradient, CGPointMake(1, 0.5));
     const sim::CairoImage across = draw(gradient, 20, 100);
     EXPECT_EQ(pixelAt(across, 1, 90), (Channels { 255, 0, 0, 255 }));
     EXPECT_EQ(pixelAt(across, 18, 10), (Channels { 0, 0, 255, 255 }));
@@ -133,7 +134,7 @@ TEST_F(Content, LabelSizedToFitDrawsItsWholeLine)
     id label = objc_autorelease(
         send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 10, 10)));
     setText(label, NSStr("WWWW"));
-    send<void()>(label, SEL_("sizeToFit"));
+    sizeToFit(label);
     const CGRect frame = frameOf(label);
     const int width = static_cast<int>(frame.size.width), height = static_cast<int>(frame.size.height);
     ASSERT_GT(width, 10);

@@ -127,12 +127,12 @@ TEST_P(BlendModes, CompositeWithTheirFormula)
     const BlendCase& c = GetParam();
     id root = makeLayer(CGRectMake(0, 0, 80, 80));
     id parent = makeLayer(CGRectMake(10, 10, 60, 60));
-    send<void(float)>(parent, SEL_("setOpacity:"), 0.999f);
+    setOpacity(parent, 0.999f);
     addSublayer(root, parent);
     addSublayer(parent, makeLayer(CGRectMake(0, 0, 60, 60), cgColour(0.5, 0.25, 0.75)));
     id top = makeLayer(CGRectMake(20, 20, 30, 30), cgColour(0.8, 0.8, 0.8));
     if (c.compositingFilter)
-        send<void(id)>(top, SEL_("setCompositingFilter:"), NSStr(c.compositingFilter));
+        setCompositingFilter(top, NSStr(c.compositingFilter));
     addSublayer(parent, top);
 
     const sim::CairoImage image = draw(root, 80, 80);

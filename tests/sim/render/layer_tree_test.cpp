@@ -50,7 +50,7 @@ Class replacedGettersClass()
 TEST_F(LayerTree, SublayersSitInTheSuperlayersBoundsAndAreClippedWhenItMasks)
 {
     id parent = makeLayer(CGRectMake(10, 10, 40, 40), cgColour(0, 0, 1));
-    send<void(CGRect)>(parent, SEL_("setBounds:"), CGRectMake(5, 5, 40, 40));
+    setBounds(parent, CGRectMake(5, 5, 40, 40));
     addSublayer(parent, makeLayer(CGRectMake(5, 5, 10, 10), cgColour(1, 0, 0)));
     addSublayer(parent, makeLayer(CGRectMake(40, 40, 20, 20), cgColour(0, 1, 0))); // reaches past the parent
 

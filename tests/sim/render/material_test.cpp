@@ -109,7 +109,7 @@ TEST_F(Material, LeavesTheCanvasAsItWasUnderTheGroupsItReadThrough)
     auto draw = [&](bool withMaterial) {
         id root = makeLayer(CGRectMake(0, 0, 90, 40), cgColour(0, 0, 0));
         id group = makeLayer(CGRectMake(0, 0, 90, 40));
-        send<void(float)>(group, SEL_("setOpacity:"), 0.5f);
+        setOpacity(group, 0.5f);
         addSublayer(group, makeLayer(CGRectMake(5, 5, 30, 30), cgColour(1, 0, 0)));
         if (withMaterial) {
             id material = makeMaterial(CGRectMake(50, 5, 30, 30));

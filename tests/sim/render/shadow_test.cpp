@@ -42,14 +42,14 @@ TEST_P(InwardShadow, ChangesOnlyJustInsideThePath)
     id root = makeLayer(CGRectMake(0, 0, 100, 100), cgColour(c.base, c.base, c.base));
     id glass = makeLayer(CGRectMake(20, 20, 60, 60));
     setCornerRadius(glass, 12.0);
-    send<void(id)>(glass, SEL_("setShadowColor:"), cgColour(c.shadow, c.shadow, c.shadow));
-    send<void(float)>(glass, SEL_("setShadowOpacity:"), 1.0f);
-    send<void(double)>(glass, SEL_("setShadowRadius:"), 3.0);
-    send<void(CGSize)>(glass, SEL_("setShadowOffset:"), CGSizeMake(0, 0));
-    send<void(bool)>(glass, SEL_("setInvertsShadow:"), true);
+    setShadowColor(glass, cgColour(c.shadow, c.shadow, c.shadow));
+    setShadowOpacity(glass, 1.0f);
+    setShadowRadius(glass, 3.0);
+    setShadowOffset(glass, CGSizeMake(0, 0));
+    setInvertsShadow(glass, true);
     if (c.pathRadius >= 0) {
         id path = objc_autorelease(CGPathCreateWithRoundedRect(CGRectMake(0, 0, 60, 60), c.pathRadius));
-        send<void(id)>(glass, SEL_("setShadowPath:"), path);
+        setShadowPath(glass, path);
     }
     addSublayer(root, glass);
 
@@ -135,13 +135,13 @@ TEST_F(InwardShadowAlone, PaintsWhatItsGroupPaints)
         id glass = makeLayer(CGRectMake(31.0 / 3, 38.0 / 3, 70, 60), cgColour(0.2, 0.3, 0.9, 0.4));
         setCornerRadius(glass, 18.0);
         setMasksToBounds(glass, true);
-        send<void(id)>(glass, SEL_("setShadowColor:"), cgColour(1, 1, 1));
-        send<void(float)>(glass, SEL_("setShadowOpacity:"), 0.7f);
-        send<void(double)>(glass, SEL_("setShadowRadius:"), 2.5);
-        send<void(CGSize)>(glass, SEL_("setShadowOffset:"), CGSizeMake(0.5, 1));
-        send<void(bool)>(glass, SEL_("setInvertsShadow:"), true);
+        setShadowColor(glass, cgColour(1, 1, 1));
+        setShadowOpacity(glass, 0.7f);
+        setShadowRadius(glass, 2.5);
+        setShadowOffset(glass, CGSizeMake(0.5, 1));
+        setInvertsShadow(glass, true);
         id path = objc_autorelease(CGPathCreateWithRoundedRect(CGRectMake(0, 0, 70, 60), 16));
-        send<void(id)>(glass, SEL_("setShadowPath:"), path);
+        setShadowPath(glass, path);
         setBorderWidth(glass, 0.75);
         setBorderColor(glass, cgColour(1, 1, 1, 0.5));
         if (withEmptySublayer)
@@ -160,9 +160,9 @@ protected:
     static id shadowed(CGRect frame)
     {
         id layer = makeLayer(frame);
-        send<void(float)>(layer, SEL_("setShadowOpacity:"), 1.0f);
-        send<void(double)>(layer, SEL_("setShadowRadius:"), 2.0);
-        send<void(CGSize)>(layer, SEL_("setShadowOffset:"), CGSizeMake(0, 20));
+        setShadowOpacity(layer, 1.0f);
+        setShadowRadius(layer, 2.0);
+        setShadowOffset(layer, CGSizeMake(0, 20));
         return layer;
     }
 };
@@ -171,7 +171,7 @@ TEST_F(OuterShadow, FallsAtItsOffsetAlongTheShadowPath)
 {
     id root = makeLayer(CGRectMake(0, 0, 100, 100), cgColour(1, 1, 1));
     id card = shadowed(CGRectMake(30, 20, 40, 40));
-    send<void(id)>(card, SEL_("setShadowPath:"), objc_autorelease(CGPathCreateWithRect(CGRectMake(0, 0, 40, 40))));
+    setShadowPath(card, objc_autorelease(CGPathCreateWithRect(CGRectMake(0, 0, 40, 40))));
     addSublayer(root, card);
 
     const sim::CairoImage image = draw(root, 100, 100);

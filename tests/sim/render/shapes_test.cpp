@@ -23,7 +23,7 @@ protected:
         id card = makeLayer(CGRectMake(0, 0, size.width, size.height), cgColour(1, 1, 1));
         setCornerRadius(card, radius);
         setCornerCurve(card, NSStr(curve));
-        send<void(unsigned long)>(card, SEL_("setMaskedCorners:"), corners);
+        setMaskedCorners(card, corners);
         return draw(card, static_cast<int>(size.width), static_cast<int>(size.height), kScale);
     }
 

@@ -9,6 +9,8 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/CGPath.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/BinaryDeviceRoot.h"
 
 #include <gtest/gtest.h>
@@ -61,8 +63,8 @@ TEST_F(Effects, PrismIsAddedOnceBeneathTheOthersAndFollowsTheLatestCall)
 {
     Ref<Object> host = makeLayer();
     for (int i = 0; i < 3; ++i)
-        send<void(id)>(host, sel("addSublayer:"), makeLayer().get());
-    send<void(CGRect)>(host, sel("setBounds:"), CGRectMake(5, 7, 100, 40));
+        addSublayer(host, makeLayer().get());
+    setBounds(host, CGRectMake(5, 7, 100, 40));
     send<void(double)>(host, sel("setCornerRadius:"), 12);
 
     applyPrismToLayer(host);
@@ -71,12 +73,12 @@ TEST_F(Effects, PrismIsAddedOnceBeneathTheOthersAndFollowsTheLatestCall)
     EXPECT_EQ(NSStringView(send<id()>(prism, sel("name"))), "LumiqaPrismBorder");
     EXPECT_TRUE(send<bool(Class)>(prism, sel("isKindOfClass:"), objc_getClass("CAGradientLayer")));
     EXPECT_EQ(send<CGRect()>(prism, sel("frame")), CGRectMake(5, 7, 100, 40)) << "the host's bounds, origin included";
-    EXPECT_TRUE(send<bool()>(prism, sel("masksToBounds")));
+    EXPECT_TRUE(masksToBounds(prism));
     EXPECT_EQ(send<double()>(prism, sel("cornerRadius")), 12);
-    EXPECT_EQ(NSStringView(send<id()>(prism, sel("cornerCurve"))), "circular") << "the layer default stays";
-    EXPECT_EQ(send<double()>(prism, sel("borderWidth")), 0);
+    EXPECT_EQ(NSStringView(cornerCurveOf(prism)), "circular") << "the layer default stays";
+    EXPECT_EQ(borderWidthOf(prism), 0);
 
-    id colours = send<id()>(prism, sel("colors"));
+    id colours = colorsOf(prism);
     ASSERT_EQ(send<long long()>(colours, sel("count")), 3);
     const std::array<std::array<double, 4>, 3> expected { { { 0.8, 0.75, 0.95, 0.1 }, { 1, 1, 1, 0.08 },
         { 0.9, 0.85, 1.0, 0.1 } } };
@@ -85,10 +87,10 @@ TEST_F(Effects, PrismIsAddedOnceBeneathTheOthersAndFollowsTheLatestCall)
         for (int c = 0; c < 4; ++c)
             EXPECT_NEAR(got[c], expected[i][c], 1e-9) << "colour " << i;
     }
-    EXPECT_EQ(send<CGPoint()>(prism, sel("startPoint")), CGPointMake(0, 0));
-    EXPECT_EQ(send<CGPoint()>(prism, sel("endPoint")), CGPointMake(1, 1));
+    EXPECT_EQ(startPointOf(prism), CGPointMake(0, 0));
+    EXPECT_EQ(endPointOf(prism), CGPointMake(1, 1));
 
-    send<void(CGRect)>(host, sel("setBounds:"), CGRectMake(0, 0, 60, 60));
+    setBounds(host, CGRectMake(0, 0, 60, 60));
     send<void(double)>(host, sel("setCornerRadius:"), 0);
     applyPrismToLayer(host);
     EXPECT_EQ(sublayerCount(host), 4) << "idempotent";
@@ -103,14 +105,14 @@ TEST_F(Effects, OnlyTheFirstGradientLayerOfThatNameCounts)
     Ref<Object> host = makeLayer();
     Ref<Object> plain = makeLayer();
     send<void(id)>(plain, sel("setName:"), NSStr("LumiqaPrismBorder"));
-    send<void(id)>(host, sel("addSublayer:"), plain.get());
+    addSublayer(host, plain.get());
     applyPrismToLayer(host);
     ASSERT_EQ(sublayerCount(host), 2) << "a plain layer of that name is left alone";
     EXPECT_NE(sublayerAt(host, 0), plain.get());
 
     Ref<Object> second = makeLayer("CAGradientLayer");
     send<void(id)>(second, sel("setName:"), NSStr("LumiqaPrismBorder"));
-    send<void(id)>(host, sel("addSublayer:"), second.get());
+    addSublayer(host, second.get());
     send<void(double)>(host, sel("setCornerRadius:"), 9);
     applyPrismToLayer(host);
     EXPECT_EQ(sublayerCount(host), 3);
@@ -121,20 +123,20 @@ TEST_F(Effects, OnlyTheFirstGradientLayerOfThatNameCounts)
 TEST_F(Effects, InnerShadowFollowsTheSettingsAndTheLayersShape)
 {
     Ref<Object> layer = makeLayer();
-    send<void(CGRect)>(layer, sel("setBounds:"), CGRectMake(0, 0, 60, 60));
+    setBounds(layer, CGRectMake(0, 0, 60, 60));
     send<void(double)>(layer, sel("setCornerRadius:"), 14);
     applyInnerShadowToLayer(layer);
 
     CGPathShape shape {};
-    ASSERT_TRUE(CGPathGetShape(send<id()>(layer, sel("shadowPath")), &shape));
+    ASSERT_TRUE(CGPathGetShape(shadowPathOf(layer), &shape));
     EXPECT_EQ(shape.rect, CGRectMake(0, 0, 60, 60));
     EXPECT_EQ(shape.cornerRadius, 12);
-    const auto colour = rgba(send<id()>(layer, sel("shadowColor")));
+    const auto colour = rgba(shadowColorOf(layer));
     EXPECT_EQ(colour, (std::array<double, 4> { 1, 1, 1, 0.25 }));
-    EXPECT_EQ(send<CGSize()>(layer, sel("shadowOffset")), CGSizeMake(0, 0));
-    EXPECT_FLOAT_EQ(send<float()>(layer, sel("shadowOpacity")), 0.5f);
-    EXPECT_EQ(send<double()>(layer, sel("shadowRadius")), 2);
-    EXPECT_TRUE(send<bool()>(layer, sel("invertsShadow")));
+    EXPECT_EQ(shadowOffsetOf(layer), CGSizeMake(0, 0));
+    EXPECT_FLOAT_EQ(shadowOpacityOf(layer), 0.5f);
+    EXPECT_EQ(shadowRadiusOf(layer), 2);
+    EXPECT_TRUE(invertsShadow(layer));
 
     // Opacity in tenths, passed on unchanged above 1; the colour read at the call without any reload.
     store("shadowOpacity", NSNumberWithDouble(12));
@@ -146,10 +148,10 @@ TEST_F(Effects, InnerShadowFollowsTheSettingsAndTheLayersShape)
     store("shadowColor", black);
     send<void(double)>(layer, sel("setCornerRadius:"), 1);
     applyInnerShadowToLayer(layer);
-    EXPECT_FLOAT_EQ(send<float()>(layer, sel("shadowOpacity")), 1.2f);
-    EXPECT_EQ(send<double()>(layer, sel("shadowRadius")), 7);
-    EXPECT_EQ(rgba(send<id()>(layer, sel("shadowColor"))), (std::array<double, 4> { 0, 0, 0, 0.5 }));
-    ASSERT_TRUE(CGPathGetShape(send<id()>(layer, sel("shadowPath")), &shape));
+    EXPECT_FLOAT_EQ(shadowOpacityOf(layer), 1.2f);
+    EXPECT_EQ(shadowRadiusOf(layer), 7);
+    EXPECT_EQ(rgba(shadowColorOf(layer)), (std::array<double, 4> { 0, 0, 0, 0.5 }));
+    ASSERT_TRUE(CGPathGetShape(shadowPathOf(layer), &shape));
     EXPECT_EQ(shape.cornerRadius, -1) << "a radius below zero is handed on as computed";
     applyInnerShadowToLayer(nullptr);
 }

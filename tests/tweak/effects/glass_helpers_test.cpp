@@ -6,6 +6,8 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/toolkit/CGPath.h"
+#include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -97,21 +99,21 @@ TEST(InnerShadowRenewal, ShadesAgainOnlyOnceTheLayerHasAnotherSizeThanItsPath)
     AutoreleasePool pool;
     auto layer = adopt(send<id()>(objc_getClass("CALayer"), sel("new")));
     renewInnerShadowIfResized(layer);
-    EXPECT_EQ(send<id()>(layer, sel("shadowPath")), nullptr) << "a layer never shaded stays unshaded";
+    EXPECT_EQ(shadowPathOf(layer), nullptr) << "a layer never shaded stays unshaded";
 
     applyInnerShadowToLayer(layer); // shaded while it has no size
-    send<void(CGRect)>(layer, sel("setBounds:"), CGRectMake(0, 0, 120, 40));
+    setBounds(layer, CGRectMake(0, 0, 120, 40));
     send<void(double)>(layer, sel("setCornerRadius:"), 12);
     renewInnerShadowIfResized(layer);
     CGPathShape shape;
-    ASSERT_TRUE(CGPathGetShape(send<id()>(layer, sel("shadowPath")), &shape));
+    ASSERT_TRUE(CGPathGetShape(shadowPathOf(layer), &shape));
     EXPECT_EQ(shape.rect, CGRectMake(0, 0, 120, 40));
     EXPECT_EQ(shape.cornerRadius, 10);
 
     // With the path right, nothing is set again.
-    send<void(float)>(layer, sel("setShadowOpacity:"), 0.9f);
+    setShadowOpacity(layer, 0.9f);
     renewInnerShadowIfResized(layer);
-    EXPECT_EQ(send<float()>(layer, sel("shadowOpacity")), 0.9f);
+    EXPECT_EQ(shadowOpacityOf(layer), 0.9f);
 }
 
 } // namespace

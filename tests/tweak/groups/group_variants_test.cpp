@@ -19,6 +19,7 @@
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIWindow.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/BinaryDeviceRoot.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ protected:
     {
         Ref<Object> layer = adopt(send<id()>(settingsMaterialLayerClass(), sel("new")));
         setRecipeName(layer, NSStr(recipeName));
-        send<void(CGRect)>(layer, sel("setBounds:"), CGRectMake(0, 0, 100, 60));
+        setBounds(layer, CGRectMake(0, 0, 100, 60));
         send<void(double)>(layer, sel("setCornerRadius:"), 16);
         return layer;
     }
@@ -186,13 +187,13 @@ TEST_F(GroupVariants, SettingsAppDecoratesModuleMaterialsWithThePrismFirst)
              Case { "modulesBackgroundSheer", false }, Case { "modulesBackground", false } }) {
         SCOPED_TRACE(c.recipe);
         Ref<Object> layer = materialLayer(c.recipe);
-        send<void(id)>(layer, sel("addSublayer:"), adopt(send<id()>(CALayerClass(), sel("new"))).get());
+        addSublayer(layer, adopt(send<id()>(CALayerClass(), sel("new"))).get());
         const int before = hostLayouts;
         send<void()>(layer, sel("layoutSublayers"));
         send<void()>(layer, sel("layoutSublayers"));
         EXPECT_EQ(hostLayouts, before + 2);
-        EXPECT_EQ(send<double()>(layer, sel("borderWidth")), c.decorated ? 0.25 : 3.0);
-        EXPECT_EQ(send<bool()>(layer, sel("invertsShadow")), c.decorated);
+        EXPECT_EQ(borderWidthOf(layer), c.decorated ? 0.25 : 3.0);
+        EXPECT_EQ(invertsShadow(layer), c.decorated);
         EXPECT_EQ(prismLayers(layer), c.decorated ? 1 : 0) << "one prism after repeated layouts";
         if (!c.decorated)
             continue;
@@ -200,7 +201,7 @@ TEST_F(GroupVariants, SettingsAppDecoratesModuleMaterialsWithThePrismFirst)
         EXPECT_EQ(NSStringView(send<id()>(bottom, sel("name"))), "LumiqaPrismBorder") << "beneath the host's sublayers";
         EXPECT_EQ(send<double()>(bottom, sel("cornerRadius")), 16);
         std::array<double, 4> border {};
-        CGColorGetRGBA(send<id()>(layer, sel("borderColor")), border.data());
+        CGColorGetRGBA(borderColorOf(layer), border.data());
         EXPECT_EQ(border, (std::array<double, 4> { 1, 1, 1, 0.1 }));
     }
 }
@@ -231,9 +232,9 @@ TEST_F(GroupVariants, SpotlightIconsFollowIconEffectsWithAFixedRadius)
     EXPECT_EQ(send<CGRect()>(overlay, sel("frame")), CGRectMake(4, 4, 60, 60));
     id layer = send<id()>(overlay, sel("layer"));
     EXPECT_EQ(send<double()>(layer, sel("cornerRadius")), 19);
-    EXPECT_EQ(send<double()>(layer, sel("borderWidth")), 0.75);
-    EXPECT_TRUE(send<bool()>(layer, sel("continuousCorners")));
-    EXPECT_TRUE(send<bool()>(layer, sel("invertsShadow")));
+    EXPECT_EQ(borderWidthOf(layer), 0.75);
+    EXPECT_TRUE(hasContinuousCorners(layer));
+    EXPECT_TRUE(invertsShadow(layer));
     send<void(id)>(window, sel("addSubview:"), plain.get());
     EXPECT_EQ(overlayOf(plain), overlay);
     EXPECT_EQ(send<id()>(overlay, sel("superview")), plain.get());

@@ -7,6 +7,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/substrate/Substrate.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tweak/groups/HookGroups.h"
 
 #include <gtest/gtest.h>
@@ -197,7 +198,7 @@ TEST(HookGroups, SpringBoardGroupHooksThePresentClassesAndPassesEveryMissingOneO
     const Object* result = hostResult.get();
     exercise({
         { "NCNotificationListStackDimmingOverlayView", "backgroundColor",
-            [&](id o) { EXPECT_EQ(send<id()>(o, sel("backgroundColor")), result); } },
+            [&](id o) { EXPECT_EQ(backgroundColorOf(o), result); } },
         { "NCNotificationListStackDimmingOverlayView", "setBackgroundColor:",
             [&](id o) {
                 send<void(id)>(o, sel("setBackgroundColor:"), hostResult.get());
@@ -271,7 +272,7 @@ TEST(HookGroups, SettingsAppGroupCallsTheHookingPlatformForEveryRowInTableOrder)
                     ->autorelease();
     id colour = systemRedColor();
     send<void(id)>(button, sel("setBackgroundColor:"), colour);
-    EXPECT_EQ(send<id()>(send<id()>(button, sel("backgroundView")), sel("backgroundColor")), colour);
+    EXPECT_EQ(backgroundColorOf(backgroundViewOf(button)), colour);
 }
 
 TEST(HookGroups, SpotlightGroupAddsItsPropertiesAndCallsTheHookingPlatformForEveryRowInTableOrder)

@@ -10,6 +10,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/toolkit/UIView.h"
+#include "platform/toolkit/ViewMessages.h"
 #include "tests/support/BinaryDeviceRoot.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ protected:
         const int before = hostLayouts;
         send<void()>(container, sel("layoutSubviews"));
         EXPECT_EQ(hostLayouts, before + 1) << "the host's own layout ran";
-        EXPECT_EQ(send<double()>(blur, sel("alpha")), 0.0) << "the dimming blur is hidden";
+        EXPECT_EQ(alphaOf(blur), 0.0) << "the dimming blur is hidden";
     }
 
     AutoreleasePool m_pool;

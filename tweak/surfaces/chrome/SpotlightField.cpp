@@ -109,8 +109,8 @@ void searchFieldDidMoveToWindow(id self, SEL _cmd)
     setClipsToBounds(glass, true);
     applyInnerShadowToLayer(layer);
 
-    if (!send<bool(id)>(glass, SEL_("isDescendantOfView:"), self))
-        send<void(id, id)>(self, SEL_("insertSubview:aboveSubview:"), glass, blur);
+    if (!isDescendantOfView(glass, self))
+        insertSubviewAbove(self, glass, blur);
     pinGlass(glass, blur);
 }
 

@@ -12,7 +12,7 @@ void swipeActionSetBackgroundColor(id self, SEL _cmd, id colour)
     origSwipeActionSetBackgroundColor(self, _cmd, colour);
     // The pane's root page has no swipe actions; only its section pages are looked for.
     if (isKindOf(send<id()>(self, SEL_("_viewControllerForAncestor")), paneControllerClass()))
-        setHidden(send<id()>(self, SEL_("backgroundView")), true);
+        setHidden(backgroundViewOf(self), true);
 }
 
 } // namespace lumiqa

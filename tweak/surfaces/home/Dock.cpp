@@ -28,8 +28,6 @@ constexpr RetuneStep kBackgroundRetune[] = {
     clipsToBounds(true),
 };
 
-id backgroundViewOf(id dock) { return send<id()>(dock, SEL_("backgroundView")); }
-
 // From the dock's top to the background's bottom, across the background's inset span.
 void pinRim(id rim, id dock, id background, UIEdgeInsets insets)
 {
@@ -63,8 +61,7 @@ void dockDidMoveToWindow(id self, SEL _cmd)
     id backgroundLayer = layerOf(background);
     setTranslatesAutoresizingMaskIntoConstraints(rim, false);
     // No material and no shadow: a thin light border following the background's outline now.
-    outlineGlassRim(layerOf(rim),
-        { send<id()>(backgroundLayer, SEL_("cornerCurve")), cornerRadiusOf(backgroundLayer), kRimBorderWidth });
+    outlineGlassRim(layerOf(rim), { cornerCurveOf(backgroundLayer), cornerRadiusOf(backgroundLayer), kRimBorderWidth });
     // Touches pass through to the dock.
     setUserInteractionEnabled(rim, false);
     // On top of what the dock holds now; once inside, its place is left alone.

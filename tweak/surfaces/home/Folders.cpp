@@ -4,6 +4,7 @@
 #include "tweak/effects/MaterialRetune.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/ViewMessages.h"
 
 namespace lumiqa {
 
@@ -31,7 +32,7 @@ id folderBackgroundRecipeName(id self, SEL _cmd, bool highQuality)
 void folderScrollAccessoryLayoutSubviews(id self, SEL _cmd)
 {
     origFolderScrollAccessoryLayoutSubviews(self, _cmd);
-    retuneMaterialView([self] { return send<id()>(self, SEL_("backgroundView")); }, kAccessoryBackground);
+    retuneMaterialView([self] { return backgroundViewOf(self); }, kAccessoryBackground);
 }
 
 } // namespace lumiqa

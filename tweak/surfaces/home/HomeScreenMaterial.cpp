@@ -9,6 +9,7 @@
 
 #include "platform/foundation/CFNotificationCenter.h"
 #include "platform/materials/MaterialMessages.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
 namespace lumiqa {
@@ -64,21 +65,21 @@ void homeScreenMaterialLayoutSubviews(id self, SEL _cmd)
 {
     origHomeScreenMaterialLayoutSubviews(self, _cmd);
     AutoreleasePool pool;
-    setHidden(send<id()>(self, SEL_("backgroundView")), true);
+    setHidden(backgroundViewOf(self), true);
     // Hidden, not removed: the glass stays pinned to it.
     setHidden(readField(self, "_whiteTintView"), true);
 
     id colorBurn = readField(self, "_xColorBurnView");
     setTintColor(colorBurn, whiteColor());
-    send<void(id)>(layerOf(colorBurn), SEL_("setCompositingFilter:"), nullptr);
+    setCompositingFilter(layerOf(colorBurn), nullptr);
 
     id plusD = readField(self, "_xPlusDView");
     setTintColor(plusD, whiteColor());
     setAlpha(plusD, kPlusDAlpha);
-    send<void(id)>(layerOf(plusD), SEL_("setCompositingFilter:"), nullptr);
+    setCompositingFilter(layerOf(plusD), nullptr);
     // No image re-tints to none, so an empty image view stays empty.
-    id image = send<id()>(plusD, SEL_("image"));
-    send<void(id)>(plusD, SEL_("setImage:"), send<id(id)>(image, SEL_("imageWithTintColor:"), whiteColor()));
+    id image = imageOf(plusD);
+    setImage(plusD, send<id(id)>(image, SEL_("imageWithTintColor:"), whiteColor()));
 
     // The glass was shaded at the window move while it had no size yet.
     renewInnerShadowIfResized(layerOf(materialViewOf(self)));

@@ -1,5 +1,6 @@
 #include "tweak/surfaces/home/HomeScreenOverlay.h"
 
+#include "platform/toolkit/ViewMessages.h"
 #include "tweak/core/Settings.h"
 #include "tweak/effects/MaterialRetune.h"
 
@@ -23,7 +24,7 @@ void homeScreenOverlayUpdateBackgroundView(id self, SEL _cmd)
     origHomeScreenOverlayUpdateBackgroundView(self, _cmd);
     if (!tweakSettings.widgetEffects && !tweakSettings.libraryEffects)
         return;
-    retuneMaterialView([self] { return send<id()>(self, SEL_("backgroundView")); }, kOverlayBackground);
+    retuneMaterialView([self] { return backgroundViewOf(self); }, kOverlayBackground);
 }
 
 } // namespace lumiqa

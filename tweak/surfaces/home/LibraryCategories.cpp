@@ -13,10 +13,6 @@ namespace lumiqa {
 
 namespace {
 
-// The host's background as the controller answers it now. Sent afresh for every step that
-// needs it, so each send passes through the replaced getter and hides the view again.
-id hostBackground(id controller) { return send<id()>(controller, SEL_("backgroundView")); }
-
 // The controller's glass, made if it has none yet and kept in its materialView; none while the
 // process has no material view class.
 id categoryMaterial(id controller)
@@ -79,15 +75,14 @@ void categoryIconViewWillAppear(id self, SEL _cmd, bool animated)
     id materialLayer = layerOf(material);
     setContinuousCorners(materialLayer, true);
     setMasksToBounds(materialLayer, true);
-    setCornerRadius(materialLayer, cornerRadiusOf(layerOf(hostBackground(self))));
+    setCornerRadius(materialLayer, cornerRadiusOf(layerOf(backgroundViewOf(self))));
     setClipsToBounds(material, true);
 
     // Without a host background there is nothing to sit above or to pin to.
-    if (!hostBackground(self))
+    if (!backgroundViewOf(self))
         return;
-    send<void(id, id)>(
-        send<id()>(self, SEL_("view")), SEL_("insertSubview:aboveSubview:"), material, hostBackground(self));
-    pinEdges(material, [self] { return hostBackground(self); });
+    insertSubviewAbove(send<id()>(self, SEL_("view")), material, backgroundViewOf(self));
+    pinEdges(material, [self] { return backgroundViewOf(self); });
 }
 
 id categoryIconBackgroundView(id self, SEL _cmd)

@@ -45,8 +45,7 @@ void widgetContainerDidMoveToWindow(id self, SEL _cmd)
     id rim = overlayGlassView(self, boundsOf(self));
     id rimLayer = layerOf(rim);
     id containerLayer = layerOf(self);
-    outlineGlassRim(
-        rimLayer, { send<id()>(containerLayer, SEL_("cornerCurve")), cornerRadiusOf(containerLayer), kRimBorderWidth });
+    outlineGlassRim(rimLayer, { cornerCurveOf(containerLayer), cornerRadiusOf(containerLayer), kRimBorderWidth });
     setClipsToBounds(rim, true);
     applyInnerShadowToLayer(rimLayer);
     addOnTopOnce(rim, self);
@@ -60,7 +59,7 @@ void widgetContainerLayoutSubviews(id self, SEL _cmd)
         return;
     const bool inAppSwitcher = isInAppSwitcher(self);
     id rimLayer = layerOf(send<id()>(self, SEL_("overlayGlassView")));
-    send<void(float)>(rimLayer, SEL_("setShadowOpacity:"), inAppSwitcher ? 0.0f : kRimLayoutShadowOpacity);
+    setShadowOpacity(rimLayer, inAppSwitcher ? 0.0f : kRimLayoutShadowOpacity);
     setBorderWidth(rimLayer, inAppSwitcher ? 0.0 : kRimBorderWidth);
     setMasksToBounds(layerOf(self), !inAppSwitcher);
 }

@@ -85,7 +85,7 @@ void menuListDidMoveToWindow(id self, SEL _cmd)
     if (!restyles<group>())
         return;
     AutoreleasePool pool;
-    id background = send<id()>(self, SEL_("backgroundView"));
+    id background = backgroundViewOf(self);
     id material = background ? makeGlassMaterialView() : nullptr;
     if (!material)
         return;

@@ -1,5 +1,6 @@
 #include "tweak/surfaces/notifications/PlatterMaterial.h"
 
+#include "platform/toolkit/ViewMessages.h"
 #include "tweak/effects/MaterialRetune.h"
 
 namespace lumiqa {
@@ -18,7 +19,7 @@ constexpr RetuneStep kPlatterMaterial[] = {
 
 void retunePlatterMaterial(id owner)
 {
-    retuneMaterialView([owner] { return send<id()>(owner, SEL_("backgroundView")); }, kPlatterMaterial);
+    retuneMaterialView([owner] { return backgroundViewOf(owner); }, kPlatterMaterial);
 }
 
 } // namespace lumiqa

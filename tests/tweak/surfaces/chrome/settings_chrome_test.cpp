@@ -127,15 +127,15 @@ class SettingsChrome : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_window = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"),
-            boundsOf(send<id()>(UIScreenClass(), SEL_("mainScreen")))));
+        m_window = adopt(send<id(CGRect)>(
+            send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), boundsOf(mainScreen())));
         m_root = send<id(id)>(
             send<id()>(classes().root, SEL_("alloc")), SEL_("initWithRootViewController:"), page(classes().appPage))
                      ->autorelease();
         id split = send<id()>(send<id()>(classes().split, SEL_("alloc")), SEL_("init"))->autorelease();
         send<void(id)>(split, SEL_("setViewControllers:"), NSArrayOf({ m_root }));
-        send<void(id)>(m_window, SEL_("setRootViewController:"), split);
-        send<void()>(m_window, SEL_("makeKeyAndVisible"));
+        setRootViewController(m_window, split);
+        makeKeyAndVisible(m_window);
         layout();
     }
     void TearDown() override { m_window = nullptr; }
@@ -205,7 +205,7 @@ void expectHostBackButton(id button)
 
 TEST_F(SettingsChrome, TheBarIsClearOnlyWhileAPanePageIsOnTop)
 {
-    const auto alpha = [&] { return send<double()>(barBackground(), SEL_("alpha")); };
+    const auto alpha = [&] { return alphaOf(barBackground()); };
     EXPECT_DOUBLE_EQ(alpha(), 1.0) << "the main list";
 
     struct Step {
@@ -250,9 +250,9 @@ TEST_F(SettingsChrome, ThePanesBackButtonIsARoundGlassChevronThatGoesBack)
     EXPECT_EQ(send<long()>(glass[0], SEL_("buttonType")), UIButtonTypeCustom);
     EXPECT_FALSE(translatesAutoresizingMaskIntoConstraints(glass[0]));
     EXPECT_DOUBLE_EQ(cornerRadiusOf(layerOf(glass[0])), 22);
-    EXPECT_TRUE(send<bool()>(layerOf(glass[0]), SEL_("masksToBounds")));
-    EXPECT_EQ(send<id()>(glass[0], SEL_("backgroundColor")), clearColor());
-    EXPECT_EQ(send<id()>(glass[0], SEL_("tintColor")), labelColor());
+    EXPECT_TRUE(masksToBounds(layerOf(glass[0])));
+    EXPECT_EQ(backgroundColorOf(glass[0]), clearColor());
+    EXPECT_EQ(tintColorOf(glass[0]), labelColor());
     id chevron = send<id(unsigned long)>(glass[0], SEL_("imageForState:"), 0UL);
     EXPECT_EQ(UIImageSymbolName(chevron), "chevron.backward");
     EXPECT_EQ(send<long()>(chevron, SEL_("renderingMode")), UIImageRenderingModeAlwaysTemplate);
@@ -267,9 +267,9 @@ TEST_F(SettingsChrome, ThePanesBackButtonIsARoundGlassChevronThatGoesBack)
     EXPECT_DOUBLE_EQ(weightingOf(material), 0.5);
     EXPECT_FALSE(translatesAutoresizingMaskIntoConstraints(material));
     EXPECT_EQ(frameOf(material), CGRectMake(0, 0, 44, buttonFrame.size.height));
-    EXPECT_TRUE(send<bool()>(layerOf(material), SEL_("continuousCorners")));
+    EXPECT_TRUE(hasContinuousCorners(layerOf(material)));
     EXPECT_DOUBLE_EQ(cornerRadiusOf(layerOf(material)), 22);
-    EXPECT_TRUE(send<bool()>(layerOf(material), SEL_("masksToBounds")));
+    EXPECT_TRUE(masksToBounds(layerOf(material)));
 
     // A tap on the glass goes back one page, to the pane's root, whose back button is glass too.
     ASSERT_EQ(stackDepth(), 3U);
@@ -309,14 +309,14 @@ TEST_F(SettingsChrome, ABarOutsideTheAppsRootNavigationIsLeftAsTheHostHasIt)
     send<void(id, bool)>(other, SEL_("pushViewController:animated:"), page(classes().homescreen), false);
     Ref<Object> window = adopt(
         send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), frameOf(m_window.get())));
-    send<void(id)>(window, SEL_("setRootViewController:"), other);
+    setRootViewController(window, other);
     id otherBar = send<id()>(other, SEL_("navigationBar"));
     id background = subviewRefsOf(otherBar).front();
     setAlpha(background, 0.4);
-    send<void()>(window, SEL_("makeKeyAndVisible"));
+    makeKeyAndVisible(window);
     device::runLayoutPass(window);
 
-    EXPECT_DOUBLE_EQ(send<double()>(background, SEL_("alpha")), 0.4);
+    EXPECT_DOUBLE_EQ(alphaOf(background), 0.4);
     id otherBackButton = nullptr;
     for (const Ref<Object>& view : subviewRefsOf(subviewRefsOf(otherBar).back())) {
         if (object_isKindOfClass(view, UIButtonBarButtonClass()))
@@ -332,7 +332,7 @@ TEST_F(SettingsChrome, ABackButtonWhoseGrandparentCannotGoBackKeepsItsOwnLook)
     push(classes().appPage);
     Ref<Object> button(backButton());
     push(classes().paneRoot);
-    id split = send<id()>(m_window, SEL_("rootViewController"));
+    id split = rootViewControllerOf(m_window);
     Ref<Object> outer
         = adopt(send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
     Ref<Object> inner
@@ -381,10 +381,9 @@ TEST_P(SwipeOnPage, SectionPagesShowOnlyTheActionsSymbol)
             buttons.push_back(view);
     }
     ASSERT_EQ(buttons.size(), 1U);
-    id background = send<id()>(buttons[0], SEL_("backgroundView"));
+    id background = backgroundViewOf(buttons[0]);
     EXPECT_EQ(isHidden(background), !GetParam().backgroundShows);
-    EXPECT_EQ(send<id()>(background, SEL_("backgroundColor")), systemRedColor())
-        << "the colour reaches the host unchanged";
+    EXPECT_EQ(backgroundColorOf(background), systemRedColor()) << "the colour reaches the host unchanged";
 
     // The host colours the button again: hidden again on a section page.
     setHidden(background, false);

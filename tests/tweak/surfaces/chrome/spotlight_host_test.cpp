@@ -16,7 +16,9 @@
 #include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/CGPath.h"
 #include "platform/toolkit/ConstraintMessages.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutConstraints.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -101,21 +103,21 @@ void checkField(const Case& c, id field)
 
     id layer = layerOf(glass);
     EXPECT_EQ(send<double()>(layer, sel("cornerRadius")), 19);
-    EXPECT_EQ(send<double()>(layer, sel("borderWidth")), 0.75);
-    EXPECT_EQ(textOf(send<id()>(layer, sel("cornerCurve"))), "circular");
+    EXPECT_EQ(borderWidthOf(layer), 0.75);
+    EXPECT_EQ(textOf(cornerCurveOf(layer)), "circular");
     double rgba[4] {};
-    ASSERT_TRUE(CGColorGetRGBA(send<id()>(layer, sel("borderColor")), rgba));
+    ASSERT_TRUE(CGColorGetRGBA(borderColorOf(layer), rgba));
     EXPECT_EQ(rgba[0], 1);
     EXPECT_DOUBLE_EQ(rgba[3], 0.1);
-    EXPECT_TRUE(send<bool()>(layer, sel("masksToBounds")));
+    EXPECT_TRUE(masksToBounds(layer));
     EXPECT_FALSE(translatesAutoresizingMaskIntoConstraints(glass));
-    EXPECT_EQ(send<double()>(layer, sel("shadowRadius")), kShadowRadius);
-    EXPECT_TRUE(send<bool()>(layer, sel("invertsShadow")));
+    EXPECT_EQ(shadowRadiusOf(layer), kShadowRadius);
+    EXPECT_TRUE(invertsShadow(layer));
     // Shaded at the size the pins give it, not as an empty path.
     const CGRect blurFrame = frameOf(blur);
     EXPECT_GT(blurFrame.size.width, 0);
     EXPECT_EQ(frameOf(glass), blurFrame);
-    EXPECT_EQ(CGPathGetBoundingBox(send<id()>(layer, sel("shadowPath"))), send<CGRect()>(layer, sel("bounds")));
+    EXPECT_EQ(CGPathGetBoundingBox(shadowPathOf(layer)), send<CGRect()>(layer, sel("bounds")));
 
     moveAgain(field);
     EXPECT_EQ(send<id()>(field, sel("overlayGlassView")), glass);
@@ -138,12 +140,12 @@ void checkSearchScreen(const Case& c)
     id window = send<id(CGRect)>(
         send<id()>(objc_getClass("UIWindow"), sel("alloc")), sel("initWithFrame:"), CGRectMake(0, 0, 390, 844))
                     ->autorelease();
-    send<void()>(window, sel("makeKeyAndVisible"));
+    makeKeyAndVisible(window);
 
     // The screen appears before its field moves to the window.
     id screen = make("SPUIUnifiedFieldViewController");
     send<void(bool)>(screen, sel("viewWillAppear:"), false);
-    send<void(id)>(window, sel("setRootViewController:"), screen);
+    setRootViewController(window, screen);
     checkField(c, field(screen, "_searchField"));
     checkBackdrop(c, screen);
 

@@ -24,7 +24,6 @@ using glass::layerOf;
 constexpr CGRect kDockFrame = CGRectMake(0, 740, 390, 104);
 
 id rimOf(id dock) { return send<id()>(dock, SEL_("overlayGlassView")); }
-id backgroundOf(id dock) { return send<id()>(dock, SEL_("backgroundView")); }
 id configurationOf(id dock) { return field(dock, "_visualConfiguration"); }
 
 const MaterialValues kHostLook { false, true, 2, 1.0, "dock", "dock", false };
@@ -53,7 +52,7 @@ TEST_F(Dock, DockEffectsOffLeavesTheHostsDock)
     EXPECT_EQ(rimOf(dock), nullptr);
     EXPECT_EQ(glass::subviewsOf(dock).size(), hostSubviews);
     EXPECT_EQ(device::activeConstraintCount(dock), 0);
-    EXPECT_EQ(valuesOf(backgroundOf(dock)), kHostLook);
+    EXPECT_EQ(valuesOf(backgroundViewOf(dock)), kHostLook);
 }
 
 TEST_F(Dock, FirstMoveLaysOneRimOnTopOverTheBackgroundsInsetSpan)
@@ -69,26 +68,26 @@ TEST_F(Dock, FirstMoveLaysOneRimOnTopOverTheBackgroundsInsetSpan)
     EXPECT_EQ(glass::subviewsOf(dock).back(), rim);
     EXPECT_EQ(glass::countOf(dock, rim), 1);
     EXPECT_FALSE(translatesAutoresizingMaskIntoConstraints(rim));
-    EXPECT_FALSE(send<bool()>(rim, SEL_("isUserInteractionEnabled")));
+    EXPECT_FALSE(isUserInteractionEnabled(rim));
 
     id rimLayer = layerOf(rim);
-    id backgroundLayer = layerOf(backgroundOf(dock));
+    id backgroundLayer = layerOf(backgroundViewOf(dock));
     EXPECT_EQ(cornerRadiusOf(rimLayer), cornerRadiusOf(backgroundLayer));
     EXPECT_GT(cornerRadiusOf(rimLayer), 0);
-    EXPECT_EQ(glass::textOf(send<id()>(rimLayer, SEL_("cornerCurve"))), "continuous") << "the background's curve";
-    EXPECT_TRUE(send<bool()>(rimLayer, SEL_("continuousCorners")));
-    EXPECT_TRUE(send<bool()>(rimLayer, SEL_("masksToBounds")));
-    EXPECT_EQ(send<double()>(rimLayer, SEL_("borderWidth")), 0.5);
-    EXPECT_EQ(glass::rgbaOf(send<id()>(rimLayer, SEL_("borderColor"))), (std::array<double, 4> { 1, 1, 1, 0.1 }));
+    EXPECT_EQ(glass::textOf(cornerCurveOf(rimLayer)), "continuous") << "the background's curve";
+    EXPECT_TRUE(hasContinuousCorners(rimLayer));
+    EXPECT_TRUE(masksToBounds(rimLayer));
+    EXPECT_EQ(borderWidthOf(rimLayer), 0.5);
+    EXPECT_EQ(glass::rgbaOf(borderColorOf(rimLayer)), (std::array<double, 4> { 1, 1, 1, 0.1 }));
     // A rim only: no inner shadow, no prism sheen.
-    EXPECT_EQ(send<float()>(rimLayer, SEL_("shadowOpacity")), 0.0f);
-    EXPECT_FALSE(send<bool()>(rimLayer, SEL_("invertsShadow")));
+    EXPECT_EQ(shadowOpacityOf(rimLayer), 0.0f);
+    EXPECT_FALSE(invertsShadow(rimLayer));
     EXPECT_EQ(send<id()>(rimLayer, SEL_("sublayers")), nullptr);
 
     EXPECT_EQ(device::activeConstraintCount(rim), 4);
     layoutPass(window);
     layoutPass(window);
-    const CGRect background = frameOf(backgroundOf(dock));
+    const CGRect background = frameOf(backgroundViewOf(dock));
     EXPECT_EQ(background, CGRectMake(12, 4, 370, 90)) << "the host's placement by the insets";
     EXPECT_EQ(frameOf(rim), CGRectMake(12, 0, 370, 94)) << "dock top to background bottom, leading +12, trailing -8";
 }
@@ -102,7 +101,7 @@ TEST_F(Dock, LaterMovesRenewTheOutlineButKeepTheOneRimWhereItIs)
     addSubview(dock, glass::makeView("UIView", CGRectZero));
     send<void(double)>(configurationOf(dock), SEL_("setDockBackgroundCornerRadius:"), 20);
     layoutPass(windowOf(dock));
-    ASSERT_EQ(cornerRadiusOf(layerOf(backgroundOf(dock))), 20);
+    ASSERT_EQ(cornerRadiusOf(layerOf(backgroundViewOf(dock))), 20);
     EXPECT_EQ(cornerRadiusOf(layerOf(rim)), 31) << "the outline follows at moves only";
 
     const auto subviewsBefore = glass::subviewsOf(dock);
@@ -134,21 +133,21 @@ TEST_F(Dock, ARimTakenOutOfTheDockIsAddedBackOnTopAtTheNextMove)
 TEST_F(Dock, EveryLayoutRetunesTheBackgroundOverTheHostsOwnValues)
 {
     id dock = dockInWindow();
-    EXPECT_EQ(valuesOf(backgroundOf(dock)), kRetuned);
-    setRecipe(backgroundOf(dock), 7);
+    EXPECT_EQ(valuesOf(backgroundViewOf(dock)), kRetuned);
+    setRecipe(backgroundViewOf(dock), 7);
     layoutPass(windowOf(dock));
-    EXPECT_EQ(valuesOf(backgroundOf(dock)), kRetuned);
+    EXPECT_EQ(valuesOf(backgroundViewOf(dock)), kRetuned);
 }
 
 TEST_F(Dock, DockEffectsTurnedOnAndOffWhileRunning)
 {
     setSetting("dockEffects", false);
     id dock = dockInWindow();
-    ASSERT_EQ(valuesOf(backgroundOf(dock)), kHostLook);
+    ASSERT_EQ(valuesOf(backgroundViewOf(dock)), kHostLook);
 
     setSetting("dockEffects", true);
     layoutPass(windowOf(dock));
-    EXPECT_EQ(valuesOf(backgroundOf(dock)), kRetuned) << "the next layout retunes";
+    EXPECT_EQ(valuesOf(backgroundViewOf(dock)), kRetuned) << "the next layout retunes";
     EXPECT_EQ(rimOf(dock), nullptr) << "the rim waits for a move";
     moveIntoWindow(dock);
     id rim = rimOf(dock);
@@ -162,13 +161,13 @@ TEST_F(Dock, DockEffectsTurnedOnAndOffWhileRunning)
     EXPECT_EQ(superviewOf(rim), dock);
     EXPECT_EQ(device::activeConstraintCount(rim), 4) << "no more constraints";
     EXPECT_EQ(cornerRadiusOf(layerOf(rim)), 31) << "no more restyling";
-    EXPECT_EQ(valuesOf(backgroundOf(dock)), kHostLook) << "the host's own layout is left to stand";
+    EXPECT_EQ(valuesOf(backgroundViewOf(dock)), kHostLook) << "the host's own layout is left to stand";
 }
 
 TEST_F(Dock, ADockWithoutBackgroundGetsNoRimAndOneWithoutConfigurationSpansItsWidth)
 {
     id bare = glass::makeView("SBDockView", kDockFrame);
-    removeFromSuperview(backgroundOf(bare));
+    removeFromSuperview(backgroundViewOf(bare));
     clearField(bare, "_backgroundView");
     layoutPass(moveIntoWindow(bare));
     EXPECT_EQ(rimOf(bare), nullptr);

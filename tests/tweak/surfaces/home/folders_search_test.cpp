@@ -6,6 +6,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/materials/MaterialMessages.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
 #include <ostream>
@@ -54,14 +55,14 @@ const Surface kSearchField { "library search field (S2)",
 // Neither weighting nor clipping is retuned here: the host's stay.
 const Surface kOverlay { "home screen overlay (S3)", [] { return makeController("SBHomeScreenOverlayViewController"); },
     [](id overlay) { send<void()>(overlay, SEL_("_updateBackgroundView")); },
-    [](id overlay) { return send<id()>(overlay, SEL_("backgroundView")); },
+    [](id overlay) { return backgroundViewOf(overlay); },
     { false, true, 5, 1.0, "homeScreenOverlay", "homeScreenOverlay", false }, { true, false, 20, 1.0, "", "", false } };
 
 // Filtering and the dynamic recipe are not retuned here: the host's stay.
 const Surface kFolderAccessory { "folder scroll accessory (S4)",
     [] { return glass::makeView("SBFolderScrollAccessoryView", CGRectMake(150, 600, 90, 26)); },
     [](id accessory) { layoutPass(moveIntoWindow(accessory)); },
-    [](id accessory) { return send<id()>(accessory, SEL_("backgroundView")); },
+    [](id accessory) { return backgroundViewOf(accessory); },
     { false, true, 1, 1.0, "folderScrollAccessory", "folderScrollAccessory", false },
     { false, true, 20, 0.5, "", "", true } };
 
@@ -160,7 +161,7 @@ TEST_F(FoldersAndSearch, TheSearchFieldsPlaceholderLosesItsFiltersOnlyUnderLibra
         id textField = kSearchField.make();
         moveIntoWindow(textField); // the field styles itself as it enters a window
         id placeholderLayer = glass::layerOf(field(textField, "_placeholderLabel"));
-        EXPECT_EQ(send<id()>(placeholderLayer, SEL_("filters")) == nullptr, libraryEffects);
+        EXPECT_EQ(filtersOf(placeholderLayer) == nullptr, libraryEffects);
     }
 }
 

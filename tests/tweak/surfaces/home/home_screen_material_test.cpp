@@ -63,17 +63,17 @@ TEST_F(HomeScreenMaterial, FirstMoveLaysOneGlassBeneathTheHostViewsPinnedToTheWh
     EXPECT_EQ(groupNameOf(material), nullptr);
     EXPECT_EQ(groupNameBaseOf(material), nullptr);
     EXPECT_FALSE(translatesAutoresizingMaskIntoConstraints(material));
-    EXPECT_TRUE(send<bool()>(material, SEL_("clipsToBounds")));
+    EXPECT_TRUE(clipsToBounds(material));
 
     id layer = layerOf(material);
     EXPECT_EQ(cornerRadiusOf(layer), 12.5);
-    EXPECT_EQ(glass::textOf(send<id()>(layer, SEL_("cornerCurve"))), "continuous");
-    EXPECT_TRUE(send<bool()>(layer, SEL_("continuousCorners")));
-    EXPECT_EQ(send<double()>(layer, SEL_("borderWidth")), 0.4);
-    EXPECT_EQ(glass::rgbaOf(send<id()>(layer, SEL_("borderColor"))), (std::array<double, 4> { 1, 1, 1, 0.1 }));
-    EXPECT_TRUE(send<bool()>(layer, SEL_("invertsShadow")));
-    EXPECT_EQ(send<float()>(layer, SEL_("shadowOpacity")), 0.5f) << "the default inner shadow";
-    EXPECT_NE(send<id()>(layer, SEL_("shadowPath")), nullptr);
+    EXPECT_EQ(glass::textOf(cornerCurveOf(layer)), "continuous");
+    EXPECT_TRUE(hasContinuousCorners(layer));
+    EXPECT_EQ(borderWidthOf(layer), 0.4);
+    EXPECT_EQ(glass::rgbaOf(borderColorOf(layer)), (std::array<double, 4> { 1, 1, 1, 0.1 }));
+    EXPECT_TRUE(invertsShadow(layer));
+    EXPECT_EQ(shadowOpacityOf(layer), 0.5f) << "the default inner shadow";
+    EXPECT_NE(shadowPathOf(layer), nullptr);
 
     id whiteTint = field(backdrop, "_whiteTintView");
     EXPECT_EQ(expectPinnedTo(material, whiteTint), 4);
@@ -82,7 +82,7 @@ TEST_F(HomeScreenMaterial, FirstMoveLaysOneGlassBeneathTheHostViewsPinnedToTheWh
     EXPECT_EQ(frameOf(material), CGRectMake(0, 0, 330, 64));
     // Shaded at the move while it had no size yet; the next layout renews the path.
     CGPathShape shadow;
-    ASSERT_TRUE(CGPathGetShape(send<id()>(layer, SEL_("shadowPath")), &shadow));
+    ASSERT_TRUE(CGPathGetShape(shadowPathOf(layer), &shadow));
     EXPECT_EQ(shadow.rect, CGRectMake(0, 0, 330, 64));
     EXPECT_EQ(shadow.cornerRadius, 10.5);
 }
@@ -125,11 +125,11 @@ TEST_F(HomeScreenMaterial, EveryLayoutHidesTheBackdropAndLeavesBothBlendViewsWhi
 {
     id backdrop = glass::makeView("SBHomeScreenMaterialView", kBackdropFrame);
     id window = moveIntoWindow(backdrop);
-    id background = send<id()>(backdrop, SEL_("backgroundView"));
+    id background = backgroundViewOf(backdrop);
     id whiteTint = field(backdrop, "_whiteTintView");
     id colorBurn = field(backdrop, "_xColorBurnView");
     id plusD = field(backdrop, "_xPlusDView");
-    ASSERT_NE(send<id()>(plusD, SEL_("image")), nullptr);
+    ASSERT_NE(imageOf(plusD), nullptr);
 
     // The host's own layout shows its backdrop and blends again on each pass; the glass wins
     // after it every time.
@@ -140,18 +140,18 @@ TEST_F(HomeScreenMaterial, EveryLayoutHidesTheBackdropAndLeavesBothBlendViewsWhi
         EXPECT_TRUE(isHidden(whiteTint));
         EXPECT_EQ(superviewOf(whiteTint), backdrop) << "hidden, still in the tree";
         for (id blend : { colorBurn, plusD }) {
-            EXPECT_EQ(send<id()>(layerOf(blend), SEL_("compositingFilter")), nullptr);
-            EXPECT_EQ(rgbaOf(send<id()>(blend, SEL_("tintColor"))), kWhite);
+            EXPECT_EQ(compositingFilterOf(layerOf(blend)), nullptr);
+            EXPECT_EQ(rgbaOf(tintColorOf(blend)), kWhite);
         }
-        EXPECT_EQ(send<double()>(plusD, SEL_("alpha")), 0.75);
-        id image = send<id()>(plusD, SEL_("image"));
+        EXPECT_EQ(alphaOf(plusD), 0.75);
+        id image = imageOf(plusD);
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(rgbaOf(UIImageTintColor(image)), kWhite);
     }
 
-    send<void(id)>(plusD, SEL_("setImage:"), nullptr);
+    setImage(plusD, nullptr);
     layoutPass(window);
-    EXPECT_EQ(send<id()>(plusD, SEL_("image")), nullptr) << "no image re-tints to none";
+    EXPECT_EQ(imageOf(plusD), nullptr) << "no image re-tints to none";
 }
 
 TEST_F(HomeScreenMaterial, MissingFieldsSkipOnlyTheirOwnSteps)
@@ -168,8 +168,8 @@ TEST_F(HomeScreenMaterial, MissingFieldsSkipOnlyTheirOwnSteps)
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(glass::subviewsOf(backdrop).front(), material);
     EXPECT_EQ(device::activeConstraintCount(material), 0) << "nothing to pin to";
-    EXPECT_TRUE(isHidden(send<id()>(backdrop, SEL_("backgroundView"))));
-    EXPECT_EQ(send<double()>(field(backdrop, "_xPlusDView"), SEL_("alpha")), 0.75);
+    EXPECT_TRUE(isHidden(backgroundViewOf(backdrop)));
+    EXPECT_EQ(alphaOf(field(backdrop, "_xPlusDView")), 0.75);
 }
 
 TEST_F(HomeScreenMaterial, RestyledWithEverySurfaceSwitchOff)

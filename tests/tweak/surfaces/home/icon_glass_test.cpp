@@ -18,24 +18,21 @@ constexpr CGRect kIconFrame = CGRectMake(4, 4, 60, 60);
 
 id overlayOf(id icon) { return send<id()>(icon, SEL_("overlayGlassView")); }
 
-double screenScale()
-{
-    return send<double()>(send<id()>(objc_getClass("UIScreen"), SEL_("mainScreen")), SEL_("scale"));
-}
+double screenScale() { return scaleOf(mainScreen()); }
 
 TEST_F(IconGlass, SwitchOffLeavesTheHostsIcon)
 {
     setSetting("iconEffects", false);
     id icon = glass::makeView("SBIconImageView", kIconFrame);
     const size_t hostSubviews = glass::subviewsOf(icon).size();
-    send<void(double)>(layerOf(icon), SEL_("setContentsScale:"), 1.0);
+    setContentsScale(layerOf(icon), 1.0);
 
     moveIntoWindow(icon);
     EXPECT_EQ(overlayOf(icon), nullptr);
     EXPECT_EQ(glass::subviewsOf(icon).size(), hostSubviews);
     // The host's own move ran: it matches the contents scale to the screen's in a window.
     ASSERT_NE(screenScale(), 1.0);
-    EXPECT_EQ(send<double()>(layerOf(icon), SEL_("contentsScale")), screenScale());
+    EXPECT_EQ(contentsScaleOf(layerOf(icon)), screenScale());
 }
 
 TEST_F(IconGlass, FirstMoveAddsOneOverlayWithTheRimAndTheInnerShadow)
@@ -47,21 +44,21 @@ TEST_F(IconGlass, FirstMoveAddsOneOverlayWithTheRimAndTheInnerShadow)
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(glass::subviewsOf(icon).back(), overlay) << "topmost";
     EXPECT_EQ(frameOf(overlay), kIconFrame) << "the icon's frame, so offset inside it";
-    EXPECT_EQ(send<id()>(overlay, SEL_("backgroundColor")), nullptr) << "transparent";
-    EXPECT_TRUE(send<bool()>(overlay, SEL_("clipsToBounds")));
+    EXPECT_EQ(backgroundColorOf(overlay), nullptr) << "transparent";
+    EXPECT_TRUE(clipsToBounds(overlay));
 
     id layer = layerOf(overlay);
-    EXPECT_TRUE(send<bool()>(layer, SEL_("masksToBounds")));
-    EXPECT_EQ(glass::textOf(send<id()>(layer, SEL_("cornerCurve"))), "circular");
-    EXPECT_TRUE(send<bool()>(layer, SEL_("continuousCorners")));
+    EXPECT_TRUE(masksToBounds(layer));
+    EXPECT_EQ(glass::textOf(cornerCurveOf(layer)), "circular");
+    EXPECT_TRUE(hasContinuousCorners(layer));
     EXPECT_EQ(cornerRadiusOf(layer), 22) << "the default iconRadius";
-    EXPECT_EQ(send<double()>(layer, SEL_("borderWidth")), 0.75);
-    const std::array<double, 4> border = glass::rgbaOf(send<id()>(layer, SEL_("borderColor")));
+    EXPECT_EQ(borderWidthOf(layer), 0.75);
+    const std::array<double, 4> border = glass::rgbaOf(borderColorOf(layer));
     EXPECT_EQ(border, (std::array<double, 4> { 1, 1, 1, 0.1 }));
-    EXPECT_TRUE(send<bool()>(layer, SEL_("invertsShadow")));
-    EXPECT_FLOAT_EQ(send<float()>(layer, SEL_("shadowOpacity")), 0.5f);
-    EXPECT_EQ(send<double()>(layer, SEL_("shadowRadius")), 2);
-    EXPECT_NE(send<id()>(layer, SEL_("shadowPath")), nullptr);
+    EXPECT_TRUE(invertsShadow(layer));
+    EXPECT_FLOAT_EQ(shadowOpacityOf(layer), 0.5f);
+    EXPECT_EQ(shadowRadiusOf(layer), 2);
+    EXPECT_NE(shadowPathOf(layer), nullptr);
 
     // Leaving the window, a move into another and the first window again: still one overlay,
     // the same view, with the frame it was made with although the icon has moved since.
@@ -123,8 +120,8 @@ TEST_F(IconGlass, ChangedSettingsReachTheNextMoveWithoutARestart)
     setSetting("shadowRadius", 5);
     removeFromSuperview(icon);
     EXPECT_EQ(cornerRadiusOf(layer), 30);
-    EXPECT_FLOAT_EQ(send<float()>(layer, SEL_("shadowOpacity")), 0.8f);
-    EXPECT_EQ(send<double()>(layer, SEL_("shadowRadius")), 5);
+    EXPECT_FLOAT_EQ(shadowOpacityOf(layer), 0.8f);
+    EXPECT_EQ(shadowRadiusOf(layer), 5);
 
     // Switched off later: the overlay stays as it was last set, and is no longer touched.
     setSetting("iconEffects", false);

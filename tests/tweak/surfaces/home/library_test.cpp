@@ -62,9 +62,9 @@ void expectGlassOverBackground(id category)
     EXPECT_EQ(indexIn(viewOf(category), material), indexIn(viewOf(category), background) + 1);
     EXPECT_TRUE(hostHidden(background));
     id materialLayer = layerOf(material);
-    EXPECT_TRUE(send<bool()>(materialLayer, SEL_("continuousCorners")));
-    EXPECT_TRUE(send<bool()>(materialLayer, SEL_("masksToBounds")));
-    EXPECT_TRUE(send<bool()>(material, SEL_("clipsToBounds")));
+    EXPECT_TRUE(hasContinuousCorners(materialLayer));
+    EXPECT_TRUE(masksToBounds(materialLayer));
+    EXPECT_TRUE(clipsToBounds(material));
     EXPECT_EQ(cornerRadiusOf(materialLayer), cornerRadiusOf(layerOf(background)));
 }
 
@@ -145,7 +145,7 @@ TEST_F(LibraryCategories, EveryAppearancePutsTheOneGlassBackAboveTheBackground)
     id category = makeCategory();
     id window = appear(category);
     id material = materialViewOf(category);
-    send<void(id)>(viewOf(category), SEL_("bringSubviewToFront:"), material);
+    bringSubviewToFront(viewOf(category), material);
     setHidden(hostBackgroundOf(category), false);
 
     appear(category, window);
@@ -161,17 +161,17 @@ TEST_F(LibraryCategories, TheBackgroundGetterHidesOrShowsTheHostsViewByTheSwitch
     id category = makeCategory();
     appear(category);
     id background = hostBackgroundOf(category);
-    EXPECT_EQ(send<id()>(category, SEL_("backgroundView")), background);
+    EXPECT_EQ(backgroundViewOf(category), background);
     EXPECT_TRUE(hostHidden(background));
 
     setSetting("libraryEffects", false);
-    EXPECT_EQ(send<id()>(category, SEL_("backgroundView")), background);
+    EXPECT_EQ(backgroundViewOf(category), background);
     EXPECT_FALSE(hostHidden(background)) << "shown again, though it had been hidden";
     EXPECT_EQ(indexIn(viewOf(category), materialViewOf(category)), indexIn(viewOf(category), background) + 1)
         << "the glass stays where it is";
 
     setSetting("libraryEffects", true);
-    send<id()>(category, SEL_("backgroundView"));
+    backgroundViewOf(category);
     EXPECT_TRUE(hostHidden(background));
 }
 

@@ -148,14 +148,14 @@ TEST_F(MaterialTuning, ModuleMaterialsAreDecoratedAtLayoutWithoutThePrism)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.recipe);
         id layer = layerOf(materialNamed(c.recipe));
-        EXPECT_EQ(send<bool()>(layer, SEL_("invertsShadow")), c.decorated);
-        EXPECT_EQ(send<double()>(layer, SEL_("borderWidth")), c.decorated ? 0.4 : 0.0);
+        EXPECT_EQ(invertsShadow(layer), c.decorated);
+        EXPECT_EQ(borderWidthOf(layer), c.decorated ? 0.4 : 0.0);
         EXPECT_EQ(glass::sublayersNamed(layer, "LumiqaPrismBorder"), 0) << "no prism in the home-screen process";
         if (!c.decorated)
             continue;
-        EXPECT_EQ(glass::rgbaOf(send<id()>(layer, SEL_("borderColor"))), (std::array<double, 4> { 1, 1, 1, 0.1 }));
-        EXPECT_FLOAT_EQ(send<float()>(layer, SEL_("shadowOpacity")), 0.5f);
-        EXPECT_EQ(send<double()>(layer, SEL_("shadowRadius")), 2);
+        EXPECT_EQ(glass::rgbaOf(borderColorOf(layer)), (std::array<double, 4> { 1, 1, 1, 0.1 }));
+        EXPECT_FLOAT_EQ(shadowOpacityOf(layer), 0.5f);
+        EXPECT_EQ(shadowRadiusOf(layer), 2);
     }
 }
 
@@ -164,17 +164,17 @@ TEST_F(MaterialTuning, TheInnerShadowFollowsTheLayerAndTheSettingsAtEveryLayout)
     id view = materialNamed("modules");
     id layer = layerOf(view);
     CGPathShape shape {};
-    ASSERT_TRUE(CGPathGetShape(send<id()>(layer, SEL_("shadowPath")), &shape));
+    ASSERT_TRUE(CGPathGetShape(shadowPathOf(layer), &shape));
     EXPECT_EQ(shape.rect, CGRectMake(0, 0, 120, 80));
     EXPECT_EQ(shape.cornerRadius, 16);
 
     setSetting("shadowRadius", 7);
     setFrame(view, CGRectMake(0, 0, 200, 90));
     layoutPass(windowOf(view));
-    EXPECT_EQ(send<double()>(layer, SEL_("shadowRadius")), 7);
-    ASSERT_TRUE(CGPathGetShape(send<id()>(layer, SEL_("shadowPath")), &shape));
+    EXPECT_EQ(shadowRadiusOf(layer), 7);
+    ASSERT_TRUE(CGPathGetShape(shadowPathOf(layer), &shape));
     EXPECT_EQ(shape.rect, CGRectMake(0, 0, 200, 90)) << "the path follows the new size";
-    EXPECT_EQ(send<double()>(layer, SEL_("borderWidth")), 0.4);
+    EXPECT_EQ(borderWidthOf(layer), 0.4);
 }
 
 TEST_F(MaterialTuning, TheOpenFolderDrawsTheRetunedBackgroundWhileFolderEffectsIsOn)

@@ -20,9 +20,9 @@ using glass::layerOf;
 constexpr CGRect kWidgetFrame = CGRectMake(20, 60, 170, 170);
 
 id rimOf(id container) { return send<id()>(container, SEL_("overlayGlassView")); }
-bool clips(id view) { return send<bool()>(layerOf(view), SEL_("masksToBounds")); }
-float shadowOpacityOf(id view) { return send<float()>(layerOf(view), SEL_("shadowOpacity")); }
-double borderWidthOf(id view) { return send<double()>(layerOf(view), SEL_("borderWidth")); }
+bool clips(id view) { return masksToBounds(layerOf(view)); }
+float viewShadowOpacity(id view) { return shadowOpacityOf(layerOf(view)); }
+double viewBorderWidth(id view) { return borderWidthOf(layerOf(view)); }
 
 // A switcher in a window of its own, and the page of its card: a widget put there has the
 // switcher's view as its fourth ancestor.
@@ -62,21 +62,20 @@ TEST_F(Widgets, AWidgetOnTheHomeScreenGetsOneRimShapedLikeItsContainer)
     ASSERT_NE(rim, nullptr);
     EXPECT_EQ(glass::subviewsOf(widget).back(), rim) << "topmost";
     EXPECT_EQ(frameOf(rim), CGRectMake(0, 0, 170, 170)) << "the container's bounds";
-    EXPECT_EQ(send<id()>(rim, SEL_("backgroundColor")), nullptr);
-    EXPECT_TRUE(send<bool()>(rim, SEL_("clipsToBounds")));
+    EXPECT_EQ(backgroundColorOf(rim), nullptr);
+    EXPECT_TRUE(clipsToBounds(rim));
     id rimLayer = layerOf(rim);
     id containerLayer = layerOf(widget);
-    EXPECT_EQ(glass::textOf(send<id()>(rimLayer, SEL_("cornerCurve"))),
-        glass::textOf(send<id()>(containerLayer, SEL_("cornerCurve"))));
-    EXPECT_EQ(glass::textOf(send<id()>(rimLayer, SEL_("cornerCurve"))), "continuous") << "the host's outline";
+    EXPECT_EQ(glass::textOf(cornerCurveOf(rimLayer)), glass::textOf(cornerCurveOf(containerLayer)));
+    EXPECT_EQ(glass::textOf(cornerCurveOf(rimLayer)), "continuous") << "the host's outline";
     EXPECT_EQ(cornerRadiusOf(rimLayer), cornerRadiusOf(containerLayer));
     EXPECT_GT(cornerRadiusOf(rimLayer), 0);
-    EXPECT_TRUE(send<bool()>(rimLayer, SEL_("masksToBounds")));
-    EXPECT_TRUE(send<bool()>(rimLayer, SEL_("continuousCorners")));
-    EXPECT_EQ(borderWidthOf(rim), 0.4);
-    EXPECT_EQ(glass::rgbaOf(send<id()>(rimLayer, SEL_("borderColor"))), (std::array<double, 4> { 1, 1, 1, 0.1 }));
-    EXPECT_TRUE(send<bool()>(rimLayer, SEL_("invertsShadow")));
-    EXPECT_EQ(send<double()>(rimLayer, SEL_("shadowRadius")), 2);
+    EXPECT_TRUE(masksToBounds(rimLayer));
+    EXPECT_TRUE(hasContinuousCorners(rimLayer));
+    EXPECT_EQ(viewBorderWidth(rim), 0.4);
+    EXPECT_EQ(glass::rgbaOf(borderColorOf(rimLayer)), (std::array<double, 4> { 1, 1, 1, 0.1 }));
+    EXPECT_TRUE(invertsShadow(rimLayer));
+    EXPECT_EQ(shadowRadiusOf(rimLayer), 2);
 
     // Out of the window and back, with a new size in between: the same rim, once, its frame
     // the one it was made with.
@@ -106,16 +105,16 @@ TEST_F(Widgets, InTheAppSwitcherTheRimGoesFlatAndTheWidgetStopsClipping)
     ASSERT_NE(rim, nullptr);
 
     layoutPass(switcher.window);
-    EXPECT_EQ(shadowOpacityOf(rim), 0.0f);
-    EXPECT_EQ(borderWidthOf(rim), 0.0);
+    EXPECT_EQ(viewShadowOpacity(rim), 0.0f);
+    EXPECT_EQ(viewBorderWidth(rim), 0.0);
     EXPECT_FALSE(clips(widget)) << "after the host's own layout clipped it";
 
     // Back on the Home Screen: the rim and the clipping come back at the next layout.
     id homeScreen = moveIntoWindow(widget);
     layoutPass(homeScreen);
     EXPECT_EQ(rimOf(widget), rim);
-    EXPECT_FLOAT_EQ(shadowOpacityOf(rim), 0.5f);
-    EXPECT_EQ(borderWidthOf(rim), 0.4);
+    EXPECT_FLOAT_EQ(viewShadowOpacity(rim), 0.5f);
+    EXPECT_EQ(viewBorderWidth(rim), 0.4);
     EXPECT_TRUE(clips(widget));
 }
 
@@ -127,7 +126,7 @@ TEST_F(Widgets, OnlyTheFourthAncestorsControllerCounts)
     id widget = glass::makeView("SBHWidgetContainerView", kWidgetFrame);
     addSubview(card, widget);
     layoutPass(switcher.window);
-    EXPECT_FLOAT_EQ(shadowOpacityOf(rimOf(widget)), 0.5f);
+    EXPECT_FLOAT_EQ(viewShadowOpacity(rimOf(widget)), 0.5f);
     EXPECT_TRUE(clips(widget));
 
     // Four plain views under another controller's view: not the switcher either.
@@ -142,7 +141,7 @@ TEST_F(Widgets, OnlyTheFourthAncestorsControllerCounts)
     id elsewhere = glass::makeView("SBHWidgetContainerView", kWidgetFrame);
     addSubview(parent, elsewhere);
     layoutPass(window);
-    EXPECT_FLOAT_EQ(shadowOpacityOf(rimOf(elsewhere)), 0.5f);
+    EXPECT_FLOAT_EQ(viewShadowOpacity(rimOf(elsewhere)), 0.5f);
     EXPECT_TRUE(clips(elsewhere));
 }
 
@@ -152,9 +151,9 @@ TEST_F(Widgets, LayoutSetsTheFixedOpacityNotTheUsersShadowOpacity)
     id widget = glass::makeView("SBHWidgetContainerView", kWidgetFrame);
     id window = moveIntoWindow(widget);
     id rim = rimOf(widget);
-    EXPECT_FLOAT_EQ(shadowOpacityOf(rim), 0.8f) << "the inner shadow at the move";
+    EXPECT_FLOAT_EQ(viewShadowOpacity(rim), 0.8f) << "the inner shadow at the move";
     layoutPass(window);
-    EXPECT_FLOAT_EQ(shadowOpacityOf(rim), 0.5f);
+    EXPECT_FLOAT_EQ(viewShadowOpacity(rim), 0.5f);
 }
 
 TEST_F(Widgets, AWidgetPlacedWhileOffHasNoRimAndOnlyItsClippingFollowsTheSwitcher)

@@ -15,7 +15,9 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/materials/MaterialMessages.h"
 #include "platform/toolkit/CGPath.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
+#include "platform/toolkit/ViewMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +58,7 @@ void checkMenu(const Case& c)
     id window = send<id(CGRect)>(
         send<id()>(objc_getClass("UIWindow"), sel("alloc")), sel("initWithFrame:"), CGRectMake(0, 0, 390, 844))
                     ->autorelease();
-    send<void()>(window, sel("makeKeyAndVisible"));
+    makeKeyAndVisible(window);
     id container = openOptionsMenu(window);
     ASSERT_NE(container, nullptr);
     // The first pass sizes the glass; the second finds the shadow drawn before that stale.
@@ -66,7 +68,7 @@ void checkMenu(const Case& c)
     id clip = send<id()>(list, sel("materialClipView"));
     id material = materialViewOf(list);
     EXPECT_EQ(clip != nullptr, c.glass);
-    EXPECT_EQ(alphaOf(send<id()>(list, sel("backgroundView"))), c.glass ? 0.0 : 1.0);
+    EXPECT_EQ(alphaOf(backgroundViewOf(list)), c.glass ? 0.0 : 1.0);
     EXPECT_EQ(alphaOf(subviewOfClass(container, "UIVisualEffectView")), c.glass ? 0.0 : 1.0);
     if (c.glass) {
         EXPECT_EQ(subviewsOf(list).front(), clip);
@@ -87,7 +89,7 @@ void checkMenu(const Case& c)
         EXPECT_GT(bounds.size.height, 0);
         EXPECT_EQ(CGPathGetBoundingBox(c.shaded == Shaded::ClipView ? clipShadow : materialShadow), bounds)
             << "the inner shadow follows the size the constraints gave";
-        EXPECT_TRUE(send<bool()>(layerOf(shaded), sel("invertsShadow")));
+        EXPECT_TRUE(invertsShadow(layerOf(shaded)));
     }
 
     ASSERT_TRUE(device::tapContextMenuRow(window, "Share"));

@@ -44,7 +44,7 @@ TEST_F(ContextMenus, AnIconsMenuSitsOnGlassTallerThanItsClipWithTheHostsLookHidd
     ASSERT_NE(container, nullptr) << "the long press opened no menu";
     layoutPass(window);
     id list = listOf(container);
-    id background = send<id()>(list, SEL_("backgroundView"));
+    id background = backgroundViewOf(list);
     id clip = send<id()>(list, SEL_("materialClipView"));
     id material = materialViewOf(list);
     ASSERT_NE(clip, nullptr);
@@ -55,15 +55,15 @@ TEST_F(ContextMenus, AnIconsMenuSitsOnGlassTallerThanItsClipWithTheHostsLookHidd
     EXPECT_EQ(alphaOf(background), 0.0);
     for (id layer : { layerOf(background), layerOf(clip) }) {
         EXPECT_EQ(cornerRadiusOf(layer), 24.0);
-        EXPECT_TRUE(send<bool()>(layer, SEL_("continuousCorners")));
-        EXPECT_TRUE(send<bool()>(layer, SEL_("masksToBounds")));
+        EXPECT_TRUE(hasContinuousCorners(layer));
+        EXPECT_TRUE(masksToBounds(layer));
     }
-    EXPECT_EQ(glass::rgbaOf(send<id()>(layerOf(clip), SEL_("backgroundColor")))[3], 0.0) << "clear";
+    EXPECT_EQ(glass::rgbaOf(backgroundColorOf(layerOf(clip)))[3], 0.0) << "clear";
     EXPECT_FALSE(translatesAutoresizingMaskIntoConstraints(clip));
 
     EXPECT_EQ(recipeOf(material), 21);
     EXPECT_EQ(weightingOf(material), 0.5);
-    EXPECT_TRUE(send<bool()>(material, SEL_("clipsToBounds")));
+    EXPECT_TRUE(clipsToBounds(material));
     const CGRect covered = frameOf(background);
     EXPECT_GT(covered.size.height, 0);
     EXPECT_EQ(frameOf(clip), covered) << "the clip covers the host's background";
@@ -87,7 +87,7 @@ TEST_F(ContextMenus, WithMenuEffectsOffTheMenuIsTheHostsOwnAndItsTitleStripsKeep
     id list = listOf(container);
     EXPECT_EQ(send<id()>(list, SEL_("materialClipView")), nullptr);
     EXPECT_EQ(subviewsOf(list).front(), send<id()>(list, SEL_("shadowView")));
-    EXPECT_EQ(alphaOf(send<id()>(list, SEL_("backgroundView"))), 1.0);
+    EXPECT_EQ(alphaOf(backgroundViewOf(list)), 1.0);
     EXPECT_EQ(alphaOf(subviewOfClass(container, "UIVisualEffectView")), 1.0);
     id header = send<id()>(list, SEL_("headerView"));
     EXPECT_EQ(alphaOf(send<id()>(header, SEL_("bgView"))), 1.0);

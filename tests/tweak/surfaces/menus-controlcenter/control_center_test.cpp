@@ -11,6 +11,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MaterialMessages.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
 #include <nlohmann/json.hpp>
@@ -48,7 +49,7 @@ TEST_F(ControlCenter, AModuleTileIsOnTheModuleMaterialWithOnePrismBorderHoweverO
         layoutPass(windowOf(tile));
     }
     id material = field(tile, "_moduleMaterialView");
-    EXPECT_TRUE(send<bool()>(tile, SEL_("clipsToBounds")));
+    EXPECT_TRUE(clipsToBounds(tile));
     EXPECT_EQ(valuesOf(material), kModuleMaterial);
     EXPECT_EQ(glass::sublayersNamed(layerOf(material), "LumiqaPrismBorder"), 1);
 }
@@ -61,16 +62,16 @@ TEST_F(ControlCenter, AModuleMaterialOnTheGlassRecipeIsNoLongerTunedOrDecoratedA
     id tile = laidOut("CCUIContentModuleContentContainerView", CGRectMake(24, 90, 163, 163));
     id layer = layerOf(field(tile, "_moduleMaterialView"));
     EXPECT_EQ(textOf(recipeNameOf(layer)), "clearGlass");
-    EXPECT_EQ(send<id()>(layer, SEL_("shadowPath")), nullptr);
-    EXPECT_EQ(send<double()>(layer, SEL_("borderWidth")), 0.0);
+    EXPECT_EQ(shadowPathOf(layer), nullptr);
+    EXPECT_EQ(borderWidthOf(layer), 0.0);
 
     // The same host material left on "modules" is decorated as before.
     id plain = laidOut("UIView", CGRectMake(0, 0, 100, 100));
     id modules = materialViewWithRecipeNamed(NSStr("modules"), nullptr, 0UL, 1.0, nullptr);
     addSubview(plain, modules);
     layoutPass(windowOf(plain));
-    EXPECT_NE(send<id()>(layerOf(modules), SEL_("shadowPath")), nullptr);
-    EXPECT_EQ(send<double()>(layerOf(modules), SEL_("borderWidth")), 0.4);
+    EXPECT_NE(shadowPathOf(layerOf(modules)), nullptr);
+    EXPECT_EQ(borderWidthOf(layerOf(modules)), 0.4);
 }
 
 struct MaterialCase {
@@ -126,8 +127,7 @@ TEST_P(ControlCenterClipping, TheBackgroundIsClippedToItsBoundsAndAMissingOneIsS
     id view = laidOut(c.className, CGRectMake(20, 100, 120, 44));
     id background = field(view, c.field);
     ASSERT_NE(background, nullptr);
-    EXPECT_TRUE(c.layerMasks ? send<bool()>(layerOf(background), SEL_("masksToBounds"))
-                             : send<bool()>(background, SEL_("clipsToBounds")));
+    EXPECT_TRUE(c.layerMasks ? masksToBounds(layerOf(background)) : clipsToBounds(background));
 
     // A host build without that view: the same layout pass runs and leaves the rest alone.
     id bare = laidOut(c.className, CGRectMake(20, 200, 120, 44));

@@ -25,7 +25,7 @@ constexpr double kHostUnselectedAlpha = 0.75; // the host's own look of an unsel
 
 id makeButton(CGRect frame = CGRectMake(28, 730, 86, 86)) { return glass::makeView("UICoverSheetButton", frame); }
 id effectViewOf(id button) { return field(button, "_backgroundEffectView"); }
-double effectAlpha(id button) { return send<double()>(effectViewOf(button), SEL_("alpha")); }
+double effectAlpha(id button) { return alphaOf(effectViewOf(button)); }
 
 TEST_F(CoverSheetButtons, WithTheSwitchOffTheButtonIsTheHostsOwn)
 {
@@ -56,7 +56,7 @@ TEST_F(CoverSheetButtons, AButtonMadeWhileOnHasOneDiscBehindItsViewsWhateverItsF
         EXPECT_EQ(frameOf(disc), kDiscFrame);
         EXPECT_EQ(valuesOf(disc), (glass::MaterialValues { false, true, 21, 0.5, "", "", true }));
         EXPECT_EQ(cornerRadiusOf(glass::layerOf(disc)), 25.0);
-        EXPECT_TRUE(send<bool()>(glass::layerOf(disc), SEL_("masksToBounds")));
+        EXPECT_TRUE(masksToBounds(glass::layerOf(disc)));
         EXPECT_EQ(effectAlpha(button), 0.0) << "unselected: the host's effect view is hidden";
     }
 }

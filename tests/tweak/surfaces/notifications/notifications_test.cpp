@@ -8,6 +8,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/materials/MaterialMessages.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -29,27 +30,27 @@ id colourOf(double red, double green, double blue, double alpha) { return UIColo
 constexpr std::array<double, 4> kClear { 0, 0, 0, 0 };
 constexpr std::array<double, 4> kRed { 1, 0, 0, 1 };
 
-bool hasFilters(id view) { return send<id()>(glass::layerOf(view), SEL_("filters")) != nullptr; }
+bool hasFilters(id view) { return filtersOf(glass::layerOf(view)) != nullptr; }
 
 TEST_F(Notifications, TheDimmingOverlaysColourIsClearWhileOnAndTheCallersWhileOff)
 {
     id overlay = glass::makeView("NCNotificationListStackDimmingOverlayView", CGRectMake(0, 0, 358, 68));
     setSetting("notificationEffects", false);
     setBackgroundColor(overlay, colourOf(1, 0, 0, 1));
-    EXPECT_EQ(rgbaOf(send<id()>(overlay, SEL_("backgroundColor"))), kRed) << "off: the host's getter and setter";
+    EXPECT_EQ(rgbaOf(backgroundColorOf(overlay)), kRed) << "off: the host's getter and setter";
 
     // The host still holds red; on, the getter answers clear without asking it.
     setSetting("notificationEffects", true);
-    EXPECT_EQ(rgbaOf(send<id()>(overlay, SEL_("backgroundColor"))), kClear);
+    EXPECT_EQ(rgbaOf(backgroundColorOf(overlay)), kClear);
     setSetting("notificationEffects", false);
-    EXPECT_EQ(rgbaOf(send<id()>(overlay, SEL_("backgroundColor"))), kRed);
+    EXPECT_EQ(rgbaOf(backgroundColorOf(overlay)), kRed);
 
     // On, whatever the caller passes, the host stores clear: so the layer draws nothing.
     setSetting("notificationEffects", true);
     setBackgroundColor(overlay, colourOf(1, 0, 0, 1));
     setSetting("notificationEffects", false);
-    EXPECT_EQ(rgbaOf(send<id()>(overlay, SEL_("backgroundColor"))), kClear);
-    EXPECT_EQ(glass::rgbaOf(send<id()>(glass::layerOf(overlay), SEL_("backgroundColor"))), kClear);
+    EXPECT_EQ(rgbaOf(backgroundColorOf(overlay)), kClear);
+    EXPECT_EQ(glass::rgbaOf(backgroundColorOf(glass::layerOf(overlay))), kClear);
 }
 
 TEST_F(Notifications, TheHostsOwnDimmingOfAStackedNotificationIsClearedWhileOn)
@@ -61,7 +62,7 @@ TEST_F(Notifications, TheHostsOwnDimmingOfAStackedNotificationIsClearedWhileOn)
         send<void(CGAffineTransform)>(notification, SEL_("setStackTransform:"), kSecondInStack);
         layoutPass(moveIntoWindow(notification));
         id overlay = field(notification, "_stackDimmingView");
-        const std::array<double, 4> shade = glass::rgbaOf(send<id()>(glass::layerOf(overlay), SEL_("backgroundColor")));
+        const std::array<double, 4> shade = glass::rgbaOf(backgroundColorOf(glass::layerOf(overlay)));
         EXPECT_EQ(shade[3] > 0, !notificationEffects) << "alpha " << shade[3];
     }
 }
@@ -113,8 +114,6 @@ void moveAndLayOut(id view)
     removeFromSuperview(view);
     layoutPass(moveIntoWindow(view));
 }
-
-id backgroundViewOf(id owner) { return send<id()>(owner, SEL_("backgroundView")); }
 
 // Retune A: the dynamic recipe stays the host's; only the layer's masking (which is the view's
 // clipping) is set.
