@@ -1,5 +1,6 @@
 // Object lifetime: reference counts, disposal, autorelease pools and weak references.
 #include "platform/runtime/Provenance.h"
+#include "platform/runtime/Verify.h"
 #include "platform/runtime/internal/ClassData.h"
 #include "platform/runtime/internal/ObjectExtras.h"
 
@@ -40,7 +41,9 @@ Object::~Object() = default;
 
 void Object::release()
 {
-    if (m_retainCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    const uint32_t before = m_retainCount.fetch_sub(1, std::memory_order_acq_rel);
+    LMQ_VERIFY(before != 0, "an object is released more often than it was retained");
+    if (before == 1)
         runtime_detail::dispose(this);
 }
 
@@ -57,6 +60,7 @@ AutoreleasePool::AutoreleasePool()
 
 AutoreleasePool::~AutoreleasePool()
 {
+    LMQ_VERIFY(autoreleased().size() >= m_mark, "autorelease pools end in the reverse order they began");
     // Releasing may autorelease more objects into this pool; drain until it is empty.
     while (autoreleased().size() > m_mark) {
         id object = autoreleased().back();

@@ -3,6 +3,8 @@
 #include "sim/render/ColourFilters.h"
 #include "sim/render/GaussianBlur.h"
 
+#include "platform/runtime/Verify.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -102,6 +104,9 @@ MaterialPainter::PlacedImage MaterialPainter::zoomedAndAdjusted(
     // Unzoomed, the output is the blurred pixels themselves, adjusted where they are shown;
     // zoomed, they are resampled into an image of the output's size first.
     if (area.zoom == 1) {
+        LMQ_VERIFY(out.x >= blurred.x && out.y >= blurred.y && out.x + out.width <= blurred.x + blurred.image.width()
+                && out.y + out.height <= blurred.y + blurred.image.height(),
+            "unzoomed, the output lies inside the blurred backdrop");
         const PixelView all = blurred.image.pixels();
         adjustPixels(PixelView { all.row(out.y - blurred.y) + (out.x - blurred.x), out.width, out.height, all.stride },
             saturation, brightness, settings.tint);

@@ -1,5 +1,7 @@
 #include "platform/toolkit/internal/AxisFacts.h"
 
+#include "platform/runtime/Verify.h"
+
 #include <cmath>
 
 void AxisFacts::add(AxisEdge edge, double value, id source) { m_facts.push_back(Fact { edge, value, source }); }
@@ -22,6 +24,7 @@ double AxisFacts::edgeOf(const Span& span, AxisEdge edge)
 // `a` and `b` have different edges, so together they fix the span.
 AxisFacts::Span AxisFacts::spanFrom(const Fact& a, const Fact& b)
 {
+    LMQ_VERIFY(a.edge != b.edge, "a span is fixed by facts of two different edges");
     if (a.edge == AxisEdge::Size || b.edge == AxisEdge::Size) {
         const Fact& size = a.edge == AxisEdge::Size ? a : b;
         const Fact& position = a.edge == AxisEdge::Size ? b : a;
@@ -49,6 +52,7 @@ std::optional<AxisFacts::Span> AxisFacts::solve()
         if (i == partner)
             continue;
         // Without a span every fact has the first one's edge and must repeat its value.
+        LMQ_VERIFY(span || m_facts[i].edge == first.edge, "facts of two edges make a span");
         const double expected = span ? edgeOf(*span, m_facts[i].edge) : first.value;
         if (std::fabs(expected - m_facts[i].value) > kTolerance)
             m_rejected.push_back(m_facts[i].source);

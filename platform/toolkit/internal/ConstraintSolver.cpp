@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/runtime/Verify.h"
 #include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/NSLayoutConstraint.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -235,11 +236,14 @@ void ConstraintSolver::addFact(const Target& target, const Rule& rule, AxisFacts
     // Two attributes of the target on one axis fix its size, or nothing, or can never hold.
     if (rule.other.get() == target.view.get() && axisOf(rule.otherAttribute) == axisOf(rule.targetAttribute)) {
         const AxisEdge otherEdge = edgeOf(rule.otherAttribute);
-        if (edge != otherEdge && edge != AxisEdge::Size && otherEdge != AxisEdge::Size)
+        if (edge != otherEdge && edge != AxisEdge::Size && otherEdge != AxisEdge::Size) {
+            LMQ_VERIFY(AxisFacts::weightOf(edge) != AxisFacts::weightOf(otherEdge),
+                "two different positions on an axis lie at different fractions of its size");
             facts.add(AxisEdge::Size, rule.offset / (AxisFacts::weightOf(edge) - AxisFacts::weightOf(otherEdge)),
                 rule.constraint);
-        else if (std::fabs(rule.offset) > kConstantTolerance)
+        } else if (std::fabs(rule.offset) > kConstantTolerance) {
             facts.addContradiction(rule.constraint);
+        }
         return;
     }
     if (edge == AxisEdge::Size) {
