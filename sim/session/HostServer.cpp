@@ -18,7 +18,9 @@
 #include <nlohmann/json.hpp>
 
 #include <mutex>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace sim {
 
@@ -90,10 +92,12 @@ private:
         json reply { { "ok", true } };
         try {
             m_process.runUntilIdle();
-            reply["said"] = perform(op, request, reply);
+            const Operation& operation = operationFor(op);
+            const TargetFinder finder(m_process.screenWindows());
+            reply["said"] = operation.perform(*this, finder, request, reply);
             m_process.runUntilIdle();
             // After handling a touch the app redraws, as the device does at its next frame.
-            if (isTouch(op))
+            if (operation.touch)
                 layOutEveryWindow();
         } catch (const TargetError& error) {
             reply = { { "ok", false }, { "error", error.what() } };
@@ -106,61 +110,92 @@ private:
         return reply;
     }
 
-    // Carries out `op`, adding what it read to `reply`; answers what was done.
-    std::string perform(const std::string& op, const json& request, json& reply)
+    // What the process does for one request: carries it out, adding what it read to `reply`,
+    // and answers what was done. A touch is followed by a layout of every window.
+    struct Operation {
+        const char* op;
+        bool touch;
+        std::string (*perform)(HostServer& server, const TargetFinder& finder, const json& request, json& reply);
+    };
+
+    static std::string text(const json& request, const char* field) { return request.value(field, std::string()); }
+
+    static const std::vector<Operation>& operations()
     {
-        const TargetFinder finder(m_process.screenWindows());
-        const auto text = [&](const char* field) { return request.value(field, std::string()); };
-        if (op == "tap")
-            return tapTarget(finder, text("target"));
-        if (op == "toggle")
-            return toggleTarget(finder, text("target"));
-        if (op == "drag")
-            return dragTarget(finder, text("target"), request.value("dx", 0.0), request.value("dy", 0.0));
-        if (op == "swipe")
-            return swipeTarget(finder, text("target"), text("direction") == "left");
-        if (op == "press")
-            return pressTarget(finder, text("target"));
-        if (op == "type")
-            return typeText(finder, text("text"));
-        if (op == "back")
-            return tapBackButton(finder);
-        if (op == "alert")
-            return tapAlertButton(finder, text("button"));
-        if (op == "wait") {
-            device::RunLoop::main().runFor(request.value("seconds", 0.0));
-            return "waited";
-        }
-        if (op == "settle")
-            return "settled";
-        if (op == "layout") {
-            layOutEveryWindow();
-            return "laid out";
-        }
-        if (op == "png")
-            return "drew " + m_process.writeScreenPng(text("file")).string();
-        if (op == "report")
-            return "reported";
-        if (op == "inspect") {
-            reply["entry"] = inspectTarget(finder, text("target"));
-            return "inspected " + reply["entry"].value("id", std::string());
-        }
-        if (op == "property") {
-            const FoundProperty found = targetProperty(finder, text("target"), text("property"));
-            reply["value"] = found.value;
-            reply["from"] = found.from;
-            return "read " + text("property") + " of " + found.from;
-        }
-        throw std::runtime_error("unknown request " + op);
+        static const std::vector<Operation> table {
+            { "tap", true,
+                [](HostServer&, const TargetFinder& finder, const json& request, json&) {
+                    return tapTarget(finder, text(request, "target"));
+                } },
+            { "toggle", true,
+                [](HostServer&, const TargetFinder& finder, const json& request, json&) {
+                    return toggleTarget(finder, text(request, "target"));
+                } },
+            { "drag", true,
+                [](HostServer&, const TargetFinder& finder, const json& request, json&) {
+                    return dragTarget(
+                        finder, text(request, "target"), request.value("dx", 0.0), request.value("dy", 0.0));
+                } },
+            { "swipe", true,
+                [](HostServer&, const TargetFinder& finder, const json& request, json&) {
+                    return swipeTarget(finder, text(request, "target"), text(request, "direction") == "left");
+                } },
+            { "press", true,
+                [](HostServer&, const TargetFinder& finder, const json& request, json&) {
+                    return pressTarget(finder, text(request, "target"));
+                } },
+            { "type", true,
+                [](HostServer&, const TargetFinder& finder, const json& request, json&) {
+                    return typeText(finder, text(request, "text"));
+                } },
+            { "back", true,
+                [](HostServer&, const TargetFinder& finder, const json&, json&) { return tapBackButton(finder); } },
+            { "alert", true,
+                [](HostServer&, const TargetFinder& finder, const json& request, json&) {
+                    return tapAlertButton(finder, text(request, "button"));
+                } },
+            { "wait", false,
+                [](HostServer&, const TargetFinder&, const json& request, json&) {
+                    device::RunLoop::main().runFor(request.value("seconds", 0.0));
+                    return std::string("waited");
+                } },
+            { "settle", false,
+                [](HostServer&, const TargetFinder&, const json&, json&) { return std::string("settled"); } },
+            { "layout", false,
+                [](HostServer& server, const TargetFinder&, const json&, json&) {
+                    server.layOutEveryWindow();
+                    return std::string("laid out");
+                } },
+            { "png", false,
+                [](HostServer& server, const TargetFinder&, const json& request, json&) {
+                    return "drew " + server.m_process.writeScreenPng(text(request, "file")).string();
+                } },
+            { "report", false,
+                [](HostServer&, const TargetFinder&, const json&, json&) { return std::string("reported"); } },
+            { "inspect", false,
+                [](HostServer&, const TargetFinder& finder, const json& request, json& reply) {
+                    reply["entry"] = inspectTarget(finder, text(request, "target"));
+                    return "inspected " + reply["entry"].value("id", std::string());
+                } },
+            { "property", false,
+                [](HostServer&, const TargetFinder& finder, const json& request, json& reply) {
+                    const FoundProperty found
+                        = targetProperty(finder, text(request, "target"), text(request, "property"));
+                    reply["value"] = found.value;
+                    reply["from"] = found.from;
+                    return "read " + text(request, "property") + " of " + found.from;
+                } },
+        };
+        return table;
     }
 
-    static bool isTouch(const std::string& op)
+    static const Operation& operationFor(const std::string& op)
     {
-        for (const char* touch : { "tap", "toggle", "drag", "swipe", "press", "type", "back", "alert" }) {
-            if (op == touch)
-                return true;
+        for (const Operation& operation : operations()) {
+            if (op == operation.op)
+                return operation;
         }
-        return false;
+        throw std::runtime_error("unknown request " + op);
     }
 
     void layOutEveryWindow()

@@ -2,6 +2,7 @@
 
 #include "sim/session/ClosestTexts.h"
 #include "sim/session/InstalledApps.h"
+#include "sim/session/SessionCommands.h"
 #include "sim/session/ViewInspection.h"
 
 #include "hosts/HostApps.h"
@@ -39,6 +40,25 @@ nlohmann::json scriptValue(const std::string& text)
 }
 
 std::string fileName(const std::string& path) { return path == "-" ? "the output" : path; }
+
+// The request a form sends: its op, and each word that has a field, as its kind is sent.
+nlohmann::json hostRequest(const SessionCommandForm& form, const ScriptCommand& command)
+{
+    nlohmann::json request { { "op", form.hostOp } };
+    for (size_t index = 1; index < command.words.size(); ++index) {
+        const CommandWord& word = wordOf(form, index - 1);
+        if (!word.field)
+            continue;
+        const std::string& text = command.words[index];
+        if (word.kind == WordKind::Points)
+            request[word.field] = *scriptNumber(text);
+        else if (word.kind == WordKind::File)
+            request[word.field] = std::filesystem::absolute(text).string();
+        else
+            request[word.field] = text;
+    }
+    return request;
+}
 
 } // namespace
 
@@ -284,8 +304,6 @@ void Session::runCommandLineTool(const ScriptCommand& command)
 
 void Session::expect(const ScriptCommand& command)
 {
-    if (command.words.size() == 5)
-        return expectOfTarget(command);
     const nlohmann::json report = this->report(command.words[1]);
     const std::string& pointer = command.words[2];
     const nlohmann::json wanted = scriptValue(command.words[3]);
@@ -332,45 +350,34 @@ void Session::run(const ScriptCommand& command)
 
 void Session::perform(const ScriptCommand& command)
 {
+    const auto& words = command.words;
+    const SessionCommandForm* form = formFor(command.verb(), words.size() - 1);
+    if (!form)
+        throw CommandFailed("not a command: " + command.verb());
+    switch (form->step) {
+    case SessionStep::Launch: return launch(words[1], words.size() > 2 ? words[2] : "");
+    case SessionStep::Quit: return quit(words[1]);
+    case SessionStep::CommandLineTool: return runCommandLineTool(command);
+    case SessionStep::Wait: return waitFor(*scriptNumber(words[1]));
+    case SessionStep::ExpectOfReport: return expect(command);
+    case SessionStep::ExpectOfTarget: return expectOfTarget(command);
+    case SessionStep::AskHost: return askHost(*form, command);
+    }
+}
+
+void Session::askHost(const SessionCommandForm& form, const ScriptCommand& command)
+{
     const std::string& verb = command.verb();
     const auto& words = command.words;
-    if (verb == "launch")
-        return launch(words[1], words.size() > 2 ? words[2] : "");
-    if (verb == "quit")
-        return quit(words[1]);
-    if (verb == "defaults" || verb == "notify")
-        return runCommandLineTool(command);
-    if (verb == "wait")
-        return waitFor(*scriptNumber(words[1]));
-    if (verb == "expect")
-        return expect(command);
-
-    HostChild& process = processFor(command.words[1]);
+    HostChild& process = processFor(words[1]);
     const std::string identifier = process.bundleIdentifier(); // the process may stop meanwhile
-    nlohmann::json request { { "op", verb } };
-    if (verb == "tap" || verb == "toggle" || verb == "press" || verb == "drag" || verb == "swipe" || verb == "inspect")
-        request["target"] = words[2];
-    if (verb == "drag") {
-        request["dx"] = *scriptNumber(words[3]);
-        request["dy"] = *scriptNumber(words[4]);
-    }
-    if (verb == "swipe")
-        request["direction"] = words[3];
-    if (verb == "type")
-        request["text"] = words[2];
-    if (verb == "alert")
-        request["button"] = words[2];
-    if (verb == "png")
-        request["file"] = std::filesystem::absolute(words[2]).string();
-    if (verb == "dump")
-        request["op"] = "report";
-
-    const nlohmann::json reply = ask(process, request);
+    const nlohmann::json reply = ask(process, hostRequest(form, command));
     if (reply.value("stopped", false)) {
         say(verb + " " + identifier + ": the process stopped");
         return;
     }
-    if (verb == "dump") {
+    switch (form.reply) {
+    case HostReply::Report: {
         const std::string text = withSessionEffects(identifier, reply["report"]).dump(2) + "\n";
         if (words[2] == "-") {
             m_out << text << std::flush;
@@ -382,13 +389,14 @@ void Session::perform(const ScriptCommand& command)
         say("dumped " + identifier + " to " + fileName(words[2]));
         return;
     }
-    if (verb == "inspect") {
+    case HostReply::Entry: {
         const nlohmann::json& entry = reply.at("entry");
         const bool terminal = &m_out == &std::cout && isatty(STDOUT_FILENO);
         m_out << (terminal ? inspectionTable(entry) : entry.dump(2) + "\n") << std::flush;
         return;
     }
-    say(verb + " " + identifier + ": " + reply.value("said", std::string("done")));
+    case HostReply::Said: say(verb + " " + identifier + ": " + reply.value("said", std::string("done"))); return;
+    }
 }
 
 } // namespace sim

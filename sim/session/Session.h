@@ -23,6 +23,8 @@
 
 namespace sim {
 
+struct SessionCommandForm;
+
 // A command that could not be carried out (a target that names nothing, a process that is not
 // running, an expectation that does not hold): the script stops with exit code 1.
 struct CommandFailed : std::runtime_error {
@@ -76,6 +78,7 @@ private:
     void launch(const std::string& bundleIdentifier, const std::string& url);
     void quit(const std::string& bundleIdentifier);
     void perform(const ScriptCommand& command);
+    void askHost(const SessionCommandForm& form, const ScriptCommand& command);
     void handlePendingEvents();
     void waitFor(double seconds);
     void runCommandLineTool(const ScriptCommand& command);

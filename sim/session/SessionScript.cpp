@@ -129,10 +129,87 @@ std::string wordCounts(const std::vector<const SessionCommandForm*>& forms)
 
 } // namespace
 
-// The verbs whose first word is the process they act on.
-bool takesProcess(const std::string& verb) { return verb != "defaults" && verb != "notify" && verb != "wait"; }
-
 std::string quoted(const std::string& word) { return "\"" + excerpt(word) + "\""; }
+
+namespace {
+
+// The usage of a form's words by name: "DX" and "DY" of "ID TARGET DX DY".
+std::vector<std::string> usageWords(const SessionCommandForm& form)
+{
+    std::vector<std::string> names;
+    std::istringstream usage(form.words);
+    for (std::string name; usage >> name;)
+        names.push_back(name);
+    return names;
+}
+
+// Why the words of `kind` in `command` do not read as that kind; none when they do. Every word
+// of the kind is named in one message ("drag needs DX and DY in points, not ...").
+std::optional<std::string> kindProblem(const ScriptCommand& command, const SessionCommandForm& form, WordKind kind)
+{
+    const std::string& verb = command.verb();
+    std::vector<size_t> at;
+    for (size_t index = 1; index < command.words.size(); ++index) {
+        if (wordOf(form, index - 1).kind == kind)
+            at.push_back(index);
+    }
+    if (at.empty())
+        return std::nullopt;
+    const auto& words = command.words;
+    const std::string& first = words[at.front()];
+    switch (kind) {
+    case WordKind::Process:
+        if (first.empty())
+            return verb + " needs a process identifier";
+        return bundleIdentifierProblem(first);
+    case WordKind::Points: {
+        if (std::all_of(at.begin(), at.end(), [&](size_t index) { return scriptNumber(words[index]).has_value(); }))
+            return std::nullopt;
+        const std::vector<std::string> names = usageWords(form);
+        std::string named, given;
+        for (size_t index : at) {
+            named += (named.empty() ? "" : " and ") + names[index - 1];
+            given += (given.empty() ? "" : " ") + quoted(words[index]);
+        }
+        return verb + " needs " + named + " in points, not " + given;
+    }
+    case WordKind::Seconds:
+        if (const auto seconds = scriptNumber(first); seconds && *seconds >= 0 && *seconds <= kMaxWaitSeconds)
+            return std::nullopt;
+        return verb + " needs a number of seconds (0 to " + std::to_string(int(kMaxWaitSeconds)) + "), not "
+            + quoted(first);
+    case WordKind::Direction:
+        if (first == "left" || first == "right")
+            return std::nullopt;
+        return verb + " goes left or right, not " + quoted(first);
+    case WordKind::File:
+        if (!first.empty())
+            return std::nullopt;
+        return verb + " needs a FILE";
+    case WordKind::Pointer:
+        if (first.empty() || first[0] == '/')
+            return std::nullopt;
+        return verb + " needs a JSON pointer (\"/process/...\") or TARGET PROPERTY VALUE, not " + quoted(first);
+    case WordKind::Post:
+        if (first == "post")
+            return std::nullopt;
+        return verb + " takes: " + form.words;
+    case WordKind::ToolWord:
+        // The command-line tool takes its words as C strings, which end at a NUL.
+        if (std::none_of(words.begin(), words.end(), [](const auto& word) { return word.find('\0') != word.npos; }))
+            return std::nullopt;
+        return verb + " takes no NUL character in its words";
+    case WordKind::Target:
+    case WordKind::Text: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The order the kinds are checked in: the process first, and a NUL before what a word says.
+constexpr WordKind kCheckedKinds[] = { WordKind::Process, WordKind::ToolWord, WordKind::Seconds, WordKind::Points,
+    WordKind::Direction, WordKind::Post, WordKind::Pointer, WordKind::File };
+
+} // namespace
 
 void checkScriptCommand(const ScriptCommand& command)
 {
@@ -146,41 +223,16 @@ void checkScriptCommand(const ScriptCommand& command)
     if (forms.empty())
         throw ScriptError(command.line, "unknown command " + quoted(verb) + " (help lists the commands)");
     const size_t given = words.size() - 1;
-    if (std::none_of(forms.begin(), forms.end(),
-            [&](const SessionCommandForm* form) { return given >= form->least && given <= form->most; })) {
+    const SessionCommandForm* form = formFor(verb, given);
+    if (!form) {
         throw ScriptError(command.line,
             verb + " takes " + wordCounts(forms) + " words after it, not " + std::to_string(given) + ": "
                 + sessionHelp(verb).substr(2, sessionHelp(verb).find('\n') - 2));
     }
-    if (takesProcess(verb)) {
-        if (words[1].empty())
-            throw ScriptError(command.line, verb + " needs a process identifier");
-        if (const auto problem = bundleIdentifierProblem(words[1]))
+    for (const WordKind kind : kCheckedKinds) {
+        if (const auto problem = kindProblem(command, *form, kind))
             throw ScriptError(command.line, *problem);
     }
-    // The command-line tool takes its words as C strings, which end at a NUL.
-    if ((verb == "defaults" || verb == "notify")
-        && std::any_of(words.begin(), words.end(), [](const auto& word) { return word.find('\0') != word.npos; }))
-        throw ScriptError(command.line, verb + " takes no NUL character in its words");
-    if (verb == "wait") {
-        const auto seconds = scriptNumber(words[1]);
-        if (!seconds || *seconds < 0 || *seconds > kMaxWaitSeconds)
-            throw ScriptError(command.line,
-                "wait needs a number of seconds (0 to " + std::to_string(int(kMaxWaitSeconds)) + "), not "
-                    + quoted(words[1]));
-    }
-    if (verb == "drag" && (!scriptNumber(words[3]) || !scriptNumber(words[4])))
-        throw ScriptError(
-            command.line, "drag needs DX and DY in points, not " + quoted(words[3]) + " " + quoted(words[4]));
-    if (verb == "swipe" && words[3] != "left" && words[3] != "right")
-        throw ScriptError(command.line, "swipe goes left or right, not " + quoted(words[3]));
-    if (verb == "notify" && words[1] != "post")
-        throw ScriptError(command.line, "notify takes: post NAME");
-    if (verb == "expect" && given == 3 && !words[2].empty() && words[2][0] != '/')
-        throw ScriptError(command.line,
-            "expect needs a JSON pointer (\"/process/...\") or TARGET PROPERTY VALUE, not " + quoted(words[2]));
-    if ((verb == "png" || verb == "dump") && words[2].empty())
-        throw ScriptError(command.line, verb + " needs a FILE");
 }
 
 std::vector<ScriptCommand> parseScript(const std::string& text)
