@@ -8,8 +8,12 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/preferences/PSListController.h"
 #include "platform/preferences/PSSpecifier.h"
+#include "platform/preferences/SpecifierMessages.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/toolkit/ControllerMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/UINavigationController.h"
 #include "platform/toolkit/UISplitViewController.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -28,12 +32,10 @@ constexpr const char* kPaneDetailKey = "paneDetail";
 
 id specifierNamed(const std::string& name, long cellType)
 {
-    return send<id(id, id, SEL, SEL, Class, long, Class)>(PSSpecifierClass(),
-        SEL_("preferenceSpecifierNamed:target:set:get:detail:cell:edit:"), NSStr(name), nullptr, nullptr, nullptr,
-        nullptr, cellType, nullptr);
+    return preferenceSpecifierNamed(NSStr(name), nullptr, nullptr, nullptr, nullptr, cellType, nullptr);
 }
 
-id property(id specifier, const char* key) { return send<id(id)>(specifier, SEL_("propertyForKey:"), NSStr(key)); }
+id property(id specifier, const char* key) { return propertyForKey(specifier, NSStr(key)); }
 
 std::string text(id string) { return string ? std::string(NSStringView(string)) : std::string(); }
 
@@ -52,8 +54,8 @@ id rootListSpecifiers(id self, SEL)
         add(specifierNamed("", PSGroupCell));
     for (const PreferenceLoaderEntry& entry : entries) {
         id row = specifierNamed(entry.label, PSLinkCell);
-        send<void(id, id)>(row, SEL_("setProperty:forKey:"), NSStr(entry.bundlePath), NSStr(kPaneBundleKey));
-        send<void(id, id)>(row, SEL_("setProperty:forKey:"), NSStr(entry.detail), NSStr(kPaneDetailKey));
+        setPropertyForKey(row, NSStr(entry.bundlePath), NSStr(kPaneBundleKey));
+        setPropertyForKey(row, NSStr(entry.detail), NSStr(kPaneDetailKey));
         add(row);
     }
     object_setIvar(self, storage, rows);
@@ -71,8 +73,8 @@ bool openPane(id self, id row)
     const std::string bundlePath = text(property(row, kPaneBundleKey));
     const auto refuse = [&](const std::string& why) {
         device::systemLog("Settings: cannot open the pane \"" + label + "\": " + why);
-        send<void(id, id)>(row, SEL_("setProperty:forKey:"), NSNumberWithBool(false), NSStr("enabled"));
-        send<void()>(send<id()>(self, SEL_("table")), SEL_("reloadData"));
+        setPropertyForKey(row, NSNumberWithBool(false), NSStr("enabled"));
+        reloadData(send<id()>(self, SEL_("table")));
         return false;
     };
     id bundle = send<id(id)>(objc_getClass("NSBundle"), SEL_("bundleWithPath:"), NSStr(bundlePath));
@@ -84,21 +86,20 @@ bool openPane(id self, id row)
     if (!pageClass || !class_isSubclassOf(pageClass, controllerClass))
         return refuse(detail.empty() ? "its bundle has no principal class" : "there is no controller class " + detail);
     id page = objc_autorelease(send<id()>(send<id()>(pageClass, SEL_("alloc")), SEL_("init")));
-    if (send<bool(SEL)>(page, SEL_("respondsToSelector:"), SEL_("setSpecifier:")))
-        send<void(id)>(page, SEL_("setSpecifier:"), row);
-    send<void(id, bool)>(
-        send<id()>(self, SEL_("navigationController")), SEL_("pushViewController:animated:"), page, true);
+    if (respondsTo(page, SEL_("setSpecifier:")))
+        setSpecifier(page, row);
+    pushViewController(navigationControllerOf(self), page, true);
     return true;
 }
 
 void rootListDidSelect(id self, SEL cmd, id table, id indexPath)
 {
-    id row = send<id(id)>(self, SEL_("specifierAtIndexPath:"), indexPath);
+    id row = specifierAtIndexPath(self, indexPath);
     if (!property(row, kPaneBundleKey)) {
         sendSuper<void(id, id)>(objc_getClass("PSUIPrefsListController"), self, cmd, table, indexPath);
         return;
     }
-    send<void(id, bool)>(table, SEL_("deselectRowAtIndexPath:animated:"), indexPath, true);
+    deselectRow(table, indexPath, true);
     id enabled = property(row, "enabled");
     if (enabled && !send<bool()>(enabled, SEL_("boolValue")))
         return;
@@ -107,7 +108,7 @@ void rootListDidSelect(id self, SEL cmd, id table, id indexPath)
 
 bool openPaneNamed(id self, SEL, id label)
 {
-    id rows = send<id()>(self, SEL_("specifiers"));
+    id rows = specifiersOf(self);
     const long long count = send<long long()>(rows, SEL_("count"));
     for (long long i = 0; i < count; ++i) {
         id row = send<id(long long)>(rows, SEL_("objectAtIndex:"), i);
@@ -124,8 +125,8 @@ id rootList()
     id application = send<id()>(objc_getClass("UIApplication"), SEL_("sharedApplication"));
     id window = send<id()>(application, SEL_("keyWindow"));
     id split = rootViewControllerOf(window);
-    id navigation = split ? send<id()>(send<id()>(split, SEL_("viewControllers")), SEL_("lastObject")) : nullptr;
-    id pages = navigation ? send<id()>(navigation, SEL_("viewControllers")) : nullptr;
+    id navigation = split ? send<id()>(viewControllersOf(split), SEL_("lastObject")) : nullptr;
+    id pages = navigation ? viewControllersOf(navigation) : nullptr;
     return pages ? send<id()>(pages, SEL_("firstObject")) : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
 namespace {
@@ -34,9 +35,9 @@ id buildSettings()
     id pages = objc_autorelease(send<id(id)>(send<id()>(objc_getClass("PSUIPrefsRootController"), SEL_("alloc")),
         SEL_("initWithRootViewController:"), rootList));
     id split = make("PSUIPrefsSplitViewController");
-    send<void(id)>(split, SEL_("setViewControllers:"), NSArrayOf({ pages }));
+    setViewControllers(split, NSArrayOf({ pages }));
     // The app's grouped-list grey behind every page, where a page leaves its own table clear.
-    setBackgroundColor(send<id()>(split, SEL_("view")), colorWithRed(0.949, 0.949, 0.969, 1.0));
+    setBackgroundColor(viewOf(split), colorWithRed(0.949, 0.949, 0.969, 1.0));
     return split;
 }
 

@@ -6,6 +6,7 @@
 #include "hosts/spotlight/SPUITextField.h"
 
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UIKBVisualEffectView.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -32,7 +33,7 @@ constexpr ResultApp kResults[] = {
 void viewDidLoad(id self, SEL cmd)
 {
     sendSuper<void()>(SPUIUnifiedFieldViewControllerClass(), self, cmd);
-    id view = send<id()>(self, SEL_("view"));
+    id view = viewOf(self);
     setBackgroundColor(view, host::colour(0.1, 0.12, 0.2, 1));
     const double width = boundsOf(view).size.width;
     id field = host::makeView(SPUITextFieldClass(), CGRectMake(kMargin, kFieldTop, width - 2 * kMargin, kFieldHeight));
@@ -54,7 +55,7 @@ id keyboardVisualEffectView(id self, SEL) { return host::ivar(self, "_keyboardVi
 void viewWillAppear(id self, SEL cmd, bool animated)
 {
     sendSuper<void(bool)>(SPUIUnifiedFieldViewControllerClass(), self, cmd, animated);
-    send<id()>(self, SEL_("view"));
+    viewOf(self);
     if (!host::ivar(self, "_keyboardWindow")) {
         id backdrop = host::makeView(UIKBVisualEffectViewClass(), CGRectZero);
         host::setIvar(self, "_keyboardVisualEffectView", backdrop);

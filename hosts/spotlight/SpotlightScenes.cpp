@@ -5,6 +5,7 @@
 #include "hosts/spotlight/SPUISearchResultView.h"
 #include "hosts/spotlight/SPUIUnifiedFieldViewController.h"
 
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -15,7 +16,7 @@ namespace {
 id buildSearch()
 {
     id screen = objc_autorelease(send<id()>(SPUIUnifiedFieldViewControllerClass(), SEL_("new")));
-    send<void(bool)>(screen, SEL_("viewWillAppear:"), false);
+    viewWillAppear(screen, false);
     return screen;
 }
 

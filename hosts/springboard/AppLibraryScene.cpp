@@ -6,6 +6,7 @@
 #include "hosts/springboard/SBHLibrarySearchController.h"
 #include "hosts/springboard/SpringBoardSurfaces.h"
 
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
 
@@ -36,8 +37,8 @@ id makePod(id library, CGPoint origin, const App (&apps)[3])
             makeAppIcon(cellFrame(index), apps[index].symbol, apps[index].red, apps[index].green, apps[index].blue));
 
     id category = objc_autorelease(send<id()>(SBHLibraryCategoryIconViewControllerClass(), SEL_("new")));
-    send<void(id)>(library, SEL_("addChildViewController:"), category);
-    id categoryView = send<id()>(category, SEL_("view"));
+    addChildViewController(library, category);
+    id categoryView = viewOf(category);
     setFrame(categoryView, cellFrame(3));
     addSubview(pod, categoryView);
     return pod;
@@ -49,7 +50,7 @@ id buildAppLibrary()
 {
     id library = objc_autorelease(send<id()>(UIViewControllerClass(), SEL_("new")));
     id view = makeScreenView();
-    send<void(id)>(library, SEL_("setView:"), view);
+    setView(library, view);
 
     const App pods[4][3] = {
         { { "envelope", 0.2, 0.5, 1 }, { "safari", 0.3, 0.6, 1 }, { "photo", 1, 0.8, 0.3 } },
@@ -61,7 +62,7 @@ id buildAppLibrary()
         addSubview(view, makePod(library, CGPointMake(kPodOrigins[index][0], kPodOrigins[index][1]), pods[index]));
 
     id search = objc_autorelease(send<id()>(SBHLibrarySearchControllerClass(), SEL_("new")));
-    send<void(id)>(library, SEL_("addChildViewController:"), search);
-    addSubview(view, send<id()>(search, SEL_("view")));
+    addChildViewController(library, search);
+    addSubview(view, viewOf(search));
     return library;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
@@ -17,7 +18,7 @@ constexpr CGRect kCardFrame = CGRectMake(48, 140, 294, 560);
 void viewDidLoad(id self, SEL cmd)
 {
     sendSuper<void()>(SBFluidSwitcherViewControllerClass(), self, cmd);
-    id view = send<id()>(self, SEL_("view"));
+    id view = viewOf(self);
     setBackgroundColor(view, host::colour(0, 0, 0, 0.35));
 
     id content = host::makeView(UIViewClass(), boundsOf(view));
@@ -53,6 +54,6 @@ Class SBFluidSwitcherViewControllerClass()
 
 id SBFluidSwitcherViewControllerWidgetHostView(id switcher)
 {
-    send<id()>(switcher, SEL_("view"));
+    viewOf(switcher);
     return host::ivar(switcher, "_widgetHostView");
 }

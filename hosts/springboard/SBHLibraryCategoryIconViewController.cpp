@@ -5,6 +5,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
@@ -35,7 +36,7 @@ void setBackgroundLook(id background)
 void viewDidLoad(id self, SEL cmd)
 {
     sendSuper<void()>(SBHLibraryCategoryIconViewControllerClass(), self, cmd);
-    id view = send<id()>(self, SEL_("view"));
+    id view = viewOf(self);
     setFrame(view, CGRectMake(0, 0, kLibraryIconSide, kLibraryIconSide));
     id background = host::makeView(UIViewClass(), boundsOf(view));
     setBackgroundLook(background);

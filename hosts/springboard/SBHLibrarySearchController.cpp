@@ -4,6 +4,7 @@
 #include "hosts/springboard/SBHSearchTextField.h"
 
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -16,7 +17,7 @@ constexpr host::MaterialLook kBackdropLook {
 void viewDidLoad(id self, SEL cmd)
 {
     sendSuper<void()>(SBHLibrarySearchControllerClass(), self, cmd);
-    id view = send<id()>(self, SEL_("view"));
+    id view = viewOf(self);
     CGRect band = frameOf(view);
     band.size.height = kLibrarySearchBandHeight;
     setFrame(view, band);

@@ -4,6 +4,7 @@
 #include "hosts/springboard/SBHStackConfigurationApertureView.h"
 
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UIViewController.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -29,7 +30,7 @@ void setupBackgroundInContainer(id self, SEL, id container)
 void viewDidLoad(id self, SEL cmd)
 {
     sendSuper<void()>(SBHStackConfigurationViewControllerClass(), self, cmd);
-    id view = send<id()>(self, SEL_("view"));
+    id view = viewOf(self);
     send<void(id)>(self, SEL_("_setupBackgroundInContainer:"), view);
     id aperture = host::makeView(SBHStackConfigurationApertureViewClass(), kApertureFrame);
     host::setIvar(self, "_apertureView", aperture);

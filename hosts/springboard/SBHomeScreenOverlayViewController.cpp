@@ -4,6 +4,7 @@
 #include "hosts/springboard/SpringBoardSurfaces.h"
 
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UIViewController.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr host::MaterialLook kBackgroundLook {
 void viewDidLoad(id self, SEL cmd)
 {
     sendSuper<void()>(SBHomeScreenOverlayViewControllerClass(), self, cmd);
-    id view = send<id()>(self, SEL_("view"));
+    id view = viewOf(self);
     id background = host::makeMaterialView(kBackgroundLook.recipe, kBackgroundLook.weighting, boundsOf(view));
     host::setIvar(self, "_backgroundView", background);
     addSubview(view, background);
@@ -28,7 +29,7 @@ id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
 void updateBackgroundView(id self, SEL)
 {
     id background = host::ivar(self, "_backgroundView");
-    setFrame(background, boundsOf(send<id()>(self, SEL_("view"))));
+    setFrame(background, boundsOf(viewOf(self)));
     host::applyMaterialLook(background, kBackgroundLook);
 }
 

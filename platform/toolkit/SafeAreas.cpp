@@ -15,7 +15,6 @@ namespace {
 
 const char kLayoutGuide = 0; // on a view: its safe-area layout guide (strong)
 
-
 CGRect insetBy(CGRect rect, UIEdgeInsets insets)
 {
     return CGRectMake(rect.origin.x + insets.left, rect.origin.y + insets.top,

@@ -30,7 +30,6 @@ T& field(id self, Ivar ivar)
     return object_ivarStorage<T>(self, ivar);
 }
 
-
 CGPoint contentOffset(id self, SEL) { return boundsOf(self).origin; }
 void setContentOffset(id self, SEL, CGPoint offset)
 {

@@ -20,7 +20,6 @@ Controllers children(id self) { return device::objectsOfArray(send<id()>(self, S
 
 bool isNavigation(id controller) { return object_isKindOfClass(controller, UINavigationControllerClass()); }
 
-
 bool isCollapsed(id self, SEL)
 {
     return send<long()>(traitCollectionOf(self), SEL_("userInterfaceIdiom")) == UIUserInterfaceIdiomPhone;

@@ -4,6 +4,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TextMessages.h"
 
 namespace lumiqa {
@@ -15,7 +16,7 @@ id specifierProperty(id specifier, const char* key)
 
 void showSubtitle(id cell, id specifier, const char* linesKey, long absentLines, ZeroLines zero)
 {
-    id label = send<id()>(cell, SEL_("detailTextLabel"));
+    id label = detailTextLabelOf(cell);
     id subtitle = specifierProperty(specifier, "subtitle");
     setText(label, isNSString(subtitle) ? subtitle : NSStr(""));
     long count = listedInteger(specifierProperty(specifier, linesKey)).value_or(absentLines);
@@ -24,6 +25,6 @@ void showSubtitle(id cell, id specifier, const char* linesKey, long absentLines,
     setNumberOfLines(label, count);
 }
 
-void showSubtitleColour(id cell) { setTextColor(send<id()>(cell, SEL_("detailTextLabel")), secondaryLabelColor()); }
+void showSubtitleColour(id cell) { setTextColor(detailTextLabelOf(cell), secondaryLabelColor()); }
 
 } // namespace lumiqa

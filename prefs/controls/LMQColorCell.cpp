@@ -7,10 +7,13 @@
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
+#include "platform/preferences/SpecifierMessages.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -29,7 +32,7 @@ constexpr std::array<const char*, 4> kComponents { "red", "green", "blue", "alph
 
 id swatch(id self) { return send<id()>(self, SEL_("control")); }
 id defaults() { return send<id()>(objc_getClass("NSUserDefaults"), SEL_("standardUserDefaults")); }
-id rowKey(id self) { return specifierProperty(send<id()>(self, SEL_("specifier")), "key"); }
+id rowKey(id self) { return specifierProperty(specifierOf(self), "key"); }
 
 void showSwatch(id self, bool enabled)
 {
@@ -41,7 +44,7 @@ id initWithStyle(id self, SEL cmd, long, id reuseIdentifier, id specifier)
     self = sendSuper<id(long, id, id)>(LMQColorCellClass(), self, cmd, kSubtitleCellStyle, reuseIdentifier, specifier);
     if (!self)
         return nullptr;
-    send<void(id)>(self, SEL_("setAccessoryView:"), swatch(self));
+    setAccessoryView(self, swatch(self));
     showSubtitle(self, specifier, "subtitleLines", 2, ZeroLines::MeansNoLimit);
     return self;
 }
@@ -85,11 +88,10 @@ void selectColor(id self, SEL)
         = adopt(send<id()>(send<id()>(objc_getClass("UIColorPickerViewController"), SEL_("alloc")), SEL_("init")));
     send<void(id)>(picker, SEL_("setDelegate:"), self);
     send<void(bool)>(picker, SEL_("setSupportsAlpha:"), true);
-    send<void(long)>(picker, SEL_("setModalPresentationStyle:"), kPageSheet);
-    send<void(bool)>(picker, SEL_("setModalInPresentation:"), true);
+    setModalPresentationStyle(picker, kPageSheet);
+    setModalInPresentation(picker, true);
     send<void(id)>(picker, SEL_("setSelectedColor:"), send<id()>(self, SEL_("selectedColor")));
-    send<void(id, bool, id)>(send<id()>(self, SEL_("_viewControllerForAncestor")),
-        SEL_("presentViewController:animated:completion:"), picker.get(), true, nullptr);
+    presentViewController(send<id()>(self, SEL_("_viewControllerForAncestor")), picker.get(), true, nullptr);
 }
 
 // A component as the tweak reads it: a number used as it is; a missing entry, one that is not a

@@ -7,9 +7,11 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/preferences/PSSpecifier.h"
+#include "platform/preferences/SpecifierMessages.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -31,7 +33,7 @@ id initWithStyle(id self, SEL cmd, long, id reuseIdentifier, id specifier)
         = sendSuper<id(long, id, id)>(LMQStepperCellClass(), self, cmd, kSubtitleCellStyle, reuseIdentifier, specifier);
     if (!self)
         return nullptr;
-    send<void(id)>(self, SEL_("setAccessoryView:"), stepper(self));
+    setAccessoryView(self, stepper(self));
     showSubtitle(self, specifier, "subtitleLines", 0, ZeroLines::MeansNoLimit);
     showSubtitleColour(self);
     return self;
@@ -91,7 +93,7 @@ double shownValue(id self, id value)
 {
     std::optional<double> number = listedReal(value);
     if (!number || std::isnan(*number))
-        number = listedReal(specifierProperty(send<id()>(self, SEL_("specifier")), "default"));
+        number = listedReal(specifierProperty(specifierOf(self), "default"));
     return number && !std::isnan(*number) ? *number : 0;
 }
 
@@ -105,7 +107,7 @@ void controlChanged(id self, SEL cmd, id sender)
 {
     sendSuper<void(id)>(LMQStepperCellClass(), self, cmd, sender);
     send<void()>(self, SEL_("_updateLabel"));
-    send<void(id)>(self, SEL_("refreshCellContentsWithSpecifier:"), send<id()>(self, SEL_("specifier")));
+    refreshCellContentsWithSpecifier(self, specifierOf(self));
 }
 
 // The title shows the value the stepper holds, which is the stored one kept within the row's
@@ -113,7 +115,7 @@ void controlChanged(id self, SEL cmd, id sender)
 // that holds 30, and the device shows the stepper's value once it has set it.
 void updateLabel(id self, SEL)
 {
-    id specifier = send<id()>(self, SEL_("specifier"));
+    id specifier = specifierOf(self);
     const std::string_view identifier = NSStringView(specifierProperty(specifier, "id"));
     id value = NSNumberWithDouble(valueOf(stepper(self)));
     char number[64];
@@ -122,7 +124,7 @@ void updateLabel(id self, SEL)
     else
         std::snprintf(number, sizeof number, "%ld", send<long()>(value, SEL_("integerValue")));
     const std::string title = std::string(NSStringView(send<id()>(specifier, SEL_("name")))) + ": " + number;
-    setText(send<id()>(self, SEL_("textLabel")), NSStr(title));
+    setText(textLabelOf(self), NSStr(title));
     setNeedsLayout(self);
 }
 

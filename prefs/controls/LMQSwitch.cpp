@@ -89,7 +89,6 @@ void setDelegate(id self, SEL, id delegate)
 
 id thumb(id self) { return send<id()>(self, SEL_("switchThumb")); }
 id track(id self) { return send<id()>(self, SEL_("track")); }
-bool isEnabledFlag(id self) { return isEnabled(self); }
 
 // ---- Drawing -------------------------------------------------------------------------------
 
@@ -112,7 +111,7 @@ void showDisabledColours(id self) { showColours(self, "thumbDisabledTintColor", 
 // gradient over the grey thumb and looks enabled; that is the switch's design, kept as it is.
 void showTargetColours(id self, bool on)
 {
-    if (isEnabledFlag(self)) {
+    if (isEnabled(self)) {
         showStateColours(self, on);
         send<void(bool)>(self, SEL_("setGradientHidden:"), !on);
     } else {
@@ -310,7 +309,7 @@ void willMoveToSuperview(id self, SEL cmd, id superview)
         showStateColours(self, false);
         send<void(bool, bool)>(self, SEL_("setThumbState:animated:"), false, false);
     }
-    if (!isEnabledFlag(self))
+    if (!isEnabled(self))
         showDisabledColours(self);
 }
 
@@ -326,7 +325,7 @@ void tellDelegate(id self)
 
 void tapped(id self, SEL, id)
 {
-    if (!isEnabledFlag(self))
+    if (!isEnabled(self))
         return;
     tellDelegate(self);
     send<void()>(self, SEL_("changeThumbState"));
@@ -344,7 +343,7 @@ float dragDelta(id sender, id event)
 
 void onTouchDragInside(id self, SEL, id sender, id event)
 {
-    if (!isEnabledFlag(self))
+    if (!isEnabled(self))
         return;
     const CGRect frame = frameOf(sender);
     const double x = std::max<double>(
@@ -355,7 +354,7 @@ void onTouchDragInside(id self, SEL, id sender, id event)
 
 void onTouchUpOutsideOrCanceled(id self, SEL, id sender, id event)
 {
-    if (!isEnabledFlag(self))
+    if (!isEnabled(self))
         return;
     const double x = frameOf(sender).origin.x + dragDelta(sender, event);
     const double middle = (frameOf(self).size.width - frameOf(sender).size.width) / 2;

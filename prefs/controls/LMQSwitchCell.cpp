@@ -6,6 +6,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/services/AudioServices.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/TableMessages.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ id initWithStyle(id self, SEL cmd, long, id reuseIdentifier, id specifier)
     self = sendSuper<id(long, id, id)>(LMQSwitchCellClass(), self, cmd, kSubtitleCellStyle, reuseIdentifier, specifier);
     if (!self)
         return nullptr;
-    send<void(id)>(self, SEL_("setAccessoryView:"), send<id()>(self, SEL_("control")));
+    setAccessoryView(self, send<id()>(self, SEL_("control")));
     showRowSubtitle(self, specifier);
     return self;
 }

@@ -20,9 +20,13 @@
 #include "platform/foundation/NSRange.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSURL.h"
+#include "platform/preferences/SpecifierMessages.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -93,7 +97,7 @@ id pin(id view, SEL anchor, id target)
 void placeLinksButton(id self, id cell, id indexPath)
 {
     id button = objc_getAssociatedObject(cell, &kLinksButtonKey);
-    const bool firstRow = send<long()>(indexPath, SEL_("section")) == 0 && send<long()>(indexPath, SEL_("row")) == 0;
+    const bool firstRow = sectionOf(indexPath) == 0 && rowOf(indexPath) == 0;
     if (!firstRow) {
         removeFromSuperview(button);
         objc_setAssociatedObject(cell, &kLinksButtonKey, nullptr, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
@@ -126,8 +130,8 @@ id cellForRow(id self, SEL cmd, id table, id indexPath)
 
 void didSelectRow(id self, SEL, id table, id indexPath)
 {
-    send<void(id, bool)>(table, SEL_("deselectRowAtIndexPath:animated:"), indexPath, false);
-    id specifier = send<id(id)>(self, SEL_("specifierAtIndexPath:"), indexPath);
+    deselectRow(table, indexPath, false);
+    id specifier = specifierAtIndexPath(self, indexPath);
     const std::string_view identifier = NSStringView(specifierProperty(specifier, "id"));
     for (const char* operation : { "twitter", "report", "request", "reset" }) {
         if (identifier == operation) {
@@ -164,10 +168,9 @@ void openLinkSafari(id self, SEL, id url)
         return;
     }
     Ref<Object> controller = adopt(send<id(id)>(send<id()>(controllerClass, SEL_("alloc")), SEL_("initWithURL:"), url));
-    if (send<bool(SEL)>(controller, SEL_("respondsToSelector:"), SEL_("setPreferredControlTintColor:")))
+    if (respondsTo(controller, SEL_("setPreferredControlTintColor:")))
         send<void(id)>(controller, SEL_("setPreferredControlTintColor:"), paneAccentColor());
-    send<void(id, bool, id)>(send<id()>(self, SEL_("navigationController")),
-        SEL_("presentViewController:animated:completion:"), controller.get(), true, nullptr);
+    presentViewController(navigationControllerOf(self), controller.get(), true, nullptr);
 }
 
 struct ReportTexts {
@@ -180,28 +183,24 @@ void askForReport(id self, IssueKind kind)
     const ReportTexts texts = kind == IssueKind::BugReport
         ? ReportTexts { "Please enter a title for new bug report", "Enter bug report title" }
         : ReportTexts { "Please enter a title for new feature request", "Enter feature request title" };
-    id alert = send<id(id, id, long)>(named("UIAlertController"),
-        SEL_("alertControllerWithTitle:message:preferredStyle:"), NSStr(""), NSStr(texts.message), kAlertStyle);
+    id alert = alertControllerWithTitle(NSStr(""), NSStr(texts.message), kAlertStyle);
     const std::string placeholder(texts.placeholder);
-    send<void(id)>(alert, SEL_("addTextFieldWithConfigurationHandler:"), makeObjectBlock([placeholder](id field) {
+    addTextFieldWithConfigurationHandler(alert, makeObjectBlock([placeholder](id field) {
         setPlaceholder(field, NSStr(placeholder));
         send<void(bool)>(field, SEL_("setSecureTextEntry:"), false);
     }));
-    send<void(id)>(alert, SEL_("addAction:"),
-        send<id(id, long, id)>(named("UIAlertAction"), SEL_("actionWithTitle:style:handler:"), NSStr("Cancel"),
-            kCancelActionStyle, nullptr));
+    addAction(alert, alertActionWithTitle(NSStr("Cancel"), kCancelActionStyle, nullptr));
     const Weak<Object> page(self);
     // The alert is gone by the time its action runs; its field is kept for the action.
-    const Ref<Object> field(send<id()>(send<id()>(alert, SEL_("textFields")), SEL_("firstObject")));
-    send<void(id)>(alert, SEL_("addAction:"),
-        send<id(id, long, id)>(named("UIAlertAction"), SEL_("actionWithTitle:style:handler:"), NSStr("Continue"),
-            kDefaultActionStyle, makeObjectBlock([page, field, kind](id) {
-                id link = NSStr(issueReportLink(kind, NSStringView(labelTextOf(field)), currentDeviceFacts()));
-                send<void(id)>(send<id()>(named("UIPasteboard"), SEL_("generalPasteboard")), SEL_("setString:"), link);
-                send<void(id)>(
-                    page.get(), SEL_("openLinkSafari:"), send<id(id)>(named("NSURL"), SEL_("URLWithString:"), link));
-            })));
-    send<void(id, bool, id)>(self, SEL_("presentViewController:animated:completion:"), alert, true, nullptr);
+    const Ref<Object> field(send<id()>(textFieldsOf(alert), SEL_("firstObject")));
+    addAction(
+        alert, alertActionWithTitle(NSStr("Continue"), kDefaultActionStyle, makeObjectBlock([page, field, kind](id) {
+            id link = NSStr(issueReportLink(kind, NSStringView(labelTextOf(field)), currentDeviceFacts()));
+            send<void(id)>(send<id()>(named("UIPasteboard"), SEL_("generalPasteboard")), SEL_("setString:"), link);
+            send<void(id)>(
+                page.get(), SEL_("openLinkSafari:"), send<id(id)>(named("NSURL"), SEL_("URLWithString:"), link));
+        })));
+    presentViewController(self, alert, true, nullptr);
 }
 
 void report(id self, SEL) { askForReport(self, IssueKind::BugReport); }

@@ -11,7 +11,9 @@
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
+#include "platform/preferences/SpecifierMessages.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -54,11 +56,11 @@ void setTitle(id self, SEL cmd, id) { sendSuper<void(id)>(cls(), self, cmd, NSSt
 void viewDidLoad(id self, SEL cmd)
 {
     sendSuper<void()>(cls(), self, cmd);
-    send<void(id)>(self, SEL_("setTitle:"), NSStr(""));
+    setTitle(self, NSStr(""));
     Ref<Object> header = adopt(send<id(CGRect)>(
         send<id()>(named("UIView"), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 200, 80)));
     send<void(id)>(self, SEL_("setHeaderView:"), header.get());
-    send<void(long)>(send<id()>(self, SEL_("navigationItem")), SEL_("setLargeTitleDisplayMode:"), kLargeTitleAlways);
+    send<void(long)>(navigationItemOf(self), SEL_("setLargeTitleDisplayMode:"), kLargeTitleAlways);
     addHeaderLabel(header, pageName(self), 300);
 }
 
@@ -83,8 +85,8 @@ id specifiers(id self, SEL)
         id image = send<id(id, id)>(named("UIImage"), SEL_("systemImageNamed:withConfiguration:"),
             send<id(id)>(symbol, SEL_("objectForKey:"), NSStr("name")), configuration);
         if (image)
-            send<void(id, id)>(specifier, SEL_("setProperty:forKey:"),
-                send<id(id)>(image, SEL_("imageWithTintColor:"), color("systemGreenColor")), NSStr("iconImage"));
+            setPropertyForKey(specifier, send<id(id)>(image, SEL_("imageWithTintColor:"), color("systemGreenColor")),
+                NSStr("iconImage"));
     }
     return list;
 }
@@ -139,7 +141,7 @@ void resetRow(id page, id key, id value)
 {
     if (storeSetting(key, value))
         postSettingsChanged();
-    send<void()>(page, SEL_("reloadSpecifiers"));
+    reloadSpecifiers(page);
 }
 
 } // namespace
@@ -149,7 +151,7 @@ id paneControllerTitle(id, SEL) { return NSStr(""); }
 // The specifier is taken from the page by index path: a row scrolled out of sight has no cell.
 id paneControllerSwipeActions(id self, SEL, id, id indexPath)
 {
-    id specifier = send<id(id)>(self, SEL_("specifierAtIndexPath:"), indexPath);
+    id specifier = specifierAtIndexPath(self, indexPath);
     id key = specifierProperty(specifier, "key");
     if (!isNSString(key))
         return nullptr;

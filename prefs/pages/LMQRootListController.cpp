@@ -15,11 +15,13 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSRange.h"
 #include "platform/foundation/NSString.h"
+#include "platform/preferences/SpecifierMessages.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/services/AudioServices.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
@@ -63,7 +65,7 @@ void activate(const std::vector<id>& constraints)
 void noAutoresizing(id view) { setTranslatesAutoresizingMaskIntoConstraints(view, false); }
 void setLargeTitleAlways(id self)
 {
-    send<void(long)>(send<id()>(self, SEL_("navigationItem")), SEL_("setLargeTitleDisplayMode:"), kLargeTitleAlways);
+    send<void(long)>(navigationItemOf(self), SEL_("setLargeTitleDisplayMode:"), kLargeTitleAlways);
 }
 id paneBundle() { return send<id(id)>(named("NSBundle"), SEL_("bundleWithPath:"), jailbreakRootPath(kBundlePath)); }
 double screenWidth() { return boundsOf(mainScreen()).size.width; }
@@ -110,8 +112,7 @@ void setupButtonMenu(id self, SEL)
     // The platform's bar button item takes no width of its own; the constraints below size it.
     Ref<Object> item
         = adopt(send<id(id)>(send<id()>(named("UIBarButtonItem"), SEL_("alloc")), SEL_("initWithCustomView:"), button));
-    send<void(id)>(
-        send<id()>(self, SEL_("navigationItem")), SEL_("setRightBarButtonItems:"), NSArrayOf({ item.get() }));
+    send<void(id)>(navigationItemOf(self), SEL_("setRightBarButtonItems:"), NSArrayOf({ item.get() }));
     id custom = send<id()>(item, SEL_("customView"));
     setActive(sized(custom, "widthAnchor", 44), true);
     setActive(sized(custom, "heightAnchor", 44), true);
@@ -155,8 +156,8 @@ void viewWillAppear(id self, SEL cmd, bool animated)
 {
     sendSuper<void(bool)>(cls(), self, cmd, animated);
     send<void()>(self, SEL_("setEnableSwitchState"));
-    send<void()>(self, SEL_("reloadSpecifiers"));
-    setTintColor(send<id()>(self, SEL_("view")), paneAccentColor());
+    reloadSpecifiers(self);
+    setTintColor(viewOf(self), paneAccentColor());
     id keyWindow = send<id()>(send<id()>(named("UIApplication"), SEL_("sharedApplication")), SEL_("keyWindow"));
     setTintColor(keyWindow, paneAccentColor());
     addTopBlurBand(self);
@@ -256,7 +257,7 @@ void reset(id self, SEL)
     const Weak<Object> page(self);
     presentResetAlert(self, [page] {
         removeAllSettings();
-        send<void()>(page.get(), SEL_("reloadSpecifiers"));
+        reloadSpecifiers(page.get());
         dispatch_after(dispatch_time(DISPATCH_TIME_NOW, static_cast<std::int64_t>(kResetRelaunchDelay * NSEC_PER_SEC)),
             dispatch_get_main_queue(), [page] { send<void()>(page.get(), SEL_("respring")); });
     });

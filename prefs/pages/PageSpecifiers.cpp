@@ -1,6 +1,7 @@
 #include "prefs/pages/PageSpecifiers.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/preferences/SpecifierMessages.h"
 
 namespace lumiqa {
 
@@ -8,8 +9,7 @@ id loadSpecifiersOnce(id page, const char* name)
 {
     Ivar storage = class_getInstanceVariable(object_getClass(page), "_specifiers");
     if (!object_getIvar(page, storage))
-        object_setIvar(
-            page, storage, send<id(id, id)>(page, SEL_("loadSpecifiersFromPlistName:target:"), NSStr(name), page));
+        object_setIvar(page, storage, loadSpecifiersFromPlistName(page, NSStr(name), page));
     return object_getIvar(page, storage);
 }
 

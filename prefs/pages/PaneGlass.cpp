@@ -5,6 +5,8 @@
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ConstraintMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIFont.h"
@@ -45,16 +47,15 @@ void pinToEdges(id view, id container)
 
 void giveRowGlassAt(id page, id table, id cell, id indexPath, PrismBorders borders)
 {
-    const long rows = send<long(id, long)>(
-        page, SEL_("tableView:numberOfRowsInSection:"), table, send<long()>(indexPath, SEL_("section")));
-    giveRowGlass(cell, send<long()>(indexPath, SEL_("row")), rows, borders);
+    const long rows = send<long(id, long)>(page, SEL_("tableView:numberOfRowsInSection:"), table, sectionOf(indexPath));
+    giveRowGlass(cell, rowOf(indexPath), rows, borders);
 }
 
 void addTopBlurBand(id page)
 {
     if (objc_getAssociatedObject(page, &kTopBlurBandKey))
         return;
-    id view = send<id()>(page, SEL_("view"));
+    id view = viewOf(page);
     id band = makePaneMaterialView("overlayFeatherBlur");
     if (!band || !view)
         return;

@@ -7,8 +7,11 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSString.h"
+#include "platform/preferences/SpecifierMessages.h"
 #include "platform/runtime/Object.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TextMessages.h"
 
 #include <string>
@@ -47,7 +50,7 @@ void collectTexts(id view, nlohmann::json& texts)
 
 nlohmann::json specifierJson(id cell)
 {
-    id specifier = respondsTo(cell, SEL_("specifier")) ? send<id()>(cell, SEL_("specifier")) : nullptr;
+    id specifier = respondsTo(cell, SEL_("specifier")) ? specifierOf(cell) : nullptr;
     if (!specifier)
         return nullptr;
     id properties = respondsTo(specifier, SEL_("properties")) ? send<id()>(specifier, SEL_("properties")) : nullptr;
@@ -65,7 +68,7 @@ nlohmann::json specifierJson(id cell)
 
 nlohmann::json rowJson(id table, long section, long row, DumpIds& ids)
 {
-    id cell = send<id(id)>(table, SEL_("cellForRowAtIndexPath:"), NSIndexPathMake(row, section));
+    id cell = cellForRowAtIndexPath(table, NSIndexPathMake(row, section));
     nlohmann::json texts = nlohmann::json::array();
     if (cell)
         collectTexts(cell, texts);
@@ -74,11 +77,11 @@ nlohmann::json rowJson(id table, long section, long row, DumpIds& ids)
 
 nlohmann::json navigationStackJson(id navigation, DumpIds& ids)
 {
-    id top = send<id()>(navigation, SEL_("topViewController"));
+    id top = topViewControllerOf(navigation);
     nlohmann::json stack = nlohmann::json::array();
-    for (id controller : NSArrayObjects(send<id()>(navigation, SEL_("viewControllers")))) {
+    for (id controller : NSArrayObjects(viewControllersOf(navigation))) {
         stack.push_back({ { "class", object_getClassName(controller) }, { "id", ids.idOf(controller) },
-            { "title", textJson(send<id()>(controller, SEL_("title"))) }, { "top", controller == top } });
+            { "title", textJson(titleOf(controller)) }, { "top", controller == top } });
     }
     return stack;
 }
@@ -88,18 +91,17 @@ nlohmann::json alertJson(id alert, DumpIds& ids)
     id preferred = send<id()>(alert, SEL_("preferredAction"));
     nlohmann::json actions = nlohmann::json::array();
     for (id action : NSArrayObjects(send<id()>(alert, SEL_("actions")))) {
-        actions.push_back({ { "title", textJson(send<id()>(action, SEL_("title"))) },
-            { "style", send<long()>(action, SEL_("style")) }, { "enabled", isEnabled(action) },
-            { "preferred", action == preferred } });
+        actions.push_back({ { "title", textJson(titleOf(action)) }, { "style", send<long()>(action, SEL_("style")) },
+            { "enabled", isEnabled(action) }, { "preferred", action == preferred } });
     }
     nlohmann::json fields = nlohmann::json::array();
-    for (id field : NSArrayObjects(send<id()>(alert, SEL_("textFields")))) {
+    for (id field : NSArrayObjects(textFieldsOf(alert))) {
         nlohmann::json written = textFieldJson(field);
         written["view"] = ids.idOf(field);
         fields.push_back(std::move(written));
     }
     return {
-        { "title", textJson(send<id()>(alert, SEL_("title"))) },
+        { "title", textJson(titleOf(alert)) },
         { "message", textJson(send<id()>(alert, SEL_("message"))) },
         { "style", send<long()>(alert, SEL_("preferredStyle")) },
         { "actions", std::move(actions) },
@@ -113,10 +115,10 @@ nlohmann::json tableJson(id table, DumpIds& ids)
 {
     id source = send<id()>(table, SEL_("dataSource"));
     nlohmann::json sections = nlohmann::json::array();
-    const long sectionCount = send<long()>(table, SEL_("numberOfSections"));
+    const long sectionCount = numberOfSectionsOf(table);
     for (long section = 0; section < sectionCount; ++section) {
         nlohmann::json rows = nlohmann::json::array();
-        const long rowCount = send<long(long)>(table, SEL_("numberOfRowsInSection:"), section);
+        const long rowCount = numberOfRowsInSection(table, section);
         for (long row = 0; row < rowCount; ++row)
             rows.push_back(rowJson(table, section, row, ids));
         sections.push_back({ { "header", sectionTitle(table, source, "tableView:titleForHeaderInSection:", section) },
@@ -131,15 +133,15 @@ nlohmann::json controllerJson(id controller, DumpIds& ids)
     nlohmann::json out {
         { "class", object_getClassName(controller) },
         { "id", ids.idOf(controller) },
-        { "title", textJson(send<id()>(controller, SEL_("title"))) },
-        { "presented", idOrNull(send<id()>(controller, SEL_("presentedViewController")), ids) },
-        { "presenting", idOrNull(send<id()>(controller, SEL_("presentingViewController")), ids) },
+        { "title", textJson(titleOf(controller)) },
+        { "presented", idOrNull(presentedViewControllerOf(controller), ids) },
+        { "presenting", idOrNull(presentingViewControllerOf(controller), ids) },
     };
     if (isKind(controller, "UINavigationController"))
         out["stack"] = navigationStackJson(controller, ids);
     if (isKind(controller, "UISplitViewController")) {
         nlohmann::json children = nlohmann::json::array();
-        for (id child : NSArrayObjects(send<id()>(controller, SEL_("viewControllers"))))
+        for (id child : NSArrayObjects(viewControllersOf(controller)))
             children.push_back(ids.idOf(child));
         out["viewControllers"] = std::move(children);
     }

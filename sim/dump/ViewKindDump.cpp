@@ -9,6 +9,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MTBaseMaterialSettings.h"
 #include "platform/materials/MaterialMessages.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UIImage.h"
@@ -78,7 +79,7 @@ const ViewKind kViewKinds[] = {
     // A UISwitch, or any control with an on state (the pane draws its own switch).
     { "UIControl", "switch",
         [](id view, DumpIds&) -> Written {
-            if (!send<bool(SEL)>(view, SEL_("respondsToSelector:"), SEL_("isOn")))
+            if (!respondsTo(view, SEL_("isOn")))
                 return std::nullopt;
             return switchJson(view);
         } },

@@ -16,6 +16,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/runtime/Object.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/substrate/Substrate.h"
 #include "platform/substrate/TweakLoader.h"
@@ -37,10 +38,7 @@ namespace {
 constexpr double kSceneTouchSeconds = 5;
 constexpr double kFrameSeconds = 1.0 / 60;
 
-bool respondsTo(id object, const char* selector)
-{
-    return object && send<bool(SEL)>(object, SEL_("respondsToSelector:"), sel_registerName(selector));
-}
+bool respondsTo(id object, const char* selector) { return object && respondsTo(object, sel_registerName(selector)); }
 
 // The main screen: its size in points and its pixels per point.
 nlohmann::json screenJson()

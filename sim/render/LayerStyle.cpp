@@ -1,6 +1,7 @@
 #include "sim/render/LayerStyle.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/ColorMessages.h"
@@ -16,8 +17,7 @@ std::optional<Rgba> colourOf(id colour)
     Rgba rgba {};
     if (CGColorGetRGBA(colour, rgba.data()))
         return rgba;
-    if (send<bool(SEL)>(colour, SEL_("respondsToSelector:"), SEL_("getRed:green:blue:alpha:"))
-        && getRGBA(colour, &rgba[0], &rgba[1], &rgba[2], &rgba[3]))
+    if (respondsTo(colour, SEL_("getRed:green:blue:alpha:")) && getRGBA(colour, &rgba[0], &rgba[1], &rgba[2], &rgba[3]))
         return rgba;
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Object.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -33,8 +34,8 @@ std::vector<id> windowsShownWith(id window)
     std::vector<id> shown { window };
     id presented = rootViewControllerOf(window);
     // Each step goes to a different window, lower down the chain of presenters.
-    while (id presenter = send<id()>(presented, SEL_("presentingViewController"))) {
-        id below = windowOf(send<id()>(presenter, SEL_("viewIfLoaded")));
+    while (id presenter = presentingViewControllerOf(presented)) {
+        id below = windowOf(viewIfLoadedOf(presenter));
         if (!below || std::find(shown.begin(), shown.end(), below) != shown.end())
             break;
         shown.insert(shown.begin(), below);

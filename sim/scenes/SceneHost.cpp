@@ -5,6 +5,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Object.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -43,11 +44,11 @@ SceneHost::~SceneHost()
     std::vector<Ref<Object>> presented;
     for (id window : device::allWindows()) {
         id root = rootViewControllerOf(window);
-        if (send<id()>(root, SEL_("presentingViewController")))
+        if (presentingViewControllerOf(root))
             presented.emplace_back(root);
     }
     for (const Ref<Object>& controller : presented)
-        send<void(bool, id)>(controller, SEL_("dismissViewControllerAnimated:completion:"), false, nullptr);
+        dismissViewController(controller, false, nullptr);
 }
 
 void SceneHost::checkSurfaceName(const std::string& bundleIdentifier, const std::string& surface)

@@ -3,8 +3,10 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/runtime/Object.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIControl.h"
@@ -32,10 +34,7 @@ bool isKind(id object, const char* className)
     return object && cls && object_isKindOfClass(object, cls);
 }
 
-bool answers(id object, const char* selector)
-{
-    return object && send<bool(SEL)>(object, SEL_("respondsToSelector:"), sel_registerName(selector));
-}
+bool answers(id object, const char* selector) { return object && respondsTo(object, sel_registerName(selector)); }
 
 // Why a touch could not even begin at `place`.
 TargetError notBegun(const char* what, const TouchPlace& place)
@@ -263,7 +262,7 @@ std::string tapAlertButton(const TargetFinder& finder, const std::string& title)
     for (id window : finder.frontToBack()) {
         id controller = rootViewControllerOf(window);
         if (isKind(controller, "UIAlertController"))
-            return tapAt(finder, finder.find(title, send<id()>(controller, SEL_("view"))));
+            return tapAt(finder, finder.find(title, viewOf(controller)));
     }
     throw TargetError("no alert is shown");
 }

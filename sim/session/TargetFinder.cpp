@@ -5,9 +5,11 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Object.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayoutPass.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -28,10 +30,7 @@ bool isKind(id object, const char* className)
     return object && cls && object_isKindOfClass(object, cls);
 }
 
-bool answers(id object, const char* selector)
-{
-    return object && send<bool(SEL)>(object, SEL_("respondsToSelector:"), sel_registerName(selector));
-}
+bool answers(id object, const char* selector) { return object && respondsTo(object, sel_registerName(selector)); }
 
 std::string textOf(id string) { return string ? std::string(NSStringView(string)) : std::string(); }
 
@@ -162,7 +161,7 @@ std::string TargetFinder::describe(id view) const
     for (id at = view; at; at = superviewOf(at)) {
         if (!isKind(at, "UITableViewCell"))
             continue;
-        const std::string title = answers(at, "textLabel") ? visibleText(send<id()>(at, SEL_("textLabel"))) : "";
+        const std::string title = answers(at, "textLabel") ? visibleText(textLabelOf(at)) : "";
         if (!title.empty() && title != text)
             said += " of the row \"" + title + "\"";
         break;

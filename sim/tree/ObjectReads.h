@@ -1,12 +1,10 @@
 #pragma once
 // Reading a host's objects the way the host itself would, for both the tree dump and the
 // renderer: optional messages asked for first, a view's controller found through the view.
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/runtime/Send.h"
 
 namespace sim {
-
-// respondsToSelector:, sent as the host would ask before reading an optional property.
-bool respondsTo(id object, SEL selector);
 
 // The controller whose view `view` is, or none.
 id controllerOfView(id view);

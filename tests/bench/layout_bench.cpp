@@ -30,6 +30,8 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/runtime/Object.h"
+#include "platform/runtime/ObjectMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIWindow.h"
@@ -164,9 +166,7 @@ std::vector<double> timePasses(const HostScene& scene, long long passes, Pass wh
         Ref<Object> window = makeWindow();
         Ref<Object> built(scene.build());
         // A scene made as a controller lies in the controller's view, which it keeps.
-        id screen = send<bool(Class)>(built, SEL_("isKindOfClass:"), objc_getClass("UIViewController"))
-            ? send<id()>(built, SEL_("view"))
-            : built.get();
+        id screen = isKindOf(built, objc_getClass("UIViewController")) ? viewOf(built) : built.get();
         addSubview(window, screen);
         for (int showing = 0; showing < kShowingPasses; ++showing)
             device::runLayoutPass(window);

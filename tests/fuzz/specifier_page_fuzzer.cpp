@@ -11,6 +11,9 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/preferences/PSListController.h"
+#include "platform/preferences/SpecifierMessages.h"
+#include "platform/runtime/ObjectMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UINavigationController.h"
 
 namespace {
@@ -60,7 +63,7 @@ void useEveryRow(id page, id table)
             id cell = send<id(id, id)>(page, SEL_("tableView:cellForRowAtIndexPath:"), table, path);
             fuzz::check(cell != nullptr, "a row has no cell");
             send<void(id, id)>(page, SEL_("tableView:didSelectRowAtIndexPath:"), table, path);
-            if (send<bool(SEL)>(cell, SEL_("respondsToSelector:"), SEL_("controlChanged:")))
+            if (respondsTo(cell, SEL_("controlChanged:")))
                 send<void(id)>(cell, SEL_("controlChanged:"), send<id()>(cell, SEL_("control")));
         }
     }
@@ -78,18 +81,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Ref<Object> page = adopt(send<id()>(send<id()>(cls, SEL_("alloc")), SEL_("init")));
     const Ref<Object> navigation = adopt(send<id(id)>(
         send<id()>(UINavigationControllerClass(), SEL_("alloc")), SEL_("initWithRootViewController:"), page.get()));
-    send<void(id)>(page, SEL_("setTitle:"), NSStr("Fuzz"));
-    id table = send<id()>(page, SEL_("view"));
-    id list = send<id(id, id)>(page, SEL_("loadSpecifiersFromPlistName:target:"), NSStr("Page"), page.get());
+    setTitle(page, NSStr("Fuzz"));
+    id table = viewOf(page);
+    id list = loadSpecifiersFromPlistName(page, NSStr("Page"), page.get());
     fuzz::check(isNSArray(list), "no list of specifiers");
-    send<void(id)>(page, SEL_("setSpecifiers:"), list);
+    setSpecifiers(page, list);
 
     const long before = actionsSent();
     useEveryRow(page, table);
     fuzz::check(actionsSent() - before <= send<long long()>(list, SEL_("count")), "more actions than rows");
-    fuzz::check(send<id()>(page, SEL_("view")) == table, "the page's view was replaced");
-    fuzz::check(NSStringView(send<id()>(page, SEL_("title"))) == "Fuzz", "the page's title was replaced");
-    fuzz::check(send<id()>(page, SEL_("specifiers")) == list, "the page's rows were replaced");
+    fuzz::check(viewOf(page) == table, "the page's view was replaced");
+    fuzz::check(NSStringView(titleOf(page)) == "Fuzz", "the page's title was replaced");
+    fuzz::check(specifiersOf(page) == list, "the page's rows were replaced");
     send<id(bool)>(navigation, SEL_("popToRootViewControllerAnimated:"), false);
     return 0;
 }

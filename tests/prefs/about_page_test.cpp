@@ -8,6 +8,8 @@
 #include "platform/services/UIPasteboard.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "tests/support/LogLines.h"
 
@@ -37,8 +39,7 @@ std::vector<std::string> titlesOf(id menu)
     std::vector<std::string> titles;
     id children = send<id()>(menu, SEL_("children"));
     for (long long index = 0; index < send<long long()>(children, SEL_("count")); ++index)
-        titles.emplace_back(
-            NSStringView(send<id()>(send<id(long long)>(children, SEL_("objectAtIndex:"), index), SEL_("title"))));
+        titles.emplace_back(NSStringView(titleOf(send<id(long long)>(children, SEL_("objectAtIndex:"), index))));
     return titles;
 }
 
@@ -74,7 +75,7 @@ TEST_F(AboutPage, LinksMenuSitsOnTheFirstRowOnly)
 {
     id page = show(newPage("LMQAboutController"));
     for (int round = 0; round < 3; ++round) {
-        send<void()>(tableOf(page), SEL_("reloadData"));
+        reloadData(tableOf(page));
         settle(page);
     }
     EXPECT_EQ(linksButtons(tableOf(page)).size(), 1U);
@@ -98,7 +99,7 @@ TEST_F(AboutPage, BugReportKeepsTheFormatsFieldsWhateverTheTitle)
     id alert = presented();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(NSStringView(send<id()>(alert, SEL_("message"))), "Please enter a title for new bug report");
-    id field = send<id()>(send<id()>(alert, SEL_("textFields")), SEL_("firstObject"));
+    id field = send<id()>(textFieldsOf(alert), SEL_("firstObject"));
     EXPECT_EQ(NSStringView(placeholderOf(field)), "Enter bug report title");
     setText(field, NSStr("Dock flickers&labels=x #2"));
     ASSERT_TRUE(tapAlertButton("Continue"));

@@ -7,9 +7,12 @@
 
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
+#include "platform/preferences/SpecifierMessages.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -64,7 +67,7 @@ TEST_F(Cells, EachCellShowsItsSubtitleWithItsOwnLineRule)
         id specifier = paneRow("Row", c.cellClass, PSStaticTextCell,
             { { "key", NSStr("someKey") }, { "subtitle", NSStr("What the row does") } });
         if (c.lines)
-            send<void(id, id)>(specifier, SEL_("setProperty:forKey:"), c.lines, NSStr(c.linesKey));
+            setPropertyForKey(specifier, c.lines, NSStr(c.linesKey));
         id cell = cellAt(showPage({ specifier }), 0);
         ASSERT_TRUE(object_isKindOfClass(cell, objc_getClass(c.cellClass)));
         EXPECT_EQ(send<long()>(cell, SEL_("style")), 3);
@@ -79,11 +82,11 @@ TEST_F(Cells, ACellGivenAnotherRowShowsThatRowsSubtitle)
     id second
         = paneRow("Second", "LMQTableCell", PSStaticTextCell, { { "subtitle", NSStr("two") }, { "lines", number(2) } });
     id cell = cellAt(showPage({ first, second }), 0);
-    send<void(id)>(cell, SEL_("setSpecifier:"), second);
-    send<void(id)>(cell, SEL_("refreshCellContentsWithSpecifier:"), second);
+    setSpecifier(cell, second);
+    refreshCellContentsWithSpecifier(cell, second);
     EXPECT_EQ(subtitleText(cell), "two");
     EXPECT_EQ(subtitleLines(cell), 2);
-    EXPECT_EQ(rgbaOf(textColorOf(subtitle(cell))), named("secondaryLabelColor"));
+    EXPECT_EQ(rgbaOf(textColorOf(detailTextLabelOf(cell))), named("secondaryLabelColor"));
 }
 
 // A specifier list is written by hand too: its entries are read by their kind, text as the
@@ -207,13 +210,13 @@ TEST_F(Cells, APlainRowIsNeverLeftHighlightedOrSelected)
     id page = showPage({ paneRow("Links", "LMQTableCell", PSStaticTextCell, { { "subtitle", NSStr("Find us") } }) });
     id cell = cellAt(page, 0);
     send<void(bool, bool)>(cell, SEL_("setHighlighted:animated:"), true, true);
-    send<void(bool, bool)>(cell, SEL_("setSelected:animated:"), true, true);
+    setSelectedAnimated(cell, true, true);
     EXPECT_FALSE(isHighlighted(cell));
     EXPECT_FALSE(isSelected(cell));
     id background = send<id()>(cell, SEL_("selectedBackgroundView"));
     EXPECT_NE(background, nullptr);
     EXPECT_NE(send<id()>(cell, SEL_("selectedBackgroundView")), background);
-    EXPECT_EQ(rgbaOf(textColorOf(subtitle(cell))), named("secondaryLabelColor"));
+    EXPECT_EQ(rgbaOf(textColorOf(detailTextLabelOf(cell))), named("secondaryLabelColor"));
 }
 
 // ---- Stepper row -------------------------------------------------------------------------
@@ -241,7 +244,7 @@ TEST_F(Cells, TheStepperTitleShowsTheValueWholeOrInTenths)
     EXPECT_FALSE(isContinuous(stepper));
     EXPECT_EQ(maximumValueOf(stepper), 30);
     EXPECT_EQ(valueOf(stepper), 6);
-    EXPECT_EQ(rgbaOf(textColorOf(subtitle(cellAt(page, 0)))), named("secondaryLabelColor"));
+    EXPECT_EQ(rgbaOf(textColorOf(detailTextLabelOf(cellAt(page, 0)))), named("secondaryLabelColor"));
 }
 
 // The range is set before the framework shows the stored value, so a value beyond the
@@ -263,8 +266,8 @@ TEST_F(Cells, TheStepperTakesItsRowsRangeBeforeItShowsTheStoredValue)
 
     // The same cell handed from a 0...10 row to a 0...40 row, as the table reuses cells.
     for (id next : { smallRow, radiusRow }) {
-        send<void(id)>(cell, SEL_("setSpecifier:"), next);
-        send<void(id)>(cell, SEL_("refreshCellContentsWithSpecifier:"), next);
+        setSpecifier(cell, next);
+        refreshCellContentsWithSpecifier(cell, next);
     }
     EXPECT_EQ(valueOf(stepper), 35);
     EXPECT_EQ(title(cell), "Icon Radius: 35");
@@ -325,13 +328,13 @@ TEST_F(Cells, AColourRowNeverWrittenShowsTranslucentWhiteAndOpensThePickerOnIt)
     EXPECT_EQ(rgbaOf(backgroundColorOf(swatch)), (std::array<double, 4> { 1, 1, 1, 0.25 }));
 
     ASSERT_TRUE(tapAcross(swatch, 0.5));
-    id picker = send<id()>(page, SEL_("presentedViewController"));
+    id picker = presentedViewControllerOf(page);
     if (!picker)
-        picker = send<id()>(navigation(), SEL_("presentedViewController"));
+        picker = presentedViewControllerOf(navigation());
     ASSERT_TRUE(object_isKindOfClass(picker, objc_getClass("UIColorPickerViewController")));
     EXPECT_EQ(send<id()>(picker, SEL_("delegate")), cell);
     EXPECT_TRUE(send<bool()>(picker, SEL_("supportsAlpha")));
-    EXPECT_EQ(send<long()>(picker, SEL_("modalPresentationStyle")), 1);
+    EXPECT_EQ(modalPresentationStyleOf(picker), 1);
     EXPECT_TRUE(send<bool()>(picker, SEL_("isModalInPresentation")));
     EXPECT_EQ(rgbaOf(send<id()>(picker, SEL_("selectedColor"))), (std::array<double, 4> { 1, 1, 1, 0.25 }));
 
@@ -341,8 +344,8 @@ TEST_F(Cells, AColourRowNeverWrittenShowsTranslucentWhiteAndOpensThePickerOnIt)
     EXPECT_EQ(storedColour(stored("shadowColor")), (std::array<double, 4> { 1, 0, 0, 1 }));
     EXPECT_EQ(rgbaOf(backgroundColorOf(swatch)), (std::array<double, 4> { 1, 0, 0, 1 }));
     EXPECT_EQ(firstEffect(effectKinds(), "notifyPost"), -1);
-    id presented = send<id()>(page, SEL_("presentedViewController"));
-    EXPECT_EQ(presented ? presented : send<id()>(navigation(), SEL_("presentedViewController")), picker);
+    id presented = presentedViewControllerOf(page);
+    EXPECT_EQ(presented ? presented : presentedViewControllerOf(navigation()), picker);
 }
 
 TEST_F(Cells, APickedColourIsStoredWithEachComponentClampedToTheUnitRange)
@@ -393,7 +396,7 @@ TEST_F(Cells, ADisabledColourRowShowsTheSecondaryLabelColour)
     id cell = cellAt(showPage({ colourRow() }), 0);
     send<void(bool)>(cell, SEL_("setCellEnabled:"), false);
     EXPECT_EQ(rgbaOf(backgroundColorOf(control(cell))), named("secondaryLabelColor"));
-    send<void(id)>(cell, SEL_("refreshCellContentsWithSpecifier:"), send<id()>(cell, SEL_("specifier")));
+    refreshCellContentsWithSpecifier(cell, specifierOf(cell));
     EXPECT_EQ(rgbaOf(backgroundColorOf(control(cell))), named("secondaryLabelColor"));
     send<void(bool)>(cell, SEL_("setCellEnabled:"), true);
     EXPECT_EQ(rgbaOf(backgroundColorOf(control(cell))), (std::array<double, 4> { 1, 0, 0, 1 }));

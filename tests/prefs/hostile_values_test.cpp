@@ -5,7 +5,9 @@
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/preferences/PSSpecifier.h"
+#include "platform/preferences/SpecifierMessages.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -59,7 +61,7 @@ void readRows(id page, Shown& shown)
         for (long row = 0; row < rows[section]; ++row) {
             id cell = PanePagesTest::cellAt(page, section, row);
             ASSERT_NE(cell, nullptr) << section << "/" << row;
-            id specifier = send<id()>(cell, SEL_("specifier"));
+            id specifier = specifierOf(cell);
             std::string key(NSStringView(property(specifier, "key")));
             if (key.empty())
                 key = NSStringView(send<id()>(specifier, SEL_("name")));
@@ -72,7 +74,7 @@ void readRows(id page, Shown& shown)
                 EXPECT_TRUE(UIColorGetRGBA(backgroundColorOf(control), rgba.data())) << key;
                 shown.colours[key] = rgba;
             } else {
-                shown.text[key] = NSStringView(labelTextOf(send<id()>(cell, SEL_("textLabel"))));
+                shown.text[key] = NSStringView(labelTextOf(textLabelOf(cell)));
             }
             if (object_isKindOfClass(cell, objc_getClass("LMQStepperCell"))) {
                 const double value = valueOf(control);

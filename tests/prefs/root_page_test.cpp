@@ -4,7 +4,9 @@
 
 #include "platform/foundation/NSNumber.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -92,14 +94,14 @@ TEST_F(RootPage, MasterSwitchShowsTheStoredEnabled)
     EXPECT_TRUE(isOn(send<id()>(page, SEL_("enableSwitch"))));
 
     store("enabled", NSStr("YES")); // written by hand with the wrong kind
-    send<void(bool)>(page, SEL_("viewWillAppear:"), false);
+    viewWillAppear(page, false);
     EXPECT_FALSE(isOn(send<id()>(page, SEL_("enableSwitch"))));
 }
 
 TEST_F(RootPage, RespringButtonRelaunchesAfterThreeQuarters)
 {
     id page = showRoot();
-    id items = send<id()>(send<id()>(page, SEL_("navigationItem")), SEL_("rightBarButtonItems"));
+    id items = send<id()>(navigationItemOf(page), SEL_("rightBarButtonItems"));
     ASSERT_EQ(send<long long()>(items, SEL_("count")), 1);
     id button = send<id()>(send<id()>(items, SEL_("firstObject")), SEL_("customView"));
     const double tapped = device::clockNow();
@@ -115,7 +117,7 @@ TEST_F(RootPage, ResetAllSettingsAsksThenClearsAndRelaunches)
     id page = showRoot();
     ASSERT_TRUE(tapRow(page, 4, 1)) << "Reset All Settings";
     ASSERT_NE(presented(), nullptr);
-    EXPECT_EQ(NSStringView(send<id()>(presented(), SEL_("title"))), "Reset Settings");
+    EXPECT_EQ(NSStringView(titleOf(presented())), "Reset Settings");
     ASSERT_TRUE(tapAlertButton("No"));
     EXPECT_NE(stored("iconEffects"), nullptr);
 
@@ -134,10 +136,10 @@ TEST_F(RootPage, EachRowHasOneGlassShapedForItsPlaceAndOneTopBand)
 {
     id page = showRoot();
     for (int round = 0; round < 3; ++round) {
-        send<void()>(tableOf(page), SEL_("reloadData"));
-        send<void(bool)>(page, SEL_("viewWillAppear:"), false);
+        reloadData(tableOf(page));
+        viewWillAppear(page, false);
     }
-    EXPECT_EQ(directMaterials(send<id()>(page, SEL_("view")), "overlayFeatherBlur"), 1);
+    EXPECT_EQ(directMaterials(viewOf(page), "overlayFeatherBlur"), 1);
     for (long section = 0; section < 5; ++section) {
         const long rows = section == 4 ? 2 : 1;
         for (long row = 0; row < rows; ++row) {

@@ -5,7 +5,9 @@
 #include "platform/foundation/Block.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIContextualAction.h"
 #include "platform/toolkit/UISwipeActionButton.h"
@@ -77,14 +79,14 @@ TEST_F(SectionPages, EachPageShowsItsListUnderItsName)
         id page = show(newPage(expected.className));
         EXPECT_THAT(rowsPerSection(page), ElementsAreArray(expected.rows));
         EXPECT_EQ(send<long()>(page, SEL_("tableViewStyle")), 2);
-        send<void(id)>(page, SEL_("setTitle:"), NSStr("Anything"));
-        EXPECT_EQ(NSStringView(send<id()>(page, SEL_("title"))), "");
+        setTitle(page, NSStr("Anything"));
+        EXPECT_EQ(NSStringView(titleOf(page)), "");
         id header = send<id()>(page, SEL_("headerView"));
         EXPECT_EQ(send<id()>(tableOf(page), SEL_("tableHeaderView")), header);
         id label = send<id(long long)>(send<id()>(header, SEL_("subviews")), SEL_("objectAtIndex:"), 0LL);
         EXPECT_EQ(NSStringView(labelTextOf(label)), expected.pageName);
         EXPECT_EQ(send<double(id, long)>(page, SEL_("tableView:heightForHeaderInSection:"), tableOf(page), 0), 40);
-        EXPECT_EQ(directMaterials(send<id()>(page, SEL_("view")), "overlayFeatherBlur"), 1);
+        EXPECT_EQ(directMaterials(viewOf(page), "overlayFeatherBlur"), 1);
     }
 }
 
@@ -97,7 +99,7 @@ TEST_F(SectionPages, RootRowsOpenTheirPages)
         ASSERT_TRUE(tapRow(root, section, 0));
         settle(root);
         EXPECT_STREQ(object_getClassName(topPage()), expected[section]);
-        send<id(bool)>(navigation(), SEL_("popViewControllerAnimated:"), false);
+        popViewController(navigation(), false);
         settle(root);
     }
 }
@@ -125,7 +127,7 @@ TEST_F(SectionPages, SwipeResetWritesTheDefaultThenNotifies)
         id actions = send<id()>(configuration, SEL_("actions"));
         ASSERT_EQ(send<long long()>(actions, SEL_("count")), 1);
         id action = send<id()>(actions, SEL_("firstObject"));
-        EXPECT_EQ(send<id()>(action, SEL_("title")), nullptr);
+        EXPECT_EQ(titleOf(action), nullptr);
         EXPECT_NE(imageOf(action), nullptr) << "arrow.clockwise";
     }
     ASSERT_TRUE(runSwipeAction(page, kTrailing, 1, 0));
@@ -173,7 +175,7 @@ TEST_F(SectionPages, ReusedCellsKeepOneGlass)
 {
     id page = show(newPage("LMQEffectsController"));
     for (int round = 0; round < 3; ++round)
-        send<void()>(tableOf(page), SEL_("reloadData"));
+        reloadData(tableOf(page));
     const std::vector<long> rows { 2, 3 };
     for (long section = 0; section < 2; ++section)
         for (long row = 0; row < rows[section]; ++row) {

@@ -12,6 +12,8 @@
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/preferences/PSSpecifier.h"
+#include "platform/preferences/SpecifierMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -28,14 +30,12 @@ inline constexpr const char* kPaneNotification = "com.dravik.lumiqa/preferences.
 inline id paneRow(const char* name, const char* cellClass, long cellType,
     std::initializer_list<std::pair<const char*, id>> properties)
 {
-    id specifier = send<id(id, id, SEL, SEL, Class, long, Class)>(PSSpecifierClass(),
-        SEL_("preferenceSpecifierNamed:target:set:get:detail:cell:edit:"), NSStr(name), nullptr, nullptr, nullptr,
-        nullptr, cellType, nullptr);
-    send<void(Class)>(specifier, SEL_("setCellClass:"), objc_getClass(cellClass));
-    send<void(id, id)>(specifier, SEL_("setProperty:forKey:"), NSStr(kPaneDomain), NSStr("defaults"));
-    send<void(id, id)>(specifier, SEL_("setProperty:forKey:"), NSStr(kPaneNotification), NSStr("PostNotification"));
+    id specifier = preferenceSpecifierNamed(NSStr(name), nullptr, nullptr, nullptr, nullptr, cellType, nullptr);
+    setCellClass(specifier, objc_getClass(cellClass));
+    setPropertyForKey(specifier, NSStr(kPaneDomain), NSStr("defaults"));
+    setPropertyForKey(specifier, NSStr(kPaneNotification), NSStr("PostNotification"));
     for (auto [key, value] : properties)
-        send<void(id, id)>(specifier, SEL_("setProperty:forKey:"), value, NSStr(key));
+        setPropertyForKey(specifier, value, NSStr(key));
     return specifier;
 }
 
@@ -64,7 +64,7 @@ protected:
         id page = send<id()>(objc_getClass("PSListController"), SEL_("new"))->autorelease();
         for (id specifier : rows)
             send<void(id)>(specifier, SEL_("setTarget:"), page);
-        send<void(id)>(page, SEL_("setSpecifiers:"), NSArrayOf(rows));
+        setSpecifiers(page, NSArrayOf(rows));
         m_navigation = adopt(send<id(id)>(send<id()>(objc_getClass("UINavigationController"), SEL_("alloc")),
             SEL_("initWithRootViewController:"), page));
         m_window = adopt(send<id(CGRect)>(
@@ -78,13 +78,12 @@ protected:
     static id cellAt(id page, long row)
     {
         layoutIfNeeded(table(page));
-        return send<id(id)>(table(page), SEL_("cellForRowAtIndexPath:"), NSIndexPathMake(row, 0));
+        return cellForRowAtIndexPath(table(page), NSIndexPathMake(row, 0));
     }
     static id control(id cell) { return send<id()>(cell, SEL_("control")); }
-    static id subtitle(id cell) { return send<id()>(cell, SEL_("detailTextLabel")); }
-    static std::string_view subtitleText(id cell) { return NSStringView(labelTextOf(subtitle(cell))); }
-    static long subtitleLines(id cell) { return numberOfLinesOf(subtitle(cell)); }
-    static std::string_view title(id cell) { return NSStringView(labelTextOf(send<id()>(cell, SEL_("textLabel")))); }
+    static std::string_view subtitleText(id cell) { return NSStringView(labelTextOf(detailTextLabelOf(cell))); }
+    static long subtitleLines(id cell) { return numberOfLinesOf(detailTextLabelOf(cell)); }
+    static std::string_view title(id cell) { return NSStringView(labelTextOf(textLabelOf(cell))); }
 
     // Taps `view` at a fraction of its width, at half its height.
     static bool tapAcross(id view, double across)

@@ -13,7 +13,9 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/preferences/SpecifierMessages.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UINavigationController.h"
 #include "platform/toolkit/UIStepper.h"
@@ -86,7 +88,7 @@ protected:
     static id cellAt(id page, long section, long row)
     {
         layoutIfNeeded(tableOf(page));
-        return send<id(id)>(tableOf(page), SEL_("cellForRowAtIndexPath:"), NSIndexPathMake(row, section));
+        return cellForRowAtIndexPath(tableOf(page), NSIndexPathMake(row, section));
     }
     // Taps the middle of a row, as a finger on the table would.
     // The row is scrolled into view first, as a person does before tapping it.
@@ -141,8 +143,7 @@ private:
                     for (auto [key, setter] : { std::pair { "max", "setMaximumValue:" }, { "min", "setMinimumValue:" },
                              { "step", "setStepValue:" } })
                         send<void(double)>(stepper, sel(setter),
-                            send<double()>(
-                                send<id(id)>(specifier, SEL_("propertyForKey:"), NSStr(key)), SEL_("doubleValue")));
+                            send<double()>(propertyForKey(specifier, NSStr(key)), SEL_("doubleValue")));
                     sendSuper<void(id)>(objc_getClass("FixtureStepperCell"), self, cmd, specifier);
                 });
             class_addMethod(

@@ -3,11 +3,12 @@
 // row, sideways by `distance` in a few moves (positive: to the right, revealing the leading
 // actions), and up unless `lift` is false. Returns whether every phase was sent.
 #include "platform/foundation/Geometry.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 
 inline bool swipeRow(id table, id indexPath, double distance, bool lift = true)
 {
-    id cell = send<id(id)>(table, sel("cellForRowAtIndexPath:"), indexPath);
+    id cell = cellForRowAtIndexPath(table, indexPath);
     if (!cell)
         return false;
     const CGRect frame = send<CGRect()>(cell, sel("frame"));

@@ -3,6 +3,7 @@
 // `send`, so no object yields no object and a missing view skips the steps on it.
 #include "tweak/core/KeptClass.h"
 
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/runtime/Send.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ConstraintMessages.h"
@@ -16,9 +17,6 @@ namespace lumiqa {
 
 // Leaves the layer of `view` with no filters at all, so it draws unfiltered.
 inline void removeLayerFilters(id view) { setFilters(layerOf(view), nullptr); }
-
-// Whether `object` is of `cls` or a subclass of it; no for no class, as for no object.
-inline bool isKindOf(id object, Class cls) { return cls && send<bool(Class)>(object, SEL_("isKindOfClass:"), cls); }
 
 // The platform's activateConstraints: for an NSArray stays in sight beside the list form.
 using ::activateConstraints;

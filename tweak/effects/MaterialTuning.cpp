@@ -8,6 +8,7 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MaterialMessages.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Send.h"
 #include "platform/toolkit/LayerMessages.h"
@@ -103,7 +104,7 @@ void retuneRecipeSettings(id layer, id interpolator)
     id finalSettings = finalSettingsOf(interpolator);
     id baseSettings = baseMaterialSettingsOf(finalSettings);
     // No interpolator, final settings or base settings answers no here as well.
-    if (!send<bool(SEL)>(baseSettings, SEL_("respondsToSelector:"), SEL_("setValue:forKey:")))
+    if (!respondsTo(baseSettings, SEL_("setValue:forKey:")))
         return;
     AutoreleasePool pool;
     if (recipeNameText(layer) == "modules") {

@@ -4,6 +4,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/runtime/Send.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/LayerMessages.h"
@@ -35,8 +36,7 @@ id findPrismLayer(id layer)
     id sublayers = send<id()>(layer, SEL_("sublayers"));
     for (long long i = 0, count = send<long long()>(sublayers, SEL_("count")); i < count; ++i) {
         id sublayer = send<id(long long)>(sublayers, SEL_("objectAtIndex:"), i);
-        if (NSStringView(send<id()>(sublayer, SEL_("name"))) == kPrismLayerName
-            && send<bool(Class)>(sublayer, SEL_("isKindOfClass:"), gradientClass))
+        if (NSStringView(send<id()>(sublayer, SEL_("name"))) == kPrismLayerName && isKindOf(sublayer, gradientClass))
             return sublayer;
     }
     return nullptr;

@@ -7,6 +7,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
@@ -36,7 +37,7 @@ void loadView(id self, SEL)
     addSubview(tile,
         host::makeView(
             FCUIAddActivityControlClass(), CGRectMake(kInset, kInset + 2 * (kRowHeight + 6), width, kRowHeight)));
-    send<void(id)>(self, SEL_("setView:"), tile);
+    setView(self, tile);
 }
 
 void viewWillAppear(id self, SEL cmd, bool animated)
@@ -48,7 +49,7 @@ void viewWillAppear(id self, SEL cmd, bool animated)
 void viewDidLayoutSubviews(id self, SEL cmd)
 {
     sendSuper<void()>(FCCCControlCenterModuleClass(), self, cmd);
-    setFrame(host::ivar(self, "_backgroundView"), boundsOf(send<id()>(self, SEL_("view"))));
+    setFrame(host::ivar(self, "_backgroundView"), boundsOf(viewOf(self)));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "hosts/common/HostViews.h"
 
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
@@ -17,7 +18,7 @@ void loadView(id self, SEL)
     id backdrop = host::makeNamedMaterialView("modulesBackground", 1.0, screen);
     host::setIvar(self, "_backdropView", backdrop);
     addSubview(view, backdrop);
-    send<void(id)>(self, SEL_("setView:"), view);
+    setView(self, view);
 }
 
 } // namespace

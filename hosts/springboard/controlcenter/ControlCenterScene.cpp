@@ -11,6 +11,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Ref.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 
 namespace {
@@ -72,11 +73,11 @@ void addFocusModule(id overlay)
     if (!focus)
         return;
     const Ref<Object> module = adopt(send<id()>(send<id()>(focus, SEL_("alloc")), SEL_("init")));
-    send<void(id)>(overlay, SEL_("addChildViewController:"), module.get());
-    id view = send<id()>(module.get(), SEL_("view"));
+    addChildViewController(overlay, module.get());
+    id view = viewOf(module.get());
     setFrame(view, CGRectMake(kLeft, kThirdRow, kTile, kTile));
-    addSubview(send<id()>(overlay, SEL_("view")), view);
-    send<void(id)>(module.get(), SEL_("didMoveToParentViewController:"), overlay);
+    addSubview(viewOf(overlay), view);
+    didMoveToParentViewController(module.get(), overlay);
 }
 
 // Two accessory tiles and a smart container, when the Home bundle gave the process the classes.
@@ -109,7 +110,7 @@ id buildControlCenter()
 {
     id overlay = objc_autorelease(
         send<id()>(send<id()>(CCUIModularControlCenterOverlayViewControllerClass(), SEL_("alloc")), SEL_("init")));
-    id screen = send<id()>(overlay, SEL_("view"));
+    id screen = viewOf(overlay);
     addSubview(screen, connectivityModule());
     addSubview(screen, MRUControlCenterViewMake(CGRectMake(kRight, kFirstRow, kTile, kTile), "Nocturne in Blue"));
     addSubview(

@@ -13,6 +13,7 @@
 #include "platform/materials/MaterialMessages.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/substrate/Substrate.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -36,7 +37,7 @@ id makeHostView(const char* className, CGRect frame)
 id makeHostController(const char* className)
 {
     id controller = objc_autorelease(send<id()>(objc_getClass(className), SEL_("new")));
-    send<id()>(controller, SEL_("view"));
+    viewOf(controller);
     return controller;
 }
 
@@ -248,7 +249,7 @@ TEST_F(HostClasses, ACategoryIconsBackgroundIsInItsViewAndComesBackOnAppearance)
     id category = makeHostController("SBHLibraryCategoryIconViewController");
     id background = backgroundViewOf(category);
     ASSERT_EQ(background, field(category, "_backgroundView"));
-    EXPECT_EQ(superviewOf(background), send<id()>(category, SEL_("view")));
+    EXPECT_EQ(superviewOf(background), viewOf(category));
     id layer = layerOf(background);
     setCornerRadius(layer, 0.0);
     Ref<Object> window = makeWindow();
@@ -312,7 +313,7 @@ TEST(SpringBoardBoot, TheHostsSurfacesHoldWhatTheHomeSurfacesDecorate)
         EXPECT_FALSE(surfaces.count(scene.name)) << "two surfaces named " << scene.name;
         id built = scene.build();
         ASSERT_NE(built, nullptr) << scene.name;
-        id root = isKind(built, "UIViewController") ? send<id()>(built, SEL_("view")) : built;
+        id root = isKind(built, "UIViewController") ? viewOf(built) : built;
         collect(root, surfaces[scene.name].first, surfaces[scene.name].second);
     }
     auto classCount

@@ -4,6 +4,7 @@
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ObjectMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -116,13 +117,13 @@ TEST_F(AttributedStrings, CopiesAreIndependentAndKeepTheirMutability)
     Ref<Object> thawed = adopt(send<id()>(frozen, sel("mutableCopy")));
     EXPECT_EQ(object_getClass(frozen), NSAttributedStringClass());
     EXPECT_EQ(object_getClass(thawed), NSMutableAttributedStringClass());
-    EXPECT_TRUE(send<bool(id)>(frozen, sel("isEqual:"), original));
+    EXPECT_TRUE(isEqual(frozen, original));
 
     send<void(id, id, NSRange)>(
         original, sel("addAttribute:value:range:"), key(), NSNumberWithLongLong(1), NSMakeRange(0, 1));
-    EXPECT_FALSE(send<bool(id)>(frozen, sel("isEqual:"), original));
+    EXPECT_FALSE(isEqual(frozen, original));
     EXPECT_EQ(runsOf(frozen), (Runs { { NSMakeRange(0, 3), -1 } }));
-    EXPECT_FALSE(send<bool(SEL)>(frozen, sel("respondsToSelector:"), sel("addAttribute:value:range:")));
+    EXPECT_FALSE(respondsTo(frozen, sel("addAttribute:value:range:")));
 
     Ref<Object> again = adopt(send<id()>(frozen, sel("copy")));
     EXPECT_EQ(again.get(), frozen.get()); // an immutable string is its own copy

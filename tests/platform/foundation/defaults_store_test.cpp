@@ -5,6 +5,7 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/foundation/internal/ChangeCounters.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -460,8 +461,7 @@ TEST_F(StoredIntegers, AnUnsignedValueReadAsAnObjectShowsAndWritesBackAsItIs)
             = send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), NSStr("iconRadius"), NSStr(kTweakDomain));
         EXPECT_EQ(NSStringView(send<id()>(value, SEL_("description"))), "18446744073709551615");
         EXPECT_STREQ(send<const char*()>(value, SEL_("objCType")), "Q");
-        EXPECT_FALSE(
-            send<bool(id)>(value, SEL_("isEqual:"), NSNumberWithLongLong(std::numeric_limits<long long>::max())));
+        EXPECT_FALSE(isEqual(value, NSNumberWithLongLong(std::numeric_limits<long long>::max())));
         send<void(id, id, id)>(
             defaults(), SEL_("setObject:forKey:inDomain:"), value, NSStr("copied"), NSStr(kTweakDomain));
     }

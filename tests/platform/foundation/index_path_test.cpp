@@ -1,5 +1,7 @@
 // Index paths: section and row kept, equality and hashing by value, ordering by section first.
 #include "platform/foundation/NSIndexPath.h"
+#include "platform/runtime/ObjectMessages.h"
+#include "platform/toolkit/TableMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +15,12 @@ id path(long row, long section)
 TEST(IndexPaths, KeepRowAndSectionAndCompareByValue)
 {
     id made = path(3, 1);
-    EXPECT_EQ(send<long()>(made, sel("row")), 3);
-    EXPECT_EQ(send<long()>(made, sel("section")), 1);
-    EXPECT_TRUE(send<bool(id)>(made, sel("isEqual:"), path(3, 1)));
+    EXPECT_EQ(rowOf(made), 3);
+    EXPECT_EQ(sectionOf(made), 1);
+    EXPECT_TRUE(isEqual(made, path(3, 1)));
     EXPECT_EQ(send<unsigned long()>(made, sel("hash")), send<unsigned long()>(path(3, 1), sel("hash")));
-    EXPECT_FALSE(send<bool(id)>(made, sel("isEqual:"), path(1, 3)));
-    EXPECT_FALSE(send<bool(id)>(made, sel("isEqual:"), nullptr));
+    EXPECT_FALSE(isEqual(made, path(1, 3)));
+    EXPECT_FALSE(isEqual(made, nullptr));
 
     const struct {
         long row, section, otherRow, otherSection, order;

@@ -5,6 +5,7 @@
 #include "platform/foundation/NSSet.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSURL.h"
+#include "platform/runtime/ObjectMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -119,14 +120,13 @@ TEST_F(Values, EqualValuesAreEqualKeys)
     EXPECT_EQ(NSStringView(send<id(id)>(dictionary, sel("objectForKey:"), NSStr("key"))), "c") << "index stays right";
 
     id copy = send<id()>(dictionary, sel("copy"));
-    EXPECT_TRUE(send<bool(id)>(copy, sel("isEqual:"), dictionary));
-    EXPECT_FALSE(send<bool(SEL)>(copy, sel("respondsToSelector:"), sel("setObject:forKey:"))) << "copies are immutable";
+    EXPECT_TRUE(isEqual(copy, dictionary));
+    EXPECT_FALSE(respondsTo(copy, sel("setObject:forKey:"))) << "copies are immutable";
     objc_release(copy);
 
-    EXPECT_TRUE(send<bool(id)>(
-        NSSetOf({ NSStr("a"), NSStr("b"), NSStr("a") }), sel("isEqual:"), NSSetOf({ NSStr("b"), NSStr("a") })));
-    EXPECT_TRUE(send<bool(id)>(NSArrayOf({ NSStr("a"), NSNumberWithLongLong(2) }), sel("isEqual:"),
-        NSArrayOf({ NSStr("a"), NSNumberWithDouble(2) })));
+    EXPECT_TRUE(isEqual(NSSetOf({ NSStr("a"), NSStr("b"), NSStr("a") }), NSSetOf({ NSStr("b"), NSStr("a") })));
+    EXPECT_TRUE(
+        isEqual(NSArrayOf({ NSStr("a"), NSNumberWithLongLong(2) }), NSArrayOf({ NSStr("a"), NSNumberWithDouble(2) })));
 }
 
 TEST_F(Values, FormatsObjectsAndPrintfConversions)

@@ -2,7 +2,10 @@
 // sections, titles, footers and cells, reuse across a reload, and what tapping a row does.
 #include "platform/foundation/NSArray.h"
 #include "platform/preferences/PSSpecifier.h"
+#include "platform/preferences/SpecifierMessages.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UITableView.h"
 #include "tests/support/PaneTest.h"
@@ -15,7 +18,7 @@ std::string text(id string) { return std::string(NSStringView(string)); }
 
 class ListController : public PaneTest {
 protected:
-    static std::string titleOf(id cell) { return text(labelTextOf(send<id()>(cell, SEL_("textLabel")))); }
+    static std::string titleOf(id cell) { return text(labelTextOf(textLabelOf(cell))); }
     static std::string headerOf(id page, long section)
     {
         return text(send<id(id, long)>(page, SEL_("tableView:titleForHeaderInSection:"), tableOf(page), section));
@@ -44,11 +47,11 @@ TEST_F(ListController, ShowsThePlistsRowsInSectionsWithTitlesFootersAndCells)
         { "", "", 0 },
     };
     ASSERT_EQ(send<long()>(page, SEL_("numberOfGroups")), 4);
-    ASSERT_EQ(send<long()>(tableOf(page), SEL_("numberOfSections")), 4);
+    ASSERT_EQ(numberOfSectionsOf(tableOf(page)), 4);
     for (long section = 0; section < 4; ++section) {
         EXPECT_EQ(headerOf(page, section), sections[section].header) << section;
         EXPECT_EQ(footerOf(page, section), sections[section].footer) << section;
-        EXPECT_EQ(send<long(long)>(tableOf(page), SEL_("numberOfRowsInSection:"), section), sections[section].rows);
+        EXPECT_EQ(numberOfRowsInSection(tableOf(page), section), sections[section].rows);
     }
 
     struct Row {
@@ -66,8 +69,7 @@ TEST_F(ListController, ShowsThePlistsRowsInSectionsWithTitlesFootersAndCells)
         id cell = cellAt(page, row.section, row.row);
         EXPECT_STREQ(object_getClassName(cell), row.cellClass) << row.title;
         EXPECT_EQ(titleOf(cell), row.title);
-        EXPECT_EQ(send<id()>(cell, SEL_("specifier")),
-            send<id(id)>(page, SEL_("specifierAtIndexPath:"), NSIndexPathMake(row.row, row.section)));
+        EXPECT_EQ(specifierOf(cell), specifierAtIndexPath(page, NSIndexPathMake(row.row, row.section)));
         EXPECT_TRUE(send<bool()>(cell, SEL_("cellEnabled"))) << row.title;
     }
 
@@ -75,15 +77,14 @@ TEST_F(ListController, ShowsThePlistsRowsInSectionsWithTitlesFootersAndCells)
     id switchCell = cellAt(page, 1, 0);
     EXPECT_TRUE(isOn(controlOf(switchCell)));
     EXPECT_EQ(send<id()>(switchCell, SEL_("accessoryView")), controlOf(switchCell));
-    id specifier = send<id()>(switchCell, SEL_("specifier"));
-    EXPECT_EQ(text(send<id()>(specifier, SEL_("identifier"))), "enabledSwitch");
-    EXPECT_EQ(text(send<id(id)>(specifier, SEL_("propertyForKey:"), NSStr("subtitle"))), "Turns everything on");
+    id specifier = specifierOf(switchCell);
+    EXPECT_EQ(text(identifierOf(specifier)), "enabledSwitch");
+    EXPECT_EQ(text(propertyForKey(specifier, NSStr("subtitle"))), "Turns everything on");
     id stepper = controlOf(cellAt(page, 1, 1));
     EXPECT_EQ(valueOf(stepper), 2.5);
     EXPECT_EQ(maximumValueOf(stepper), 10);
-    EXPECT_EQ(send<double()>(send<id(id)>(send<id()>(cellAt(page, 1, 1), SEL_("specifier")), SEL_("propertyForKey:"),
-                                 NSStr(PSControlMaximumKey)),
-                  SEL_("doubleValue")),
+    EXPECT_EQ(send<double()>(
+                  propertyForKey(specifierOf(cellAt(page, 1, 1)), NSStr(PSControlMaximumKey)), SEL_("doubleValue")),
         10);
 }
 
@@ -91,15 +92,15 @@ TEST_F(ListController, ReloadingAsksForTheSpecifiersAgainAndReusesTheCells)
 {
     id page = showRootPage();
     const Ref<Object> cell(cellAt(page, 1, 0));
-    const Ref<Object> before(send<id()>(page, SEL_("specifiers")));
+    const Ref<Object> before(specifiersOf(page));
     store("enabled", NSNumberWithBool(false));
 
-    send<void()>(page, SEL_("reloadSpecifiers"));
-    id after = send<id()>(page, SEL_("specifiers"));
+    reloadSpecifiers(page);
+    id after = specifiersOf(page);
     ASSERT_TRUE(isNSArray(after));
     EXPECT_NE(after, before.get()) << "the storage was emptied, so the page loaded its plist again";
     EXPECT_EQ(cellAt(page, 1, 0), cell.get()) << "the same switch cell, handed out again";
-    EXPECT_EQ(send<id()>(cell, SEL_("specifier")), send<id(long long)>(after, SEL_("objectAtIndex:"), 2));
+    EXPECT_EQ(specifierOf(cell), send<id(long long)>(after, SEL_("objectAtIndex:"), 2));
     EXPECT_FALSE(isOn(controlOf(cell))) << "a shown row reads its value afresh";
 }
 
@@ -113,7 +114,7 @@ TEST_F(ListController, APageChoosesItsTableStyle)
         return made;
     }();
     id page = send<id()>(inset, SEL_("new"))->autorelease();
-    EXPECT_EQ(send<long()>(send<id()>(page, SEL_("view")), SEL_("style")), UITableViewStyleInsetGrouped);
+    EXPECT_EQ(send<long()>(viewOf(page), SEL_("style")), UITableViewStyleInsetGrouped);
     EXPECT_EQ(send<id()>(page, SEL_("bundle")), nullptr) << "a class of the test binary: the main bundle, none here";
 }
 
@@ -121,10 +122,10 @@ TEST_F(ListController, ALinkRowPushesItsDetailPageWithTheRowsSpecifier)
 {
     id page = showRootPage();
     ASSERT_TRUE(tapRow(page, 2, 0));
-    id top = send<id()>(navigation(), SEL_("topViewController"));
+    id top = topViewControllerOf(navigation());
     ASSERT_NE(top, page);
     EXPECT_STREQ(object_getClassName(top), "FixtureDetailController");
-    EXPECT_EQ(send<id()>(top, SEL_("specifier")), send<id()>(cellAt(page, 2, 0), SEL_("specifier")));
+    EXPECT_EQ(specifierOf(top), specifierOf(cellAt(page, 2, 0)));
     EXPECT_EQ(send<long()>(top, SEL_("numberOfGroups")), 1);
     EXPECT_EQ(text(send<id(id, long)>(top, SEL_("tableView:titleForHeaderInSection:"), tableOf(top), 0L)), "Detail");
     EXPECT_EQ(send<id()>(tableOf(page), SEL_("indexPathForSelectedRow")), nullptr) << "the tapped row is deselected";
@@ -138,16 +139,15 @@ TEST_F(ListController, AButtonRowSendsItsActionToItsTargetAndOtherRowsDoNothing)
 
     ASSERT_TRUE(tapRow(page, 0, 0));
     EXPECT_EQ(send<long()>(page, SEL_("resetCount")), 1);
-    EXPECT_EQ(send<id()>(navigation(), SEL_("topViewController")), page);
+    EXPECT_EQ(topViewControllerOf(navigation()), page);
     EXPECT_TRUE(device::systemLogLines().empty());
 }
 
 TEST_F(ListController, APlistNamesOnlyThePanesOwnActions)
 {
     id page = showRootPage();
-    send<void(id)>(page, SEL_("setTitle:"), NSStr("Fixture"));
-    send<void(id)>(page, SEL_("setSpecifiers:"),
-        send<id(id, id)>(page, SEL_("loadSpecifiersFromPlistName:target:"), NSStr("Actions"), page));
+    setTitle(page, NSStr("Fixture"));
+    setSpecifiers(page, loadSpecifiersFromPlistName(page, NSStr("Actions"), page));
     const id table = tableOf(page);
     device::clearSystemLogForTesting();
 
@@ -177,9 +177,9 @@ TEST_F(ListController, APlistNamesOnlyThePanesOwnActions)
         EXPECT_TRUE(logHas(row.logged)) << row.logged;
     }
     EXPECT_EQ(send<long()>(page, SEL_("resetCount")), 2);
-    EXPECT_EQ(send<id()>(page, SEL_("view")), table);
-    EXPECT_EQ(text(send<id()>(page, SEL_("title"))), "Fixture");
-    EXPECT_EQ(send<id()>(navigation(), SEL_("topViewController")), page);
+    EXPECT_EQ(viewOf(page), table);
+    EXPECT_EQ(text(::titleOf(page)), "Fixture");
+    EXPECT_EQ(topViewControllerOf(navigation()), page);
 }
 
 } // namespace

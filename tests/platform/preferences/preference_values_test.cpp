@@ -4,7 +4,9 @@
 #include "platform/foundation/DarwinNotify.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/preferences/SpecifierMessages.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "tests/support/ForkedChild.h"
 #include "tests/support/PaneTest.h"
@@ -147,9 +149,9 @@ TEST_F(PreferenceValues, ASwitchTapIsStoredThenAnnouncedSoAnotherProcessReadsThe
 TEST_F(PreferenceValues, ShowingAValueIsNotTakenForAUsersChange)
 {
     id page = showRootPage();
-    id specifier = send<id()>(cellAt(page, 1, 0), SEL_("specifier"));
-    send<void(Class)>(specifier, SEL_("setCellClass:"), echoingSwitchCellClass());
-    send<void()>(tableOf(page), SEL_("reloadData"));
+    id specifier = specifierOf(cellAt(page, 1, 0));
+    setCellClass(specifier, echoingSwitchCellClass());
+    reloadData(tableOf(page));
     id cell = cellAt(page, 1, 0);
     ASSERT_STREQ(object_getClassName(cell), "FixtureEchoingSwitchCell");
     EXPECT_TRUE(isOn(controlOf(cell))) << "the default, shown";
@@ -189,7 +191,7 @@ TEST_F(PreferenceValues, AStoredValueOfTheWrongKindReadsAsAbsent)
 
     store("enabled", NSNumberWithBool(false));
     store("radius", NSNumberWithLongLong(7)); // any number will do for a number
-    send<void()>(page, SEL_("reloadSpecifiers"));
+    reloadSpecifiers(page);
     EXPECT_FALSE(isOn(controlOf(cellAt(page, 1, 0))));
     EXPECT_EQ(valueOf(controlOf(cellAt(page, 1, 1))), 7);
 }
@@ -198,8 +200,7 @@ TEST_F(PreferenceValues, ADefaultOfTheWrongKindReadsAsAbsent)
 {
     store("radius", NSNumberWithLongLong(4));
     id page = showRootPage();
-    send<void(id)>(page, SEL_("setSpecifiers:"),
-        send<id(id, id)>(page, SEL_("loadSpecifiersFromPlistName:target:"), NSStr("WrongDefaults"), page));
+    setSpecifiers(page, loadSpecifiersFromPlistName(page, NSStr("WrongDefaults"), page));
 
     EXPECT_EQ(valueOf(controlOf(cellAt(page, 0, 0))), 4) << "the stored value, not the text";
     EXPECT_EQ(valueOf(controlOf(cellAt(page, 0, 1))), 0) << "no value at all";
@@ -237,8 +238,7 @@ TEST_F(PreferenceValues, AFailedWriteIsLoggedPostsNothingAndTheRowShowsTheStored
     // A value the store refuses (not a property-list value) is not reported stored either.
     device::clearSystemLogForTesting();
     id view = send<id()>(UIViewClass(), SEL_("new"))->autorelease();
-    send<void(id, id)>(
-        page, SEL_("setPreferenceValue:specifier:"), view, send<id()>(cellAt(page, 1, 0), SEL_("specifier")));
+    send<void(id, id)>(page, SEL_("setPreferenceValue:specifier:"), view, specifierOf(cellAt(page, 1, 0)));
     EXPECT_EQ(described(stored("enabled")), "absent");
     EXPECT_TRUE(logHas("the defaults refused the value for enabled in com.lumiqa.fixture"));
     EXPECT_EQ(postsSeen(), 0);

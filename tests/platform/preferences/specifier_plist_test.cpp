@@ -2,6 +2,9 @@
 // pages and actions that do not fit: none gives rows it should not, none stops the process.
 #include "platform/foundation/NSArray.h"
 #include "platform/preferences/PSSpecifier.h"
+#include "platform/preferences/SpecifierMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/PaneTest.h"
 
@@ -23,16 +26,16 @@ class BadPlists : public PaneTest, public ::testing::WithParamInterface<BadPlist
 TEST_P(BadPlists, GiveNoRowsAndOneLogLineNamingTheFile)
 {
     id page = showRootPage();
-    id list = send<id(id, id)>(page, SEL_("loadSpecifiersFromPlistName:target:"), NSStr(GetParam().name), page);
+    id list = loadSpecifiersFromPlistName(page, NSStr(GetParam().name), page);
     ASSERT_TRUE(isNSArray(list));
     EXPECT_EQ(send<long long()>(list, SEL_("count")), 0);
     ASSERT_EQ(device::systemLogLines().size(), 1U);
     EXPECT_TRUE(logHas(std::string(GetParam().name) + ".plist")) << device::systemLogLines().front();
     EXPECT_TRUE(logHas(GetParam().why)) << device::systemLogLines().front();
 
-    send<void(id)>(page, SEL_("setSpecifiers:"), list);
+    setSpecifiers(page, list);
     EXPECT_EQ(send<long()>(page, SEL_("numberOfGroups")), 0);
-    EXPECT_EQ(send<long()>(tableOf(page), SEL_("numberOfSections")), 0);
+    EXPECT_EQ(numberOfSectionsOf(tableOf(page)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadPlists,
@@ -44,27 +47,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadPlists,
 TEST_F(PaneTest, RowsNamingNoFittingClassPageOrActionFallBackAndAreLogged)
 {
     id page = showRootPage();
-    id list = send<id(id, id)>(page, SEL_("loadSpecifiersFromPlistName:target:"), NSStr("Odd"), page);
+    id list = loadSpecifiersFromPlistName(page, NSStr("Odd"), page);
     ASSERT_EQ(send<long long()>(list, SEL_("count")), 7);
     for (const char* fragment : { "cellClass NoSuchCell names no PSTableCell class; using the framework's cell",
              "cellClass NSString names no PSTableCell class", "detail NoSuchPage names no UIViewController class",
              "unknown cell PSTwistCell", "dropping key", "dropping min" })
         EXPECT_TRUE(logHas(fragment)) << fragment;
 
-    send<void(id)>(page, SEL_("setSpecifiers:"), list);
+    setSpecifiers(page, list);
     EXPECT_STREQ(object_getClassName(cellAt(page, 0, 0)), "PSSwitchTableCell");
     EXPECT_STREQ(object_getClassName(cellAt(page, 0, 1)), "PSSwitchTableCell");
     id unknown = send<id(long long)>(list, SEL_("objectAtIndex:"), 5);
     EXPECT_EQ(send<long()>(unknown, SEL_("cellType")), PSStaticTextCell);
     id wrongKinds = send<id(long long)>(list, SEL_("objectAtIndex:"), 6);
-    EXPECT_EQ(send<id(id)>(wrongKinds, SEL_("propertyForKey:"), NSStr("key")), nullptr);
-    EXPECT_EQ(send<id(id)>(wrongKinds, SEL_("propertyForKey:"), NSStr(PSControlMinimumKey)), nullptr);
+    EXPECT_EQ(propertyForKey(wrongKinds, NSStr("key")), nullptr);
+    EXPECT_EQ(propertyForKey(wrongKinds, NSStr(PSControlMinimumKey)), nullptr);
 
     // Tapping them: no page to push, an action of another shape, an action not answered.
     device::clearSystemLogForTesting();
     for (long row : { 2L, 3L, 4L })
         ASSERT_TRUE(tapRow(page, 0, row)) << row;
-    EXPECT_EQ(send<id()>(navigation(), SEL_("topViewController")), page);
+    EXPECT_EQ(topViewControllerOf(navigation()), page);
     EXPECT_TRUE(logHas("not sending the action view"));
     EXPECT_TRUE(logHas("not sending the action noSuchAction"));
 

@@ -1,3 +1,4 @@
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/runtime/Send.h"
 #include "tests/support/UniqueNames.h"
 
@@ -47,16 +48,15 @@ TEST(Classes, IntrospectionThroughMessages)
 
     EXPECT_EQ(send<Class()>(object, sel("class")), derived);
     EXPECT_EQ(send<Class()>(derived, sel("class")), derived) << "+class is the class itself";
-    EXPECT_TRUE(send<bool(Class)>(object, sel("isKindOfClass:"), base));
-    EXPECT_TRUE(send<bool(Class)>(object, sel("isKindOfClass:"), root));
+    EXPECT_TRUE(isKindOf(object, base));
+    EXPECT_TRUE(isKindOf(object, root));
     EXPECT_FALSE(send<bool(Class)>(object, sel("isMemberOfClass:"), base));
     EXPECT_TRUE(send<bool(Class)>(object, sel("isMemberOfClass:"), derived));
-    EXPECT_FALSE(send<bool(Class)>(object, sel("isKindOfClass:"), nullptr));
-    EXPECT_TRUE(send<bool(SEL)>(object, sel("respondsToSelector:"), sel("init")));
-    EXPECT_FALSE(send<bool(SEL)>(object, sel("respondsToSelector:"), sel("noSuchThing")));
-    EXPECT_TRUE(send<bool(SEL)>(derived, sel("respondsToSelector:"), sel("alloc"))) << "classes answer class methods";
-    EXPECT_TRUE(send<bool(SEL)>(derived, sel("respondsToSelector:"), sel("isEqual:")))
-        << "and the root's instance methods";
+    EXPECT_FALSE(isKindOf(object, nullptr));
+    EXPECT_TRUE(respondsTo(object, sel("init")));
+    EXPECT_FALSE(respondsTo(object, sel("noSuchThing")));
+    EXPECT_TRUE(respondsTo(derived, sel("alloc"))) << "classes answer class methods";
+    EXPECT_TRUE(respondsTo(derived, sel("isEqual:"))) << "and the root's instance methods";
 }
 
 TEST(Classes, SelectorsAreInterned)

@@ -9,6 +9,8 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/runtime/ObjectMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIButton.h"
@@ -94,18 +96,18 @@ TEST_F(SafariServices, ControllerComesWithTheFrameworkAndPresentsFromAPage)
         send<id()>(safari, SEL_("alloc")), SEL_("initWithURL:"), NSURLWithString("https://example.invalid/donate"))
                         ->autorelease();
     ASSERT_NE(controller, nullptr);
-    ASSERT_TRUE(send<bool(SEL)>(controller, SEL_("respondsToSelector:"), SEL_("setPreferredControlTintColor:")));
+    ASSERT_TRUE(respondsTo(controller, SEL_("setPreferredControlTintColor:")));
     id accent = UIColorWithRGBA(0.6, 0.2, 0.9, 1);
     send<void(id)>(controller, SEL_("setPreferredControlTintColor:"), accent);
     EXPECT_EQ(send<id()>(controller, SEL_("preferredControlTintColor")), accent);
 
-    send<void(id, bool, id)>(page, SEL_("presentViewController:animated:completion:"), controller, true, nullptr);
-    EXPECT_EQ(send<id()>(page, SEL_("presentedViewController")), controller);
-    id view = send<id()>(controller, SEL_("view"));
+    presentViewController(page, controller, true, nullptr);
+    EXPECT_EQ(presentedViewControllerOf(page), controller);
+    id view = viewOf(controller);
     EXPECT_NE(windowOf(view), nullptr);
     EXPECT_EQ(NSStringView(labelTextOf(subviewOfClass(view, UILabelClass()))), "https://example.invalid/donate");
     id done = subviewOfClass(view, UIButtonClass());
-    EXPECT_TRUE(send<bool(id)>(tintColorOf(done), SEL_("isEqual:"), accent)) << "Done in the accent";
+    EXPECT_TRUE(isEqual(tintColorOf(done), accent)) << "Done in the accent";
 
     const std::vector<device::Effect> effects = device::recordedEffects();
     ASSERT_EQ(effects.size(), 2U);
@@ -119,7 +121,7 @@ TEST_F(SafariServices, ControllerComesWithTheFrameworkAndPresentsFromAPage)
     const CGRect frame = frameOf(done);
     EXPECT_TRUE(device::simulateTap(
         view, CGPointMake(frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2)));
-    EXPECT_EQ(send<id()>(page, SEL_("presentedViewController")), nullptr) << "Done dismisses";
+    EXPECT_EQ(presentedViewControllerOf(page), nullptr) << "Done dismisses";
 
     id notWeb = send<id(id)>(send<id()>(safari, SEL_("alloc")), SEL_("initWithURL:"), NSURLWithString("prefs:root=x"));
     EXPECT_EQ(notWeb, nullptr);

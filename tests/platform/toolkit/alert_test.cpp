@@ -6,6 +6,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIAlertAction.h"
@@ -45,20 +46,15 @@ protected:
 
     static id alert(const char* title, const char* message, long style = UIAlertControllerStyleAlert)
     {
-        return send<id(id, id, long)>(UIAlertControllerClass(),
-            SEL_("alertControllerWithTitle:message:preferredStyle:"), NSStr(title), NSStr(message), style);
+        return alertControllerWithTitle(NSStr(title), NSStr(message), style);
     }
     static id action(const char* title, long style, id handler = nullptr)
     {
-        return send<id(id, long, id)>(
-            UIAlertActionClass(), SEL_("actionWithTitle:style:handler:"), NSStr(title), style, handler);
+        return alertActionWithTitle(NSStr(title), style, handler);
     }
     static std::string_view text(id object) { return NSStringView(labelTextOf(object)); }
     // The alert's panel: the one view its view holds.
-    static id panelOf(id alert)
-    {
-        return send<id()>(send<id()>(send<id()>(alert, SEL_("view")), SEL_("subviews")), SEL_("firstObject"));
-    }
+    static id panelOf(id alert) { return send<id()>(send<id()>(viewOf(alert), SEL_("subviews")), SEL_("firstObject")); }
     static std::vector<Ref<Object>> shown(id alert, Class kind)
     {
         std::vector<Ref<Object>> found;
@@ -78,7 +74,7 @@ protected:
     }
     void present(id alert)
     {
-        send<void(id, bool, id)>(presenter, SEL_("presentViewController:animated:completion:"), alert, true, nullptr);
+        presentViewController(presenter, alert, true, nullptr);
         RunLoop::main().runUntilIdle();
     }
     static bool tap(id button) { return device::simulateTap(button, { 10, 10 }); }
@@ -98,7 +94,7 @@ TEST_F(Alerts, ActionsKeepTheirTitleStyleAndEnabledFlag)
              { "Cancel", UIAlertActionStyleCancel }, { "Delete", UIAlertActionStyleDestructive } }) {
         SCOPED_TRACE(c.title);
         id made = action(c.title, c.style);
-        EXPECT_EQ(NSStringView(send<id()>(made, SEL_("title"))), c.title);
+        EXPECT_EQ(NSStringView(titleOf(made)), c.title);
         EXPECT_EQ(send<long()>(made, SEL_("style")), c.style);
         EXPECT_TRUE(isEnabled(made));
         setEnabled(made, false);
@@ -110,18 +106,17 @@ TEST_F(Alerts, ShowTheirTextsFieldsAndOneButtonPerActionInOrder)
 {
     id sheet = alert("Remove", "This cannot be undone.", UIAlertControllerStyleActionSheet);
     id remove = action("Remove", UIAlertActionStyleDestructive);
-    send<void(id)>(sheet, SEL_("addAction:"), remove);
-    send<void(id)>(sheet, SEL_("addAction:"), action("Cancel", UIAlertActionStyleCancel));
-    send<void(id)>(sheet, SEL_("addTextFieldWithConfigurationHandler:"), nullptr);
-    EXPECT_EQ(send<long long()>(send<id()>(sheet, SEL_("textFields")), SEL_("count")), 0LL)
-        << "an action sheet has no text fields";
+    addAction(sheet, remove);
+    addAction(sheet, action("Cancel", UIAlertActionStyleCancel));
+    addTextFieldWithConfigurationHandler(sheet, nullptr);
+    EXPECT_EQ(send<long long()>(textFieldsOf(sheet), SEL_("count")), 0LL) << "an action sheet has no text fields";
     send<void(id)>(sheet, SEL_("setPreferredAction:"), remove);
     EXPECT_EQ(send<id()>(sheet, SEL_("preferredAction")), remove);
     send<void(id)>(sheet, SEL_("setPreferredAction:"), action("Elsewhere", UIAlertActionStyleDefault));
     EXPECT_EQ(send<id()>(sheet, SEL_("preferredAction")), remove) << "only one of its own actions";
 
     EXPECT_EQ(send<long()>(sheet, SEL_("preferredStyle")), long { UIAlertControllerStyleActionSheet });
-    EXPECT_EQ(NSStringView(send<id()>(sheet, SEL_("title"))), "Remove");
+    EXPECT_EQ(NSStringView(titleOf(sheet)), "Remove");
     EXPECT_EQ(NSStringView(send<id()>(sheet, SEL_("message"))), "This cannot be undone.");
     const std::vector<Ref<Object>> labels = shown(sheet, UILabelClass());
     ASSERT_EQ(labels.size(), 2U);
@@ -132,13 +127,12 @@ TEST_F(Alerts, ShowTheirTextsFieldsAndOneButtonPerActionInOrder)
     EXPECT_EQ(NSStringView(currentTitleOf(buttons[0])), "Remove");
     EXPECT_EQ(NSStringView(currentTitleOf(buttons[1])), "Cancel");
 
-    send<void(id)>(sheet, SEL_("addAction:"), action("Later", UIAlertActionStyleDefault));
+    addAction(sheet, action("Later", UIAlertActionStyleDefault));
     EXPECT_NE(button(sheet, "Later"), nullptr) << "an action added after loading gets its button";
     const CGRect last = frameOf(button(sheet, "Later"));
     const CGRect panel = frameOf(panelOf(sheet));
     EXPECT_EQ(last.origin.y + last.size.height, panel.size.height) << "the buttons end the panel";
-    EXPECT_EQ(
-        panel.origin.y + panel.size.height, boundsOf(send<id()>(sheet, SEL_("view"))).size.height - 34 - kAlertSheetGap)
+    EXPECT_EQ(panel.origin.y + panel.size.height, boundsOf(viewOf(sheet)).size.height - 34 - kAlertSheetGap)
         << "an action sheet sits just above the home indicator";
 }
 
@@ -161,10 +155,10 @@ TEST_F(Alerts, PanelWrapsItsTextsWholeAndSetsOutItsButtonsByWhatFits)
         SCOPED_TRACE(c.what);
         id question = alert("Reset Settings", c.message);
         for (const char* title : c.actions)
-            send<void(id)>(question, SEL_("addAction:"), action(title, UIAlertActionStyleDefault));
+            addAction(question, action(title, UIAlertActionStyleDefault));
         present(question);
         const CGRect panel = frameOf(panelOf(question));
-        const CGRect screen = boundsOf(send<id()>(question, SEL_("view")));
+        const CGRect screen = boundsOf(viewOf(question));
         EXPECT_EQ(panel.size.width, kAlertWidth);
         EXPECT_DOUBLE_EQ(panel.origin.x, (screen.size.width - kAlertWidth) / 2);
         EXPECT_DOUBLE_EQ(panel.origin.y, (screen.size.height - panel.size.height) / 2) << "centred";
@@ -198,7 +192,7 @@ TEST_F(Alerts, PanelWrapsItsTextsWholeAndSetsOutItsButtonsByWhatFits)
             }
         }
         EXPECT_EQ(separators, c.sideBySide ? 2U : buttons.size()) << "a hairline above each row, between halves";
-        send<void(bool, id)>(question, SEL_("dismissViewControllerAnimated:completion:"), false, nullptr);
+        dismissViewController(question, false, nullptr);
     }
 }
 
@@ -206,22 +200,22 @@ TEST_F(Alerts, ATextFieldAnsweredIsReadByTheHandlerAfterTheAlertIsDismissed)
 {
     id rename = alert("Rename", "Enter a name.");
     std::vector<std::string> heard;
-    send<void(id)>(rename, SEL_("addTextFieldWithConfigurationHandler:"), makeObjectBlock([&](id field) {
+    addTextFieldWithConfigurationHandler(rename, makeObjectBlock([&](id field) {
         setPlaceholder(field, NSStr("Name"));
         heard.emplace_back("configured");
     }));
     id save = action("Save", UIAlertActionStyleDefault, makeObjectBlock([&, rename](id chosen) {
-        EXPECT_EQ(NSStringView(send<id()>(chosen, SEL_("title"))), "Save");
-        EXPECT_EQ(send<id()>(rename, SEL_("presentingViewController")), nullptr) << "dismissed first";
-        id field = send<id()>(send<id()>(rename, SEL_("textFields")), SEL_("firstObject"));
+        EXPECT_EQ(NSStringView(titleOf(chosen)), "Save");
+        EXPECT_EQ(presentingViewControllerOf(rename), nullptr) << "dismissed first";
+        id field = send<id()>(textFieldsOf(rename), SEL_("firstObject"));
         heard.emplace_back("saved " + std::string(text(field)));
     }));
-    send<void(id)>(rename, SEL_("addAction:"), save);
-    send<void(id)>(rename, SEL_("addAction:"), action("Cancel", UIAlertActionStyleCancel));
+    addAction(rename, save);
+    addAction(rename, action("Cancel", UIAlertActionStyleCancel));
     EXPECT_EQ(heard, (std::vector<std::string> { "configured" }));
 
     present(rename);
-    id field = send<id()>(send<id()>(rename, SEL_("textFields")), SEL_("firstObject"));
+    id field = send<id()>(textFieldsOf(rename), SEL_("firstObject"));
     ASSERT_TRUE(object_isKindOfClass(field, UITextFieldClass()));
     EXPECT_EQ(NSStringView(placeholderOf(field)), "Name");
     EXPECT_EQ(shown(rename, UITextFieldClass()).size(), 1U);
@@ -229,7 +223,7 @@ TEST_F(Alerts, ATextFieldAnsweredIsReadByTheHandlerAfterTheAlertIsDismissed)
 
     setText(field, NSStr("Ada"));
     EXPECT_TRUE(tap(button(rename, "Save")));
-    EXPECT_EQ(send<id()>(presenter, SEL_("presentedViewController")), nullptr);
+    EXPECT_EQ(presentedViewControllerOf(presenter), nullptr);
     EXPECT_EQ(windowOf(field), nullptr);
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(heard, (std::vector<std::string> { "configured", "saved Ada" }));
@@ -241,13 +235,13 @@ TEST_F(Alerts, ADisabledActionsButtonDoesNothing)
     int fired = 0;
     id blocked = action("Go", UIAlertActionStyleDefault, makeObjectBlock([&](id) { ++fired; }));
     setEnabled(blocked, false);
-    send<void(id)>(confirm, SEL_("addAction:"), blocked);
+    addAction(confirm, blocked);
     present(confirm);
 
     tap(button(confirm, "Go"));
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(fired, 0);
-    EXPECT_EQ(send<id()>(presenter, SEL_("presentedViewController")), confirm);
+    EXPECT_EQ(presentedViewControllerOf(presenter), confirm);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSAttributedString.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
@@ -88,11 +89,10 @@ TEST_F(Buttons, AnAttributedTitleIsWhatTheLabelShows)
     id text = NSAttributedStringMake(NSStr("consider supporting developers"));
     send<void(id, unsigned long)>(support, sel("setAttributedTitle:forState:"), text, UIControlStateNormal);
     id shown = send<id()>(titleLabelOf(support), sel("attributedText"));
-    EXPECT_TRUE(send<bool(id)>(shown, sel("isEqual:"), text));
+    EXPECT_TRUE(isEqual(shown, text));
     EXPECT_EQ(labelText(support), "consider supporting developers");
     EXPECT_TRUE(
-        send<bool(id)>(send<id(unsigned long)>(support, sel("attributedTitleForState:"), UIControlStateHighlighted),
-            sel("isEqual:"), text));
+        isEqual(send<id(unsigned long)>(support, sel("attributedTitleForState:"), UIControlStateHighlighted), text));
 }
 
 // The respring button of the root page: a symbol image, a backdrop view added over it, and a

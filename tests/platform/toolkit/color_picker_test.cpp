@@ -5,6 +5,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
@@ -57,8 +58,7 @@ void didSelectContinuously(id, SEL, id picker, id colour, bool continuously)
 }
 void didFinish(id, SEL, id picker)
 {
-    gHeard.push_back(
-        std::string("finish") + (send<id()>(picker, SEL_("presentingViewController")) ? " while shown" : " dismissed"));
+    gHeard.push_back(std::string("finish") + (presentingViewControllerOf(picker) ? " while shown" : " dismissed"));
 }
 
 // Delegates answering the older selection message (as a settings colour row does), both, or
@@ -100,23 +100,21 @@ protected:
         id picker = send<id()>(UIColorPickerViewControllerClass(), SEL_("new"))->autorelease();
         send<void(id)>(picker, SEL_("setDelegate:"), m_delegate.get());
         send<void(bool)>(picker, SEL_("setSupportsAlpha:"), true);
-        send<void(long)>(picker, SEL_("setModalPresentationStyle:"), long { UIModalPresentationPageSheet });
-        send<void(bool)>(picker, SEL_("setModalInPresentation:"), true);
+        setModalPresentationStyle(picker, long { UIModalPresentationPageSheet });
+        setModalInPresentation(picker, true);
         send<void(id)>(picker, SEL_("setSelectedColor:"), colorWithWhite(1.0, 0.25));
-        send<void(id, bool, id)>(
-            m_presenter, SEL_("presentViewController:animated:completion:"), picker, true, nullptr);
+        presentViewController(m_presenter, picker, true, nullptr);
         RunLoop::main().runUntilIdle();
         return picker;
     }
 
-    static id tagged(id picker, long tag) { return viewWithTag(send<id()>(picker, SEL_("view")), tag); }
+    static id tagged(id picker, long tag) { return viewWithTag(viewOf(picker), tag); }
     static id swatch(id picker, long index) { return tagged(picker, kColorPickerSwatchTag + index); }
     // A finger on `point` of `control`, delivered through the picker's view as any touch is.
     static bool touch(id picker, id control, CGPoint point)
     {
         const CGRect frame = frameOf(control);
-        return device::simulateTap(
-            send<id()>(picker, SEL_("view")), CGPointMake(frame.origin.x + point.x, frame.origin.y + point.y));
+        return device::simulateTap(viewOf(picker), CGPointMake(frame.origin.x + point.x, frame.origin.y + point.y));
     }
     static bool tapSwatch(id picker, long index)
     {
@@ -142,14 +140,14 @@ protected:
 TEST_F(ColorPicker, ATouchOnASwatchSelectsItsColourAtTheShownOpacityAndTellsTheDelegate)
 {
     id picker = open(Answers::Older);
-    EXPECT_EQ(send<id()>(m_presenter, SEL_("presentedViewController")), picker);
+    EXPECT_EQ(presentedViewControllerOf(m_presenter), picker);
     EXPECT_EQ(borderOf(swatch(picker, 0)), 3) << "white is selected";
 
     // The grid: greys from white to black, then the full hues from red, all on screen, apart.
     EXPECT_EQ(componentsOf(backgroundColorOf(swatch(picker, 0))), (RGBA { 1, 1, 1, 1 }));
     EXPECT_EQ(componentsOf(backgroundColorOf(swatch(picker, kColorPickerColumns - 1))), (RGBA { 0, 0, 0, 1 }));
     EXPECT_EQ(componentsOf(backgroundColorOf(swatch(picker, kColorPickerColumns))), (RGBA { 1, 0, 0, 1 }));
-    const CGRect bounds = boundsOf(send<id()>(picker, SEL_("view")));
+    const CGRect bounds = boundsOf(viewOf(picker));
     auto right = [](CGRect r) { return r.origin.x + r.size.width; };
     auto bottom = [](CGRect r) { return r.origin.y + r.size.height; };
     for (long i = 0; i < kColorPickerColumns * kColorPickerRows; ++i) {
@@ -174,7 +172,7 @@ TEST_F(ColorPicker, ATouchOnASwatchSelectsItsColourAtTheShownOpacityAndTellsTheD
     ASSERT_TRUE(tapOpacityAt35(picker));
     EXPECT_EQ(gHeard, (std::vector<std::string> { "select 1 0 0 0.25", "select 1 0 0 0.35" }));
     EXPECT_EQ(NSStringView(labelTextOf(tagged(picker, kColorPickerOpacityLabelTag))), "Opacity 35 %");
-    EXPECT_EQ(send<id()>(m_presenter, SEL_("presentedViewController")), picker) << "a choice does not dismiss";
+    EXPECT_EQ(presentedViewControllerOf(m_presenter), picker) << "a choice does not dismiss";
 }
 
 TEST_F(ColorPicker, TheDelegateHearsTheNewerMessageWhenItAnswersItElseTheOlderOne)
@@ -193,7 +191,7 @@ TEST_F(ColorPicker, TheDelegateHearsTheNewerMessageWhenItAnswersItElseTheOlderOn
         ASSERT_TRUE(tapSwatch(picker, 3 * kColorPickerColumns - 3)) << "the light green";
         EXPECT_EQ(gHeard, c.heard);
         EXPECT_EQ(selected(picker), (RGBA { 0.5, 0.9, 0.5, 0.25 }));
-        send<void(bool, id)>(picker, SEL_("dismissViewControllerAnimated:completion:"), false, nullptr);
+        dismissViewController(picker, false, nullptr);
     }
 }
 
@@ -201,13 +199,13 @@ TEST_F(ColorPicker, TheCloseButtonDismissesThePickerAndThenTellsTheDelegateItFin
 {
     id picker = open(Answers::Older);
     ASSERT_TRUE(touch(picker, tagged(picker, kColorPickerCloseButtonTag), CGPointMake(15, 15)));
-    EXPECT_EQ(send<id()>(m_presenter, SEL_("presentedViewController")), nullptr);
+    EXPECT_EQ(presentedViewControllerOf(m_presenter), nullptr);
     EXPECT_EQ(gHeard, (std::vector<std::string> { "finish dismissed" }));
 
     // Dismissed by message, it finishes without a word, as the device's does.
     id again = open(Answers::Older);
-    send<void(bool, id)>(m_presenter, SEL_("dismissViewControllerAnimated:completion:"), true, nullptr);
-    EXPECT_EQ(send<id()>(again, SEL_("presentingViewController")), nullptr);
+    dismissViewController(m_presenter, true, nullptr);
+    EXPECT_EQ(presentingViewControllerOf(again), nullptr);
     EXPECT_EQ(gHeard, (std::vector<std::string> { "finish dismissed" }));
 }
 
@@ -258,7 +256,7 @@ TEST_F(ColorPicker, DefaultsToOpaqueWhiteWithAlphaAndIsFoundByName)
     EXPECT_EQ(selected(picker), (RGBA { 1, 1, 1, 1 }));
     EXPECT_TRUE(send<bool()>(picker, SEL_("supportsAlpha")));
     EXPECT_EQ(NSStringView(labelTextOf(tagged(picker, kColorPickerTitleLabelTag))), "Colors");
-    send<void(id)>(picker, SEL_("setTitle:"), NSStr("Tint"));
+    setTitle(picker, NSStr("Tint"));
     EXPECT_EQ(NSStringView(labelTextOf(tagged(picker, kColorPickerTitleLabelTag))), "Tint");
 }
 

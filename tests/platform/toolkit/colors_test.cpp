@@ -1,5 +1,6 @@
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIColor.h"
@@ -95,7 +96,7 @@ TEST_F(Colors, CGColorRoundTripsAndLivesWithItsColor)
 
     id back = send<id(id)>(UIColorClass(), sel("colorWithCGColor:"), cg);
     EXPECT_EQ(componentsOf(back), c);
-    EXPECT_TRUE(send<bool(id)>(back, sel("isEqual:"), color));
+    EXPECT_TRUE(isEqual(back, color));
     EXPECT_EQ(send<unsigned long()>(back, sel("hash")), send<unsigned long()>(color, sel("hash")));
     EXPECT_TRUE(CGColorEqualToColor(CGColorOf(back), cg));
 
@@ -186,11 +187,11 @@ TEST_F(Colors, APatternHoldsItsImageAndGivesLayersNoColour)
     auto pattern = [](id picture) { return send<id(id)>(UIColorClass(), sel("colorWithPatternImage:"), picture); };
     id tiled = pattern(image);
     EXPECT_EQ(CGColorOf(tiled), nullptr);
-    EXPECT_TRUE(send<bool(id)>(tiled, sel("isEqual:"), pattern(image)));
+    EXPECT_TRUE(isEqual(tiled, pattern(image)));
     EXPECT_EQ(send<unsigned long()>(tiled, sel("hash")), send<unsigned long()>(pattern(image), sel("hash")));
-    EXPECT_FALSE(send<bool(id)>(tiled, sel("isEqual:"), pattern(other)));
-    EXPECT_FALSE(send<bool(id)>(tiled, sel("isEqual:"), rgba({ 0, 0, 0, 0 })));
-    EXPECT_FALSE(send<bool(id)>(rgba({ 0, 0, 0, 0 }), sel("isEqual:"), tiled));
+    EXPECT_FALSE(isEqual(tiled, pattern(other)));
+    EXPECT_FALSE(isEqual(tiled, rgba({ 0, 0, 0, 0 })));
+    EXPECT_FALSE(isEqual(rgba({ 0, 0, 0, 0 }), tiled));
     EXPECT_EQ(pattern(nullptr), nullptr);
     EXPECT_EQ(pattern(NSStr("chevron.backward")), nullptr) << "no image";
 

@@ -6,6 +6,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIGestureRecognizer.h"
@@ -229,9 +230,9 @@ TEST_F(Gestures, ALongPressOverAControlStillBeginsAndCancelsTheControlsTouch)
 TEST_F(Gestures, ARecognizerBelongsToOneViewAndHoldsItsTargetWeakly)
 {
     id tap = recognizer(UITapGestureRecognizerClass(), pad, "plain");
-    EXPECT_EQ(send<id()>(tap, sel("view")), pad);
+    EXPECT_EQ(viewOf(tap), pad);
     addGestureRecognizer(root, tap);
-    EXPECT_EQ(send<id()>(tap, sel("view")), root);
+    EXPECT_EQ(viewOf(tap), root);
     EXPECT_EQ(send<id()>(pad, sel("gestureRecognizers")), nullptr);
     id onRoot = send<id()>(root, sel("gestureRecognizers"));
     ASSERT_EQ(send<long long()>(onRoot, sel("count")), 1);

@@ -1,5 +1,6 @@
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIImage.h"
@@ -45,7 +46,7 @@ protected:
 TEST_F(ImageViews, InitWithImageTakesTheImageAndItsSizeInPoints)
 {
     Ref<Object> view = imageView(m_picture);
-    EXPECT_TRUE(send<bool(Class)>(view, sel("isKindOfClass:"), UIViewClass()));
+    EXPECT_TRUE(isKindOf(view, UIViewClass()));
     EXPECT_EQ(objc_getClass("UIImageView"), UIImageViewClass());
     EXPECT_EQ(imageOf(view), m_picture);
     EXPECT_EQ(send<CGRect()>(view, sel("frame")), CGRectMake(0, 0, 10, 4));

@@ -5,6 +5,7 @@
 #include "platform/foundation/NSAttributedString.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/TextLayout.h"
 #include "platform/toolkit/TextMessages.h"
@@ -48,8 +49,8 @@ TEST_F(Labels, SystemFontsCarrySizeWeightAndAFaceName)
     EXPECT_EQ(fontName(regular), ".SystemUIFont-Regular");
     EXPECT_EQ(fontName(semibold), ".SystemUIFont-Semibold");
     EXPECT_EQ(NSStringView(send<id()>(bold, sel("familyName"))), kSystemFontFamily);
-    EXPECT_TRUE(send<bool(id)>(bold, sel("isEqual:"), systemFontOfSize(36, UIFontWeightBold)));
-    EXPECT_FALSE(send<bool(id)>(bold, sel("isEqual:"), systemFontOfSize(36, UIFontWeightRegular)));
+    EXPECT_TRUE(isEqual(bold, systemFontOfSize(36, UIFontWeightBold)));
+    EXPECT_FALSE(isEqual(bold, systemFontOfSize(36, UIFontWeightRegular)));
 
     id named = send<id(id, double)>(UIFontClass(), sel("fontWithName:size:"), NSStr("Menlo-Bold"), 11);
     EXPECT_EQ(fontName(named), "Menlo-Bold");

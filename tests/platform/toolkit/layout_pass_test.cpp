@@ -8,6 +8,7 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/ConstraintMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/NSLayoutConstraint.h"
@@ -156,7 +157,7 @@ TEST_F(LayoutPass, AControllerHearsItsViewsLayout)
 {
     Ref<Object> controller = adopt(send<id()>(recordingControllerClass(), SEL_("new")));
     id top = tree();
-    send<void(id)>(controller, SEL_("setView:"), top);
+    setView(controller, top);
     layoutIfNeeded(top);
     ASSERT_GE(gCalls.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(gCalls.begin(), gCalls.begin() + 3),

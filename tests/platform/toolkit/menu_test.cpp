@@ -9,9 +9,11 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/preferences/SpecifierMessages.h"
 #include "platform/substrate/Substrate.h"
 #include "platform/toolkit/ContextMenuPresentation.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
@@ -251,7 +253,7 @@ TEST_F(Menus, AButtonWhoseMenuIsItsPrimaryActionPresentsItOnATapInsteadOfItsTouc
 TEST_F(Menus, ALongPressPresentsTheMenuOfTheDelegatesConfigurationInViewsTheTweakFindsByName)
 {
     id interaction = addInteraction();
-    EXPECT_EQ(send<id()>(interaction, sel("view")), pressed);
+    EXPECT_EQ(viewOf(interaction), pressed);
     EXPECT_EQ(send<id()>(interaction, sel("delegate")), delegate.get());
     EXPECT_EQ(send<id()>(send<id()>(pressed, sel("interactions")), sel("firstObject")), interaction);
     gConfiguration = configurationProviding(optionsMenu());
@@ -306,11 +308,11 @@ TEST_F(Menus, AMenuReadsBackWhatItWasMadeWithAndAnInlineSubmenuGivesItsChildrenR
     id shared = send<id(id, id, id, unsigned long, id)>(UIMenuClass(),
         sel("menuWithTitle:image:identifier:options:children:"), NSStr("Share"), nullptr, NSStr("share"),
         static_cast<unsigned long>(UIMenuOptionsDisplayInline), NSArrayOf({ action("Mail"), action("Messages") }));
-    EXPECT_EQ(textOf(send<id()>(shared, sel("identifier"))), "share");
+    EXPECT_EQ(textOf(identifierOf(shared)), "share");
     EXPECT_EQ(send<unsigned long()>(shared, sel("options")), UIMenuOptionsDisplayInline);
     EXPECT_EQ(send<long long()>(send<id()>(shared, sel("children")), sel("count")), 2);
     id copy = action("Copy");
-    EXPECT_EQ(textOf(send<id()>(copy, sel("title"))), "Copy");
+    EXPECT_EQ(textOf(titleOf(copy)), "Copy");
     EXPECT_EQ(imageOf(copy), nullptr);
 
     addInteraction();
@@ -473,7 +475,7 @@ TEST_F(Menus, AnInteractionMovedToAnotherViewLeavesTheFirstAndARemovedOneOpensNo
 
     send<void(id)>(other, sel("addInteraction:"), interaction);
     EXPECT_EQ(send<long long()>(send<id()>(pressed, sel("interactions")), sel("count")), 0);
-    EXPECT_EQ(send<id()>(interaction, sel("view")), other);
+    EXPECT_EQ(viewOf(interaction), other);
     press({ 10, 10 });
     EXPECT_EQ(presented(), nullptr) << "the first view no longer opens it";
 
@@ -485,7 +487,7 @@ TEST_F(Menus, AnInteractionMovedToAnotherViewLeavesTheFirstAndARemovedOneOpensNo
     EXPECT_EQ(presented(), nullptr);
 
     send<void(id)>(other, sel("removeInteraction:"), interaction);
-    EXPECT_EQ(send<id()>(interaction, sel("view")), nullptr);
+    EXPECT_EQ(viewOf(interaction), nullptr);
     device::simulateTouch(other, { 10, 10 }, TouchPhase::Began);
     RunLoop::main().runFor(0.6);
     device::simulateTouch(other, { 10, 10 }, TouchPhase::Ended);

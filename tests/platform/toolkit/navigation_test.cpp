@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIFont.h"
@@ -29,7 +30,7 @@ std::vector<std::string> gCalls;
 template<const char* Phase>
 void record(id self, SEL, bool)
 {
-    gCalls.push_back(std::string(NSStringView(send<id()>(self, SEL_("title")))) + " " + Phase);
+    gCalls.push_back(std::string(NSStringView(titleOf(self))) + " " + Phase);
 }
 
 constexpr char kWillAppear[] = "will appear";
@@ -59,8 +60,7 @@ Class actionTargetClass()
         Class made = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("BarTarget").c_str());
         class_addMethod(
             made, sel("edit:"), +[](id, SEL, id sender) {
-                gCalls.push_back(
-                    NSStringView(send<id()>(sender, SEL_("title"))) == "Edit" ? "edit from the item" : "edit");
+                gCalls.push_back(NSStringView(titleOf(sender)) == "Edit" ? "edit from the item" : "edit");
             });
         objc_registerClassPair(made);
         return made;
@@ -81,7 +81,7 @@ protected:
     static id controller(const char* title)
     {
         id made = send<id()>(recordingControllerClass(), SEL_("new"))->autorelease();
-        send<void(id)>(made, SEL_("setTitle:"), NSStr(title));
+        setTitle(made, NSStr(title));
         return made;
     }
 
@@ -91,27 +91,22 @@ protected:
         id navigation = send<id(id)>(
             send<id()>(UINavigationControllerClass(), SEL_("alloc")), SEL_("initWithRootViewController:"), root)
                             ->autorelease();
-        m_window = adopt(send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"),
-            frameOf(send<id()>(navigation, SEL_("view")))));
-        addSubview(m_window, send<id()>(navigation, SEL_("view")));
+        m_window = adopt(send<id(CGRect)>(
+            send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), frameOf(viewOf(navigation))));
+        addSubview(m_window, viewOf(navigation));
         gCalls.clear();
         return navigation;
     }
 
-    static void push(id navigation, id controller)
-    {
-        send<void(id, bool)>(navigation, SEL_("pushViewController:animated:"), controller, true);
-    }
-    static id pop(id navigation) { return send<id(bool)>(navigation, SEL_("popViewControllerAnimated:"), true); }
-    static id top(id navigation) { return send<id()>(navigation, SEL_("topViewController")); }
-    static id bar(id navigation) { return send<id()>(navigation, SEL_("navigationBar")); }
+    static void push(id navigation, id controller) { pushViewController(navigation, controller, true); }
+    static id pop(id navigation) { return popViewController(navigation, true); }
 
     // The bar's buttons, laid out.
     static std::vector<Ref<Object>> barButtons(id navigation)
     {
-        layoutIfNeeded(bar(navigation));
+        layoutIfNeeded(navigationBarOf(navigation));
         std::vector<Ref<Object>> found;
-        collectButtons(bar(navigation), found);
+        collectButtons(navigationBarOf(navigation), found);
         return found;
     }
     static void collectButtons(id view, std::vector<Ref<Object>>& found)
@@ -146,20 +141,20 @@ TEST_F(Navigation, PushAndPopCallAppearanceInTheDeviceOrder)
     EXPECT_EQ(gCalls,
         (std::vector<std::string> {
             "Root will disappear", "Detail will appear", "Root did disappear", "Detail did appear" }));
-    EXPECT_EQ(top(navigation), detail);
-    EXPECT_EQ(send<id()>(detail, SEL_("navigationController")), navigation);
+    EXPECT_EQ(topViewControllerOf(navigation), detail);
+    EXPECT_EQ(navigationControllerOf(detail), navigation);
     // The top view fills the controller's view, under the bar.
-    const CGRect container = boundsOf(send<id()>(navigation, SEL_("view")));
-    EXPECT_EQ(frameOf(send<id()>(detail, SEL_("view"))), container);
-    EXPECT_EQ(superviewOf(send<id()>(root, SEL_("view"))), nullptr);
+    const CGRect container = boundsOf(viewOf(navigation));
+    EXPECT_EQ(frameOf(viewOf(detail)), container);
+    EXPECT_EQ(superviewOf(viewOf(root)), nullptr);
 
     gCalls.clear();
     EXPECT_EQ(pop(navigation), detail);
     EXPECT_EQ(gCalls,
         (std::vector<std::string> {
             "Detail will disappear", "Root will appear", "Detail did disappear", "Root did appear" }));
-    EXPECT_EQ(top(navigation), root);
-    EXPECT_EQ(send<id()>(detail, SEL_("navigationController")), nullptr);
+    EXPECT_EQ(topViewControllerOf(navigation), root);
+    EXPECT_EQ(navigationControllerOf(detail), nullptr);
 }
 
 TEST_F(Navigation, TheRootIsNeverPopped)
@@ -175,7 +170,7 @@ TEST_F(Navigation, TheRootIsNeverPopped)
     push(navigation, second);
     push(navigation, third);
     push(navigation, third); // already in the stack: refused
-    EXPECT_EQ(arrayItems(send<id()>(navigation, SEL_("viewControllers"))).size(), 3U);
+    EXPECT_EQ(arrayItems(viewControllersOf(navigation)).size(), 3U);
 
     gCalls.clear();
     const auto popped = arrayItems(send<id(bool)>(navigation, SEL_("popToRootViewControllerAnimated:"), true));
@@ -185,14 +180,14 @@ TEST_F(Navigation, TheRootIsNeverPopped)
     EXPECT_EQ(gCalls,
         (std::vector<std::string> {
             "Third will disappear", "Root will appear", "Third did disappear", "Root did appear" }));
-    EXPECT_EQ(arrayItems(send<id()>(navigation, SEL_("viewControllers"))).size(), 1U);
+    EXPECT_EQ(arrayItems(viewControllersOf(navigation)).size(), 1U);
     EXPECT_EQ(pop(navigation), nullptr);
 }
 
 TEST_F(Navigation, TheBarShowsTheBackButtonAndTheTopItemsRightButtons)
 {
     id navigation = shownNavigation(controller("General"));
-    id navigationBar = bar(navigation);
+    id navigationBar = navigationBarOf(navigation);
     const auto barSubviews = arrayItems(send<id()>(navigationBar, SEL_("subviews")));
     ASSERT_FALSE(barSubviews.empty());
     EXPECT_TRUE(object_isKindOfClass(barSubviews.front(), UIBarBackgroundClass()));
@@ -208,7 +203,7 @@ TEST_F(Navigation, TheBarShowsTheBackButtonAndTheTopItemsRightButtons)
     id titledItem = send<id(id, long, id, SEL)>(send<id()>(UIBarButtonItemClass(), SEL_("alloc")),
         SEL_("initWithTitle:style:target:action:"), NSStr("Edit"), UIBarButtonItemStylePlain, target, SEL_("edit:"))
                         ->autorelease();
-    send<void(id)>(send<id()>(detail, SEL_("navigationItem")), SEL_("setRightBarButtonItems:"),
+    send<void(id)>(navigationItemOf(detail), SEL_("setRightBarButtonItems:"),
         device::arrayOfObjects({ Ref<Object>(customItem), Ref<Object>(titledItem) }));
     push(navigation, detail);
 
@@ -270,7 +265,7 @@ TEST_F(Navigation, TheBackButtonPops)
         id back = backButton(navigation);
         ASSERT_NE(back, nullptr);
         trigger(back);
-        EXPECT_EQ(top(navigation), root);
+        EXPECT_EQ(topViewControllerOf(navigation), root);
         EXPECT_EQ(backButton(navigation), nullptr);
     }
 }
@@ -311,21 +306,21 @@ TEST_F(Navigation, TheBarLiesUnderTheStatusBarWithItsLargeTitleAndTheTopScrollVi
         id page = controller("Effects");
         id table = send<id(CGRect)>(send<id()>(UIScrollViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero)
                        ->autorelease();
-        send<void(id)>(page, SEL_("setView:"), table);
-        send<void(long)>(send<id()>(page, SEL_("navigationItem")), SEL_("setLargeTitleDisplayMode:"), c.mode);
+        setView(page, table);
+        send<void(long)>(navigationItemOf(page), SEL_("setLargeTitleDisplayMode:"), c.mode);
         id navigation = shownNavigation(controller("Settings"));
-        send<void(bool)>(bar(navigation), SEL_("setPrefersLargeTitles:"), c.prefersLargeTitles);
+        send<void(bool)>(navigationBarOf(navigation), SEL_("setPrefersLargeTitles:"), c.prefersLargeTitles);
         push(navigation, page);
         layoutIfNeeded(m_window);
 
         const double height = kNavigationBarHeight + (c.large ? kNavigationBarLargeTitleHeight : 0);
-        EXPECT_EQ(frameOf(bar(navigation)), CGRectMake(0, 47, 390, height));
+        EXPECT_EQ(frameOf(navigationBarOf(navigation)), CGRectMake(0, 47, 390, height));
         EXPECT_EQ(safeAreaInsetsOf(table), UIEdgeInsetsMake(47 + height, 0, 34, 0));
         EXPECT_EQ(adjustedContentInsetOf(table), UIEdgeInsetsMake(47 + height, 0, 34, 0));
         EXPECT_EQ(contentOffsetOf(table), CGPointMake(0, -(47 + height))) << "at rest the content starts below the bar";
 
-        id largeTitle
-            = object_getIvar(bar(navigation), class_getInstanceVariable(UINavigationBarClass(), "_largeTitleLabel"));
+        id largeTitle = object_getIvar(
+            navigationBarOf(navigation), class_getInstanceVariable(UINavigationBarClass(), "_largeTitleLabel"));
         EXPECT_EQ(isHidden(largeTitle), !c.large);
         if (c.large) {
             EXPECT_EQ(frameOf(largeTitle),

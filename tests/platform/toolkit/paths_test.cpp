@@ -1,4 +1,5 @@
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/CGPath.h"
 #include "platform/toolkit/UIBezierPath.h"
 
@@ -68,8 +69,8 @@ TEST_F(Paths, CGPathIsOwnedByItsBezierPathAndComparesByShape)
 
     Ref<Object> same = adopt(CGPathCreateWithRoundedRect(CGRectMake(0, 0, 10, 10), 3.0));
     Ref<Object> other = adopt(CGPathCreateWithRoundedRect(CGRectMake(0, 0, 10, 10), 2.0));
-    EXPECT_TRUE(send<bool(id)>(cg, sel("isEqual:"), same));
-    EXPECT_FALSE(send<bool(id)>(cg, sel("isEqual:"), other));
+    EXPECT_TRUE(isEqual(cg, same));
+    EXPECT_FALSE(isEqual(cg, other));
 
     CGPathShape untouched { CGPathKind::Ellipse, CGRectMake(1, 1, 1, 1), 5 };
     EXPECT_FALSE(CGPathGetShape(nullptr, &untouched));

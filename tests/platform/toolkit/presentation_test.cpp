@@ -5,6 +5,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
@@ -25,7 +26,7 @@ using device::RunLoop;
 
 std::vector<std::string> gHeard;
 
-std::string nameOf(id object) { return "c" + std::to_string(tagOf(send<id()>(object, SEL_("view")))); }
+std::string nameOf(id object) { return "c" + std::to_string(tagOf(viewOf(object))); }
 
 // A view that notes its window moves, by its tag.
 Class recordingViewClass()
@@ -85,7 +86,7 @@ protected:
         id view = send<id(CGRect)>(send<id()>(recordingViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero)
                       ->autorelease();
         setTag(view, tag);
-        send<void(id)>(made, SEL_("setView:"), view);
+        setView(made, view);
         return made;
     }
     static id noting(const char* line)
@@ -94,13 +95,10 @@ protected:
     }
     static void present(id by, id presented, id completion = nullptr)
     {
-        send<void(id, bool, id)>(by, SEL_("presentViewController:animated:completion:"), presented, true, completion);
+        presentViewController(by, presented, true, completion);
     }
-    static void dismiss(id by, id completion = nullptr)
-    {
-        send<void(bool, id)>(by, SEL_("dismissViewControllerAnimated:completion:"), true, completion);
-    }
-    static id windowOf(id controller) { return ::windowOf(send<id()>(controller, SEL_("view"))); }
+    static void dismiss(id by, id completion = nullptr) { dismissViewController(by, true, completion); }
+    static id windowOf(id controller) { return ::windowOf(viewOf(controller)); }
 
     AutoreleasePool pool;
     id window = nullptr;
@@ -110,7 +108,7 @@ protected:
 TEST_F(Presentation, AFullScreenControllerGetsAWindowAboveAndLeavesItAtDismissal)
 {
     id presented = controller(2);
-    send<void(long)>(presented, SEL_("setModalPresentationStyle:"), long { UIModalPresentationFullScreen });
+    setModalPresentationStyle(presented, long { UIModalPresentationFullScreen });
 
     present(presenter, presented, noting("presented"));
     EXPECT_EQ(gHeard,
@@ -148,8 +146,8 @@ TEST_F(Presentation, OnlyAFullScreenStyleTakesThePresenterOffTheScreen)
              { UIModalPresentationOverFullScreen, false }, { UIModalPresentationAutomatic, false } }) {
         SCOPED_TRACE(c.style);
         id presented = controller(2);
-        send<void(long)>(presented, SEL_("setModalPresentationStyle:"), c.style);
-        EXPECT_EQ(send<long()>(presented, SEL_("modalPresentationStyle")), c.style);
+        setModalPresentationStyle(presented, c.style);
+        EXPECT_EQ(modalPresentationStyleOf(presented), c.style);
         gHeard.clear();
         present(presenter, presented);
         dismiss(presented);
@@ -159,7 +157,7 @@ TEST_F(Presentation, OnlyAFullScreenStyleTakesThePresenterOffTheScreen)
             "c1 did disappear", "c1 will appear", "c2 will disappear", "v2 left", "c2 did disappear", "c1 did appear" };
         EXPECT_EQ(gHeard, c.covers ? covered : shown);
     }
-    EXPECT_EQ(send<long()>(controller(3), SEL_("modalPresentationStyle")), long { UIModalPresentationAutomatic });
+    EXPECT_EQ(modalPresentationStyleOf(controller(3)), long { UIModalPresentationAutomatic });
 }
 
 TEST_F(Presentation, SheetsAreCardsBelowTheStatusBarOverADimmingViewAndTheOtherStylesFillTheWindow)
@@ -173,15 +171,15 @@ TEST_F(Presentation, SheetsAreCardsBelowTheStatusBarOverADimmingViewAndTheOtherS
              { UIModalPresentationFullScreen, false }, { UIModalPresentationOverFullScreen, false } }) {
         SCOPED_TRACE(c.style);
         id presented = controller(2);
-        send<void(long)>(presented, SEL_("setModalPresentationStyle:"), c.style);
+        setModalPresentationStyle(presented, c.style);
         present(presenter, presented);
         EXPECT_EQ(device::presentsAsSheet(presented), c.sheet);
-        const CGRect frame = frameOf(send<id()>(presented, SEL_("view")));
+        const CGRect frame = frameOf(viewOf(presented));
         const std::vector<Ref<Object>> shown
             = device::objectsOfArray(send<id()>(windowOf(presented), SEL_("subviews")));
         if (c.sheet) {
             EXPECT_EQ(frame, CGRectMake(0, 47 + kSheetTopGap, 390, 844 - 47 - kSheetTopGap));
-            id layer = layerOf(send<id()>(presented, SEL_("view")));
+            id layer = layerOf(viewOf(presented));
             EXPECT_EQ(cornerRadiusOf(layer), kSheetCornerRadius);
             EXPECT_EQ(maskedCornersOf(layer), 3UL) << "the top corners";
             ASSERT_EQ(shown.size(), 2U);
@@ -201,26 +199,26 @@ TEST_F(Presentation, LinksBothWaysAndNestedPresentationsStackAndDismissTogether)
     id sheet = controller(2);
     id onTop = controller(3);
     EXPECT_FALSE(send<bool()>(sheet, SEL_("isModalInPresentation")));
-    send<void(bool)>(sheet, SEL_("setModalInPresentation:"), true);
+    setModalInPresentation(sheet, true);
     EXPECT_TRUE(send<bool()>(sheet, SEL_("isModalInPresentation")));
 
     present(presenter, sheet);
     present(sheet, onTop);
-    EXPECT_EQ(send<id()>(presenter, SEL_("presentedViewController")), sheet);
-    EXPECT_EQ(send<id()>(sheet, SEL_("presentingViewController")), presenter);
-    EXPECT_EQ(send<id()>(sheet, SEL_("presentedViewController")), onTop);
-    EXPECT_EQ(send<id()>(onTop, SEL_("presentingViewController")), sheet);
+    EXPECT_EQ(presentedViewControllerOf(presenter), sheet);
+    EXPECT_EQ(presentingViewControllerOf(sheet), presenter);
+    EXPECT_EQ(presentedViewControllerOf(sheet), onTop);
+    EXPECT_EQ(presentingViewControllerOf(onTop), sheet);
     EXPECT_GT(windowLevelOf(windowOf(onTop)), windowLevelOf(windowOf(sheet)));
     EXPECT_TRUE(isKeyWindow(windowOf(onTop)));
 
     present(presenter, controller(4));
-    EXPECT_EQ(send<id()>(presenter, SEL_("presentedViewController")), sheet) << "one presentation at a time";
+    EXPECT_EQ(presentedViewControllerOf(presenter), sheet) << "one presentation at a time";
     EXPECT_EQ(device::systemLogLines().size(), 1U);
 
     dismiss(presenter);
-    EXPECT_EQ(send<id()>(presenter, SEL_("presentedViewController")), nullptr);
-    EXPECT_EQ(send<id()>(sheet, SEL_("presentingViewController")), nullptr);
-    EXPECT_EQ(send<id()>(onTop, SEL_("presentingViewController")), nullptr);
+    EXPECT_EQ(presentedViewControllerOf(presenter), nullptr);
+    EXPECT_EQ(presentingViewControllerOf(sheet), nullptr);
+    EXPECT_EQ(presentingViewControllerOf(onTop), nullptr);
     EXPECT_EQ(windowOf(sheet), nullptr);
     EXPECT_EQ(windowOf(onTop), nullptr);
     EXPECT_TRUE(isKeyWindow(window));

@@ -4,6 +4,7 @@
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UITraitCollection.h"
 #include "platform/toolkit/UIView.h"
@@ -104,7 +105,7 @@ TEST_F(MainScreen, ViewsAndControllersAnswerTheScreensTraits)
     for (id traits : { traitCollectionOf(view), traitCollectionOf(controller),
              send<id()>(UITraitCollectionClass(), SEL_("currentTraitCollection")) })
         EXPECT_EQ(idiomOf(traits), UIUserInterfaceIdiomPad);
-    send<id()>(controller, SEL_("view"));
+    viewOf(controller);
     EXPECT_EQ(idiomOf(traitCollectionOf(controller)), UIUserInterfaceIdiomPad);
 }
 

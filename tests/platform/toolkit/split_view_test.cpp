@@ -4,6 +4,7 @@
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UINavigationBar.h"
 #include "platform/toolkit/UINavigationController.h"
@@ -32,10 +33,7 @@ namespace {
 
 std::vector<std::string> gHeard;
 
-void note(id self, const char* what)
-{
-    gHeard.push_back(std::string(NSStringView(send<id()>(self, SEL_("title")))) + " " + what);
-}
+void note(id self, const char* what) { gHeard.push_back(std::string(NSStringView(titleOf(self))) + " " + what); }
 
 // A controller that notes its appearance calls under its title.
 Class recordingControllerClass()
@@ -99,7 +97,7 @@ protected:
     static id page(const char* title)
     {
         id made = make(recordingControllerClass());
-        send<void(id)>(made, SEL_("setTitle:"), NSStr(title));
+        setTitle(made, NSStr(title));
         return made;
     }
     static id navigation(id root, Class cls = UINavigationControllerClass())
@@ -114,7 +112,7 @@ protected:
     }
     static void setChildren(id container, const std::vector<Ref<Object>>& children)
     {
-        send<void(id)>(container, SEL_("setViewControllers:"), device::arrayOfObjects(children));
+        setViewControllers(container, device::arrayOfObjects(children));
     }
     // Shows `controller` as the root of a key window the size of the screen.
     void show(id controller)
@@ -129,10 +127,8 @@ protected:
 
     static std::vector<Ref<Object>> children(id controller)
     {
-        return device::objectsOfArray(send<id()>(controller, SEL_("childViewControllers")));
+        return device::objectsOfArray(childViewControllersOf(controller));
     }
-    static id viewOf(id controller) { return send<id()>(controller, SEL_("view")); }
-    static id barOf(id navigation) { return send<id()>(navigation, SEL_("navigationBar")); }
     static id ancestorController(id view) { return send<id()>(view, SEL_("_viewControllerForAncestor")); }
     static id firstSubviewOf(id view, Class kind)
     {
@@ -166,10 +162,10 @@ TEST_F(SplitView, TheBarsSuperviewBelongsToTheContainerWhoseLastChildIsTheNaviga
     id container = split({ Ref<Object>(root) }, containerClass);
     show(container);
     id detail = page("Pane");
-    send<void(id, bool)>(root, SEL_("pushViewController:animated:"), detail, true);
+    pushViewController(root, detail, true);
     device::runLayoutPass(m_window);
 
-    id bar = barOf(root);
+    id bar = navigationBarOf(root);
     EXPECT_EQ(superviewOf(bar), viewOf(container));
     id background = firstSubviewOf(bar, UIBarBackgroundClass());
     id backButton = firstSubviewOf(bar, UIButtonBarButtonClass());
@@ -222,13 +218,13 @@ TEST_P(SplitColumnsTest, ThePhoneShowsTheLastChildAndThePadBothColumns)
     EXPECT_EQ(send<double()>(container, SEL_("primaryColumnWidth")), c.collapsed ? 0 : kSplitPrimaryColumnWidth);
     const std::vector<Ref<Object>> expected { Ref<Object>(primary), Ref<Object>(secondary) };
     EXPECT_EQ(children(container), expected);
-    EXPECT_EQ(device::objectsOfArray(send<id()>(container, SEL_("viewControllers"))), expected);
+    EXPECT_EQ(device::objectsOfArray(viewControllersOf(container)), expected);
 
     for (auto [child, page, column] :
         { std::tuple { primary, primaryPage, c.primary }, std::tuple { secondary, secondaryPage, c.secondary } }) {
         const bool shown = column.size.width > 0;
         EXPECT_EQ(superviewOf(viewOf(child)) == viewOf(container), shown);
-        id bar = barOf(child);
+        id bar = navigationBarOf(child);
         if (!shown) {
             EXPECT_EQ(superviewOf(bar), viewOf(child)) << "a navigation not shown keeps its own bar";
             continue;
@@ -256,7 +252,7 @@ TEST_F(SplitView, NewChildrenReplaceTheOldInOrderAndTheLeavingNavigationGetsItsB
     id leaving = navigation(page("Leaving page"));
     id container = split({ Ref<Object>(first), Ref<Object>(leaving) });
     show(container);
-    ASSERT_EQ(superviewOf(barOf(leaving)), viewOf(container));
+    ASSERT_EQ(superviewOf(navigationBarOf(leaving)), viewOf(container));
 
     id incoming = page("Incoming");
     setChildren(container,
@@ -264,10 +260,10 @@ TEST_F(SplitView, NewChildrenReplaceTheOldInOrderAndTheLeavingNavigationGetsItsB
             Ref<Object>(NSStr("not a controller")) });
     EXPECT_EQ(children(container), (std::vector<Ref<Object>> { Ref<Object>(first), Ref<Object>(incoming) }))
         << "duplicates, the container itself and what is no controller are skipped";
-    EXPECT_EQ(send<id()>(leaving, SEL_("parentViewController")), nullptr);
+    EXPECT_EQ(parentViewControllerOf(leaving), nullptr);
     EXPECT_EQ(superviewOf(viewOf(leaving)), nullptr);
-    EXPECT_EQ(superviewOf(barOf(leaving)), viewOf(leaving));
-    EXPECT_EQ(frameOf(barOf(leaving)), CGRectMake(0, 0, 390, kNavigationBarHeight));
+    EXPECT_EQ(superviewOf(navigationBarOf(leaving)), viewOf(leaving));
+    EXPECT_EQ(frameOf(navigationBarOf(leaving)), CGRectMake(0, 0, 390, kNavigationBarHeight));
     EXPECT_EQ(superviewOf(viewOf(incoming)), viewOf(container));
     EXPECT_EQ(frameOf(viewOf(incoming)), CGRectMake(0, 0, 390, 844));
     EXPECT_EQ(gHeard,
@@ -288,7 +284,7 @@ TEST_F(SplitView, ShowingADetailPushesOntoTheShownNavigationWhenCollapsedElseRep
     show(container);
     id detail = page("Detail");
     send<void(id, id)>(container, SEL_("showDetailViewController:sender:"), detail, nullptr);
-    EXPECT_EQ(send<id()>(root, SEL_("topViewController")), detail);
+    EXPECT_EQ(topViewControllerOf(root), detail);
     EXPECT_EQ(children(container), (std::vector<Ref<Object>> { Ref<Object>(primary), Ref<Object>(root) }));
 
     // A shown child that is no navigation controller is replaced; a single child gains a secondary.
@@ -304,7 +300,7 @@ TEST_F(SplitView, ShowingADetailPushesOntoTheShownNavigationWhenCollapsedElseRep
     // Loading the container's view places its children, so it is loaded before either side is read.
     id aloneView = viewOf(alone);
     EXPECT_EQ(superviewOf(viewOf(replacement)), aloneView);
-    EXPECT_EQ(send<id()>(other, SEL_("parentViewController")), nullptr);
+    EXPECT_EQ(parentViewControllerOf(other), nullptr);
 }
 
 TEST_F(SplitView, IsFoundByName) { EXPECT_EQ(objc_getClass("UISplitViewController"), UISplitViewControllerClass()); }

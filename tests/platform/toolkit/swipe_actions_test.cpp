@@ -10,6 +10,8 @@
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/UIContextualAction.h"
@@ -76,7 +78,7 @@ id configurationOf(std::initializer_list<id> actions)
 
 id ask(const char* edge, id indexPath, const std::function<id()>& offer)
 {
-    gModel.asked.emplace_back(edge, send<long()>(indexPath, sel("row")));
+    gModel.asked.emplace_back(edge, rowOf(indexPath));
     return offer ? offer() : nullptr;
 }
 
@@ -95,7 +97,7 @@ Class bareDelegateClass()
             });
         class_addMethod(
             made, sel("tableView:didSelectRowAtIndexPath:"),
-            +[](id, SEL, id, id indexPath) { gModel.selections.push_back(send<long()>(indexPath, sel("row"))); });
+            +[](id, SEL, id, id indexPath) { gModel.selections.push_back(rowOf(indexPath)); });
         objc_registerClassPair(made);
         return made;
     }();
@@ -147,10 +149,7 @@ protected:
         send<void()>(table, sel("layoutIfNeeded"));
         return table;
     }
-    static id cellAt(id table, long row)
-    {
-        return send<id(id)>(table, sel("cellForRowAtIndexPath:"), NSIndexPathMake(row, 0));
-    }
+    static id cellAt(id table, long row) { return cellForRowAtIndexPath(table, NSIndexPathMake(row, 0)); }
     // The swipe buttons inside the cell, back to front.
     static std::vector<id> buttonsIn(id cell)
     {
@@ -328,7 +327,7 @@ TEST_F(SwipeActions, AHandlerThatReloadsAndCompletesAtOnceLeavesTheRowClosed)
     gModel.trailing = [&] {
         id handler = makeThreeObjectBlock([&](id, id, id completion) {
             ++runs;
-            send<void()>(table, sel("reloadData"));
+            reloadData(table);
             callBlock(completion, true);
         });
         return configurationOf({ send<id(long, id, id)>(UIContextualActionClass(),
@@ -369,7 +368,7 @@ TEST_F(SwipeActions, TouchElsewhereAndReloadCloseTheRow)
 
     ASSERT_TRUE(swipeRow(table, NSIndexPathMake(1, 0), -160));
     ASSERT_EQ(buttonsIn(cell).size(), 1U);
-    send<void()>(table, sel("reloadData"));
+    reloadData(table);
     EXPECT_TRUE(buttonsIn(cell).empty());
     EXPECT_EQ(contentX(cell), 0);
     EXPECT_TRUE(gRuns.empty());
@@ -415,8 +414,8 @@ TEST(ContextualActions, DefaultsFollowTheStyle)
     EXPECT_EQ(backgroundColorOf(destructive), colour("systemRedColor"));
     EXPECT_EQ(backgroundColorOf(normal), colour("systemGrayColor"));
     EXPECT_EQ(send<long()>(destructive, sel("style")), UIContextualActionStyleDestructive);
-    EXPECT_EQ(NSStringView(send<id()>(destructive, sel("title"))), "Delete");
-    EXPECT_EQ(send<id()>(normal, sel("title")), nullptr);
+    EXPECT_EQ(NSStringView(titleOf(destructive)), "Delete");
+    EXPECT_EQ(titleOf(normal), nullptr);
     EXPECT_EQ(imageOf(normal), nullptr);
 
     id configuration = configurationOf({ destructive, normal });

@@ -5,6 +5,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UITableView.h"
@@ -94,10 +95,7 @@ Class sectionsSourceWithHeightsClass()
     return cls;
 }
 
-id cellAt(id table, long section)
-{
-    return send<id(id)>(table, sel("cellForRowAtIndexPath:"), NSIndexPathMake(0, section));
-}
+id cellAt(id table, long section) { return cellForRowAtIndexPath(table, NSIndexPathMake(0, section)); }
 
 // The title labels the table shows.
 std::vector<id> labelsOf(id table)
@@ -210,7 +208,7 @@ TEST_F(SectionTables, InsetGroupedKeepsTheSectionGapAboveTinyAndFlatHeaders)
     EXPECT_EQ(frameOf(gSections.view).size.width, 320);
     gSections.view = nullptr;
     gSections.title = "Title";
-    send<void()>(table, sel("reloadData"));
+    reloadData(table);
     send<void()>(table, sel("layoutIfNeeded"));
     ASSERT_EQ(labelsOf(table).size(), 2U);
     EXPECT_EQ(frameOf(labelsOf(table)[0]).origin.x, 2 * kTableInsetGroupedMargin);
@@ -228,7 +226,7 @@ TEST_F(SectionTables, ReloadAsksForViewsAndHeightsAgain)
     id second = plainView(CGRectZero);
     gSections.view = second;
     gSections.height = 10;
-    send<void()>(table, sel("reloadData"));
+    reloadData(table);
     send<void()>(table, sel("layoutIfNeeded"));
 
     EXPECT_GT(gSections.viewQuestions, asked);
@@ -240,7 +238,7 @@ TEST_F(SectionTables, ReloadAsksForViewsAndHeightsAgain)
     // A view the delegate no longer gives makes way for the title again.
     gSections.view = nullptr;
     gSections.title = "Back";
-    send<void()>(table, sel("reloadData"));
+    reloadData(table);
     send<void()>(table, sel("layoutIfNeeded"));
     EXPECT_EQ(send<id()>(second, sel("superview")), nullptr);
     ASSERT_EQ(labelsOf(table).size(), 2U);

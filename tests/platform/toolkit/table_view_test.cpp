@@ -5,8 +5,10 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UILabel.h"
@@ -56,8 +58,8 @@ id cellForRow(id, SEL, id table, id indexPath)
         setTag(added, kAddedTag);
         send<void(id)>(contentViewOf(cell), sel("addSubview:"), added);
     }
-    const auto& text = gModel.sections[send<long()>(indexPath, sel("section"))][send<long()>(indexPath, sel("row"))];
-    setText(send<id()>(cell, sel("textLabel")), NSStr(text));
+    const auto& text = gModel.sections[sectionOf(indexPath)][rowOf(indexPath)];
+    setText(textLabelOf(cell), NSStr(text));
     return cell;
 }
 
@@ -92,14 +94,12 @@ Class fullSourceClass()
             +[](id, SEL, id, long section) { return titleIn(gModel.footers, section); });
         class_addMethod(
             made, sel("tableView:heightForRowAtIndexPath:"), +[](id, SEL, id table, id indexPath) {
-                const bool tall = gModel.tallRowHeight != 0 && send<long()>(indexPath, sel("section")) == 0
-                    && send<long()>(indexPath, sel("row")) == 1;
+                const bool tall = gModel.tallRowHeight != 0 && sectionOf(indexPath) == 0 && rowOf(indexPath) == 1;
                 return tall ? gModel.tallRowHeight : send<double()>(table, sel("rowHeight"));
             });
         class_addMethod(
-            made, sel("tableView:didSelectRowAtIndexPath:"), +[](id, SEL, id, id indexPath) {
-                gSelections.emplace_back(send<long()>(indexPath, sel("section")), send<long()>(indexPath, sel("row")));
-            });
+            made, sel("tableView:didSelectRowAtIndexPath:"),
+            +[](id, SEL, id, id indexPath) { gSelections.emplace_back(sectionOf(indexPath), rowOf(indexPath)); });
         objc_registerClassPair(made);
         return made;
     }();
@@ -130,12 +130,9 @@ protected:
     }
     static id cellAt(id table, long row, long section)
     {
-        return send<id(id)>(table, sel("cellForRowAtIndexPath:"), NSIndexPathMake(row, section));
+        return cellForRowAtIndexPath(table, NSIndexPathMake(row, section));
     }
-    static std::string textOf(id cell)
-    {
-        return std::string(NSStringView(labelTextOf(send<id()>(cell, sel("textLabel")))));
-    }
+    static std::string textOf(id cell) { return std::string(NSStringView(labelTextOf(textLabelOf(cell)))); }
     static std::vector<std::string> labelTexts(id table)
     {
         std::vector<std::string> texts;
@@ -164,8 +161,8 @@ TEST_F(Tables, LaysOutHeaderViewTitlesAndRowsStackedPerSection)
     send<void(id)>(table, sel("setTableHeaderView:"), header);
     send<void()>(table, sel("layoutIfNeeded"));
 
-    EXPECT_EQ(send<long()>(table, sel("numberOfSections")), 2);
-    EXPECT_EQ(send<long(long)>(table, sel("numberOfRowsInSection:"), 0), 2);
+    EXPECT_EQ(numberOfSectionsOf(table), 2);
+    EXPECT_EQ(numberOfRowsInSection(table, 0), 2);
     EXPECT_EQ(frameOf(header).size.width, 320);
     // header 50 | a 44 | b 60 | footer "Note" | header "Second" | c 44
     const double footerEnd = 50 + 44 + 60 + kTableTitleHeight;
@@ -183,7 +180,7 @@ TEST_F(Tables, LaysOutHeaderViewTitlesAndRowsStackedPerSection)
     EXPECT_EQ(labelTexts(table), (std::vector<std::string> { "Note", "Second" }));
     EXPECT_EQ(textOf(cellAt(table, 1, 0)), "b");
     // The same pass laid out the cells the table had just added.
-    EXPECT_EQ(frameOf(send<id()>(cellAt(table, 0, 1), sel("textLabel"))).size.width, 320 - 2 * kTableCellMargin);
+    EXPECT_EQ(frameOf(textLabelOf(cellAt(table, 0, 1))).size.width, 320 - 2 * kTableCellMargin);
     EXPECT_EQ(cellAt(table, 2, 0), nullptr);
     EXPECT_EQ(cellAt(table, 0, 2), nullptr);
 }
@@ -197,11 +194,11 @@ TEST_F(Tables, ReloadReusesCellsWithTheirAddedSubviewsAndShowsTheNewData)
     ASSERT_EQ(gCellsMade, 3);
 
     gModel.sections = { { "x", "y" }, { "z" } };
-    send<void()>(table, sel("reloadData"));
+    reloadData(table);
     send<void()>(table, sel("layoutIfNeeded"));
 
     EXPECT_EQ(gCellsMade, 3);
-    EXPECT_EQ(send<long()>(table, sel("numberOfSections")), 2);
+    EXPECT_EQ(numberOfSectionsOf(table), 2);
     std::vector<std::string> texts;
     for (auto [row, section] : { std::pair { 0L, 0L }, { 1L, 0L }, { 0L, 1L } }) {
         id cell = cellAt(table, row, section);
@@ -214,8 +211,8 @@ TEST_F(Tables, ReloadReusesCellsWithTheirAddedSubviewsAndShowsTheNewData)
 
     // Fewer rows: the spare cell waits in the pool, out of the table.
     gModel.sections = { { "only" } };
-    send<void()>(table, sel("reloadData"));
-    EXPECT_EQ(send<long(long)>(table, sel("numberOfRowsInSection:"), 0), 1);
+    reloadData(table);
+    EXPECT_EQ(numberOfRowsInSection(table, 0), 1);
     EXPECT_EQ(send<long long()>(send<id()>(table, sel("visibleCells")), sel("count")), 1);
 }
 
@@ -244,9 +241,9 @@ TEST_F(Tables, TapOnARowSelectsItAndTellsTheDelegate)
     EXPECT_FALSE(isHighlighted(cellAt(table, 1, 1)));
     EXPECT_TRUE(isSelected(cellAt(table, 1, 1)));
     id selected = send<id()>(table, sel("indexPathForSelectedRow"));
-    EXPECT_TRUE(send<bool(id)>(selected, sel("isEqual:"), NSIndexPathMake(1, 1)));
+    EXPECT_TRUE(isEqual(selected, NSIndexPathMake(1, 1)));
 
-    send<void(id, bool)>(table, sel("deselectRowAtIndexPath:animated:"), NSIndexPathMake(1, 1), true);
+    deselectRow(table, NSIndexPathMake(1, 1), true);
     EXPECT_FALSE(isSelected(cellAt(table, 1, 1)));
     EXPECT_EQ(send<id()>(table, sel("indexPathForSelectedRow")), nullptr);
 
@@ -283,7 +280,7 @@ TEST_F(Tables, OptionalMembersMissingMeanOneSectionDefaultHeightsAndQuietTaps)
 {
     gModel.sections = { { "a", "b" } };
     id table = makeTable(UITableViewStylePlain, bareSourceClass());
-    EXPECT_EQ(send<long()>(table, sel("numberOfSections")), 1);
+    EXPECT_EQ(numberOfSectionsOf(table), 1);
     EXPECT_EQ(frameOf(cellAt(table, 1, 0)).origin.y, kTableDefaultRowHeight);
     EXPECT_TRUE(labelTexts(table).empty());
     EXPECT_TRUE(device::simulateTap(table, { 10, 10 }));
@@ -294,14 +291,14 @@ TEST_F(Tables, OptionalMembersMissingMeanOneSectionDefaultHeightsAndQuietTaps)
     send<void(id)>(table, sel("setDataSource:"), going);
     going->release();
     EXPECT_EQ(send<id()>(table, sel("dataSource")), nullptr);
-    EXPECT_EQ(send<long()>(table, sel("numberOfSections")), 0);
+    EXPECT_EQ(numberOfSectionsOf(table), 0);
 }
 
 TEST_F(Tables, RowsSizeToTheirLabelsUnlessTheTableOrThePageGivesAHeight)
 {
     gModel.sections = { { "Shadow Opacity", "Shadow Radius", "Shadow Colour" } };
     id table = makeTable(UITableViewStylePlain, bareSourceClass());
-    id detail = send<id()>(cellAt(table, 1, 0), sel("detailTextLabel"));
+    id detail = detailTextLabelOf(cellAt(table, 1, 0));
     setText(detail, NSStr("Spread of the inner shadow, in points, as the glass shows it on every row"));
     setNumberOfLines(detail, 0L);
     send<void()>(table, sel("setNeedsLayout"));
@@ -311,7 +308,7 @@ TEST_F(Tables, RowsSizeToTheirLabelsUnlessTheTableOrThePageGivesAHeight)
     const CGRect tall = frameOf(cellAt(table, 1, 0));
     EXPECT_EQ(short0.size.height, kTableDefaultRowHeight) << "at least the default height";
     send<void()>(cellAt(table, 1, 0), sel("layoutIfNeeded"));
-    const CGRect title = frameOf(send<id()>(cellAt(table, 1, 0), sel("textLabel")));
+    const CGRect title = frameOf(textLabelOf(cellAt(table, 1, 0)));
     const CGRect subtitle = frameOf(detail);
     EXPECT_GT(subtitle.size.height, title.size.height) << "the subtitle wraps onto more lines";
     EXPECT_EQ(tall.size.height, title.size.height + subtitle.size.height + 2 * kTableCellVerticalMargin);
@@ -342,13 +339,13 @@ TEST(TableCells, SubtitleStackedAccessoryAtTheEdgeSelectedBackgroundWhileSelecte
         = send<id(CGRect)>(send<id()>(UIViewClass(), sel("alloc")), sel("initWithFrame:"), CGRectMake(0, 0, 20, 20))
               ->autorelease();
     id background = send<id()>(send<id()>(UIViewClass(), sel("alloc")), sel("init"))->autorelease();
-    send<void(id)>(cell, sel("setAccessoryView:"), accessory);
+    setAccessoryView(cell, accessory);
     send<void(id)>(cell, sel("setSelectedBackgroundView:"), background);
-    setText(send<id()>(cell, sel("textLabel")), NSStr("Title"));
+    setText(textLabelOf(cell), NSStr("Title"));
     send<void()>(cell, sel("layoutIfNeeded"));
 
-    const CGRect text = send<CGRect()>(send<id()>(cell, sel("textLabel")), sel("frame"));
-    const CGRect detail = send<CGRect()>(send<id()>(cell, sel("detailTextLabel")), sel("frame"));
+    const CGRect text = send<CGRect()>(textLabelOf(cell), sel("frame"));
+    const CGRect detail = send<CGRect()>(detailTextLabelOf(cell), sel("frame"));
     EXPECT_EQ(text.origin.y + text.size.height, detail.origin.y);
     EXPECT_EQ(send<CGRect()>(accessory, sel("frame")).origin.x, 300 - kTableCellMargin - 20);
     EXPECT_EQ(send<CGRect()>(accessory, sel("frame")).origin.y, 20);
@@ -363,7 +360,7 @@ TEST(TableCells, SubtitleStackedAccessoryAtTheEdgeSelectedBackgroundWhileSelecte
     id plain = send<id(long, id)>(send<id()>(UITableViewCellClass(), sel("alloc")),
         sel("initWithStyle:reuseIdentifier:"), UITableViewCellStyleDefault, nullptr)
                    ->autorelease();
-    EXPECT_EQ(send<id()>(plain, sel("detailTextLabel")), nullptr);
+    EXPECT_EQ(detailTextLabelOf(plain), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Tint colour changes reaching the views that inherit them, and the application's key window.
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UIApplication.h"
 #include "platform/toolkit/UIColor.h"
@@ -63,7 +64,7 @@ TEST_F(TintChanges, ASetTintReachesTheViewAndTheDescendantsThatInheritIt)
 {
     setTint(root(), UIColorWithRGBA(0, 1, 0, 1));
     EXPECT_EQ(told(), (std::vector<long> { 1, 2, 3 })) << "4 and below keep their own";
-    EXPECT_TRUE(send<bool(id)>(tintColorOf(view(3)), sel("isEqual:"), UIColorWithRGBA(0, 1, 0, 1)));
+    EXPECT_TRUE(isEqual(tintColorOf(view(3)), UIColorWithRGBA(0, 1, 0, 1)));
 
     setTint(root(), UIColorWithRGBA(0, 1, 0, 1));
     EXPECT_EQ(told(), std::vector<long> {}) << "an equal colour changes nothing";

@@ -1,6 +1,7 @@
 // View controllers: loading the view, finding the controller of a view's nearest enclosing
 // controlled view, and child controllers.
 #include "platform/foundation/Geometry.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
@@ -59,12 +60,12 @@ TEST_F(ViewControllers, TheViewLoadsOnceOnFirstUseAtScreenSize)
 {
     id vc = controller();
     EXPECT_FALSE(send<bool()>(vc, SEL_("isViewLoaded")));
-    EXPECT_EQ(send<id()>(vc, SEL_("viewIfLoaded")), nullptr);
+    EXPECT_EQ(viewIfLoadedOf(vc), nullptr);
     EXPECT_TRUE(gCalls.empty());
 
-    id loaded = send<id()>(vc, SEL_("view"));
+    id loaded = viewOf(vc);
     ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(send<id()>(vc, SEL_("view")), loaded);
+    EXPECT_EQ(viewOf(vc), loaded);
     EXPECT_EQ(gCalls, (std::vector<std::string> { "loadView", "viewDidLoad" }));
     const CGRect screen = boundsOf(mainScreen());
     EXPECT_EQ(frameOf(loaded), screen);
@@ -79,8 +80,8 @@ TEST_F(ViewControllers, TheNearestControlledViewUpTheTreeGivesTheController)
     id innerView = view();
     id plain = view();
     id leaf = view();
-    send<void(id)>(outer, SEL_("setView:"), outerView);
-    send<void(id)>(inner, SEL_("setView:"), innerView);
+    setView(outer, outerView);
+    setView(inner, innerView);
     add(outerView, plain);
     add(plain, innerView);
     add(innerView, leaf);
@@ -92,7 +93,7 @@ TEST_F(ViewControllers, TheNearestControlledViewUpTheTreeGivesTheController)
     EXPECT_EQ(ancestorController(view()), nullptr);
 
     // A view given to no controller any more answers the next one up.
-    send<void(id)>(inner, SEL_("setView:"), view());
+    setView(inner, view());
     EXPECT_EQ(ancestorController(leaf), outer);
 }
 
@@ -102,7 +103,7 @@ TEST_F(ViewControllers, AViewDoesNotKeepItsControllerAlive)
     {
         AutoreleasePool inner;
         id vc = controller(UIViewControllerClass());
-        send<void(id)>(vc, SEL_("setView:"), shown);
+        setView(vc, shown);
         EXPECT_EQ(ancestorController(shown), vc);
     }
     EXPECT_EQ(ancestorController(shown), nullptr);
@@ -114,27 +115,27 @@ TEST_F(ViewControllers, ChildControllersComeAndGo)
     id other = controller(UIViewControllerClass());
     id child = controller();
 
-    send<void(id)>(parent, SEL_("addChildViewController:"), child);
-    EXPECT_EQ(send<id()>(child, SEL_("parentViewController")), parent);
-    EXPECT_EQ(send<long long()>(send<id()>(parent, SEL_("childViewControllers")), SEL_("count")), 1);
+    addChildViewController(parent, child);
+    EXPECT_EQ(parentViewControllerOf(child), parent);
+    EXPECT_EQ(send<long long()>(childViewControllersOf(parent), SEL_("count")), 1);
     EXPECT_EQ(gCalls, std::vector<std::string> { "will move to a parent" });
 
     // Adopted by another parent, it leaves the first.
     gCalls.clear();
-    send<void(id)>(other, SEL_("addChildViewController:"), child);
-    EXPECT_EQ(send<id()>(child, SEL_("parentViewController")), other);
-    EXPECT_EQ(send<long long()>(send<id()>(parent, SEL_("childViewControllers")), SEL_("count")), 0);
+    addChildViewController(other, child);
+    EXPECT_EQ(parentViewControllerOf(child), other);
+    EXPECT_EQ(send<long long()>(childViewControllersOf(parent), SEL_("count")), 0);
     EXPECT_EQ(gCalls, (std::vector<std::string> { "did move to none", "will move to a parent" }));
 
     gCalls.clear();
-    send<void()>(child, SEL_("removeFromParentViewController"));
-    send<void()>(child, SEL_("removeFromParentViewController"));
-    EXPECT_EQ(send<id()>(child, SEL_("parentViewController")), nullptr);
-    EXPECT_EQ(send<long long()>(send<id()>(other, SEL_("childViewControllers")), SEL_("count")), 0);
+    removeFromParentViewController(child);
+    removeFromParentViewController(child);
+    EXPECT_EQ(parentViewControllerOf(child), nullptr);
+    EXPECT_EQ(send<long long()>(childViewControllersOf(other), SEL_("count")), 0);
     EXPECT_EQ(gCalls, std::vector<std::string> { "did move to none" });
 
-    send<void(id)>(child, SEL_("addChildViewController:"), child);
-    EXPECT_EQ(send<id()>(child, SEL_("parentViewController")), nullptr);
+    addChildViewController(child, child);
+    EXPECT_EQ(parentViewControllerOf(child), nullptr);
 }
 
 TEST_F(ViewControllers, AChildOutlivingItsParentHasNone)
@@ -143,9 +144,9 @@ TEST_F(ViewControllers, AChildOutlivingItsParentHasNone)
     {
         AutoreleasePool inner;
         id parent = controller(UIViewControllerClass());
-        send<void(id)>(parent, SEL_("addChildViewController:"), child);
+        addChildViewController(parent, child);
     }
-    EXPECT_EQ(send<id()>(child, SEL_("parentViewController")), nullptr);
+    EXPECT_EQ(parentViewControllerOf(child), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A view's own values: what a new view starts with, getters that answer through messages
 // (so a replaced getter is what everyone sees), and the layer following the view.
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/ColorMessages.h"
@@ -167,7 +168,7 @@ TEST_F(ViewProperties, TintColourIsInheritedUntilSet)
     id systemBlue = systemBlueColor();
     ASSERT_NE(systemBlue, nullptr);
 
-    EXPECT_TRUE(send<bool(id)>(tintColorOf(child), SEL_("isEqual:"), systemBlue));
+    EXPECT_TRUE(isEqual(tintColorOf(child), systemBlue));
     id green = UIColorWithRGBA(0, 1, 0, 1);
     setTintColor(root, green);
     EXPECT_EQ(tintColorOf(child), green);

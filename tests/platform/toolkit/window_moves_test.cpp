@@ -1,6 +1,7 @@
 // Moves into and out of windows: who hears willMoveToWindow:/didMoveToWindow and when, the
 // process's window list, and a window's root view controller.
 #include "platform/foundation/Geometry.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
@@ -194,7 +195,7 @@ TEST_F(WindowMoves, RootViewControllerShowsItsViewFullSizeAndHearsAppearance)
     Ref<Object> controller = adopt(send<id()>(recordingControllerClass(), SEL_("new")));
     setRootViewController(win, controller.get());
 
-    id shown = send<id()>(controller, SEL_("view"));
+    id shown = viewOf(controller);
     EXPECT_EQ(rootViewControllerOf(win), controller.get());
     EXPECT_EQ(superviewOf(shown), win);
     EXPECT_EQ(frameOf(shown), boundsOf(win));

@@ -4,6 +4,7 @@
 #include "tests/support/RenderCanvas.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UIAlertAction.h"
 #include "platform/toolkit/UIAlertController.h"
 #include "platform/toolkit/UINavigationBar.h"
@@ -38,13 +39,9 @@ TEST_F(ToolkitChrome, NavigationBarBackgroundIsALightMaterialUnlessHidden)
 
 TEST_F(ToolkitChrome, AlertDimsItsViewAndDrawsItsRoundedPanel)
 {
-    id alert
-        = send<id(id, id, long)>(UIAlertControllerClass(), SEL_("alertControllerWithTitle:message:preferredStyle:"),
-            NSStr("Rename"), NSStr("Choose a name"), long { UIAlertControllerStyleAlert });
-    send<void(id)>(alert, SEL_("addAction:"),
-        send<id(id, long, id)>(UIAlertActionClass(), SEL_("actionWithTitle:style:handler:"), NSStr("OK"),
-            long { UIAlertActionStyleDefault }, nullptr));
-    id view = send<id()>(alert, SEL_("view"));
+    id alert = alertControllerWithTitle(NSStr("Rename"), NSStr("Choose a name"), long { UIAlertControllerStyleAlert });
+    addAction(alert, alertActionWithTitle(NSStr("OK"), long { UIAlertActionStyleDefault }, nullptr));
+    id view = viewOf(alert);
     const CGRect bounds = boundsOf(view);
     const int width = static_cast<int>(bounds.size.width), height = static_cast<int>(bounds.size.height);
     id root = makeLayer(bounds, cgColour(1, 1, 1));

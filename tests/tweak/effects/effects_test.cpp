@@ -7,6 +7,7 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSUserDefaults.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/CGPath.h"
 #include "platform/toolkit/LayerMessages.h"
@@ -71,7 +72,7 @@ TEST_F(Effects, PrismIsAddedOnceBeneathTheOthersAndFollowsTheLatestCall)
     ASSERT_EQ(sublayerCount(host), 4);
     id prism = sublayerAt(host, 0);
     EXPECT_EQ(NSStringView(send<id()>(prism, sel("name"))), "LumiqaPrismBorder");
-    EXPECT_TRUE(send<bool(Class)>(prism, sel("isKindOfClass:"), objc_getClass("CAGradientLayer")));
+    EXPECT_TRUE(isKindOf(prism, objc_getClass("CAGradientLayer")));
     EXPECT_EQ(send<CGRect()>(prism, sel("frame")), CGRectMake(5, 7, 100, 40)) << "the host's bounds, origin included";
     EXPECT_TRUE(masksToBounds(prism));
     EXPECT_EQ(send<double()>(prism, sel("cornerRadius")), 12);

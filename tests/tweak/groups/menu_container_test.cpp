@@ -9,6 +9,7 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSUserDefaults.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/ViewMessages.h"
 #include "tests/support/BinaryDeviceRoot.h"
@@ -67,7 +68,7 @@ protected:
     {
         SCOPED_TRACE(name);
         id container = newView(containerWithoutListClass<group>());
-        ASSERT_FALSE(send<bool(SEL)>(container, sel("respondsToSelector:"), sel("listView")));
+        ASSERT_FALSE(respondsTo(container, sel("listView")));
         id blur = newView(objc_getClass("UIVisualEffectView"));
         send<void(id)>(container, sel("addSubview:"), blur);
         const int before = hostLayouts;

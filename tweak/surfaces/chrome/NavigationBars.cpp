@@ -5,9 +5,11 @@
 #include "tweak/effects/GlassViews.h"
 
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -32,10 +34,7 @@ enum class TopPage {
     Other,
 };
 
-id lastChildOf(id controller)
-{
-    return send<id()>(send<id()>(controller, SEL_("childViewControllers")), SEL_("lastObject"));
-}
+id lastChildOf(id controller) { return send<id()>(childViewControllersOf(controller), SEL_("lastObject")); }
 
 TopPage topPageBelow(id view)
 {
@@ -99,7 +98,7 @@ void barButtonDidMoveToWindow(id self, SEL _cmd)
     // The view two levels up performs the back navigation; one that cannot keeps the host's
     // own button, which still works.
     id navigator = superviewOf(superviewOf(self));
-    if (!send<bool(SEL)>(navigator, SEL_("respondsToSelector:"), SEL_("_accessibility_triggerBackButton")))
+    if (!respondsTo(navigator, SEL_("_accessibility_triggerBackButton")))
         return;
     AutoreleasePool pool;
     // Earlier glass buttons are hidden with the rest, so one of them shows at a time.

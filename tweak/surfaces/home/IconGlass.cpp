@@ -9,6 +9,7 @@
 
 #include "platform/foundation/CFNotificationCenter.h"
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
 namespace lumiqa {
@@ -23,7 +24,7 @@ bool isFolderIcon(id icon)
 {
     // Without the class every icon counts as an app's.
     Class folderIcon = folderIconImageViewClass();
-    return folderIcon && send<bool(Class)>(icon, SEL_("isKindOfClass:"), folderIcon);
+    return folderIcon && isKindOf(icon, folderIcon);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tweak/effects/GlassViews.h"
 
 #include "platform/materials/MaterialMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -81,7 +82,7 @@ void categoryIconViewWillAppear(id self, SEL _cmd, bool animated)
     // Without a host background there is nothing to sit above or to pin to.
     if (!backgroundViewOf(self))
         return;
-    insertSubviewAbove(send<id()>(self, SEL_("view")), material, backgroundViewOf(self));
+    insertSubviewAbove(viewOf(self), material, backgroundViewOf(self));
     pinEdges(material, [self] { return backgroundViewOf(self); });
 }
 

@@ -8,6 +8,7 @@
 #include "tweak/effects/InnerShadow.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -29,7 +30,7 @@ bool isInAppSwitcher(id container)
         ancestor = superviewOf(ancestor);
     id controller = send<id()>(ancestor, SEL_("_viewControllerForAncestor"));
     Class switcher = fluidSwitcherViewControllerClass();
-    return switcher && send<bool(Class)>(controller, SEL_("isKindOfClass:"), switcher);
+    return switcher && isKindOf(controller, switcher);
 }
 
 } // namespace

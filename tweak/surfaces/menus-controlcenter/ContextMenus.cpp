@@ -7,6 +7,7 @@
 #include "tweak/effects/InnerShadow.h"
 
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/runtime/Ref.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ConstraintMessages.h"
@@ -47,8 +48,6 @@ id constrain(id view, SEL anchor, id target, double constant = 0)
     return constraintEqualToAnchor(send<id()>(view, anchor), send<id()>(target, anchor), constant);
 }
 
-bool answers(id object, SEL selector) { return send<bool(SEL)>(object, SEL_("respondsToSelector:"), selector); }
-
 // The layer a group shades in the container's list: the Settings app's clip view, Spotlight's
 // material, none in SpringBoard, which is therefore never asked for the list. Each message goes
 // only to an object that answers it: the runtime stops the process on an unknown selector, and
@@ -56,11 +55,11 @@ bool answers(id object, SEL selector) { return send<bool(SEL)>(object, SEL_("res
 template<HookGroup group>
 id shadedLayerOf(id container)
 {
-    if (group == HookGroup::SpringBoard || !answers(container, SEL_("listView")))
+    if (group == HookGroup::SpringBoard || !respondsTo(container, SEL_("listView")))
         return nullptr;
     id list = send<id()>(container, SEL_("listView"));
     const SEL shaded = group == HookGroup::SettingsApp ? SEL_("materialClipView") : SEL_("materialView");
-    return answers(list, shaded) ? layerOf(send<id()>(list, shaded)) : nullptr;
+    return respondsTo(list, shaded) ? layerOf(send<id()>(list, shaded)) : nullptr;
 }
 
 void hideTitleBackgroundWhileOn(id title) { setHidden(send<id()>(title, SEL_("bgView")), tweakSettings.menuEffects); }
@@ -141,7 +140,7 @@ void menuContainerLayoutSubviews(id self, SEL _cmd)
     const long long count = send<long long()>(subviews, SEL_("count"));
     for (long long i = 0; effectView && i < count; ++i) {
         id subview = send<id(long long)>(subviews, SEL_("objectAtIndex:"), i);
-        if (send<bool(Class)>(subview, SEL_("isKindOfClass:"), effectView))
+        if (isKindOf(subview, effectView))
             setAlpha(subview, 0.0);
     }
     // The list was shaded at its window move, before its constraints gave the glass a size.

@@ -13,12 +13,15 @@
 #include "platform/materials/MaterialMessages.h"
 #include "platform/preferences/PSListController.h"
 #include "platform/preferences/PSSpecifier.h"
+#include "platform/preferences/SpecifierMessages.h"
 #include "platform/substrate/TweakLoader.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIColor.h"
@@ -133,7 +136,7 @@ protected:
             send<id()>(classes().root, SEL_("alloc")), SEL_("initWithRootViewController:"), page(classes().appPage))
                      ->autorelease();
         id split = send<id()>(send<id()>(classes().split, SEL_("alloc")), SEL_("init"))->autorelease();
-        send<void(id)>(split, SEL_("setViewControllers:"), NSArrayOf({ m_root }));
+        setViewControllers(split, NSArrayOf({ m_root }));
         setRootViewController(m_window, split);
         makeKeyAndVisible(m_window);
         layout();
@@ -147,28 +150,26 @@ protected:
         id rows = NSMutableArrayNew();
         for (const char* name : { "First", "Second" }) {
             send<void(id)>(rows, SEL_("addObject:"),
-                send<id(id, id, SEL, SEL, Class, long, Class)>(PSSpecifierClass(),
-                    SEL_("preferenceSpecifierNamed:target:set:get:detail:cell:edit:"), NSStr(name), made, nullptr,
-                    nullptr, nullptr, PSStaticTextCell, nullptr));
+                preferenceSpecifierNamed(NSStr(name), made, nullptr, nullptr, nullptr, PSStaticTextCell, nullptr));
         }
-        send<void(id)>(made, SEL_("setSpecifiers:"), rows);
+        setSpecifiers(made, rows);
         return made;
     }
     id push(Class cls)
     {
         id pushed = page(cls);
-        send<void(id, bool)>(m_root, SEL_("pushViewController:animated:"), pushed, true);
+        pushViewController(m_root, pushed, true);
         layout();
         return pushed;
     }
     void pop()
     {
-        send<id(bool)>(m_root, SEL_("popViewControllerAnimated:"), true);
+        popViewController(m_root, true);
         layout();
     }
     void layout() { device::runLayoutPass(m_window); }
 
-    id bar() const { return send<id()>(m_root, SEL_("navigationBar")); }
+    id bar() const { return navigationBarOf(m_root); }
     id barBackground() const { return subviewRefsOf(bar()).front(); }
     id contentView() const { return subviewRefsOf(bar()).back(); }
     // The bar buttons of the content view: the back button or the right item's buttons.
@@ -187,7 +188,7 @@ protected:
         const auto found = barButtons(true);
         return found.empty() ? nullptr : found.front().get();
     }
-    size_t stackDepth() const { return device::objectsOfArray(send<id()>(m_root, SEL_("viewControllers"))).size(); }
+    size_t stackDepth() const { return device::objectsOfArray(viewControllersOf(m_root)).size(); }
 
     AutoreleasePool m_pool;
     Ref<Object> m_window;
@@ -290,8 +291,8 @@ TEST_F(SettingsChrome, BarButtonsOutsideThePaneAndThePanesOwnButtonsKeepTheirLoo
     id respring = send<id(id, long, id, SEL)>(send<id()>(UIBarButtonItemClass(), SEL_("alloc")),
         SEL_("initWithTitle:style:target:action:"), NSStr("Respring"), UIBarButtonItemStylePlain, nullptr, nullptr)
                       ->autorelease();
-    send<void(id)>(send<id()>(paneRoot, SEL_("navigationItem")), SEL_("setRightBarButtonItem:"), respring);
-    send<void(id, bool)>(m_root, SEL_("pushViewController:animated:"), paneRoot, true);
+    send<void(id)>(navigationItemOf(paneRoot), SEL_("setRightBarButtonItem:"), respring);
+    pushViewController(m_root, paneRoot, true);
     layout();
     const auto right = barButtons(false);
     ASSERT_EQ(right.size(), 1U);
@@ -306,11 +307,11 @@ TEST_F(SettingsChrome, ABarOutsideTheAppsRootNavigationIsLeftAsTheHostHasIt)
     id other = send<id(id)>(send<id()>(UINavigationControllerClass(), SEL_("alloc")),
         SEL_("initWithRootViewController:"), page(classes().paneRoot))
                    ->autorelease();
-    send<void(id, bool)>(other, SEL_("pushViewController:animated:"), page(classes().homescreen), false);
+    pushViewController(other, page(classes().homescreen), false);
     Ref<Object> window = adopt(
         send<id(CGRect)>(send<id()>(UIWindowClass(), SEL_("alloc")), SEL_("initWithFrame:"), frameOf(m_window.get())));
     setRootViewController(window, other);
-    id otherBar = send<id()>(other, SEL_("navigationBar"));
+    id otherBar = navigationBarOf(other);
     id background = subviewRefsOf(otherBar).front();
     setAlpha(background, 0.4);
     makeKeyAndVisible(window);
@@ -337,7 +338,7 @@ TEST_F(SettingsChrome, ABackButtonWhoseGrandparentCannotGoBackKeepsItsOwnLook)
         = adopt(send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
     Ref<Object> inner
         = adopt(send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
-    addSubview(send<id()>(split, SEL_("view")), outer.get());
+    addSubview(viewOf(split), outer.get());
     addSubview(outer, inner.get());
     addSubview(inner, button.get());
     expectHostBackButton(button);
@@ -376,7 +377,7 @@ TEST_P(SwipeOnPage, SectionPagesShowOnlyTheActionsSymbol)
     id indexPath = send<id(long, long)>(NSIndexPathClass(), SEL_("indexPathForRow:inSection:"), 1L, 0L);
     ASSERT_TRUE(swipeRow(table, indexPath, -200));
     std::vector<Ref<Object>> buttons;
-    for (const Ref<Object>& view : subviewRefsOf(send<id(id)>(table, SEL_("cellForRowAtIndexPath:"), indexPath))) {
+    for (const Ref<Object>& view : subviewRefsOf(cellForRowAtIndexPath(table, indexPath))) {
         if (object_isKindOfClass(view, UISwipeActionButtonClass()))
             buttons.push_back(view);
     }

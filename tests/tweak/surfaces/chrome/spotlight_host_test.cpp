@@ -16,6 +16,7 @@
 #include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/CGPath.h"
 #include "platform/toolkit/ConstraintMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutConstraints.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -144,7 +145,7 @@ void checkSearchScreen(const Case& c)
 
     // The screen appears before its field moves to the window.
     id screen = make("SPUIUnifiedFieldViewController");
-    send<void(bool)>(screen, sel("viewWillAppear:"), false);
+    viewWillAppear(screen, false);
     setRootViewController(window, screen);
     checkField(c, field(screen, "_searchField"));
     checkBackdrop(c, screen);
@@ -162,7 +163,7 @@ void checkSearchScreen(const Case& c)
 
     // The result icons follow "iconEffects", whatever "spotlightEffects" says.
     size_t icons = 0;
-    for (id result : subviewsOf(send<id()>(screen, sel("view")))) {
+    for (id result : subviewsOf(viewOf(screen))) {
         if (!object_isKindOfClass(result, objc_getClass("SPUISearchResultView")))
             continue;
         ++icons;

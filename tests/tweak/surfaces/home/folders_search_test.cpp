@@ -6,6 +6,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/materials/MaterialMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -24,7 +25,7 @@ using FoldersAndSearch = SpringBoardTest;
 id makeController(const char* className)
 {
     id controller = objc_autorelease(send<id()>(send<id()>(objc_getClass(className), SEL_("alloc")), SEL_("init")));
-    send<id()>(controller, SEL_("view"));
+    viewOf(controller);
     return controller;
 }
 
@@ -40,8 +41,7 @@ struct Surface {
 };
 
 const Surface kSearchBackground { "library search background (S1)",
-    [] { return makeController("SBHLibrarySearchController"); },
-    [](id search) { send<void(bool)>(search, SEL_("viewWillAppear:"), true); },
+    [] { return makeController("SBHLibrarySearchController"); }, [](id search) { viewWillAppear(search, true); },
     [](id search) { return field(search, "_searchBackgroundView"); },
     { false, true, 5, 1.0, "librarySearch", "librarySearch", false }, { true, false, 20, 0.5, "", "", false } };
 

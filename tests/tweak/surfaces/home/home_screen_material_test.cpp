@@ -7,6 +7,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/materials/MaterialMessages.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/CGPath.h"
 #include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/LayerMessages.h"
@@ -52,7 +53,7 @@ TEST_F(HomeScreenMaterial, FirstMoveLaysOneGlassBeneathTheHostViewsPinnedToTheWh
 
     id material = materialViewOf(backdrop);
     ASSERT_NE(material, nullptr);
-    EXPECT_TRUE(send<bool(Class)>(material, SEL_("isKindOfClass:"), objc_getClass("MTMaterialView")));
+    EXPECT_TRUE(isKindOf(material, objc_getClass("MTMaterialView")));
     ASSERT_EQ(glass::subviewsOf(backdrop).size(), hostSubviews + 1);
     EXPECT_EQ(glass::subviewsOf(backdrop).front(), material);
 

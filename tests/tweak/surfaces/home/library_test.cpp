@@ -7,6 +7,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/materials/MaterialMessages.h"
 #include "platform/toolkit/ConstraintMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutConstraints.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -22,7 +23,6 @@ using LibraryCategories = SpringBoardTest;
 
 constexpr CGRect kPodFrame = CGRectMake(20, 120, 170, 170);
 
-bool answersHidden(id view) { return isHidden(view); }
 // What the host last received through setHidden: (UIView keeps its layer's flag in step).
 bool hostHidden(id view) { return send<bool()>(layerOf(view), SEL_("hidden")); }
 
@@ -32,7 +32,6 @@ id makeCategory()
         send<id()>(send<id()>(objc_getClass("SBHLibraryCategoryIconViewController"), SEL_("alloc")), SEL_("init")));
 }
 id hostBackgroundOf(id category) { return field(category, "_backgroundView"); }
-id viewOf(id category) { return send<id()>(category, SEL_("view")); }
 
 // Where `child` stands among `parent`'s subviews, back to front; -1 when it is not there.
 long indexIn(id parent, id child)
@@ -88,7 +87,7 @@ TEST_F(LibraryCategories, PodBackgroundsTakeTheFlagOrTheSwitch)
         id pod = glass::makeView("SBHLibraryCategoryPodBackgroundView", kPodFrame);
         setHidden(pod, c.flag);
         EXPECT_EQ(hostHidden(pod), c.expected);
-        EXPECT_EQ(answersHidden(pod), c.expected);
+        EXPECT_EQ(isHidden(pod), c.expected);
     }
 }
 
@@ -99,10 +98,10 @@ TEST_F(LibraryCategories, APodShownByTheHostAnswersHiddenAndEndsEveryLayoutPassH
     id window = moveIntoWindow(pod);
     layoutPass(window);
     ASSERT_FALSE(hostHidden(pod));
-    ASSERT_FALSE(answersHidden(pod));
+    ASSERT_FALSE(isHidden(pod));
 
     setSetting("libraryEffects", true);
-    EXPECT_TRUE(answersHidden(pod)) << "yes without asking the host, which still has the pod shown";
+    EXPECT_TRUE(isHidden(pod)) << "yes without asking the host, which still has the pod shown";
     EXPECT_FALSE(hostHidden(pod));
 
     layoutPass(window);
@@ -110,10 +109,10 @@ TEST_F(LibraryCategories, APodShownByTheHostAnswersHiddenAndEndsEveryLayoutPassH
     EXPECT_NEAR(cornerRadiusOf(layerOf(pod)), 170 * 0.16, 1e-9) << "the host's layout ran too";
 
     setSetting("libraryEffects", false);
-    EXPECT_TRUE(answersHidden(pod)) << "the host's own answer again";
+    EXPECT_TRUE(isHidden(pod)) << "the host's own answer again";
     setHidden(pod, false);
     layoutPass(window);
-    EXPECT_FALSE(answersHidden(pod));
+    EXPECT_FALSE(isHidden(pod));
 }
 
 TEST_F(LibraryCategories, TheGlassIsMadeAtInitAndPlacedOverTheHiddenBackgroundAtAppearance)

@@ -8,6 +8,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/materials/MaterialMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -29,7 +30,7 @@ double viewBorderWidth(id view) { return borderWidthOf(layerOf(view)); }
 struct Switcher {
     Switcher()
         : controller(adopt(send<id()>(objc_getClass("SBFluidSwitcherViewController"), SEL_("new"))))
-        , window(moveIntoWindow(send<id()>(controller, SEL_("view"))))
+        , window(moveIntoWindow(viewOf(controller)))
         , widgetHost(SBFluidSwitcherViewControllerWidgetHostView(controller))
     {
     }
@@ -131,7 +132,7 @@ TEST_F(Widgets, OnlyTheFourthAncestorsControllerCounts)
 
     // Four plain views under another controller's view: not the switcher either.
     Ref<Object> other = adopt(send<id()>(objc_getClass("UIViewController"), SEL_("new")));
-    id parent = send<id()>(other, SEL_("view"));
+    id parent = viewOf(other);
     id window = moveIntoWindow(parent);
     for (int level = 0; level < 3; ++level) {
         id child = glass::makeView("UIView", CGRectMake(0, 0, 300, 300));
@@ -189,7 +190,7 @@ TEST_F(StackConfiguration, BothBackgroundsAreRetunedWhateverTheSwitchesSay)
     for (const char* key : { "widgetEffects", "iconEffects", "dockEffects", "libraryEffects", "folderEffects" })
         setSetting(key, false);
     Ref<Object> controller = adopt(send<id()>(objc_getClass("SBHStackConfigurationViewController"), SEL_("new")));
-    id view = send<id()>(controller, SEL_("view")); // the host sets its background up as the view loads
+    id view = viewOf(controller); // the host sets its background up as the view loads
     expectStackRetune(field(controller, "_backgroundMaterialView"));
 
     // The host gets the container it was given.

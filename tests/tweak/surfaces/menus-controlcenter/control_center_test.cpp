@@ -11,6 +11,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MaterialMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -151,7 +152,7 @@ TEST_F(ControlCenter, TheFocusModulesMaterialTakesTheModuleSettingsEachTimeItIsA
     Class focus = objc_getClass("FCCCControlCenterModule");
     ASSERT_NE(focus, nullptr) << "FocusUIModule.bundle registered no module class";
     const Ref<Object> module = adopt(send<id()>(send<id()>(focus, SEL_("alloc")), SEL_("init")));
-    id view = send<id()>(module.get(), SEL_("view"));
+    id view = viewOf(module.get());
     for (int shown = 0; shown < 2; ++shown) {
         id window = moveIntoWindow(view);
         EXPECT_EQ(valuesOf(field(module.get(), "_backgroundView")), kModuleMaterial) << "shown " << shown;
