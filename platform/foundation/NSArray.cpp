@@ -3,6 +3,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/internal/FoundationObjects.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/ObjectMessages.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ long long indexOfObject(id self, SEL, id object)
 {
     auto& items = itemsOf(self);
     for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].get() == object || send<bool(id)>(items[i], SEL_("isEqual:"), object))
+        if (items[i].get() == object || isEqual(items[i], object))
             return static_cast<long long>(i);
     }
     return NSNotFound;
@@ -60,7 +61,7 @@ void removeObject(id self, SEL, id object)
     std::vector<Ref<Object>> kept;
     std::vector<Ref<Object>> removed;
     for (auto& item : itemsOf(self))
-        (item.get() == object || send<bool(id)>(item, SEL_("isEqual:"), object) ? removed : kept).push_back(item);
+        (item.get() == object || isEqual(item, object) ? removed : kept).push_back(item);
     itemsOf(self) = std::move(kept);
 }
 void removeAllObjects(id self, SEL)
@@ -76,7 +77,7 @@ bool isEqual(id self, SEL, id other)
     if (!isNSArray(other) || itemsOf(other).size() != itemsOf(self).size())
         return false;
     for (size_t i = 0; i < itemsOf(self).size(); ++i) {
-        if (!send<bool(id)>(itemsOf(self)[i], SEL_("isEqual:"), itemsOf(other)[i].get()))
+        if (!isEqual(itemsOf(self)[i], itemsOf(other)[i].get()))
             return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/internal/FoundationObjects.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/ObjectMessages.h"
 
 #include <algorithm>
 #include <string>
@@ -29,7 +30,7 @@ struct AttributedStringObject : Object {
 
 AttributedStringObject* asAttributed(id object) { return static_cast<AttributedStringObject*>(object); }
 
-bool sameObject(id a, id b) { return a == b || (a && b && send<bool(id)>(a, SEL_("isEqual:"), b)); }
+bool sameObject(id a, id b) { return a == b || (a && b && isEqual(a, b)); }
 
 template<typename List>
 auto findKey(List& attributes, id key)

@@ -4,6 +4,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/internal/FoundationObjects.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/ObjectMessages.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ bool isEqual(id self, SEL, id other)
         return false;
     for (const auto& [key, value] : asDictionary(self)->entries) {
         id theirs = objectForKey(other, nullptr, key);
-        if (!theirs || !send<bool(id)>(value, SEL_("isEqual:"), theirs))
+        if (!theirs || !isEqual(value, theirs))
             return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/internal/FoundationObjects.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/ObjectMessages.h"
 
 #include <algorithm>
 
@@ -14,9 +15,8 @@ std::vector<Ref<Object>>& itemsOf(id self) { return asSet(self)->items; }
 auto findIn(id self, id object)
 {
     auto& items = itemsOf(self);
-    return std::find_if(items.begin(), items.end(), [&](const Ref<Object>& item) {
-        return item.get() == object || send<bool(id)>(item, SEL_("isEqual:"), object);
-    });
+    return std::find_if(items.begin(), items.end(),
+        [&](const Ref<Object>& item) { return item.get() == object || isEqual(item, object); });
 }
 
 bool containsObject(id self, SEL, id object) { return object && findIn(self, object) != itemsOf(self).end(); }

@@ -6,6 +6,7 @@
 #include "platform/materials/internal/BaseSettingsAccess.h"
 #include "platform/materials/internal/RecipeCatalog.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/ObjectMessages.h"
 
 #include <array>
 #include <iterator>
@@ -90,8 +91,7 @@ bool acceptable(const SettingKey& key, id value)
     switch (key.kind) {
     case ValueKind::Number: return isNSNumber(value);
     case ValueKind::Text: return isNSString(value);
-    case ValueKind::Colour:
-        return send<bool(SEL)>(value, SEL_("respondsToSelector:"), SEL_("getRed:green:blue:alpha:"));
+    case ValueKind::Colour: return respondsTo(value, SEL_("getRed:green:blue:alpha:"));
     }
     return false;
 }

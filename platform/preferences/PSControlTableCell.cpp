@@ -3,11 +3,13 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/preferences/PSTableCell.h"
+#include "platform/preferences/SpecifierMessages.h"
 #include "platform/preferences/internal/CheckedSend.h"
 #include "platform/preferences/internal/PreferenceValues.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/UIControl.h"
 
 namespace {
@@ -27,10 +29,8 @@ id valueForControl(id self, id specifier)
 {
     id model = send<id()>(self, SEL_("controlValue"));
     id key = NSStr("default");
-    if (id fallback = send<id(id)>(specifier, SEL_("propertyForKey:"), key);
-        model && fallback && !device::sameKind(fallback, model)) {
-        device::systemLog("PSControlTableCell: row "
-            + std::string(NSStringView(send<id()>(specifier, SEL_("identifier"))))
+    if (id fallback = propertyForKey(specifier, key); model && fallback && !device::sameKind(fallback, model)) {
+        device::systemLog("PSControlTableCell: row " + std::string(NSStringView(identifierOf(specifier)))
             + ": its default is not of the kind its control shows; the row has none");
         send<void(id)>(specifier, SEL_("removePropertyForKey:"), key);
     }
@@ -58,7 +58,7 @@ id initWithStyle(id self, SEL _cmd, long style, id reuseIdentifier, id specifier
         return self;
     object_setIvar(self, ivars().control, control);
     addTarget(control, self, SEL_("controlChanged:"), UIControlEventValueChanged);
-    send<void(id)>(self, SEL_("setAccessoryView:"), control.get());
+    setAccessoryView(self, control.get());
     return self;
 }
 
@@ -72,7 +72,7 @@ void controlChanged(id self, SEL, id)
 {
     if (object_ivarStorage<bool>(self, ivars().showingValue))
         return;
-    id specifier = send<id()>(self, SEL_("specifier"));
+    id specifier = specifierOf(self);
     const Ref<Object> changed(send<id()>(self, SEL_("controlValue")));
     device::storeSpecifierValue(specifier, changed);
     showValue(self, valueForControl(self, specifier));

@@ -9,12 +9,15 @@
 #include "platform/preferences/PSSpecifier.h"
 #include "platform/preferences/PSSwitchTableCell.h"
 #include "platform/preferences/PSTableCell.h"
+#include "platform/preferences/SpecifierMessages.h"
 #include "platform/preferences/internal/CheckedSend.h"
 #include "platform/preferences/internal/PlistAction.h"
 #include "platform/preferences/internal/PreferenceValues.h"
 #include "platform/preferences/internal/SpecifierPlist.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
+#include "platform/toolkit/ControllerMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UITableView.h"
 #include "platform/toolkit/UIViewController.h"
@@ -45,7 +48,7 @@ struct Group {
 
 std::vector<Group> groupsOf(id self, id& list)
 {
-    list = send<id()>(self, SEL_("specifiers"));
+    list = specifiersOf(self);
     std::vector<Group> groups;
     if (!isNSArray(list))
         return groups;
@@ -73,14 +76,14 @@ id specifiers(id self, SEL) { return object_getIvar(self, ivars().specifiers); }
 void setSpecifiers(id self, SEL, id list)
 {
     object_setIvar(self, ivars().specifiers, list);
-    send<void()>(object_getIvar(self, ivars().table), SEL_("reloadData"));
+    reloadData(object_getIvar(self, ivars().table));
 }
 
 void reloadSpecifiers(id self, SEL)
 {
     object_setIvar(self, ivars().specifiers, nullptr);
-    send<id()>(self, SEL_("specifiers"));
-    send<void()>(object_getIvar(self, ivars().table), SEL_("reloadData"));
+    specifiersOf(self);
+    reloadData(object_getIvar(self, ivars().table));
 }
 
 id bundle(id self, SEL) { return send<id(Class)>(NSBundleClass(), SEL_("bundleForClass:"), object_getClass(self)); }
@@ -102,8 +105,8 @@ id specifierAtIndexPath(id self, SEL, id indexPath)
         return nullptr;
     id list = nullptr;
     const std::vector<Group> groups = groupsOf(self, list);
-    const long section = send<long()>(indexPath, SEL_("section"));
-    const long row = send<long()>(indexPath, SEL_("row"));
+    const long section = sectionOf(indexPath);
+    const long row = rowOf(indexPath);
     if (section < 0 || section >= static_cast<long>(groups.size()) || row < 0 || row >= groups[section].rows)
         return nullptr;
     return send<id(long long)>(list, SEL_("objectAtIndex:"), groups[section].first + row);
@@ -128,7 +131,7 @@ id titleForHeader(id self, SEL, id, long section) { return send<id()>(groupHeade
 
 id titleForFooter(id self, SEL, id, long section)
 {
-    id footer = send<id(id)>(groupHeader(self, section), SEL_("propertyForKey:"), NSStr("footerText"));
+    id footer = propertyForKey(groupHeader(self, section), NSStr("footerText"));
     return isNSString(footer) ? footer : nullptr;
 }
 
@@ -141,21 +144,21 @@ Class cellClassFor(id specifier)
 
 id cellForRow(id self, SEL, id tableView, id indexPath)
 {
-    id specifier = send<id(id)>(self, SEL_("specifierAtIndexPath:"), indexPath);
+    id specifier = specifierAtIndexPath(self, indexPath);
     if (!specifier)
         return nullptr;
     Class cls = cellClassFor(specifier);
     id identifier = NSStr(class_getName(cls));
     id cell = send<id(id)>(tableView, SEL_("dequeueReusableCellWithIdentifier:"), identifier);
     if (cell) {
-        send<void(id)>(cell, SEL_("setSpecifier:"), specifier);
+        setSpecifier(cell, specifier);
     } else {
         cell = send<id(long, id, id)>(send<id()>(cls, SEL_("alloc")), SEL_("initWithStyle:reuseIdentifier:specifier:"),
             0L, identifier, specifier);
         objc_autorelease(cell);
     }
-    send<void(id)>(cell, SEL_("refreshCellContentsWithSpecifier:"), specifier);
-    id enabled = send<id(id)>(specifier, SEL_("propertyForKey:"), NSStr("enabled"));
+    refreshCellContentsWithSpecifier(cell, specifier);
+    id enabled = propertyForKey(specifier, NSStr("enabled"));
     send<void(bool)>(cell, SEL_("setCellEnabled:"), !isNSNumber(enabled) || send<bool()>(enabled, SEL_("boolValue")));
     return cell;
 }
@@ -169,19 +172,19 @@ void pushDetail(id self, id specifier, Class detail)
 {
     Ref<Object> page = adopt(send<id()>(send<id()>(detail, SEL_("alloc")), SEL_("init")));
     if (device::answersInShape<void(id)>(page, SEL_("setSpecifier:")))
-        send<void(id)>(page, SEL_("setSpecifier:"), specifier);
-    id navigation = send<id()>(self, SEL_("navigationController"));
+        setSpecifier(page, specifier);
+    id navigation = navigationControllerOf(self);
     if (!navigation) {
         log(std::string("no navigation controller to show ") + class_getName(detail));
         return;
     }
-    send<void(id, bool)>(navigation, SEL_("pushViewController:animated:"), page.get(), true);
+    pushViewController(navigation, page.get(), true);
 }
 
 void didSelectRow(id self, SEL, id tableView, id indexPath)
 {
-    send<void(id, bool)>(tableView, SEL_("deselectRowAtIndexPath:animated:"), indexPath, true);
-    id specifier = send<id(id)>(self, SEL_("specifierAtIndexPath:"), indexPath);
+    deselectRow(tableView, indexPath, true);
+    id specifier = specifierAtIndexPath(self, indexPath);
     if (!specifier)
         return;
     const Ref<Object> kept(specifier); // a button's action may reload the list
@@ -204,7 +207,7 @@ void loadView(id self, SEL)
     object_setIvar(self, ivars().table, table);
     send<void(id)>(table, SEL_("setDataSource:"), self);
     send<void(id)>(table, SEL_("setDelegate:"), self);
-    send<void(id)>(self, SEL_("setView:"), table.get());
+    setView(self, table.get());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSString.h"
+#include "platform/preferences/SpecifierMessages.h"
 #include "platform/runtime/ClassTable.h"
 
 #include <array>
@@ -55,7 +56,7 @@ void removePropertyForKey(id self, SEL, id key)
 
 id identifier(id self, SEL)
 {
-    id given = send<id(id)>(self, SEL_("propertyForKey:"), NSStr("id"));
+    id given = propertyForKey(self, NSStr("id"));
     return isNSString(given) ? given : send<id()>(self, SEL_("name"));
 }
 

@@ -1,6 +1,8 @@
 #include "platform/preferences/PSTableCell.h"
 
+#include "platform/preferences/SpecifierMessages.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UITableViewCell.h"
 
@@ -18,7 +20,7 @@ id initWithStyle(id self, SEL, long style, id reuseIdentifier, id specifier)
     if (!self)
         return nullptr;
     object_ivarStorage<bool>(self, enabledIvar()) = true;
-    send<void(id)>(self, SEL_("setSpecifier:"), specifier);
+    setSpecifier(self, specifier);
     return self;
 }
 
@@ -27,14 +29,14 @@ void setSpecifier(id self, SEL, id specifier) { object_setIvar(self, specifierIv
 
 void refreshCellContents(id self, SEL, id specifier)
 {
-    setText(send<id()>(self, SEL_("textLabel")), send<id()>(specifier, SEL_("name")));
+    setText(textLabelOf(self), send<id()>(specifier, SEL_("name")));
 }
 
 bool cellEnabled(id self, SEL) { return object_ivarStorage<bool>(self, enabledIvar()); }
 void setCellEnabled(id self, SEL, bool enabled)
 {
     object_ivarStorage<bool>(self, enabledIvar()) = enabled;
-    setTextColor(send<id()>(self, SEL_("textLabel")), colour(enabled ? "labelColor" : "secondaryLabelColor"));
+    setTextColor(textLabelOf(self), colour(enabled ? "labelColor" : "secondaryLabelColor"));
 }
 
 } // namespace

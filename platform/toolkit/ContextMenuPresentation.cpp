@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIContextMenuContainerView.h"
 #include "platform/toolkit/UIMenu.h"
@@ -49,7 +50,7 @@ bool tapContextMenuRow(id window, std::string_view title)
 {
     id list = send<id()>(presentedContextMenuInWindow(window), SEL_("listView"));
     for (const Ref<Object>& cell : objectsOfArray(send<id()>(list, SEL_("cells")))) {
-        if (NSStringView(send<id()>(send<id()>(cell, SEL_("element")), SEL_("title"))) != title)
+        if (NSStringView(titleOf(send<id()>(cell, SEL_("element")))) != title)
             continue;
         const CGRect bounds = send<CGRect()>(cell, SEL_("bounds"));
         const CGPoint centre = pointToRoot(

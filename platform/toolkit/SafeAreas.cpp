@@ -2,6 +2,7 @@
 
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/UIViewController.h"
@@ -60,7 +61,7 @@ CGRect safeRectInRoot(id view)
     }
     if (id controller = device::isView(view) ? asView(view)->viewController.get() : nullptr) {
         UIEdgeInsets own = send<UIEdgeInsets()>(controller, SEL_("additionalSafeAreaInsets"));
-        if (id parent = send<id()>(controller, SEL_("parentViewController")))
+        if (id parent = parentViewControllerOf(controller))
             own = sum(own, send<UIEdgeInsets(id)>(parent, SEL_("_safeAreaInsetsForChildViewController:"), controller));
         safe = intersect(safe, device::rectToRoot(view, insetBy(boundsOf(view), own)));
     }

@@ -3,6 +3,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NSSet.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UIEvent.h"
 #include "platform/toolkit/UITouch.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -59,7 +60,7 @@ void deliver(SEL message, id touch, id event)
 {
     if (deliverTouchToGestures(message, touch, event)) {
         taking().phasePassedPastRoot = false;
-        send<void(id, id)>(send<id()>(touch, SEL_("view")), message, NSSetOf({ touch }), event);
+        send<void(id, id)>(viewOf(touch), message, NSSetOf({ touch }), event);
         taking().taken = taking().taken || !taking().phasePassedPastRoot;
     }
     if (message == SEL_("touchesEnded:withEvent:") || message == SEL_("touchesCancelled:withEvent:"))

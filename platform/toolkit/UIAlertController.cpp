@@ -9,6 +9,7 @@
 #include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIAlertAction.h"
 #include "platform/toolkit/UIButton.h"
@@ -74,7 +75,7 @@ id textLabel(id text, double pointSize, double weight)
 id actionButton(id self, id action, long index)
 {
     id button = buttonWithType(long { UIButtonTypeSystem });
-    setTitleForState(button, send<id()>(action, SEL_("title")), 0UL);
+    setTitleForState(button, titleOf(action), 0UL);
     const long style = send<long()>(action, SEL_("style"));
     const bool preferred = object_getIvar(self, ivars().preferred) == action;
     setFont(titleLabelOf(button),
@@ -118,7 +119,7 @@ bool sideBySide(const std::vector<Ref<Object>>& buttons)
 // an action sheet.
 void layOutContents(id self)
 {
-    id view = send<id()>(self, SEL_("viewIfLoaded"));
+    id view = viewIfLoadedOf(self);
     if (!view)
         return;
     for (const Ref<Object>& old : device::objectsOfArray(send<id()>(view, SEL_("subviews"))))
@@ -133,7 +134,7 @@ void layOutContents(id self)
         send<void(id)>(panel, SEL_("addSubview:"), label);
         y += height + kAlertTextSpacing;
     };
-    if (id title = send<id()>(self, SEL_("title")))
+    if (id title = titleOf(self))
         addText(textLabel(title, kAlertTitlePointSize, UIFontWeightSemibold));
     if (id message = object_getIvar(self, ivars().message))
         addText(textLabel(message, kAlertMessagePointSize, UIFontWeightRegular));
@@ -183,7 +184,7 @@ void layOutContents(id self)
 id alertController(id cls, SEL, id title, id message, long style)
 {
     id alert = objc_autorelease(send<id()>(send<id()>(cls, SEL_("alloc")), SEL_("init")));
-    send<void(id)>(alert, SEL_("setTitle:"), title);
+    setTitle(alert, title);
     send<void(id)>(alert, SEL_("setMessage:"), message);
     object_ivarStorage<long>(alert, ivars().style) = style;
     return alert;
@@ -260,7 +261,7 @@ void actionButtonTapped(id self, SEL, id button)
         return;
     const Ref<Object> handler(UIAlertActionHandler(action));
     id afterDismissal = makeBlock([action, handler] { callObjectBlock(handler.get(), action.get()); });
-    send<void(bool, id)>(self, SEL_("dismissViewControllerAnimated:completion:"), true, afterDismissal);
+    dismissViewController(self, true, afterDismissal);
 }
 
 } // namespace

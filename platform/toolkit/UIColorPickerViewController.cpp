@@ -4,9 +4,11 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIColor.h"
@@ -73,16 +75,14 @@ std::array<double, 4> componentsOf(id colour)
 
 id colourWith(const std::array<double, 3>& rgb, double alpha) { return colorWithRed(rgb[0], rgb[1], rgb[2], alpha); }
 
-id viewTagged(id self, long tag) { return viewWithTag(send<id()>(self, SEL_("viewIfLoaded")), tag); }
-
-bool respondsTo(id object, SEL selector) { return send<bool(SEL)>(object, SEL_("respondsToSelector:"), selector); }
+id viewTagged(id self, long tag) { return viewWithTag(viewIfLoadedOf(self), tag); }
 
 // Shows the picker's state in its loaded view: title, the selected swatch, the opacity row.
 void refresh(id self)
 {
-    if (!send<id()>(self, SEL_("viewIfLoaded")))
+    if (!viewIfLoadedOf(self))
         return;
-    id title = send<id()>(self, SEL_("title"));
+    id title = titleOf(self);
     setText(viewTagged(self, kColorPickerTitleLabelTag), title ? title : NSStr("Colors"));
 
     const std::array<double, 4> selected = componentsOf(send<id()>(self, SEL_("selectedColor")));
@@ -179,7 +179,7 @@ void place(id parent, id view, CGRect frame, long tag)
 void loadView(id self, SEL _cmd)
 {
     sendSuper<void()>(UIColorPickerViewControllerClass(), self, _cmd);
-    id view = send<id()>(self, SEL_("viewIfLoaded"));
+    id view = viewIfLoadedOf(self);
     send<void(id)>(view, SEL_("setBackgroundColor:"), systemBackgroundColor());
     const double width = send<CGRect()>(view, SEL_("bounds")).size.width;
 
@@ -243,7 +243,7 @@ void opacityChanged(id self, SEL, id slider)
 void closeButtonTapped(id self, SEL, id)
 {
     const Ref<Object> keep(self);
-    send<void(bool, id)>(self, SEL_("dismissViewControllerAnimated:completion:"), true, nullptr);
+    dismissViewController(self, true, nullptr);
     const Ref<Object> delegate(weakReferenceTarget(object_getIvar(self, ivars().delegate)));
     if (respondsTo(delegate, SEL_("colorPickerViewControllerDidFinish:")))
         send<void(id)>(delegate, SEL_("colorPickerViewControllerDidFinish:"), self);

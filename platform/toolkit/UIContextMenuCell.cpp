@@ -4,6 +4,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UIImageView.h"
@@ -46,7 +47,7 @@ id element(id self, SEL) { return object_getIvar(self, ivars().element); }
 void setElement(id self, SEL, id element)
 {
     object_setIvar(self, ivars().element, element);
-    setText(object_getIvar(self, ivars().titleLabel), send<id()>(element, SEL_("title")));
+    setText(object_getIvar(self, ivars().titleLabel), titleOf(element));
     setImage(object_getIvar(self, ivars().imageView), imageOf(element));
     send<void()>(self, SEL_("setNeedsLayout"));
 }

@@ -4,7 +4,9 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/runtime/WeakReference.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UIBlurEffect.h"
 #include "platform/toolkit/UIContextMenuListView.h"
 #include "platform/toolkit/UIMenu.h"
@@ -102,7 +104,7 @@ void dismissMenu(id self, SEL)
     id presenter = interaction(self, nullptr);
     id delegate = send<id()>(presenter, SEL_("delegate"));
     SEL willEnd = SEL_("contextMenuInteraction:willEndForConfiguration:animator:");
-    if (send<bool(SEL)>(delegate, SEL_("respondsToSelector:"), willEnd))
+    if (respondsTo(delegate, willEnd))
         send<void(id, id, id)>(delegate, willEnd, presenter, configuration(self, nullptr), nullptr);
     send<void()>(self, SEL_("removeFromSuperview"));
 }
@@ -115,7 +117,7 @@ void cellTapped(id self, SEL, id cell)
         return;
     }
     send<void()>(self, SEL_("dismissMenu"));
-    if (send<bool(SEL)>(element, SEL_("respondsToSelector:"), SEL_("performWithSender:target:")))
+    if (respondsTo(element, SEL_("performWithSender:target:")))
         send<void(id, id)>(element, SEL_("performWithSender:target:"), cell, nullptr);
 }
 
@@ -171,7 +173,7 @@ void touchesEnded(id self, SEL, id touches, id event)
         return;
     }
     id submenuTitle = send<id()>(list, SEL_("submenuTitleView"));
-    if (submenuTitle && isDescendantOfView(send<id()>(touch, SEL_("view")), submenuTitle))
+    if (submenuTitle && isDescendantOfView(viewOf(touch), submenuTitle))
         send<void()>(self, SEL_("_displayParentMenu"));
 }
 

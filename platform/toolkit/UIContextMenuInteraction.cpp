@@ -4,6 +4,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/ContextMenuPresentation.h"
 #include "platform/toolkit/UIContextMenuGestureRecognizer.h"
@@ -56,7 +57,7 @@ void handleLongPress(id self, SEL, id recognizer)
     const Ref<Object> pressed(view(self, nullptr));
     id asker = delegate(self, nullptr);
     SEL configurationForMenu = SEL_("contextMenuInteraction:configurationForMenuAtLocation:");
-    if (!pressed || !send<bool(SEL)>(asker, SEL_("respondsToSelector:"), configurationForMenu))
+    if (!pressed || !respondsTo(asker, configurationForMenu))
         return;
     const CGPoint location = send<CGPoint(id)>(recognizer, SEL_("locationInView:"), pressed.get());
     const Ref<Object> configuration(send<id(id, CGPoint)>(asker, configurationForMenu, self, location));

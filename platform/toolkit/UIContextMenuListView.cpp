@@ -6,6 +6,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIContextMenuCell.h"
@@ -144,7 +145,7 @@ void displayMenu(id self, SEL, id menu, bool asSubmenu)
     object_setIvar(self, ivars().menu, menu);
     object_ivarStorage<double>(self, ivars().scrollOffset) = 0; // a menu shown anew starts at its top
 
-    id title = send<id()>(menu, SEL_("title"));
+    id title = titleOf(menu);
     if (asSubmenu)
         addStrip(self, ivars().submenuTitleView, UIContextMenuSubmenuTitleViewClass(), title);
     else if (send<long long()>(title, SEL_("length")) > 0)

@@ -5,6 +5,8 @@
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
+#include "platform/runtime/ObjectMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UIGestureRecognizer.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -84,17 +86,15 @@ id actionsForTarget(id self, SEL, id target, unsigned long event)
     return send<long long()>(names, SEL_("count")) ? names : nullptr;
 }
 
-bool answers(id object, SEL action) { return send<bool(SEL)>(object, SEL_("respondsToSelector:"), action); }
-
 // Who gets an action sent to no target: the first view from the control up that answers it,
 // or the view controller whose view that is.
 id responderFor(id control, SEL action)
 {
     for (id view = control; view; view = send<id()>(view, SEL_("superview"))) {
-        if (answers(view, action))
+        if (respondsTo(view, action))
             return view;
         id controller = send<id()>(view, SEL_("_viewControllerForAncestor"));
-        if (controller && send<id()>(controller, SEL_("view")) == view && answers(controller, action))
+        if (controller && viewOf(controller) == view && respondsTo(controller, action))
             return controller;
     }
     return nullptr;
@@ -174,7 +174,7 @@ void nothingWithEvent(id, SEL, id) { }
 // recogniser of another view (a superview's, say) may not begin.
 bool gestureRecognizerShouldBegin(id self, SEL, id recognizer)
 {
-    if (!flag(self, ivars().touchActive) || send<id()>(recognizer, SEL_("view")) == self)
+    if (!flag(self, ivars().touchActive) || viewOf(recognizer) == self)
         return true;
     const bool singleTap = object_isKindOfClass(recognizer, UITapGestureRecognizerClass())
         && send<unsigned long()>(recognizer, SEL_("numberOfTapsRequired")) == 1;

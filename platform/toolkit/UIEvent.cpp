@@ -4,6 +4,7 @@
 #include "platform/foundation/NSSet.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
@@ -23,7 +24,7 @@ id touchesForView(id self, SEL, id view)
 {
     id found = send<id()>(objc_getClass("NSMutableSet"), SEL_("set"));
     for (const Ref<Object>& touch : device::objectsOfArray(send<id()>(allTouches(self, nullptr), SEL_("allObjects")))) {
-        id touchView = send<id()>(touch, SEL_("view"));
+        id touchView = viewOf(touch);
         if (view && isDescendantOfView(touchView, view))
             send<void(id)>(found, SEL_("addObject:"), touch.get());
     }

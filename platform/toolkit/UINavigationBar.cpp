@@ -3,8 +3,10 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIControl.h"
@@ -40,7 +42,7 @@ std::vector<Ref<Object>> barButtons(id bar)
 {
     std::vector<Ref<Object>> buttons;
     for (const Ref<Object>& view : device::objectsOfArray(send<id()>(contentView(bar), SEL_("subviews")))) {
-        if (send<bool(Class)>(view, SEL_("isKindOfClass:"), UIButtonBarButtonClass()))
+        if (isKindOf(view, UIButtonBarButtonClass()))
             buttons.push_back(view);
     }
     return buttons;
@@ -60,7 +62,7 @@ Ref<Object> makeBarButton(id title, SEL action, id target)
 
 void makeBackButton(id bar, id previousItem)
 {
-    id title = send<id()>(previousItem, SEL_("title"));
+    id title = titleOf(previousItem);
     if (!title || send<long long()>(title, SEL_("length")) == 0)
         title = NSStr("Back");
     Ref<Object> button = makeBarButton(title, SEL_("_backButtonPressed:"), bar);
@@ -73,7 +75,7 @@ void makeBackButton(id bar, id previousItem)
 void makeRightButton(id bar, id item)
 {
     id custom = send<id()>(item, SEL_("customView"));
-    Ref<Object> button = makeBarButton(custom ? nullptr : send<id()>(item, SEL_("title")), SEL_("_sendAction"), item);
+    Ref<Object> button = makeBarButton(custom ? nullptr : titleOf(item), SEL_("_sendAction"), item);
     if (custom) {
         const CGRect bounds = boundsOf(custom);
         send<void(id)>(button, SEL_("addSubview:"), custom);
@@ -93,7 +95,7 @@ void showTopItem(id bar)
     }
     const auto items = device::objectsOfArray(object_getIvar(bar, barIvar("_items")));
     id top = items.empty() ? nullptr : items.back().get();
-    id title = top ? send<id()>(top, SEL_("title")) : nullptr;
+    id title = top ? titleOf(top) : nullptr;
     setText(object_getIvar(bar, barIvar("_titleLabel")), title);
     setText(object_getIvar(bar, barIvar("_largeTitleLabel")), title);
     if (items.size() > 1)
@@ -164,8 +166,8 @@ void setDelegate(id self, SEL, id delegate)
 void triggerBackButton(id self, SEL)
 {
     id controller = send<id()>(self, SEL_("delegate"));
-    if (controller && send<bool(SEL)>(controller, SEL_("respondsToSelector:"), SEL_("popViewControllerAnimated:")))
-        send<id(bool)>(controller, SEL_("popViewControllerAnimated:"), true);
+    if (controller && respondsTo(controller, SEL_("popViewControllerAnimated:")))
+        popViewController(controller, true);
 }
 
 void backButtonPressed(id self, SEL, id) { send<void()>(self, SEL_("_accessibility_triggerBackButton")); }

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/SafeAreas.h"
 #include "platform/toolkit/UINavigationBar.h"
 #include "platform/toolkit/UIScreen.h"
@@ -18,7 +19,7 @@ namespace {
 
 using Controllers = std::vector<Ref<Object>>;
 
-Controllers stack(id self) { return device::objectsOfArray(send<id()>(self, SEL_("childViewControllers"))); }
+Controllers stack(id self) { return device::objectsOfArray(childViewControllersOf(self)); }
 
 id top(const Controllers& controllers) { return controllers.empty() ? nullptr : controllers.back().get(); }
 
@@ -26,9 +27,8 @@ void showItems(id self)
 {
     std::vector<Ref<Object>> items;
     for (const Ref<Object>& controller : stack(self))
-        items.emplace_back(send<id()>(controller, SEL_("navigationItem")));
-    send<void(id, bool)>(
-        send<id()>(self, SEL_("navigationBar")), SEL_("setItems:animated:"), device::arrayOfObjects(items), false);
+        items.emplace_back(navigationItemOf(controller));
+    send<void(id, bool)>(navigationBarOf(self), SEL_("setItems:animated:"), device::arrayOfObjects(items), false);
 }
 
 // Where the top controller's view lies in the controller's view: all of it, under the bar.
@@ -40,22 +40,21 @@ CGRect fullView(id container)
 
 void placeOwnBar(id self, id view)
 {
-    id bar = send<id()>(self, SEL_("navigationBar"));
+    id bar = navigationBarOf(self);
     send<void(CGRect)>(bar, SEL_("setFrame:"), UINavigationControllerBarFrame(self, view, fullView(view)));
 }
 
 // Puts `incoming`'s view in place of `outgoing`'s below the bar, as one appearance transition.
 void replaceTopView(id self, id outgoing, id incoming)
 {
-    if (id container = send<id()>(self, SEL_("viewIfLoaded"))) {
+    if (id container = viewIfLoadedOf(self)) {
         const device::AppearanceTransition transition;
         if (outgoing && outgoing != incoming)
-            send<void()>(send<id()>(outgoing, SEL_("view")), SEL_("removeFromSuperview"));
+            send<void()>(viewOf(outgoing), SEL_("removeFromSuperview"));
         if (incoming) {
-            id view = send<id()>(incoming, SEL_("view"));
+            id view = viewOf(incoming);
             send<void(CGRect)>(view, SEL_("setFrame:"), fullView(container));
-            send<void(id, id)>(
-                container, SEL_("insertSubview:belowSubview:"), view, send<id()>(self, SEL_("navigationBar")));
+            send<void(id, id)>(container, SEL_("insertSubview:belowSubview:"), view, navigationBarOf(self));
         }
     }
     showItems(self);
@@ -64,11 +63,11 @@ void replaceTopView(id self, id outgoing, id incoming)
 id initWithRootViewController(id self, SEL, id root)
 {
     self = send<id()>(self, SEL_("init"));
-    send<void(id, bool)>(self, SEL_("pushViewController:animated:"), root, false);
+    pushViewController(self, root, false);
     return self;
 }
 
-id viewControllers(id self, SEL) { return send<id()>(self, SEL_("childViewControllers")); }
+id viewControllers(id self, SEL) { return childViewControllersOf(self); }
 id topViewController(id self, SEL) { return top(stack(self)); }
 
 id navigationBar(id self, SEL)
@@ -86,12 +85,12 @@ id navigationBar(id self, SEL)
 
 void pushViewController(id self, SEL, id controller, bool)
 {
-    if (!controller || controller == self || send<id()>(controller, SEL_("parentViewController")) == self)
+    if (!controller || controller == self || parentViewControllerOf(controller) == self)
         return;
     const Ref<Object> outgoing(top(stack(self)));
-    send<void(id)>(self, SEL_("addChildViewController:"), controller);
+    addChildViewController(self, controller);
     replaceTopView(self, outgoing, controller);
-    send<void(id)>(controller, SEL_("didMoveToParentViewController:"), self);
+    didMoveToParentViewController(controller, self);
 }
 
 // Takes the controllers above the first `keep` off the stack; the caller has checked there
@@ -102,8 +101,8 @@ Controllers popAbove(id self, size_t keep)
     Controllers popped(before.begin() + static_cast<long>(keep), before.end());
     for (const Ref<Object>& controller : popped) {
         objc_autorelease(objc_retain(controller.get()));
-        send<void(id)>(controller, SEL_("willMoveToParentViewController:"), nullptr);
-        send<void()>(controller, SEL_("removeFromParentViewController"));
+        willMoveToParentViewController(controller, nullptr);
+        removeFromParentViewController(controller);
     }
     replaceTopView(self, top(before), before[keep - 1]);
     return popped;
@@ -123,8 +122,8 @@ id popToRootViewControllerAnimated(id self, SEL, bool)
 void loadView(id self, SEL _cmd)
 {
     sendSuper<void()>(UINavigationControllerClass(), self, _cmd);
-    id view = send<id()>(self, SEL_("viewIfLoaded"));
-    id bar = send<id()>(self, SEL_("navigationBar"));
+    id view = viewIfLoadedOf(self);
+    id bar = navigationBarOf(self);
     placeOwnBar(self, view);
     send<void(id)>(view, SEL_("addSubview:"), bar);
     replaceTopView(self, nullptr, top(stack(self)));
@@ -134,11 +133,11 @@ void loadView(id self, SEL _cmd)
 // view's column, say). A bar that a container holds is the container's to place.
 void viewDidLayoutSubviews(id self, SEL)
 {
-    id view = send<id()>(self, SEL_("viewIfLoaded"));
-    id bar = send<id()>(self, SEL_("navigationBar"));
+    id view = viewIfLoadedOf(self);
+    id bar = navigationBarOf(self);
     if (send<id()>(bar, SEL_("superview")) == view)
         placeOwnBar(self, view);
-    id topView = send<id()>(top(stack(self)), SEL_("viewIfLoaded"));
+    id topView = viewIfLoadedOf(top(stack(self)));
     if (topView && send<id()>(topView, SEL_("superview")) == view)
         send<void(CGRect)>(topView, SEL_("setFrame:"), fullView(view));
 }
@@ -146,8 +145,8 @@ void viewDidLayoutSubviews(id self, SEL)
 // The top child's view keeps out of what the bar covers of it, wherever the bar is held.
 UIEdgeInsets safeAreaInsetsForChild(id self, SEL, id child)
 {
-    id bar = send<id()>(self, SEL_("navigationBar"));
-    id view = send<id()>(child, SEL_("viewIfLoaded"));
+    id bar = navigationBarOf(self);
+    id view = viewIfLoadedOf(child);
     if (child != top(stack(self)) || !view || send<bool()>(bar, SEL_("isHidden")) || !send<id()>(bar, SEL_("superview"))
         || device::rootViewOf(bar) != device::rootViewOf(view))
         return UIEdgeInsetsZero;
@@ -182,7 +181,7 @@ Class UINavigationControllerClass()
 
 CGRect UINavigationControllerBarFrame(id navigationController, id container, CGRect column)
 {
-    id bar = send<id()>(navigationController, SEL_("navigationBar"));
+    id bar = navigationBarOf(navigationController);
     const double top = std::max(column.origin.y, safeAreaInsetsOf(container).top);
     const CGSize size = sizeThatFits(bar, CGSizeMake(column.size.width, 0));
     return CGRectMake(column.origin.x, top, column.size.width, size.height);

@@ -3,6 +3,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
 namespace {
@@ -17,7 +18,7 @@ id copyOf(id object) { return object ? objc_autorelease(send<id()>(object, SEL_(
 id initItemWithTitle(id self, SEL, id title)
 {
     self = send<id()>(self, SEL_("init"));
-    send<void(id)>(self, SEL_("setTitle:"), title);
+    setTitle(self, title);
     return self;
 }
 
@@ -65,7 +66,7 @@ id initWithCustomView(id self, SEL, id view)
 id initWithTitle(id self, SEL, id title, long style, id target, SEL action)
 {
     self = send<id()>(self, SEL_("init"));
-    send<void(id)>(self, SEL_("setTitle:"), title);
+    setTitle(self, title);
     object_ivarStorage<long>(self, barItemIvar("_style")) = style;
     send<void(id)>(self, SEL_("setTarget:"), target);
     send<void(SEL)>(self, SEL_("setAction:"), action);

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UINavigationController.h"
 #include "platform/toolkit/UITraitCollection.h"
 #include "platform/toolkit/UIViewController.h"
@@ -16,7 +17,7 @@ namespace {
 
 using Controllers = std::vector<Ref<Object>>;
 
-Controllers children(id self) { return device::objectsOfArray(send<id()>(self, SEL_("childViewControllers"))); }
+Controllers children(id self) { return device::objectsOfArray(childViewControllersOf(self)); }
 
 bool isNavigation(id controller) { return object_isKindOfClass(controller, UINavigationControllerClass()); }
 
@@ -53,14 +54,14 @@ std::vector<Column> columns(id self, const Controllers& shownFrom, CGRect bounds
 // held, goes back along the top of the controller's own view.
 void takeOut(id container, id controller)
 {
-    id view = send<id()>(controller, SEL_("viewIfLoaded"));
+    id view = viewIfLoadedOf(controller);
     if (!view)
         return;
     if (superviewOf(view) == container)
         send<void()>(view, SEL_("removeFromSuperview"));
     if (!isNavigation(controller))
         return;
-    id bar = send<id()>(controller, SEL_("navigationBar"));
+    id bar = navigationBarOf(controller);
     if (superviewOf(bar) == container) {
         setFrame(bar, UINavigationControllerBarFrame(controller, view, boundsOf(view)));
         addSubview(view, bar);
@@ -69,7 +70,7 @@ void takeOut(id container, id controller)
 
 void placeChildren(id self)
 {
-    id container = send<id()>(self, SEL_("viewIfLoaded"));
+    id container = viewIfLoadedOf(self);
     if (!container)
         return;
     const Controllers kids = children(self);
@@ -79,11 +80,11 @@ void placeChildren(id self)
             takeOut(container, kid);
     }
     for (const Column& column : shown) {
-        id view = send<id()>(column.controller, SEL_("view"));
+        id view = viewOf(column.controller);
         setFrame(view, column.frame);
         addSubview(container, view);
         if (isNavigation(column.controller)) {
-            id bar = send<id()>(column.controller, SEL_("navigationBar"));
+            id bar = navigationBarOf(column.controller);
             setFrame(bar, UINavigationControllerBarFrame(column.controller, container, column.frame));
             addSubview(container, bar);
         }
@@ -103,7 +104,7 @@ Controllers acceptable(id self, id array)
     return accepted;
 }
 
-id viewControllers(id self, SEL) { return send<id()>(self, SEL_("childViewControllers")); }
+id viewControllers(id self, SEL) { return childViewControllersOf(self); }
 
 // Children from the first that differs from the new list on leave; the rest of the new list
 // joins, so the children end up in the list's order.
@@ -116,18 +117,18 @@ void setViewControllers(id self, SEL, id array)
         ++same;
 
     const device::AppearanceTransition transition;
-    id container = send<id()>(self, SEL_("viewIfLoaded"));
+    id container = viewIfLoadedOf(self);
     for (size_t i = same; i < current.size(); ++i) {
-        send<void(id)>(current[i], SEL_("willMoveToParentViewController:"), nullptr);
+        willMoveToParentViewController(current[i], nullptr);
         if (container)
             takeOut(container, current[i]);
-        send<void()>(current[i], SEL_("removeFromParentViewController"));
+        removeFromParentViewController(current[i]);
     }
     for (size_t i = same; i < incoming.size(); ++i)
-        send<void(id)>(self, SEL_("addChildViewController:"), incoming[i].get());
+        addChildViewController(self, incoming[i].get());
     placeChildren(self);
     for (size_t i = same; i < incoming.size(); ++i)
-        send<void(id)>(incoming[i], SEL_("didMoveToParentViewController:"), self);
+        didMoveToParentViewController(incoming[i], self);
 }
 
 void showDetailViewController(id self, SEL, id controller, id)
@@ -136,13 +137,13 @@ void showDetailViewController(id self, SEL, id controller, id)
         return;
     Controllers next = children(self);
     if (send<bool()>(self, SEL_("isCollapsed")) && !next.empty() && isNavigation(next.back())) {
-        send<void(id, bool)>(next.back(), SEL_("pushViewController:animated:"), controller, true);
+        pushViewController(next.back(), controller, true);
         return;
     }
     if (next.size() > 1)
         next.pop_back();
     next.emplace_back(controller);
-    send<void(id)>(self, SEL_("setViewControllers:"), device::arrayOfObjects(next));
+    setViewControllers(self, device::arrayOfObjects(next));
 }
 
 void loadView(id self, SEL _cmd)

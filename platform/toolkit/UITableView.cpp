@@ -7,10 +7,12 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UILabel.h"
 #include "platform/toolkit/UIScrollView.h"
@@ -76,7 +78,7 @@ id at(id array, long long index) { return send<id(long long)>(array, SEL_("objec
 void add(id array, id object) { send<void(id)>(array, SEL_("addObject:"), object); }
 id sectionKey(long section) { return NSNumberWithLongLong(section); }
 
-bool answers(id object, SEL message) { return object && send<bool(SEL)>(object, SEL_("respondsToSelector:"), message); }
+bool answers(id object, SEL message) { return object && respondsTo(object, message); }
 
 id dataSourceOf(id self) { return weakReferenceTarget(ivar(self, ivars().dataSource)); }
 id delegateOf(id self) { return weakReferenceTarget(ivar(self, ivars().delegate)); }
@@ -121,13 +123,13 @@ id dataSource(id self, SEL) { return dataSourceOf(self); }
 void setDataSource(id self, SEL, id dataSource)
 {
     object_setIvar(self, ivars().dataSource, makeWeakReference(dataSource));
-    send<void()>(self, SEL_("reloadData"));
+    reloadData(self);
 }
 id delegate(id self, SEL) { return delegateOf(self); }
 void setDelegate(id self, SEL, id delegate)
 {
     object_setIvar(self, ivars().delegate, makeWeakReference(delegate));
-    send<void()>(self, SEL_("reloadData"));
+    reloadData(self);
 }
 
 // Puts the loaded cells back in the pool (those with an identifier) and out of the table,
@@ -217,7 +219,7 @@ long numberOfSections(id self, SEL)
 
 long numberOfRowsInSection(id self, SEL, long section)
 {
-    if (section < 0 || section >= send<long()>(self, SEL_("numberOfSections")))
+    if (section < 0 || section >= numberOfSectionsOf(self))
         return 0;
     return send<long()>(at(ivar(self, ivars().rowCounts), section), SEL_("integerValue"));
 }
@@ -227,13 +229,13 @@ long long flatIndex(id self, id indexPath)
 {
     if (!indexPath)
         return -1;
-    const long section = send<long()>(indexPath, SEL_("section"));
-    const long row = send<long()>(indexPath, SEL_("row"));
-    if (row < 0 || row >= send<long(long)>(self, SEL_("numberOfRowsInSection:"), section))
+    const long section = sectionOf(indexPath);
+    const long row = rowOf(indexPath);
+    if (row < 0 || row >= numberOfRowsInSection(self, section))
         return -1;
     long long index = row;
     for (long before = 0; before < section; ++before)
-        index += send<long(long)>(self, SEL_("numberOfRowsInSection:"), before);
+        index += numberOfRowsInSection(self, before);
     return index;
 }
 
@@ -245,11 +247,11 @@ id cellForRowAtIndexPath(id self, SEL, id indexPath)
 
 id indexPathForCell(id self, SEL, id cell)
 {
-    const long sections = send<long()>(self, SEL_("numberOfSections"));
+    const long sections = numberOfSectionsOf(self);
     const long long index = send<long long(id)>(ivar(self, ivars().cells), SEL_("indexOfObject:"), cell);
     long long first = 0;
     for (long section = 0; section < sections && index != NSNotFound; ++section) {
-        const long rows = send<long(long)>(self, SEL_("numberOfRowsInSection:"), section);
+        const long rows = numberOfRowsInSection(self, section);
         if (index < first + rows)
             return NSIndexPathMake(static_cast<long>(index - first), section);
         first += rows;
@@ -317,20 +319,20 @@ id indexPathForSelectedRow(id self, SEL) { return ivar(self, ivars().selectedInd
 
 void selectRow(id self, SEL, id indexPath, bool animated, long)
 {
-    if (id previous = send<id(id)>(self, SEL_("cellForRowAtIndexPath:"), ivar(self, ivars().selectedIndexPath)))
-        send<void(bool, bool)>(previous, SEL_("setSelected:animated:"), false, animated);
-    id cell = send<id(id)>(self, SEL_("cellForRowAtIndexPath:"), indexPath);
+    if (id previous = cellForRowAtIndexPath(self, ivar(self, ivars().selectedIndexPath)))
+        setSelectedAnimated(previous, false, animated);
+    id cell = cellForRowAtIndexPath(self, indexPath);
     object_setIvar(self, ivars().selectedIndexPath, cell ? indexPath : nullptr);
     if (cell)
-        send<void(bool, bool)>(cell, SEL_("setSelected:animated:"), true, animated);
+        setSelectedAnimated(cell, true, animated);
 }
 
 void deselectRow(id self, SEL, id indexPath, bool animated)
 {
-    if (id cell = send<id(id)>(self, SEL_("cellForRowAtIndexPath:"), indexPath))
-        send<void(bool, bool)>(cell, SEL_("setSelected:animated:"), false, animated);
+    if (id cell = cellForRowAtIndexPath(self, indexPath))
+        setSelectedAnimated(cell, false, animated);
     id selected = ivar(self, ivars().selectedIndexPath);
-    if (selected && send<bool(id)>(selected, SEL_("isEqual:"), indexPath))
+    if (selected && isEqual(selected, indexPath))
         object_setIvar(self, ivars().selectedIndexPath, nullptr);
 }
 
@@ -400,12 +402,12 @@ void layoutSubviews(id self, SEL _cmd)
     const double width = bounds.size.width - 2 * x;
     id cells = ivar(self, ivars().cells);
     long long index = 0;
-    const long sections = send<long()>(self, SEL_("numberOfSections"));
+    const long sections = numberOfSectionsOf(self);
     for (long section = 0; section < sections; ++section) {
         if (inset)
             y += kTableSectionGap;
         placeSupplement(self, headerSupplement(), section, x, width, y);
-        const long rows = send<long(long)>(self, SEL_("numberOfRowsInSection:"), section);
+        const long rows = numberOfRowsInSection(self, section);
         for (long row = 0; row < rows; ++row, ++index) {
             id cell = at(cells, index);
             const double height = heightOfRow(self, cell, NSIndexPathMake(row, section), width);

@@ -4,6 +4,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIFont.h"
 #include "platform/toolkit/UILabel.h"
@@ -135,10 +136,7 @@ void setSelectedAnimated(id self, SEL, bool selected, bool)
     flag(self, ivars().selected) = selected;
     showSelectedBackground(self);
 }
-void setSelected(id self, SEL, bool selected)
-{
-    send<void(bool, bool)>(self, SEL_("setSelected:animated:"), selected, false);
-}
+void setSelected(id self, SEL, bool selected) { setSelectedAnimated(self, selected, false); }
 
 void prepareForReuse(id self, SEL)
 {

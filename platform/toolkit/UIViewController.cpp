@@ -4,6 +4,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UINavigationItem.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
@@ -63,7 +64,7 @@ void loadView(id self, SEL)
     const CGRect screen = send<CGRect()>(mainScreen(), SEL_("bounds"));
     Ref<Object> view
         = adopt(send<id(CGRect)>(send<id()>(UIViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), screen));
-    send<void(id)>(self, SEL_("setView:"), view.get());
+    setView(self, view.get());
 }
 
 void nothing(id, SEL) { }
@@ -80,12 +81,12 @@ id childViewControllers(id self, SEL)
 
 void addChildViewController(id self, SEL, id child)
 {
-    if (!child || child == self || send<id()>(child, SEL_("parentViewController")) == self)
+    if (!child || child == self || parentViewControllerOf(child) == self)
         return;
     const Ref<Object> keep(child);
-    if (send<id()>(child, SEL_("parentViewController")))
-        send<void()>(child, SEL_("removeFromParentViewController"));
-    send<void(id)>(child, SEL_("willMoveToParentViewController:"), self);
+    if (parentViewControllerOf(child))
+        removeFromParentViewController(child);
+    willMoveToParentViewController(child, self);
     id children = object_getIvar(self, ivars().children);
     if (!children) {
         children = NSMutableArrayNew();
@@ -103,7 +104,7 @@ void removeFromParentViewController(id self, SEL)
     const Ref<Object> keep(self);
     object_setIvar(self, ivars().parent, nullptr);
     send<void(id)>(object_getIvar(parent, ivars().children), SEL_("removeObject:"), self);
-    send<void(id)>(self, SEL_("didMoveToParentViewController:"), nullptr);
+    didMoveToParentViewController(self, nullptr);
 }
 
 // The loaded view's traits; before the view loads, the main screen's.
@@ -124,15 +125,15 @@ void setTitle(id self, SEL, id title)
 {
     object_setIvar(self, ivars().title, title);
     if (id item = object_getIvar(self, navigationItemIvar()))
-        send<void(id)>(item, SEL_("setTitle:"), title);
+        setTitle(item, title);
 }
 
 id navigationItem(id self, SEL)
 {
     if (id item = object_getIvar(self, navigationItemIvar()))
         return item;
-    Ref<Object> item = adopt(send<id(id)>(
-        send<id()>(UINavigationItemClass(), SEL_("alloc")), SEL_("initWithTitle:"), send<id()>(self, SEL_("title"))));
+    Ref<Object> item = adopt(
+        send<id(id)>(send<id()>(UINavigationItemClass(), SEL_("alloc")), SEL_("initWithTitle:"), titleOf(self)));
     object_setIvar(self, navigationItemIvar(), item);
     return item;
 }
@@ -152,8 +153,7 @@ void setAdditionalSafeAreaInsets(id self, SEL, UIEdgeInsets insets)
 id navigationController(id self, SEL)
 {
     Class navigationClass = objc_getClass("UINavigationController");
-    for (id walk = send<id()>(self, SEL_("parentViewController")); walk;
-         walk = send<id()>(walk, SEL_("parentViewController"))) {
+    for (id walk = parentViewControllerOf(self); walk; walk = parentViewControllerOf(walk)) {
         if (navigationClass && object_isKindOfClass(walk, navigationClass))
             return walk;
     }

@@ -10,6 +10,7 @@
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/WeakReference.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UIScreen.h"
@@ -57,10 +58,7 @@ bool isModalInPresentation(id self, SEL)
 void setModalInPresentation(id self, SEL, bool modal) { associate(self, kModal, NSNumberWithBool(modal)); }
 
 // Only a full-screen presentation takes the presenter's view off the screen.
-bool coversPresenter(id presented)
-{
-    return send<long()>(presented, SEL_("modalPresentationStyle")) == UIModalPresentationFullScreen;
-}
+bool coversPresenter(id presented) { return modalPresentationStyleOf(presented) == UIModalPresentationFullScreen; }
 
 Class dimmingViewClass()
 {
@@ -80,7 +78,7 @@ void showAsSheet(id window, id presented)
         = adopt(send<id(CGRect)>(send<id()>(dimmingViewClass(), SEL_("alloc")), SEL_("initWithFrame:"), bounds));
     send<void(id)>(dimming, SEL_("setBackgroundColor:"), colorWithWhite(0.0, kSheetDimmingAlpha));
     send<void(id, long)>(window, SEL_("insertSubview:atIndex:"), dimming.get(), 0L);
-    id view = send<id()>(presented, SEL_("view"));
+    id view = viewOf(presented);
     send<void(CGRect)>(view, SEL_("setFrame:"), device::sheetFrame(bounds));
     id layer = send<id()>(view, SEL_("layer"));
     send<void(double)>(layer, SEL_("setCornerRadius:"), kSheetCornerRadius);
@@ -111,7 +109,7 @@ void present(id self, SEL, id presented, bool animated, id completion)
 {
     if (!presented || presented == self)
         return;
-    if (associated(self, kPresented) || send<id()>(presented, SEL_("presentingViewController"))) {
+    if (associated(self, kPresented) || presentingViewControllerOf(presented)) {
         device::systemLog(std::string("presentViewController: a ") + object_getClassName(self)
             + " is already presenting, or the controller is already presented");
         return;
@@ -127,7 +125,7 @@ void present(id self, SEL, id presented, bool animated, id completion)
     associate(presented, kPresenting, makeWeakReference(self).get());
     associate(presented, kPreviousKey, makeWeakReference(currentKeyWindow()).get());
 
-    id presenterWindow = send<id()>(send<id()>(self, SEL_("viewIfLoaded")), SEL_("window"));
+    id presenterWindow = send<id()>(viewIfLoadedOf(self), SEL_("window"));
     const double level = presenterWindow ? windowLevelOf(presenterWindow) : 0;
     const CGRect screen = send<CGRect()>(mainScreen(), SEL_("bounds"));
     const Ref<Object> window
@@ -146,7 +144,7 @@ void present(id self, SEL, id presented, bool animated, id completion)
 
 void dismiss(id self, SEL, bool animated, id completion)
 {
-    id presenter = associated(self, kPresented) ? self : send<id()>(self, SEL_("presentingViewController"));
+    id presenter = associated(self, kPresented) ? self : presentingViewControllerOf(self);
     const Ref<Object> presented(presenter ? associated(presenter, kPresented) : nullptr);
     if (!presented) {
         runOnRunLoop(completion);
@@ -154,11 +152,11 @@ void dismiss(id self, SEL, bool animated, id completion)
     }
     const Ref<Object> keepPresenter(presenter);
     if (associated(presented, kPresented))
-        send<void(bool, id)>(presented, SEL_("dismissViewControllerAnimated:completion:"), false, nullptr);
+        dismissViewController(presented, false, nullptr);
 
     const bool covers = coversPresenter(presented);
     if (covers)
-        send<void(bool)>(presenter, SEL_("viewWillAppear:"), animated);
+        viewWillAppear(presenter, animated);
 
     const Ref<Object> window(associated(presented, kWindow));
     setRootViewController(window, nullptr);
@@ -182,11 +180,11 @@ namespace device {
 
 bool presentsAsSheet(id controller)
 {
-    if (!controller || !send<id()>(controller, SEL_("presentingViewController")))
+    if (!controller || !presentingViewControllerOf(controller))
         return false;
     if (object_isKindOfClass(controller, objc_getClass("UIAlertController")))
         return false;
-    const long style = send<long()>(controller, SEL_("modalPresentationStyle"));
+    const long style = modalPresentationStyleOf(controller);
     return style == UIModalPresentationAutomatic || style == UIModalPresentationPageSheet
         || style == UIModalPresentationFormSheet;
 }

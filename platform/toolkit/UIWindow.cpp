@@ -3,6 +3,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/internal/ViewObject.h"
@@ -52,11 +53,11 @@ void setRootViewController(id self, SEL, id controller)
         return;
     object_setIvar(self, ivars().rootController, controller);
     if (previous) {
-        id oldView = send<id()>(previous, SEL_("viewIfLoaded"));
+        id oldView = viewIfLoadedOf(previous);
         if (send<id()>(oldView, SEL_("superview")) == self)
             send<void()>(oldView, SEL_("removeFromSuperview"));
     }
-    if (id view = send<id()>(controller, SEL_("view"))) {
+    if (id view = viewOf(controller)) {
         send<void(CGRect)>(view, SEL_("setFrame:"), send<CGRect()>(self, SEL_("bounds")));
         send<void(id)>(self, SEL_("addSubview:"), view);
     }

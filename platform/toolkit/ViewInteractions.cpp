@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NSArray.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/internal/ObjectArrays.h"
 
@@ -41,7 +42,7 @@ void addInteraction(id self, SEL, id interaction)
     if (!interaction)
         return;
     const Ref<Object> keep(interaction);
-    if (id previous = send<id()>(interaction, SEL_("view")))
+    if (id previous = viewOf(interaction))
         send<void(id)>(previous, SEL_("removeInteraction:"), interaction);
     send<void(id)>(interactionList(self, true), SEL_("addObject:"), interaction);
     moveInteraction(interaction, self);

@@ -1,6 +1,7 @@
 #pragma once
 // The native layouts of the Foundation value classes, shared by their implementation files.
 #include "platform/foundation/NSNumber.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/runtime/Send.h"
 
 #include <string>
@@ -30,7 +31,7 @@ struct ObjectHash {
 struct ObjectEqual {
     bool operator()(const Ref<Object>& a, const Ref<Object>& b) const
     {
-        return a.get() == b.get() || send<bool(id)>(a, SEL_("isEqual:"), b.get());
+        return a.get() == b.get() || isEqual(a, b.get());
     }
 };
 

@@ -7,6 +7,8 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/preferences/SpecifierMessages.h"
+#include "platform/runtime/ObjectMessages.h"
 
 #include <string>
 
@@ -14,7 +16,7 @@ namespace device {
 namespace {
 
 id defaults() { return send<id()>(NSUserDefaultsClass(), SEL_("standardUserDefaults")); }
-id property(id specifier, const char* key) { return send<id(id)>(specifier, SEL_("propertyForKey:"), NSStr(key)); }
+id property(id specifier, const char* key) { return propertyForKey(specifier, NSStr(key)); }
 
 // The row's key and domain, when it names both.
 bool storageOf(id specifier, id& key, id& domain)
@@ -38,7 +40,7 @@ id readPreferenceValue(id, SEL, id specifier)
 bool reads(id key, id domain, id value)
 {
     id now = send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), key, domain);
-    return value ? send<bool(id)>(now, SEL_("isEqual:"), value) : now == nullptr;
+    return value ? isEqual(now, value) : now == nullptr;
 }
 
 void setPreferenceValue(id, SEL, id value, id specifier)
@@ -46,7 +48,7 @@ void setPreferenceValue(id, SEL, id value, id specifier)
     id key = nullptr;
     id domain = nullptr;
     if (!storageOf(specifier, key, domain)) {
-        systemLog("PSListController: row " + std::string(NSStringView(send<id()>(specifier, SEL_("identifier"))))
+        systemLog("PSListController: row " + std::string(NSStringView(identifierOf(specifier)))
             + " names no key and defaults domain; nothing stored");
         return;
     }

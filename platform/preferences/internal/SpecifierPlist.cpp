@@ -10,6 +10,7 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/preferences/PSSpecifier.h"
 #include "platform/preferences/PSTableCell.h"
+#include "platform/preferences/SpecifierMessages.h"
 #include "platform/toolkit/UIViewController.h"
 
 #include <array>
@@ -68,13 +69,9 @@ id specifierForRow(id given, id target, const std::string& file)
     if (id cell = entry(row, "cell"); cell && !PSCellTypeFromName(NSStringView(cell), type))
         complain(file, "unknown cell " + text(cell) + "; showing the row as static text");
     Class detail = namedClass(row, "detail", UIViewControllerClass(), file, "the row opens nothing");
-    id specifier = send<id(id, id, SEL, SEL, Class, long, Class)>(PSSpecifierClass(),
-        SEL_("preferenceSpecifierNamed:target:set:get:detail:cell:edit:"), entry(row, "label"), target, nullptr,
-        nullptr, detail, type, nullptr);
-    NSDictionaryForEach(
-        row, [&](id key, id value) { send<void(id, id)>(specifier, SEL_("setProperty:forKey:"), value, key); });
-    send<void(Class)>(specifier, SEL_("setCellClass:"),
-        namedClass(row, "cellClass", PSTableCellClass(), file, "using the framework's cell"));
+    id specifier = preferenceSpecifierNamed(entry(row, "label"), target, nullptr, nullptr, detail, type, nullptr);
+    NSDictionaryForEach(row, [&](id key, id value) { setPropertyForKey(specifier, value, key); });
+    setCellClass(specifier, namedClass(row, "cellClass", PSTableCellClass(), file, "using the framework's cell"));
     if (id action = entry(row, "action"))
         send<void(SEL)>(specifier, SEL_("setAction:"), sel(text(action).c_str()));
     return specifier;

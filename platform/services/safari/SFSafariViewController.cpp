@@ -9,6 +9,7 @@
 #include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIColor.h"
@@ -57,13 +58,13 @@ id preferredControlTintColor(id self, SEL) { return object_getIvar(self, ivars()
 void setPreferredControlTintColor(id self, SEL, id tint)
 {
     object_setIvar(self, ivars().tint, tint);
-    send<void(id)>(send<id()>(self, SEL_("viewIfLoaded")), SEL_("setTintColor:"), tint);
+    send<void(id)>(viewIfLoadedOf(self), SEL_("setTintColor:"), tint);
 }
 
 void loadView(id self, SEL _cmd)
 {
     sendSuper<void()>(SFSafariViewControllerClass(), self, _cmd);
-    id view = send<id()>(self, SEL_("viewIfLoaded"));
+    id view = viewIfLoadedOf(self);
     const CGRect bounds = send<CGRect()>(view, SEL_("bounds"));
     send<void(id)>(view, SEL_("setBackgroundColor:"), systemBackgroundColor());
     send<void(id)>(view, SEL_("setTintColor:"), object_getIvar(self, ivars().tint));
@@ -89,10 +90,7 @@ void viewDidAppear(id self, SEL _cmd, bool animated)
     device::recordEffect("webView", { { "url", plist_new_string(url.c_str()) } });
 }
 
-void done(id self, SEL)
-{
-    send<void(bool, id)>(self, SEL_("dismissViewControllerAnimated:completion:"), true, nullptr);
-}
+void done(id self, SEL) { dismissViewController(self, true, nullptr); }
 
 } // namespace
 

@@ -3,8 +3,10 @@
 #include "platform/foundation/Block.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UIButton.h"
 #include "platform/toolkit/UIContextualAction.h"
 #include "platform/toolkit/UIControl.h"
@@ -95,7 +97,7 @@ Ref<Object> makeButton(id tracker, id action)
 {
     Ref<Object> button = adopt(
         send<id(CGRect)>(send<id()>(UISwipeActionButtonClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
-    if (id title = send<id()>(action, SEL_("title")))
+    if (id title = titleOf(action))
         setTitleForState(button, title, UIControlStateNormal);
     if (id image = imageOf(action))
         setImageForState(button, image, UIControlStateNormal);
@@ -112,7 +114,7 @@ bool openRow(id table, SwipeTrackerObject* tracker, id cell, bool leading)
     SEL question = leading ? SEL_("tableView:leadingSwipeActionsConfigurationForRowAtIndexPath:")
                            : SEL_("tableView:trailingSwipeActionsConfigurationForRowAtIndexPath:");
     id indexPath = send<id(id)>(table, SEL_("indexPathForCell:"), cell);
-    if (!delegate || !indexPath || !send<bool(SEL)>(delegate, SEL_("respondsToSelector:"), question))
+    if (!delegate || !indexPath || !respondsTo(delegate, question))
         return false;
     id configuration = send<id(id, id)>(delegate, question, table, indexPath);
     id actions = configuration ? send<id()>(configuration, SEL_("actions")) : nullptr;

@@ -1,5 +1,6 @@
 #include "platform/toolkit/internal/TintChanges.h"
 
+#include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/ViewMessages.h"
 #include "platform/toolkit/internal/ViewObject.h"
 
@@ -26,7 +27,7 @@ Ref<Object> tintOf(id view) { return Ref<Object>(tintColorOf(view)); }
 void tintChangedFrom(id view, id before)
 {
     id now = tintColorOf(view);
-    const bool same = now == before || (now && send<bool(id)>(now, SEL_("isEqual:"), before));
+    const bool same = now == before || (now && isEqual(now, before));
     if (!same)
         notifyInheritors(view);
 }

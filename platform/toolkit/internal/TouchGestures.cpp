@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NSSet.h"
 #include "platform/toolkit/ControlMessages.h"
+#include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UIGestureRecognizer.h"
 #include "platform/toolkit/ViewGestures.h"
 #include "platform/toolkit/internal/TouchTaking.h"
@@ -29,8 +30,6 @@ GestureTouch& current()
     return *touch;
 }
 
-id touchedView(id touch) { return send<id()>(touch, SEL_("view")); }
-
 std::vector<Ref<Object>> gatherRecognizers(id view)
 {
     std::vector<Ref<Object>> found;
@@ -57,7 +56,7 @@ bool deliverTouchToGestures(SEL message, id touch, id event)
 {
     GestureTouch& active = current();
     if (message == SEL_("touchesBegan:withEvent:"))
-        active = GestureTouch { Ref<Object>(touch), Ref<Object>(event), gatherRecognizers(touchedView(touch)), false };
+        active = GestureTouch { Ref<Object>(touch), Ref<Object>(event), gatherRecognizers(viewOf(touch)), false };
     const std::vector<Ref<Object>> recognizers = active.recognizers;
     for (const Ref<Object>& recognizer : recognizers) {
         if (stillWatching(recognizer))
@@ -80,9 +79,9 @@ void forgetGestureTouch() { current() = GestureTouch {}; }
 
 bool gestureMayBegin(id recognizer)
 {
-    id home = send<id()>(recognizer, SEL_("view"));
+    id home = viewOf(recognizer);
     id touch = current().touch.get();
-    for (id walk = touch ? touchedView(touch) : home; walk; walk = send<id()>(walk, SEL_("superview"))) {
+    for (id walk = touch ? viewOf(touch) : home; walk; walk = send<id()>(walk, SEL_("superview"))) {
         if (!send<bool(id)>(walk, SEL_("gestureRecognizerShouldBegin:"), recognizer))
             return false;
         if (walk == home)
@@ -103,7 +102,7 @@ void gestureRecognized(id recognizer)
     active.cancelledInView = true;
     const Ref<Object> touch = active.touch;
     const Ref<Object> event = active.event;
-    send<void(id, id)>(touchedView(touch), SEL_("touchesCancelled:withEvent:"), NSSetOf({ touch.get() }), event);
+    send<void(id, id)>(viewOf(touch), SEL_("touchesCancelled:withEvent:"), NSSetOf({ touch.get() }), event);
 }
 
 } // namespace device
