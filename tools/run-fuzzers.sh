@@ -14,7 +14,7 @@ seeds=$source_dir/tests/fuzz/seeds
 # Which seed folder each fuzzer starts from.
 seed_folder() {
     case $1 in
-        png_reader_fuzzer) echo "$seeds/png" ;;
+        png_reader_fuzzer | wallpaper_png_fuzzer) echo "$seeds/png" ;;
         specifier_page_fuzzer) echo "$seeds/specifier-pages" ;;
         pane_loader_fuzzer) echo "$seeds/pane-entries" ;;
         session_script_fuzzer) echo "$seeds/session-scripts" ;;

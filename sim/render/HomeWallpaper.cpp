@@ -4,10 +4,11 @@
 #include "sim/render/ScreenRenderer.h"
 #include "sim/render/Wallpaper.h"
 
+#include "platform/foundation/DeviceFile.h"
 #include "platform/foundation/DeviceRoot.h"
+#include "platform/foundation/SystemLog.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -37,22 +38,26 @@ KeptWallpaper& kept()
 }
 
 // The wallpaper file's pixels when it is a PNG of exactly width x height (and no larger than
-// such a picture's raw pixels could need).
+// such a picture's raw pixels could need). The file lies in the device root, so it is read with
+// the device's checks: a regular file inside the root, never a FIFO waited on or a link out.
 std::optional<PixelBuffer> readWallpaperFile(const std::filesystem::path& path, int width, int height)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size > 64 + 2 * (1 + 4 * static_cast<uintmax_t>(width)) * static_cast<uintmax_t>(height))
+    const auto limit = 64 + 2 * (1 + 4 * static_cast<uintmax_t>(width)) * static_cast<uintmax_t>(height);
+    device::DeviceFile opened = device::DeviceFile::open(path);
+    if (opened.isAbsent())
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    std::string file(static_cast<size_t>(size), '\0');
-    if (!in.read(file.data(), static_cast<std::streamsize>(size)))
-        return std::nullopt;
-    if (pngSize(file) != PngSize { width, height })
-        return std::nullopt;
+    const std::optional<std::string> file = opened.readAll(static_cast<size_t>(limit));
+    std::string refusal = opened.reason();
     PixelBuffer pixels(width, height);
-    if (!decodePng(file, pixels.view()))
+    if (file && pngSize(*file) != PngSize { width, height })
+        refusal = "is not a PNG of " + std::to_string(width) + " x " + std::to_string(height);
+    else if (file && !decodePng(*file, pixels.view()))
+        refusal = "is a damaged PNG";
+    if (!refusal.empty()) {
+        device::systemLog(
+            "Wallpaper: cannot read " + std::string(kHomeWallpaperPath) + ": " + refusal + "; it is drawn instead");
         return std::nullopt;
+    }
     return pixels;
 }
 

@@ -9,6 +9,7 @@
 #include "sim/render/WindowPngs.h"
 #include "sim/root/DeviceRootStaging.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/PngBytes.h"
 #include "tests/support/RenderCanvas.h"
 #include "tests/support/TemporaryRoot.h"
@@ -25,6 +26,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -261,6 +263,43 @@ TEST_F(Wallpaper, IsTheRootsFileWhichHoldsThePictureAsDrawn)
     EXPECT_EQ(sim::homeWallpaper(width, height)->view().at(width / 2, height / 2), 0xff808080U);
     // ...unless it does not fit the screen, where the picture is drawn as the build drew it.
     EXPECT_TRUE(samePixels(sim::homeWallpaper(240, 520)->view(), sim::makeWallpaper(240, 520).pixels()));
+    sim::forgetHomeWallpaperForTesting();
+}
+
+// The file lies in the device root: a FIFO (which would block a plain read for ever), a link out
+// of the root or a damaged file is refused with one line in the log, and the picture is drawn.
+TEST_F(Wallpaper, APlantedFileIsRefusedAndThePictureDrawn)
+{
+    TemporaryRoot root({ .contents = RootContents::Empty, .use = RootUse::ThisProcess, .stem = "lumiqa-wallpaper" });
+    const std::filesystem::path file = device::resolve(sim::kHomeWallpaperPath);
+    std::filesystem::create_directories(file.parent_path());
+    const std::filesystem::path outside
+        = root.path().parent_path() / (root.path().filename().string() + "-outside.png");
+    ASSERT_EQ(
+        cairo_surface_write_to_png(sim::makeWallpaper(240, 520).surface(), outside.c_str()), CAIRO_STATUS_SUCCESS);
+    const struct {
+        const char* name;
+        void (*plant)(const std::filesystem::path& file, const std::filesystem::path& outside);
+        const char* reason;
+    } cases[] = {
+        { "fifo", [](const auto& at, const auto&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+            "is not a regular file" },
+        { "link out", [](const auto& at, const auto& out) { std::filesystem::create_symlink(out, at); }, "outside" },
+        { "damaged", [](const auto& at, const auto&) { std::ofstream(at, std::ios::binary) << "\x89PNG\r\n"; },
+            "is not a PNG of 240 x 520" },
+    };
+    for (const auto& planted : cases) {
+        SCOPED_TRACE(planted.name);
+        std::filesystem::remove(file);
+        planted.plant(file, outside);
+        device::clearSystemLogForTesting();
+        sim::forgetHomeWallpaperForTesting();
+        EXPECT_TRUE(samePixels(sim::homeWallpaper(240, 520)->view(), sim::makeWallpaper(240, 520).pixels()));
+        EXPECT_EQ(logLinesWith("Wallpaper: cannot read").size(), 1u);
+        EXPECT_TRUE(logHas(planted.reason));
+    }
+    std::filesystem::remove(file);
+    std::filesystem::remove(outside);
     sim::forgetHomeWallpaperForTesting();
 }
 
