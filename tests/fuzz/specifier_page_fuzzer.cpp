@@ -12,6 +12,7 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/preferences/PSListController.h"
 #include "platform/preferences/SpecifierMessages.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UINavigationController.h"
@@ -38,14 +39,22 @@ Class pageClass()
     static Class cls = [] {
         device::setRoot(fuzz::scratchFolder() / "page-root");
         fuzz::writeFile(device::resolve(std::string(kBundle) + "/Info.plist"), "{ CFBundleIdentifier = fuzz; }");
-        Class base = objc_allocateClassPair(PSListControllerClass(), "FuzzPaneController");
-        class_addMethod(base, sel("resetRow:"), ownActionWithRow);
-        objc_registerClassPair(base);
-        Class made = objc_allocateClassPair(base, "FuzzPageController");
-        class_addMethod(made, sel("reset"), ownAction);
-        class_addMethod(made, sel("count"), notAnAction);
-        class_addMethod(made, sel("bundle"), pageBundle);
-        objc_registerClassPair(made);
+        Class base = defineClass({
+            .name = "FuzzPaneController",
+            .superclass = PSListControllerClass(),
+            .methods = {
+                { "resetRow:", ownActionWithRow },
+            },
+        });
+        Class made = defineClass({
+            .name = "FuzzPageController",
+            .superclass = base,
+            .methods = {
+                { "reset", ownAction },
+                { "count", notAnAction },
+                { "bundle", pageBundle },
+            },
+        });
         return made;
     }();
     return cls;

@@ -7,6 +7,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
@@ -32,15 +33,14 @@ Heard heard;
 // A delegate that is also the switch's value-changed target.
 Class listenerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "SwitchTestListener");
-        class_addMethod(
-            made, sel("switchStateChanged:"), +[](id, SEL, int state) { heard.delegateStates.push_back(state); });
-        class_addMethod(
-            made, sel("valueChanged:"), +[](id, SEL, id) { ++heard.valueChanges; });
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = "SwitchTestListener",
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "switchStateChanged:", +[](id, SEL, int state) { heard.delegateStates.push_back(state); } },
+            { "valueChanged:", +[](id, SEL, id) { ++heard.valueChanges; } },
+        },
+    });
     return cls;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Send.h"
 #include "platform/toolkit/ContextMenuPresentation.h"
@@ -36,20 +37,20 @@ inline id menu(const char* title, std::initializer_list<id> children)
 // A delegate whose every configuration shows the Options menu.
 inline Class delegateClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("OptionsMenuDelegate").c_str());
-        class_addMethod(
-            made, sel("contextMenuInteraction:configurationForMenuAtLocation:"), +[](id, SEL, id, CGPoint) {
+    static Class cls = defineClass({
+        .name = uniqueName("OptionsMenuDelegate").c_str(),
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "contextMenuInteraction:configurationForMenuAtLocation:", +[](id, SEL, id, CGPoint) {
                 return send<id(id, id, id)>(objc_getClass("UIContextMenuConfiguration"),
                     sel("configurationWithIdentifier:previewProvider:actionProvider:"), nullptr, nullptr,
                     makeObjectProviderBlock([](id) {
                         return menu(
                             "Options", { action("Copy"), menu("Share", { action("Mail"), action("Messages") }) });
                     }));
-            });
-        objc_registerClassPair(made);
-        return made;
-    }();
+            } },
+        },
+    });
     return cls;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/preferences/SpecifierMessages.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
@@ -130,33 +131,32 @@ private:
     // UIStepper over the row's "min"..."max" in steps of its "step", valued as a real.
     static Class fixtureStepperCellClass()
     {
-        static Class cls = [] {
-            Class made = objc_allocateClassPair(objc_getClass("PSControlTableCell"), "FixtureStepperCell");
-            class_addMethod(
-                made, sel("newControl"), +[](id, SEL) -> id {
+        static Class cls = defineClass({
+            .name = "FixtureStepperCell",
+            .superclass = objc_getClass("PSControlTableCell"),
+            .methods = {
+                { "newControl", +[](id, SEL) -> id {
                     return send<id(CGRect)>(send<id()>(UIStepperClass(), SEL_("alloc")), SEL_("initWithFrame:"),
                         CGRectMake(0, 0, kStepperWidth, kStepperHeight));
-                });
-            class_addMethod(
-                made, sel("refreshCellContentsWithSpecifier:"), +[](id self, SEL cmd, id specifier) {
+                } },
+                { "refreshCellContentsWithSpecifier:", +[](id self, SEL cmd, id specifier) {
                     id stepper = send<id()>(self, SEL_("control"));
                     for (auto [key, setter] : { std::pair { "max", "setMaximumValue:" }, { "min", "setMinimumValue:" },
                              { "step", "setStepValue:" } })
                         send<void(double)>(stepper, sel(setter),
                             send<double()>(propertyForKey(specifier, NSStr(key)), SEL_("doubleValue")));
                     sendSuper<void(id)>(objc_getClass("FixtureStepperCell"), self, cmd, specifier);
-                });
-            class_addMethod(
-                made, sel("controlValue"),
-                +[](id self, SEL) -> id { return NSNumberWithDouble(valueOf(send<id()>(self, SEL_("control")))); });
-            class_addMethod(
-                made, sel("setValue:"), +[](id self, SEL cmd, id value) {
+                } },
+                { "controlValue",
+                    +[](id self, SEL) -> id {
+                        return NSNumberWithDouble(valueOf(send<id()>(self, SEL_("control"))));
+                    } },
+                { "setValue:", +[](id self, SEL cmd, id value) {
                     sendSuper<void(id)>(objc_getClass("FixtureStepperCell"), self, cmd, value);
                     setValue(send<id()>(self, SEL_("control")), send<double()>(value, SEL_("doubleValue")));
-                });
-            objc_registerClassPair(made);
-            return made;
-        }();
+                } },
+            },
+        });
         return cls;
     }
 

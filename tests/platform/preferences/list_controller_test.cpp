@@ -3,6 +3,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/preferences/PSSpecifier.h"
 #include "platform/preferences/SpecifierMessages.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/TableMessages.h"
@@ -106,13 +107,13 @@ TEST_F(ListController, ReloadingAsksForTheSpecifiersAgainAndReusesTheCells)
 
 TEST_F(ListController, APageChoosesItsTableStyle)
 {
-    static Class inset = [] {
-        Class made = objc_allocateClassPair(rootPageClass(), "FixtureInsetRootController");
-        class_addMethod(
-            made, sel("tableViewStyle"), +[](id, SEL) -> long { return UITableViewStyleInsetGrouped; });
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class inset = defineClass({
+        .name = "FixtureInsetRootController",
+        .superclass = rootPageClass(),
+        .methods = {
+            { "tableViewStyle", +[](id, SEL) -> long { return UITableViewStyleInsetGrouped; } },
+        },
+    });
     id page = send<id()>(inset, SEL_("new"))->autorelease();
     EXPECT_EQ(send<long()>(viewOf(page), SEL_("style")), UITableViewStyleInsetGrouped);
     EXPECT_EQ(send<id()>(page, SEL_("bundle")), nullptr) << "a class of the test binary: the main bundle, none here";

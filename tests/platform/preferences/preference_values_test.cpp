@@ -5,6 +5,7 @@
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/preferences/SpecifierMessages.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/UIView.h"
@@ -93,22 +94,28 @@ private:
 Class echoingSwitchCellClass()
 {
     static Class cls = [] {
-        Class control = objc_allocateClassPair(objc_getClass("UISwitch"), "FixtureEchoingSwitch");
-        class_addMethod(
-            control, sel("setOn:animated:"), +[](id self, SEL cmd, bool on, bool animated) {
-                const bool flips = isOn(self) != on;
-                sendSuper<void(bool, bool)>(objc_getClass("FixtureEchoingSwitch"), self, cmd, on, animated);
-                if (flips)
-                    sendActionsForControlEvents(self, 1UL << 12);
-            });
-        objc_registerClassPair(control);
-        Class made = objc_allocateClassPair(objc_getClass("PSSwitchTableCell"), "FixtureEchoingSwitchCell");
-        class_addMethod(
-            made, sel("newControl"), +[](id, SEL) -> id {
-                return send<id(CGRect)>(send<id()>(objc_getClass("FixtureEchoingSwitch"), SEL_("alloc")),
-                    SEL_("initWithFrame:"), CGRectZero);
-            });
-        objc_registerClassPair(made);
+        defineClass({
+            .name = "FixtureEchoingSwitch",
+            .superclass = objc_getClass("UISwitch"),
+            .methods = {
+                { "setOn:animated:", +[](id self, SEL cmd, bool on, bool animated) {
+                    const bool flips = isOn(self) != on;
+                    sendSuper<void(bool, bool)>(objc_getClass("FixtureEchoingSwitch"), self, cmd, on, animated);
+                    if (flips)
+                        sendActionsForControlEvents(self, 1UL << 12);
+                } },
+            },
+        });
+        Class made = defineClass({
+            .name = "FixtureEchoingSwitchCell",
+            .superclass = objc_getClass("PSSwitchTableCell"),
+            .methods = {
+                { "newControl", +[](id, SEL) -> id {
+                    return send<id(CGRect)>(send<id()>(objc_getClass("FixtureEchoingSwitch"), SEL_("alloc")),
+                        SEL_("initWithFrame:"), CGRectZero);
+                } },
+            },
+        });
         return made;
     }();
     return cls;

@@ -4,6 +4,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSAttributedString.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
@@ -133,10 +134,13 @@ TEST_F(Buttons, ImageAndTitleAreCentredAndStayAboveLaterSubviews)
 
     // A touch on the image reaches the button, which sends its action.
     static int respringCount = 0;
-    Class pageClass = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("Page").c_str());
-    class_addMethod(
-        pageClass, sel("respring"), +[](id, SEL) { ++respringCount; });
-    objc_registerClassPair(pageClass);
+    Class pageClass = defineClass({
+        .name = uniqueName("Page").c_str(),
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "respring", +[](id, SEL) { ++respringCount; } },
+        },
+    });
     id page = send<id()>(pageClass, sel("new"))->autorelease();
     addTarget(respring, page, sel("respring"), 64UL);
     EXPECT_TRUE(device::simulateTap(respring, { 22, 22 }));

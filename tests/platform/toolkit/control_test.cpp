@@ -4,6 +4,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIControl.h"
@@ -70,42 +71,37 @@ Class recorderClass()
 bool gBeginAnswer = true;
 Class trackingControlClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIControlClass(), uniqueName("TrackingControl").c_str());
-        class_addMethod(
-            made, sel("beginTrackingWithTouch:withEvent:"), +[](id, SEL, id touch, id event) {
+    static Class cls = defineClass({
+        .name = uniqueName("TrackingControl").c_str(),
+        .superclass = UIControlClass(),
+        .methods = {
+            { "beginTrackingWithTouch:withEvent:", +[](id, SEL, id touch, id event) {
                 gLog.push_back(std::string("begin ") + object_getClassName(touch) + " " + object_getClassName(event));
                 return gBeginAnswer;
-            });
-        class_addMethod(
-            made, sel("continueTrackingWithTouch:withEvent:"), +[](id, SEL, id, id) {
+            } },
+            { "continueTrackingWithTouch:withEvent:", +[](id, SEL, id, id) {
                 gLog.push_back("continue");
                 return true;
-            });
-        class_addMethod(
-            made, sel("endTrackingWithTouch:withEvent:"), +[](id, SEL, id, id) { gLog.push_back("end"); });
-        class_addMethod(
-            made, sel("cancelTrackingWithEvent:"), +[](id, SEL, id) { gLog.push_back("cancelTracking"); });
-        objc_registerClassPair(made);
-        return made;
-    }();
+            } },
+            { "endTrackingWithTouch:withEvent:", +[](id, SEL, id, id) { gLog.push_back("end"); } },
+            { "cancelTrackingWithEvent:", +[](id, SEL, id) { gLog.push_back("cancelTracking"); } },
+        },
+    });
     return cls;
 }
 
 // A plain view that notes the touches it is passed.
 Class touchNotingViewClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), uniqueName("TouchNotingView").c_str());
-        class_addMethod(
-            made, sel("touchesBegan:withEvent:"), +[](id, SEL, id, id) { gLog.push_back("superview began"); });
-        class_addMethod(
-            made, sel("touchesEnded:withEvent:"), +[](id, SEL, id, id) { gLog.push_back("superview ended"); });
-        class_addMethod(
-            made, sel("plain"), +[](id, SEL) { gLog.push_back("superview plain"); });
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = uniqueName("TouchNotingView").c_str(),
+        .superclass = UIViewClass(),
+        .methods = {
+            { "touchesBegan:withEvent:", +[](id, SEL, id, id) { gLog.push_back("superview began"); } },
+            { "touchesEnded:withEvent:", +[](id, SEL, id, id) { gLog.push_back("superview ended"); } },
+            { "plain", +[](id, SEL) { gLog.push_back("superview plain"); } },
+        },
+    });
     return cls;
 }
 
@@ -326,18 +322,21 @@ TEST_F(Controls, AnActionWithoutATargetGoesToTheFirstViewThatAnswersIt)
 // current location in the thumb's own coordinates, while the thumb itself moves.
 TEST_F(Controls, TouchLocationsStayRightWhileTheControlMovesUnderTheFinger)
 {
-    Class dragging = objc_allocateClassPair(UIControlClass(), uniqueName("DraggingControl").c_str());
-    class_addMethod(
-        dragging, sel("dragged:withEvent:"), +[](id, SEL, id sender, id event) {
-            id touch = send<id()>(
-                send<id()>(send<id(id)>(event, sel("touchesForView:"), sender), sel("allObjects")), sel("firstObject"));
-            const double dx = send<CGPoint(id)>(touch, sel("locationInView:"), sender).x
-                - send<CGPoint(id)>(touch, sel("previousLocationInView:"), sender).x;
-            CGRect frame = send<CGRect()>(sender, sel("frame"));
-            frame.origin.x += dx;
-            send<void(CGRect)>(sender, sel("setFrame:"), frame);
-        });
-    objc_registerClassPair(dragging);
+    Class dragging = defineClass({
+        .name = uniqueName("DraggingControl").c_str(),
+        .superclass = UIControlClass(),
+        .methods = {
+            { "dragged:withEvent:", +[](id, SEL, id sender, id event) {
+                id touches = send<id()>(send<id(id)>(event, sel("touchesForView:"), sender), sel("allObjects"));
+                id touch = send<id()>(touches, sel("firstObject"));
+                const double dx = send<CGPoint(id)>(touch, sel("locationInView:"), sender).x
+                    - send<CGPoint(id)>(touch, sel("previousLocationInView:"), sender).x;
+                CGRect frame = send<CGRect()>(sender, sel("frame"));
+                frame.origin.x += dx;
+                send<void(CGRect)>(sender, sel("setFrame:"), frame);
+            } },
+        },
+    });
     id thumb = make(dragging, CGRectMake(0, 0, 30, 30));
     send<void(id)>(control, sel("addSubview:"), thumb);
     addTarget(thumb, thumb, sel("dragged:withEvent:"), UIControlEventTouchDragInside);

@@ -5,6 +5,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
@@ -29,18 +30,17 @@ std::vector<std::string> gLog;
 // A target whose "fired:" notes the recogniser's class and state, and "plain" its name.
 Class recorderClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("GestureRecorder").c_str());
-        class_addMethod(
-            made, sel("fired:"), +[](id, SEL, id recognizer) {
+    static Class cls = defineClass({
+        .name = uniqueName("GestureRecorder").c_str(),
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "fired:", +[](id, SEL, id recognizer) {
                 gLog.push_back(std::string(object_getClassName(recognizer)) + " "
                     + std::to_string(send<long()>(recognizer, sel("state"))));
-            });
-        class_addMethod(
-            made, sel("plain"), +[](id, SEL) { gLog.push_back("plain"); });
-        objc_registerClassPair(made);
-        return made;
-    }();
+            } },
+            { "plain", +[](id, SEL) { gLog.push_back("plain"); } },
+        },
+    });
     return cls;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/ControllerMessages.h"
@@ -38,51 +39,51 @@ Reentry gReentry = Reentry::None;
 
 Class recordingLayerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(CALayerClass(), uniqueName("LayoutLayer").c_str());
-        class_addMethod(
-            made, sel("layoutSublayers"), +[](id self, SEL) {
+    static Class cls = defineClass({
+        .name = uniqueName("LayoutLayer").c_str(),
+        .superclass = CALayerClass(),
+        .methods = {
+            { "layoutSublayers", +[](id self, SEL) {
                 id owner = send<id()>(self, SEL_("delegate"));
                 gCalls.push_back(owner ? "layer of v" + std::to_string(tagOf(owner))
                                        : "layer " + std::string(NSStringView(send<id()>(self, SEL_("name")))));
-            });
-        objc_registerClassPair(made);
-        return made;
-    }();
+            } },
+        },
+    });
     return cls;
 }
 
 Class recordingViewClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), uniqueName("LayoutView").c_str());
-        class_addMethod(
-            object_getClass(made), sel("layerClass"), +[](id, SEL) { return recordingLayerClass(); });
-        class_addMethod(
-            made, sel("layoutSubviews"), +[](id self, SEL) {
+    static Class cls = defineClass({
+        .name = uniqueName("LayoutView").c_str(),
+        .superclass = UIViewClass(),
+        .methods = {
+            { "layoutSubviews", +[](id self, SEL) {
                 gCalls.push_back("v" + std::to_string(tagOf(self)));
                 if (gReentry == Reentry::ItselfAgain)
                     layoutIfNeeded(self);
                 if (gReentry == Reentry::ItsSuperview)
                     layoutIfNeeded(superviewOf(self));
-            });
-        objc_registerClassPair(made);
-        return made;
-    }();
+            } },
+        },
+        .classMethods = {
+            { "layerClass", +[](id, SEL) { return recordingLayerClass(); } },
+        },
+    });
     return cls;
 }
 
 Class recordingControllerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewControllerClass(), uniqueName("LayoutController").c_str());
-        class_addMethod(
-            made, sel("viewWillLayoutSubviews"), +[](id, SEL) { gCalls.push_back("controller will"); });
-        class_addMethod(
-            made, sel("viewDidLayoutSubviews"), +[](id, SEL) { gCalls.push_back("controller did"); });
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = uniqueName("LayoutController").c_str(),
+        .superclass = UIViewControllerClass(),
+        .methods = {
+            { "viewWillLayoutSubviews", +[](id, SEL) { gCalls.push_back("controller will"); } },
+            { "viewDidLayoutSubviews", +[](id, SEL) { gCalls.push_back("controller did"); } },
+        },
+    });
     return cls;
 }
 
@@ -191,31 +192,31 @@ std::string text(CGSize s)
 // notes where its subview tagged kPinned lies.
 Class placingViewClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), uniqueName("PlacingView").c_str());
-        class_addMethod(
-            made, sel("layoutSubviews"), +[](id self, SEL cmd) {
+    static Class cls = defineClass({
+        .name = uniqueName("PlacingView").c_str(),
+        .superclass = UIViewClass(),
+        .methods = {
+            { "layoutSubviews", +[](id self, SEL cmd) {
                 sendSuper<void()>(placingViewClass(), self, cmd);
                 gPinnedSeenByHost = frameOf(viewWithTag(self, kPinnedTag));
                 const CGRect bounds = boundsOf(self);
                 setFrame(viewWithTag(self, kPlacedTag), CGRectMake(10, 20, bounds.size.width - 20, 30));
-            });
-        objc_registerClassPair(made);
-        return made;
-    }();
+            } },
+        },
+    });
     return cls;
 }
 
 // Notes its size as it lays out.
 Class followerViewClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), uniqueName("FollowerView").c_str());
-        class_addMethod(
-            made, sel("layoutSubviews"), +[](id self, SEL) { gFollowerSizeSeen = boundsOf(self).size; });
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = uniqueName("FollowerView").c_str(),
+        .superclass = UIViewClass(),
+        .methods = {
+            { "layoutSubviews", +[](id self, SEL) { gFollowerSizeSeen = boundsOf(self).size; } },
+        },
+    });
     return cls;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/preferences/SpecifierMessages.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/substrate/Substrate.h"
 #include "platform/toolkit/ContextMenuPresentation.h"
 #include "platform/toolkit/ControlMessages.h"
@@ -215,13 +216,13 @@ protected:
 
 TEST_F(Menus, AButtonWhoseMenuIsItsPrimaryActionPresentsItOnATapInsteadOfItsTouchUpAction)
 {
-    static Class targetClass = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("MenuButtonTarget").c_str());
-        class_addMethod(
-            made, sel("menuButtonTouchedUp"), +[](id, SEL) { gLog.push_back("touched up"); });
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class targetClass = defineClass({
+        .name = uniqueName("MenuButtonTarget").c_str(),
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "menuButtonTouchedUp", +[](id, SEL) { gLog.push_back("touched up"); } },
+        },
+    });
     Ref<Object> target = adopt(send<id()>(targetClass, sel("new")));
     id button = buttonWithType(long { UIButtonTypeCustom });
     send<void(CGRect)>(button, sel("setFrame:"), CGRectMake(20, 100, 200, 44));

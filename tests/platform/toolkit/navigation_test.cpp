@@ -2,6 +2,7 @@
 // contents for the top of the stack, and the two ways the back button pops.
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/TextMessages.h"
@@ -41,30 +42,31 @@ constexpr char kDidDisappear[] = "did disappear";
 // A controller that records its appearance calls under its title.
 Class recordingControllerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewControllerClass(), uniqueName("NavigatedVC").c_str());
-        class_addMethod(made, sel("viewWillAppear:"), record<kWillAppear>);
-        class_addMethod(made, sel("viewDidAppear:"), record<kDidAppear>);
-        class_addMethod(made, sel("viewWillDisappear:"), record<kWillDisappear>);
-        class_addMethod(made, sel("viewDidDisappear:"), record<kDidDisappear>);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = uniqueName("NavigatedVC").c_str(),
+        .superclass = UIViewControllerClass(),
+        .methods = {
+            { "viewWillAppear:", record<kWillAppear> },
+            { "viewDidAppear:", record<kDidAppear> },
+            { "viewWillDisappear:", record<kWillDisappear> },
+            { "viewDidDisappear:", record<kDidDisappear> },
+        },
+    });
     return cls;
 }
 
 // A target for bar button items that records the sender of its action.
 Class actionTargetClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("BarTarget").c_str());
-        class_addMethod(
-            made, sel("edit:"), +[](id, SEL, id sender) {
+    static Class cls = defineClass({
+        .name = uniqueName("BarTarget").c_str(),
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "edit:", +[](id, SEL, id sender) {
                 gCalls.push_back(NSStringView(titleOf(sender)) == "Edit" ? "edit from the item" : "edit");
-            });
-        objc_registerClassPair(made);
-        return made;
-    }();
+            } },
+        },
+    });
     return cls;
 }
 

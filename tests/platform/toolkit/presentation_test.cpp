@@ -5,6 +5,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIView.h"
@@ -31,36 +32,31 @@ std::string nameOf(id object) { return "c" + std::to_string(tagOf(viewOf(object)
 // A view that notes its window moves, by its tag.
 Class recordingViewClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), uniqueName("PresentedRecordingView").c_str());
-        class_addMethod(
-            made, sel("didMoveToWindow"), +[](id self, SEL) {
+    static Class cls = defineClass({
+        .name = uniqueName("PresentedRecordingView").c_str(),
+        .superclass = UIViewClass(),
+        .methods = {
+            { "didMoveToWindow", +[](id self, SEL) {
                 gHeard.push_back("v" + std::to_string(tagOf(self)) + (windowOf(self) ? " entered" : " left"));
-            });
-        objc_registerClassPair(made);
-        return made;
-    }();
+            } },
+        },
+    });
     return cls;
 }
 
 // A controller that notes its appearance calls, named by its view's tag.
 Class recordingControllerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewControllerClass(), uniqueName("PresentingController").c_str());
-        class_addMethod(
-            made, sel("viewWillAppear:"), +[](id self, SEL, bool) { gHeard.push_back(nameOf(self) + " will appear"); });
-        class_addMethod(
-            made, sel("viewDidAppear:"), +[](id self, SEL, bool) { gHeard.push_back(nameOf(self) + " did appear"); });
-        class_addMethod(
-            made, sel("viewWillDisappear:"),
-            +[](id self, SEL, bool) { gHeard.push_back(nameOf(self) + " will disappear"); });
-        class_addMethod(
-            made, sel("viewDidDisappear:"),
-            +[](id self, SEL, bool) { gHeard.push_back(nameOf(self) + " did disappear"); });
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = uniqueName("PresentingController").c_str(),
+        .superclass = UIViewControllerClass(),
+        .methods = {
+            { "viewWillAppear:", +[](id self, SEL, bool) { gHeard.push_back(nameOf(self) + " will appear"); } },
+            { "viewDidAppear:", +[](id self, SEL, bool) { gHeard.push_back(nameOf(self) + " did appear"); } },
+            { "viewWillDisappear:", +[](id self, SEL, bool) { gHeard.push_back(nameOf(self) + " will disappear"); } },
+            { "viewDidDisappear:", +[](id self, SEL, bool) { gHeard.push_back(nameOf(self) + " did disappear"); } },
+        },
+    });
     return cls;
 }
 

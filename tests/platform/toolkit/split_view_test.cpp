@@ -4,6 +4,7 @@
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UINavigationBar.h"
@@ -38,19 +39,16 @@ void note(id self, const char* what) { gHeard.push_back(std::string(NSStringView
 // A controller that notes its appearance calls under its title.
 Class recordingControllerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewControllerClass(), uniqueName("SplitChild").c_str());
-        class_addMethod(
-            made, sel("viewWillAppear:"), +[](id self, SEL, bool) { note(self, "will appear"); });
-        class_addMethod(
-            made, sel("viewDidAppear:"), +[](id self, SEL, bool) { note(self, "did appear"); });
-        class_addMethod(
-            made, sel("viewWillDisappear:"), +[](id self, SEL, bool) { note(self, "will disappear"); });
-        class_addMethod(
-            made, sel("viewDidDisappear:"), +[](id self, SEL, bool) { note(self, "did disappear"); });
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = uniqueName("SplitChild").c_str(),
+        .superclass = UIViewControllerClass(),
+        .methods = {
+            { "viewWillAppear:", +[](id self, SEL, bool) { note(self, "will appear"); } },
+            { "viewDidAppear:", +[](id self, SEL, bool) { note(self, "did appear"); } },
+            { "viewWillDisappear:", +[](id self, SEL, bool) { note(self, "will disappear"); } },
+            { "viewDidDisappear:", +[](id self, SEL, bool) { note(self, "did disappear"); } },
+        },
+    });
     return cls;
 }
 
@@ -152,10 +150,14 @@ protected:
 TEST_F(SplitView, TheBarsSuperviewBelongsToTheContainerWhoseLastChildIsTheNavigation)
 {
     start("phone", CGSizeMake(390, 844));
-    Class containerClass = objc_allocateClassPair(UISplitViewControllerClass(), uniqueName("PrefsSplit").c_str());
-    objc_registerClassPair(containerClass);
-    Class rootClass = objc_allocateClassPair(UINavigationControllerClass(), uniqueName("PrefsRoot").c_str());
-    objc_registerClassPair(rootClass);
+    Class containerClass = defineClass({
+        .name = uniqueName("PrefsSplit").c_str(),
+        .superclass = UISplitViewControllerClass(),
+    });
+    Class rootClass = defineClass({
+        .name = uniqueName("PrefsRoot").c_str(),
+        .superclass = UINavigationControllerClass(),
+    });
 
     id list = page("Settings");
     id root = navigation(list, rootClass);

@@ -4,6 +4,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/TouchSimulation.h"
@@ -29,31 +30,30 @@ std::vector<double> gChanges;
 
 Class recorderClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("StepperRecorder").c_str());
-        class_addMethod(
-            made, sel("changed:"), +[](id, SEL, id sender) { gChanges.push_back(valueOf(sender)); });
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = uniqueName("StepperRecorder").c_str(),
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "changed:", +[](id, SEL, id sender) { gChanges.push_back(valueOf(sender)); } },
+        },
+    });
     return cls;
 }
 
 // A stepper whose step is 5 and whose setValue: notes the value (negated) before storing it.
 Class hookedStepperClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIStepperClass(), uniqueName("HookedStepper").c_str());
-        class_addMethod(
-            made, sel("stepValue"), +[](id, SEL) { return 5.0; });
-        class_addMethod(
-            made, sel("setValue:"), +[](id self, SEL _cmd, double value) {
+    static Class cls = defineClass({
+        .name = uniqueName("HookedStepper").c_str(),
+        .superclass = UIStepperClass(),
+        .methods = {
+            { "stepValue", +[](id, SEL) { return 5.0; } },
+            { "setValue:", +[](id self, SEL _cmd, double value) {
                 gChanges.push_back(-value);
                 sendSuper<void(double)>(hookedStepperClass(), self, _cmd, value);
-            });
-        objc_registerClassPair(made);
-        return made;
-    }();
+            } },
+        },
+    });
     return cls;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/TableMessages.h"
@@ -85,39 +86,36 @@ id ask(const char* edge, id indexPath, const std::function<id()>& offer)
 // Three rows of plain cells; selections recorded; no swipe members.
 Class bareDelegateClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("SwipeTableSource").c_str());
-        class_addMethod(
-            made, sel("tableView:numberOfRowsInSection:"), +[](id, SEL, id, long) { return 3L; });
-        class_addMethod(
-            made, sel("tableView:cellForRowAtIndexPath:"), +[](id, SEL, id, id) {
+    static Class cls = defineClass({
+        .name = uniqueName("SwipeTableSource").c_str(),
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "tableView:numberOfRowsInSection:", +[](id, SEL, id, long) { return 3L; } },
+            { "tableView:cellForRowAtIndexPath:", +[](id, SEL, id, id) {
                 return send<id(long, id)>(send<id()>(UITableViewCellClass(), sel("alloc")),
                     sel("initWithStyle:reuseIdentifier:"), UITableViewCellStyleDefault, nullptr)
                     ->autorelease();
-            });
-        class_addMethod(
-            made, sel("tableView:didSelectRowAtIndexPath:"),
-            +[](id, SEL, id, id indexPath) { gModel.selections.push_back(rowOf(indexPath)); });
-        objc_registerClassPair(made);
-        return made;
-    }();
+            } },
+            { "tableView:didSelectRowAtIndexPath:",
+                +[](id, SEL, id, id indexPath) { gModel.selections.push_back(rowOf(indexPath)); } },
+        },
+    });
     return cls;
 }
 
 // The same, offering the model's configurations.
 Class swipeDelegateClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(bareDelegateClass(), uniqueName("SwipeTableDelegate").c_str());
-        class_addMethod(
-            made, sel("tableView:leadingSwipeActionsConfigurationForRowAtIndexPath:"),
-            +[](id, SEL, id, id indexPath) { return ask("leading", indexPath, gModel.leading); });
-        class_addMethod(
-            made, sel("tableView:trailingSwipeActionsConfigurationForRowAtIndexPath:"),
-            +[](id, SEL, id, id indexPath) { return ask("trailing", indexPath, gModel.trailing); });
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = uniqueName("SwipeTableDelegate").c_str(),
+        .superclass = bareDelegateClass(),
+        .methods = {
+            { "tableView:leadingSwipeActionsConfigurationForRowAtIndexPath:",
+                +[](id, SEL, id, id indexPath) { return ask("leading", indexPath, gModel.leading); } },
+            { "tableView:trailingSwipeActionsConfigurationForRowAtIndexPath:",
+                +[](id, SEL, id, id indexPath) { return ask("trailing", indexPath, gModel.trailing); } },
+        },
+    });
     return cls;
 }
 

@@ -1,6 +1,7 @@
 // Switches: a tap flips the state and sends value-changed once; setting the state by message
 // sends nothing; a touch that ends outside leaves the switch as it was.
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/TouchSimulation.h"
 #include "platform/toolkit/UIControl.h"
 #include "platform/toolkit/UISwitch.h"
@@ -19,13 +20,13 @@ std::vector<bool> gChanges;
 
 Class recorderClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("SwitchRecorder").c_str());
-        class_addMethod(
-            made, sel("changed:"), +[](id, SEL, id sender) { gChanges.push_back(send<bool()>(sender, sel("isOn"))); });
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = uniqueName("SwitchRecorder").c_str(),
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "changed:", +[](id, SEL, id sender) { gChanges.push_back(send<bool()>(sender, sel("isOn"))); } },
+        },
+    });
     return cls;
 }
 

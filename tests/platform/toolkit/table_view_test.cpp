@@ -5,6 +5,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
@@ -68,41 +69,37 @@ long rowsInSection(id, SEL, id, long section) { return static_cast<long>(gModel.
 // Answers only the two members a data source must have.
 Class bareSourceClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("BareTableSource").c_str());
-        class_addMethod(made, sel("tableView:numberOfRowsInSection:"), rowsInSection);
-        class_addMethod(made, sel("tableView:cellForRowAtIndexPath:"), cellForRow);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = uniqueName("BareTableSource").c_str(),
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "tableView:numberOfRowsInSection:", rowsInSection },
+            { "tableView:cellForRowAtIndexPath:", cellForRow },
+        },
+    });
     return cls;
 }
 
 // Data source and delegate with every optional member used here.
 Class fullSourceClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(bareSourceClass(), uniqueName("FullTableSource").c_str());
-        class_addMethod(
-            made, sel("numberOfSectionsInTableView:"),
-            +[](id, SEL, id) { return static_cast<long>(gModel.sections.size()); });
-        class_addMethod(
-            made, sel("tableView:titleForHeaderInSection:"),
-            +[](id, SEL, id, long section) { return titleIn(gModel.headers, section); });
-        class_addMethod(
-            made, sel("tableView:titleForFooterInSection:"),
-            +[](id, SEL, id, long section) { return titleIn(gModel.footers, section); });
-        class_addMethod(
-            made, sel("tableView:heightForRowAtIndexPath:"), +[](id, SEL, id table, id indexPath) {
+    static Class cls = defineClass({
+        .name = uniqueName("FullTableSource").c_str(),
+        .superclass = bareSourceClass(),
+        .methods = {
+            { "numberOfSectionsInTableView:", +[](id, SEL, id) { return static_cast<long>(gModel.sections.size()); } },
+            { "tableView:titleForHeaderInSection:",
+                +[](id, SEL, id, long section) { return titleIn(gModel.headers, section); } },
+            { "tableView:titleForFooterInSection:",
+                +[](id, SEL, id, long section) { return titleIn(gModel.footers, section); } },
+            { "tableView:heightForRowAtIndexPath:", +[](id, SEL, id table, id indexPath) {
                 const bool tall = gModel.tallRowHeight != 0 && sectionOf(indexPath) == 0 && rowOf(indexPath) == 1;
                 return tall ? gModel.tallRowHeight : send<double()>(table, sel("rowHeight"));
-            });
-        class_addMethod(
-            made, sel("tableView:didSelectRowAtIndexPath:"),
-            +[](id, SEL, id, id indexPath) { gSelections.emplace_back(sectionOf(indexPath), rowOf(indexPath)); });
-        objc_registerClassPair(made);
-        return made;
-    }();
+            } },
+            { "tableView:didSelectRowAtIndexPath:",
+                +[](id, SEL, id, id indexPath) { gSelections.emplace_back(sectionOf(indexPath), rowOf(indexPath)); } },
+        },
+    });
     return cls;
 }
 

@@ -1,5 +1,6 @@
 // Tint colour changes reaching the views that inherit them, and the application's key window.
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UIApplication.h"
@@ -19,13 +20,13 @@ std::vector<long> gTintChanges; // the tags of the views told, in order
 
 Class tintNotingViewClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), uniqueName("TintNotingView").c_str());
-        class_addMethod(
-            made, sel("tintColorDidChange"), +[](id self, SEL) { gTintChanges.push_back(tagOf(self)); });
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = uniqueName("TintNotingView").c_str(),
+        .superclass = UIViewClass(),
+        .methods = {
+            { "tintColorDidChange", +[](id self, SEL) { gTintChanges.push_back(tagOf(self)); } },
+        },
+    });
     return cls;
 }
 

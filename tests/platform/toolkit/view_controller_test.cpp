@@ -1,6 +1,7 @@
 // View controllers: loading the view, finding the controller of a view's nearest enclosing
 // controlled view, and child controllers.
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UIScreen.h"
 #include "platform/toolkit/UIView.h"
@@ -19,28 +20,25 @@ std::vector<std::string> gCalls;
 
 Class recordingControllerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewControllerClass(), uniqueName("RecordingVC").c_str());
-        class_addMethod(
-            made, sel("loadView"), +[](id self, SEL _cmd) {
+    static Class cls = defineClass({
+        .name = uniqueName("RecordingVC").c_str(),
+        .superclass = UIViewControllerClass(),
+        .methods = {
+            { "loadView", +[](id self, SEL _cmd) {
                 gCalls.push_back("loadView");
                 sendSuper<void()>(recordingControllerClass(), self, _cmd);
-            });
-        class_addMethod(
-            made, sel("viewDidLoad"), +[](id self, SEL) {
+            } },
+            { "viewDidLoad", +[](id self, SEL) {
                 // The view is in place by now.
                 gCalls.push_back(
                     send<bool()>(self, SEL_("isViewLoaded")) ? "viewDidLoad" : "viewDidLoad without a view");
-            });
-        class_addMethod(
-            made, sel("willMoveToParentViewController:"),
-            +[](id, SEL, id parent) { gCalls.push_back(parent ? "will move to a parent" : "will move to none"); });
-        class_addMethod(
-            made, sel("didMoveToParentViewController:"),
-            +[](id, SEL, id parent) { gCalls.push_back(parent ? "did move to a parent" : "did move to none"); });
-        objc_registerClassPair(made);
-        return made;
-    }();
+            } },
+            { "willMoveToParentViewController:",
+                +[](id, SEL, id parent) { gCalls.push_back(parent ? "will move to a parent" : "will move to none"); } },
+            { "didMoveToParentViewController:",
+                +[](id, SEL, id parent) { gCalls.push_back(parent ? "did move to a parent" : "did move to none"); } },
+        },
+    });
     return cls;
 }
 

@@ -1,6 +1,7 @@
 // A view's own values: what a new view starts with, getters that answer through messages
 // (so a replaced getter is what everyone sees), and the layer following the view.
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/CGColor.h"
@@ -31,33 +32,32 @@ std::string describe(CGRect r)
 // A layer class that notes the geometry messages it receives, and a view class backed by it.
 Class recordingLayerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(CALayerClass(), uniqueName("RecordingLayer").c_str());
-        class_addMethod(
-            made, sel("setFrame:"), +[](id self, SEL _cmd, CGRect frame) {
+    static Class cls = defineClass({
+        .name = uniqueName("RecordingLayer").c_str(),
+        .superclass = CALayerClass(),
+        .methods = {
+            { "setFrame:", +[](id self, SEL _cmd, CGRect frame) {
                 gLayerCalls.push_back("setFrame: " + describe(frame));
                 sendSuper<void(CGRect)>(recordingLayerClass(), self, _cmd, frame);
-            });
-        class_addMethod(
-            made, sel("setBounds:"), +[](id self, SEL _cmd, CGRect bounds) {
+            } },
+            { "setBounds:", +[](id self, SEL _cmd, CGRect bounds) {
                 gLayerCalls.push_back("setBounds: " + describe(bounds));
                 sendSuper<void(CGRect)>(recordingLayerClass(), self, _cmd, bounds);
-            });
-        objc_registerClassPair(made);
-        return made;
-    }();
+            } },
+        },
+    });
     return cls;
 }
 
 Class recordingLayerViewClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), uniqueName("RecordingLayerView").c_str());
-        class_addMethod(
-            object_getClass(made), sel("layerClass"), +[](id, SEL) { return recordingLayerClass(); });
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = uniqueName("RecordingLayerView").c_str(),
+        .superclass = UIViewClass(),
+        .classMethods = {
+            { "layerClass", +[](id, SEL) { return recordingLayerClass(); } },
+        },
+    });
     return cls;
 }
 
@@ -100,12 +100,14 @@ TEST_F(ViewProperties, IsGettersAnswerWhatTheReplaceableGetterAnswers)
 {
     // A host that answers `hidden` (or `userInteractionEnabled`) its own way is seen that way
     // by whoever asks with the other name.
-    Class cls = objc_allocateClassPair(UIViewClass(), uniqueName("AlwaysHiddenView").c_str());
-    class_addMethod(
-        cls, sel("hidden"), +[](id, SEL) { return true; });
-    class_addMethod(
-        cls, sel("userInteractionEnabled"), +[](id, SEL) { return false; });
-    objc_registerClassPair(cls);
+    Class cls = defineClass({
+        .name = uniqueName("AlwaysHiddenView").c_str(),
+        .superclass = UIViewClass(),
+        .methods = {
+            { "hidden", +[](id, SEL) { return true; } },
+            { "userInteractionEnabled", +[](id, SEL) { return false; } },
+        },
+    });
 
     id view = make(cls, CGRectZero);
     EXPECT_TRUE(isHidden(view));

@@ -1,6 +1,7 @@
 // Moves into and out of windows: who hears willMoveToWindow:/didMoveToWindow and when, the
 // process's window list, and a window's root view controller.
 #include "platform/foundation/Geometry.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UIView.h"
@@ -24,38 +25,36 @@ std::string nameOf(id view) { return view ? "v" + std::to_string(tagOf(view)) : 
 // A view class that notes every window and superview message it hears, by its tag.
 Class recordingViewClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), uniqueName("RecordingMovesView").c_str());
-        class_addMethod(
-            made, sel("willMoveToWindow:"),
-            +[](id self, SEL, id window) { gHeard.push_back(nameOf(self) + " will " + (window ? "enter" : "leave")); });
-        class_addMethod(
-            made, sel("didMoveToWindow"), +[](id self, SEL) {
+    static Class cls = defineClass({
+        .name = uniqueName("RecordingMovesView").c_str(),
+        .superclass = UIViewClass(),
+        .methods = {
+            { "willMoveToWindow:",
+                +[](id self, SEL, id window) {
+                    gHeard.push_back(nameOf(self) + " will " + (window ? "enter" : "leave"));
+                } },
+            { "didMoveToWindow", +[](id self, SEL) {
                 // The new window is in place when didMoveToWindow arrives.
                 gHeard.push_back(nameOf(self) + " did " + (windowOf(self) ? "enter" : "leave"));
-            });
-        objc_registerClassPair(made);
-        return made;
-    }();
+            } },
+        },
+    });
     return cls;
 }
 
 // A controller class that notes its appearance calls.
 Class recordingControllerClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewControllerClass(), uniqueName("RecordingController").c_str());
-        class_addMethod(
-            made, sel("viewWillAppear:"), +[](id, SEL, bool) { gHeard.push_back("will appear"); });
-        class_addMethod(
-            made, sel("viewDidAppear:"), +[](id, SEL, bool) { gHeard.push_back("did appear"); });
-        class_addMethod(
-            made, sel("viewWillDisappear:"), +[](id, SEL, bool) { gHeard.push_back("will disappear"); });
-        class_addMethod(
-            made, sel("viewDidDisappear:"), +[](id, SEL, bool) { gHeard.push_back("did disappear"); });
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = uniqueName("RecordingController").c_str(),
+        .superclass = UIViewControllerClass(),
+        .methods = {
+            { "viewWillAppear:", +[](id, SEL, bool) { gHeard.push_back("will appear"); } },
+            { "viewDidAppear:", +[](id, SEL, bool) { gHeard.push_back("did appear"); } },
+            { "viewWillDisappear:", +[](id, SEL, bool) { gHeard.push_back("will disappear"); } },
+            { "viewDidDisappear:", +[](id, SEL, bool) { gHeard.push_back("did disappear"); } },
+        },
+    });
     return cls;
 }
 
@@ -155,17 +154,17 @@ TEST_F(WindowMoves, ADidMoveToWindowOverrideMayChangeTheTree)
 {
     // A host that builds subviews as it enters a window: the new subview hears its own
     // entry once, and nothing is sent twice.
-    static Class builder = [] {
-        Class made = objc_allocateClassPair(recordingViewClass(), uniqueName("BuildingView").c_str());
-        class_addMethod(
-            made, sel("didMoveToWindow"), +[](id self, SEL _cmd) {
+    static Class builder = defineClass({
+        .name = uniqueName("BuildingView").c_str(),
+        .superclass = recordingViewClass(),
+        .methods = {
+            { "didMoveToWindow", +[](id self, SEL _cmd) {
                 sendSuper<void()>(builder, self, _cmd);
                 if (windowOf(self) && !viewWithTag(self, 9L))
                     add(self, view(9));
-            });
-        objc_registerClassPair(made);
-        return made;
-    }();
+            } },
+        },
+    });
     id win = window();
     add(win, make(builder, 1));
     EXPECT_EQ(gHeard, (std::vector<std::string> { "v1 will enter", "v1 did enter", "v9 will enter", "v9 did enter" }));

@@ -7,6 +7,7 @@
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIBlurEffect.h"
 #include "platform/toolkit/UIVisualEffectView.h"
@@ -21,21 +22,19 @@ namespace {
 // A filter object as the platform's filter class makes them: a name and input values by key.
 Class filterObjectClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), "LumiqaRenderTestFilter");
-        class_addIvar(made, "_name", sizeof(id), 3, "@");
-        class_addIvar(made, "_amount", sizeof(id), 3, "@");
-        class_addMethod(
-            made, sel("name"), +[](id self, SEL) {
+    static Class cls = defineClass({
+        .name = "LumiqaRenderTestFilter",
+        .superclass = objc_getClass("NSObject"),
+        .ivars = { objectIvar("_name"), objectIvar("_amount") },
+        .methods = {
+            { "name", +[](id self, SEL) {
                 return object_getIvar(self, class_getInstanceVariable(object_getClass(self), "_name"));
-            });
-        class_addMethod(
-            made, sel("valueForKey:"), +[](id self, SEL, id) {
+            } },
+            { "valueForKey:", +[](id self, SEL, id) {
                 return object_getIvar(self, class_getInstanceVariable(object_getClass(self), "_amount"));
-            });
-        objc_registerClassPair(made);
-        return made;
-    }();
+            } },
+        },
+    });
     return cls;
 }
 

@@ -1,5 +1,6 @@
 // Properties added to host classes at run time: declaration, accessor encodings and storage.
 #include "platform/materials/MaterialMessages.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Send.h"
 #include "tests/support/UniqueNames.h"
 #include "tweak/core/AddedProperties.h"
@@ -17,8 +18,10 @@ PropertyKey materialKey;
 
 Class newClass(const char* stem)
 {
-    Class cls = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName(stem).c_str());
-    objc_registerClassPair(cls);
+    Class cls = defineClass({
+        .name = uniqueName(stem).c_str(),
+        .superclass = objc_getClass("NSObject"),
+    });
     return cls;
 }
 

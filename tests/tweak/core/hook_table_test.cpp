@@ -1,4 +1,5 @@
 // Installing a hook table: row order, class lookup by name, property rows and per-row slots.
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/Send.h"
 #include "tests/support/UniqueNames.h"
 #include "tweak/core/HookTable.h"
@@ -35,9 +36,13 @@ PropertyKey missingGlassKey;
 
 Class hostClass(const std::string& name, std::string (*describe)(id, SEL))
 {
-    Class cls = objc_allocateClassPair(objc_getClass("NSObject"), name.c_str());
-    class_addMethod(cls, sel("describe"), describe);
-    objc_registerClassPair(cls);
+    Class cls = defineClass({
+        .name = name.c_str(),
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "describe", describe },
+        },
+    });
     return cls;
 }
 

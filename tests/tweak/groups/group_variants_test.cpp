@@ -14,6 +14,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/materials/MaterialMessages.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/CALayer.h"
 #include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/LayerMessages.h"
@@ -59,10 +60,14 @@ void hostDidMoveToWindow(id, SEL) { ++hostMoves; }
 Class settingsMaterialLayerClass()
 {
     static Class cls = [] {
-        Class made = objc_allocateClassPair(CALayerClass(), uniqueName("SettingsAppMaterialLayer").c_str());
-        class_addMethod(made, sel("_configureIfNecessaryWithSettingsInterpolator:"), hostConfigure);
-        class_addMethod(made, sel("layoutSublayers"), hostLayout);
-        objc_registerClassPair(made);
+        Class made = defineClass({
+            .name = uniqueName("SettingsAppMaterialLayer").c_str(),
+            .superclass = CALayerClass(),
+            .methods = {
+                { "_configureIfNecessaryWithSettingsInterpolator:", hostConfigure },
+                { "layoutSublayers", hostLayout },
+            },
+        });
         addProperty(made, "recipeName", "NSString", propertyAccessors<&fakeRecipeName>);
         MSHookMessageEx(made, sel("_configureIfNecessaryWithSettingsInterpolator:"),
             materialLayerConfigure<HookGroup::SettingsApp>, &origMaterialLayerConfigure<HookGroup::SettingsApp>);
@@ -76,9 +81,13 @@ Class settingsMaterialLayerClass()
 Class spotlightIconClass()
 {
     static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), uniqueName("SpotlightIconImageView").c_str());
-        class_addMethod(made, sel("didMoveToWindow"), hostDidMoveToWindow);
-        objc_registerClassPair(made);
+        Class made = defineClass({
+            .name = uniqueName("SpotlightIconImageView").c_str(),
+            .superclass = UIViewClass(),
+            .methods = {
+                { "didMoveToWindow", hostDidMoveToWindow },
+            },
+        });
         addProperty(made, "overlayGlassView", "UIView", propertyAccessors<&fakeIconOverlay>);
         MSHookMessageEx(made, sel("didMoveToWindow"), iconImageViewDidMoveToWindow<HookGroup::Spotlight>,
             &origIconImageViewDidMoveToWindow<HookGroup::Spotlight>);

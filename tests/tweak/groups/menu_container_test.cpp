@@ -9,6 +9,7 @@
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/NSUserDefaults.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/UIView.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -30,9 +31,13 @@ template<HookGroup group>
 Class containerWithoutListClass()
 {
     static Class cls = [] {
-        Class made = objc_allocateClassPair(UIViewClass(), uniqueName("MenuContainerWithoutList").c_str());
-        class_addMethod(made, sel("layoutSubviews"), hostLayoutSubviews);
-        objc_registerClassPair(made);
+        Class made = defineClass({
+            .name = uniqueName("MenuContainerWithoutList").c_str(),
+            .superclass = UIViewClass(),
+            .methods = {
+                { "layoutSubviews", hostLayoutSubviews },
+            },
+        });
         MSHookMessageEx(
             made, sel("layoutSubviews"), menuContainerLayoutSubviews<group>, &origMenuContainerLayoutSubviews<group>);
         return made;

@@ -14,6 +14,7 @@
 #include "platform/preferences/PSListController.h"
 #include "platform/preferences/PSSpecifier.h"
 #include "platform/preferences/SpecifierMessages.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/substrate/TweakLoader.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ConstraintMessages.h"
@@ -84,16 +85,22 @@ id trailingActions(id, SEL, id, id)
 // A page class under `name` below `superclass`, with a trailing swipe action on every row.
 Class pageClass(const char* name, Class superclass)
 {
-    Class made = objc_allocateClassPair(superclass, name);
-    class_addMethod(made, sel("tableView:trailingSwipeActionsConfigurationForRowAtIndexPath:"), trailingActions);
-    objc_registerClassPair(made);
+    Class made = defineClass({
+        .name = name,
+        .superclass = superclass,
+        .methods = {
+            { "tableView:trailingSwipeActionsConfigurationForRowAtIndexPath:", trailingActions },
+        },
+    });
     return made;
 }
 
 Class subclassOf(Class superclass, const char* name)
 {
-    Class made = objc_allocateClassPair(superclass, name);
-    objc_registerClassPair(made);
+    Class made = defineClass({
+        .name = name,
+        .superclass = superclass,
+    });
     return made;
 }
 

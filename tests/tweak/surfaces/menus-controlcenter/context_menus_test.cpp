@@ -10,6 +10,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/materials/MaterialMessages.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ConstraintMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
@@ -134,11 +135,10 @@ TEST_F(ContextMenus, DismissalMovesTheListOutOfItsWindowAndLeavesASecondPairInFr
 // else's, and a subclass counts as an effect view.
 TEST_F(ContextMenus, TheContainerHidesItsDirectEffectViewsAndSubclassesButNotNestedOnes)
 {
-    static Class derived = [] {
-        Class made = objc_allocateClassPair(objc_getClass("UIVisualEffectView"), "MenuTestDerivedEffectView");
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class derived = defineClass({
+        .name = "MenuTestDerivedEffectView",
+        .superclass = objc_getClass("UIVisualEffectView"),
+    });
     id window = newWindow();
     id container = openOptionsMenu(window);
     id direct = glass::makeView("MenuTestDerivedEffectView", CGRectMake(0, 0, 10, 10));
@@ -158,13 +158,13 @@ TEST_F(ContextMenus, TheContainerHidesItsDirectEffectViewsAndSubclassesButNotNes
 // as it is, nothing is added and no constraint is made.
 TEST_F(ContextMenus, AListWithoutABackgroundViewKeepsTheHostsLook)
 {
-    static Class bare = [] {
-        Class made = objc_allocateClassPair(objc_getClass("_UIContextMenuListView"), "MenuTestBareListView");
-        class_addMethod(
-            made, sel("backgroundView"), +[](id, SEL) -> id { return nullptr; });
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class bare = defineClass({
+        .name = "MenuTestBareListView",
+        .superclass = objc_getClass("_UIContextMenuListView"),
+        .methods = {
+            { "backgroundView", +[](id, SEL) -> id { return nullptr; } },
+        },
+    });
     id list = glass::makeView(class_getName(bare), CGRectMake(0, 0, 250, 132));
     const size_t subviewsBefore = subviewsOf(list).size();
     moveIntoWindow(list);

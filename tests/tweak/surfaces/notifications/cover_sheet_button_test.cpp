@@ -7,6 +7,7 @@
 
 #include "platform/foundation/Geometry.h"
 #include "platform/materials/MaterialMessages.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -99,14 +100,13 @@ TEST_F(CoverSheetButtons, TheEffectViewFollowsEachSelectionWhileOn)
 // selection state answers yes from the start.
 Class alwaysSelectedButtonClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(
-            objc_getClass("UICoverSheetButton"), uniqueName("SelectedCoverSheetButton").c_str());
-        class_addMethod(
-            made, sel("isSelected"), +[](id, SEL) { return true; });
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = uniqueName("SelectedCoverSheetButton").c_str(),
+        .superclass = objc_getClass("UICoverSheetButton"),
+        .methods = {
+            { "isSelected", +[](id, SEL) { return true; } },
+        },
+    });
     return cls;
 }
 
