@@ -4,6 +4,7 @@
 #include "sim/session/ScriptQuoting.h"
 #include "sim/session/SessionCommands.h"
 
+#include "platform/foundation/HexDigit.h"
 #include "platform/foundation/Utf8.h"
 
 #include <algorithm>
@@ -24,17 +25,6 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The escape that starts after a backslash at `at` inside quotes, added to `word`; answers
 // where reading goes on. A backslash before anything else is kept as it stands.
 size_t readEscape(const std::string& text, size_t at, std::string& word)
@@ -50,8 +40,8 @@ size_t readEscape(const std::string& text, size_t at, std::string& word)
     case 'r': word += '\r'; return at + 1;
     case 't': word += '\t'; return at + 1;
     case 'x':
-        if (at + 2 < text.size() && hexDigit(text[at + 1]) >= 0 && hexDigit(text[at + 2]) >= 0) {
-            word += static_cast<char>(hexDigit(text[at + 1]) * 16 + hexDigit(text[at + 2]));
+        if (at + 2 < text.size() && hexDigitValue(text[at + 1]) >= 0 && hexDigitValue(text[at + 2]) >= 0) {
+            word += static_cast<char>(hexDigitValue(text[at + 1]) * 16 + hexDigitValue(text[at + 2]));
             return at + 3;
         }
         break;

@@ -1,5 +1,6 @@
 #include "platform/foundation/internal/OpenStepParser.h"
 
+#include "platform/foundation/HexDigit.h"
 #include "platform/foundation/Utf8.h"
 
 #include <cstdio>
@@ -13,17 +14,6 @@ bool isUnquotedChar(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '$'
         || c == '+' || c == '/' || c == ':' || c == '.' || c == '-';
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 std::string describe(char c)
@@ -210,7 +200,7 @@ PlistPtr OpenStepParser::parseData()
             advance();
             continue;
         }
-        int v = hexValue(c);
+        int v = hexDigitValue(c);
         if (v < 0)
             return fail("unexpected " + describe(c) + " in data (only hex digits and spaces are allowed)");
         if (high < 0) {
@@ -318,7 +308,7 @@ bool OpenStepParser::readUnicodeEscape(std::string& out)
     auto readUnit = [this](char32_t& unit) {
         unit = 0;
         for (int i = 0; i < 4; ++i) {
-            int v = atEnd() ? -1 : hexValue(peek());
+            int v = atEnd() ? -1 : hexDigitValue(peek());
             if (v < 0) {
                 fail("\\U must be followed by four hex digits");
                 return false;
