@@ -55,6 +55,20 @@ inline constexpr UIEdgeInsets UIEdgeInsetsMake(CGFloat top, CGFloat left, CGFloa
     return UIEdgeInsets { top, left, bottom, right };
 }
 
+// `rect` with a width and height of at least zero, its origin moved to the corner they start from.
+inline constexpr CGRect CGRectStandardize(CGRect rect)
+{
+    if (rect.size.width < 0) {
+        rect.origin.x += rect.size.width;
+        rect.size.width = -rect.size.width;
+    }
+    if (rect.size.height < 0) {
+        rect.origin.y += rect.size.height;
+        rect.size.height = -rect.size.height;
+    }
+    return rect;
+}
+
 LUMIQA_TYPE_ENCODING(CGPoint, "{CGPoint=dd}");
 LUMIQA_TYPE_ENCODING(CGSize, "{CGSize=dd}");
 LUMIQA_TYPE_ENCODING(CGRect, "{CGRect={CGPoint=dd}{CGSize=dd}}");

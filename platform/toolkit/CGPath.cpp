@@ -126,16 +126,7 @@ CGRect CGPathGetBoundingBox(id path)
 {
     if (!isCGPath(path))
         return CGRectZero;
-    CGRect box = shapeOf(path).rect;
-    if (box.size.width < 0) {
-        box.origin.x += box.size.width;
-        box.size.width = -box.size.width;
-    }
-    if (box.size.height < 0) {
-        box.origin.y += box.size.height;
-        box.size.height = -box.size.height;
-    }
-    return box;
+    return CGRectStandardize(shapeOf(path).rect);
 }
 
 const char* CGPathKindName(CGPathKind kind)

@@ -45,7 +45,7 @@ void paintBorder(cairo_t* cr, const LayerShape& shape, double width, const Rgba&
     cairo_save(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_set_source_rgba(cr, colour[0], colour[1], colour[2], colour[3]);
-    const CGRect rect = standardizedRect(shape.rect);
+    const CGRect rect = CGRectStandardize(shape.rect);
     const DeviceBox whole = deviceBoxOf(cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
     if (static_cast<double>(whole.width) * whole.height < ShapeMasks::kLargestMask) {
         shapes.fill(cr, shape, width);

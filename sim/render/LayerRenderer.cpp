@@ -48,7 +48,7 @@ std::optional<LayerShape> shadowShape(const LayerStyle& style)
         return style.shape;
     if (path.kind == CGPathKind::Ellipse)
         return std::nullopt;
-    return LayerShape { standardizedRect(path.rect), path.kind == CGPathKind::RoundedRect ? path.cornerRadius : 0,
+    return LayerShape { CGRectStandardize(path.rect), path.kind == CGPathKind::RoundedRect ? path.cornerRadius : 0,
         false, kAllCorners };
 }
 
@@ -56,7 +56,7 @@ std::optional<LayerShape> shadowShape(const LayerStyle& style)
 // clips to them, every visible sublayer's area.
 CGRect extentOf(const LayerStyle& style, int depth = 0)
 {
-    CGRect extent = standardizedRect(style.bounds);
+    CGRect extent = CGRectStandardize(style.bounds);
     if (style.masksToBounds || depth > kDeepestExtent)
         return extent;
     double minX = extent.origin.x, minY = extent.origin.y;
@@ -250,7 +250,7 @@ void LayerRenderer::drawBody(const LayerStyle& style)
     const std::vector<id> sublayers = NSArrayObjects(send<id()>(style.layer, SEL_("sublayers")));
     if (clipsToCurves) {
         // Drawn unclipped within the outline's box, then put through the outline in one fill.
-        const CGRect box = standardizedRect(style.shape.rect);
+        const CGRect box = CGRectStandardize(style.shape.rect);
         cairo_new_path(cr);
         cairo_rectangle(cr, box.origin.x, box.origin.y, box.size.width, box.size.height);
         cairo_clip(cr);

@@ -45,7 +45,7 @@ void MaterialPainter::paint(
 std::optional<MaterialPainter::MaterialArea> MaterialPainter::areaOf(
     const device::MaterialSettings& settings, const LayerShape& shape) const
 {
-    const CGRect rect = standardizedRect(shape.rect);
+    const CGRect rect = CGRectStandardize(shape.rect);
     MaterialArea area;
     area.out = deviceBoxOf(m_cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height)
                    .intersected(m_limits)

@@ -64,7 +64,7 @@ ShapeMasks::Placed ShapeMasks::coverageOf(cairo_t* cr, const LayerShape& shape, 
 {
     cairo_matrix_t matrix;
     cairo_get_matrix(cr, &matrix);
-    const CGRect rect = standardizedRect(shape.rect);
+    const CGRect rect = CGRectStandardize(shape.rect);
     double originX = rect.origin.x, originY = rect.origin.y;
     cairo_user_to_device(cr, &originX, &originY);
     const bool scalesOnly = matrix.xy == 0 && matrix.yx == 0 && matrix.xx > 0 && matrix.yy > 0 && std::isfinite(originX)

@@ -66,22 +66,9 @@ void appendCorner(
 
 } // namespace
 
-CGRect standardizedRect(CGRect rect)
-{
-    if (rect.size.width < 0) {
-        rect.origin.x += rect.size.width;
-        rect.size.width = -rect.size.width;
-    }
-    if (rect.size.height < 0) {
-        rect.origin.y += rect.size.height;
-        rect.size.height = -rect.size.height;
-    }
-    return rect;
-}
-
 double drawnCornerRadius(const LayerShape& shape)
 {
-    const CGRect rect = standardizedRect(shape.rect);
+    const CGRect rect = CGRectStandardize(shape.rect);
     const double shorter = std::min(rect.size.width, rect.size.height);
     if (!(shape.cornerRadius > 0) || !(shorter > 0))
         return 0;
@@ -91,13 +78,13 @@ double drawnCornerRadius(const LayerShape& shape)
 
 bool isEmptyShape(const LayerShape& shape)
 {
-    const CGRect rect = standardizedRect(shape.rect);
+    const CGRect rect = CGRectStandardize(shape.rect);
     return !(rect.size.width > 0) || !(rect.size.height > 0);
 }
 
 void appendLayerShape(cairo_t* cr, const LayerShape& shape)
 {
-    const CGRect rect = standardizedRect(shape.rect);
+    const CGRect rect = CGRectStandardize(shape.rect);
     const double radius = drawnCornerRadius(shape);
     if (radius <= 0 || (shape.maskedCorners & kAllCorners) == 0) {
         cairo_rectangle(cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
@@ -126,7 +113,7 @@ void appendLayerShape(cairo_t* cr, const LayerShape& shape)
 
 LayerShape insetShape(const LayerShape& shape, double inset)
 {
-    const CGRect rect = standardizedRect(shape.rect);
+    const CGRect rect = CGRectStandardize(shape.rect);
     LayerShape inner = shape;
     inner.rect = CGRectMake(rect.origin.x + inset, rect.origin.y + inset, std::max(rect.size.width - 2 * inset, 0.0),
         std::max(rect.size.height - 2 * inset, 0.0));
@@ -136,7 +123,7 @@ LayerShape insetShape(const LayerShape& shape, double inset)
 
 void appendPathShape(cairo_t* cr, const CGPathShape& shape)
 {
-    const CGRect rect = standardizedRect(shape.rect);
+    const CGRect rect = CGRectStandardize(shape.rect);
     switch (shape.kind) {
     case CGPathKind::Rect: cairo_rectangle(cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height); return;
     case CGPathKind::RoundedRect:

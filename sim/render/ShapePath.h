@@ -45,7 +45,4 @@ LayerShape insetShape(const LayerShape& shape, double inset);
 // ellipse.
 void appendPathShape(cairo_t* cr, const CGPathShape& shape);
 
-// A rectangle with non-negative size covering the same area as `rect`.
-CGRect standardizedRect(CGRect rect);
-
 } // namespace sim
