@@ -2,15 +2,11 @@
 
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
+#include "platform/toolkit/internal/ColorComponents.h"
 
 #include <cstdio>
-#include <functional>
 
 namespace {
-
-struct Components {
-    double rgba[4] { 0, 0, 0, 0 };
-};
 
 Ivar componentsIvar()
 {
@@ -18,18 +14,14 @@ Ivar componentsIvar()
     return ivar;
 }
 
-Components& componentsOf(id color) { return object_ivarStorage<Components>(color, componentsIvar()); }
+device::ColorComponents& componentsOf(id color)
+{
+    return object_ivarStorage<device::ColorComponents>(color, componentsIvar());
+}
 
 bool colorEqual(id self, SEL, id other) { return CGColorEqualToColor(self, other); }
 
-unsigned long colorHash(id self, SEL)
-{
-    const double* c = componentsOf(self).rgba;
-    size_t hash = 0;
-    for (int i = 0; i < 4; ++i)
-        hash = hash * 31 + std::hash<double>()(c[i]);
-    return hash;
-}
+unsigned long colorHash(id self, SEL) { return device::hashOf(componentsOf(self)); }
 
 id colorDescription(id self, SEL)
 {
@@ -49,7 +41,7 @@ Class CGColorClass()
     static Class cls = defineClass({
         .name = "CGColor",
         .superclass = objc_getClass("NSObject"),
-        .ivars = { IvarRow { "_components", sizeof(Components), 3, "[4d]" } },
+        .ivars = { device::colorComponentsIvar() },
         .methods = {
             { "isEqual:", colorEqual },
             { "hash", colorHash },
@@ -63,7 +55,7 @@ Class CGColorClass()
 id CGColorCreateRGBA(double red, double green, double blue, double alpha)
 {
     id color = class_createInstance(CGColorClass());
-    componentsOf(color) = Components { { red, green, blue, alpha } };
+    componentsOf(color) = device::ColorComponents { { red, green, blue, alpha } };
     return color;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/runtime/LookedUpOnce.h"
 #include "platform/toolkit/CGColor.h"
 #include "platform/toolkit/UIImage.h"
+#include "platform/toolkit/internal/ColorComponents.h"
 
 #include <cstdio>
 #include <functional>
@@ -36,10 +37,6 @@ constexpr UINamedColor kNamedColors[] = {
     { "separatorColor", { 0.24, 0.24, 0.26, 0.29 } },
 };
 
-struct Components {
-    double rgba[4] { 0, 0, 0, 0 };
-};
-
 struct ColorIvars {
     Ivar components = class_getInstanceVariable(UIColorClass(), "_components");
     Ivar cgColor = class_getInstanceVariable(UIColorClass(), "_CGColor");
@@ -48,18 +45,21 @@ struct ColorIvars {
 
 const ColorIvars& ivars() { return lookedUpOnce<ColorIvars>(); }
 
-Components& componentsOf(id color) { return object_ivarStorage<Components>(color, ivars().components); }
+device::ColorComponents& componentsOf(id color)
+{
+    return object_ivarStorage<device::ColorComponents>(color, ivars().components);
+}
 id patternOf(id color) { return object_getIvar(color, ivars().pattern); }
 
 id initRGBA(id self, SEL, double red, double green, double blue, double alpha)
 {
-    componentsOf(self) = Components { { red, green, blue, alpha } };
+    componentsOf(self) = device::ColorComponents { { red, green, blue, alpha } };
     return self;
 }
 
 id initWhite(id self, SEL, double white, double alpha)
 {
-    componentsOf(self) = Components { { white, white, white, alpha } };
+    componentsOf(self) = device::ColorComponents { { white, white, white, alpha } };
     return self;
 }
 
@@ -176,11 +176,7 @@ unsigned long colorHash(id self, SEL)
 {
     if (id image = patternOf(self))
         return std::hash<id>()(image);
-    const double* c = componentsOf(self).rgba;
-    size_t hash = 0;
-    for (int i = 0; i < 4; ++i)
-        hash = hash * 31 + std::hash<double>()(c[i]);
-    return hash;
+    return device::hashOf(componentsOf(self));
 }
 
 id colorDescription(id self, SEL)
@@ -216,7 +212,7 @@ Class UIColorClass()
     static Class cls = defineClass({
         .name = "UIColor",
         .superclass = objc_getClass("NSObject"),
-        .ivars = { IvarRow { "_components", sizeof(Components), 3, "[4d]" }, objectIvar("_CGColor"),
+        .ivars = { device::colorComponentsIvar(), objectIvar("_CGColor"),
             objectIvar("_patternImage") },
         .methods = {
             { "initWithRed:green:blue:alpha:", initRGBA },
