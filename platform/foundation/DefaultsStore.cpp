@@ -129,10 +129,8 @@ void DefaultsStore::setValue(std::string_view name, std::string_view key, PlistP
         return;
     }
     std::lock_guard lock(m_mutex);
-    Domain* domain = domainFor(name);
+    Domain* domain = domainForWriting(name, key);
     if (!domain)
-        return;
-    if (!isAcceptableKey(domain->name, key))
         return;
     if (std::string why; !isStorablePropertyList(value.get(), &why)) {
         systemLog(kLogPrefix + ("refused the value of \"" + printable(key) + "\" in " + domain->name + ": " + why));
@@ -149,10 +147,8 @@ void DefaultsStore::setValue(std::string_view name, std::string_view key, PlistP
 void DefaultsStore::removeValue(std::string_view name, std::string_view key)
 {
     std::lock_guard lock(m_mutex);
-    Domain* domain = domainFor(name);
+    Domain* domain = domainForWriting(name, key);
     if (!domain)
-        return;
-    if (!isAcceptableKey(domain->name, key))
         return;
     recordDomainRemoval(domain->name, key);
     refresh(*domain);
@@ -209,6 +205,12 @@ void DefaultsStore::removeDomain(std::string_view name)
     domain->reportedUnreadable = false;
     if (plist_dict_get_size(domain->snapshot.content.get()) != 0)
         publish(*domain, emptyDictionary());
+}
+
+DefaultsStore::Domain* DefaultsStore::domainForWriting(std::string_view name, std::string_view key)
+{
+    Domain* domain = domainFor(name);
+    return domain && isAcceptableKey(domain->name, key) ? domain : nullptr;
 }
 
 DefaultsStore::Domain* DefaultsStore::domainFor(std::string_view name)

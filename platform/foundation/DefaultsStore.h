@@ -86,6 +86,8 @@ private:
     enum class LockState { NotHeld, Held };
 
     Domain* domainFor(std::string_view name);
+    // The domain `name`, when `key` may be written in it (a refused key is logged).
+    Domain* domainForWriting(std::string_view name, std::string_view key);
     void refresh(Domain& domain);
     // Both return false when an unreadable file could not be moved aside and is still in place.
     bool loadFromDisk(Domain& domain, LockState lock);
