@@ -190,6 +190,14 @@ bool TargetFinder::isCovered(const TouchPlace& place) const
     return false;
 }
 
+std::vector<id> TargetFinder::shownViews(id within) const
+{
+    std::vector<id> shown;
+    for (id root : within ? std::vector<id> { within } : m_frontToBack)
+        collectShown(root, shown);
+    return shown;
+}
+
 std::vector<id> TargetFinder::matchesOf(const std::string& text, id within, Matching matching) const
 {
     const std::string written = asWritten(text);
@@ -199,14 +207,9 @@ std::vector<id> TargetFinder::matchesOf(const std::string& text, id within, Matc
         return !shown.empty() && (asWritten(shown) == written || asWritten(withoutValue(shown)) == written);
     };
     std::vector<id> matches;
-    const std::vector<id> roots = within ? std::vector<id> { within } : m_frontToBack;
-    for (id root : roots) {
-        std::vector<id> shown;
-        collectShown(root, shown);
-        for (id view : shown) {
-            if (fits(visibleText(view)))
-                matches.push_back(view);
-        }
+    for (id view : shownViews(within)) {
+        if (fits(visibleText(view)))
+            matches.push_back(view);
     }
     // A button's title label says what the button says: the button is the one target.
     std::erase_if(matches, [&](id view) {
@@ -218,14 +221,9 @@ std::vector<id> TargetFinder::matchesOf(const std::string& text, id within, Matc
 std::vector<std::string> TargetFinder::textsShown(id within) const
 {
     std::vector<std::string> texts;
-    const std::vector<id> roots = within ? std::vector<id> { within } : m_frontToBack;
-    for (id root : roots) {
-        std::vector<id> shown;
-        collectShown(root, shown);
-        for (id view : shown) {
-            if (std::string text = visibleText(view); !text.empty())
-                texts.push_back(std::move(text));
-        }
+    for (id view : shownViews(within)) {
+        if (std::string text = visibleText(view); !text.empty())
+            texts.push_back(std::move(text));
     }
     return texts;
 }
@@ -233,14 +231,9 @@ std::vector<std::string> TargetFinder::textsShown(id within) const
 std::vector<id> TargetFinder::visibleViewsOfClass(const char* className, id within) const
 {
     std::vector<id> found;
-    const std::vector<id> roots = within ? std::vector<id> { within } : m_frontToBack;
-    for (id root : roots) {
-        std::vector<id> shown;
-        collectShown(root, shown);
-        for (id view : shown) {
-            if (isKind(view, className))
-                found.push_back(view);
-        }
+    for (id view : shownViews(within)) {
+        if (isKind(view, className))
+            found.push_back(view);
     }
     return found;
 }

@@ -59,6 +59,8 @@ private:
     enum class Matching { AsShown, AsWritten };
     std::vector<id> matchesOf(const std::string& text, id within, Matching matching) const;
     std::vector<std::string> textsShown(id within) const;
+    // Every shown view in `within` (the root included), or in every window front to back.
+    std::vector<id> shownViews(id within) const;
     TouchPlace onlyUncovered(const std::vector<id>& matches, const std::string& target) const;
     std::string describe(id view) const;
     bool isCovered(const TouchPlace& place) const;
