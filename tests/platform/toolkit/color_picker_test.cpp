@@ -4,6 +4,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayerMessages.h"
@@ -67,15 +68,18 @@ enum class Answers { Older, Both, Nothing };
 
 Class delegateClass(Answers answers)
 {
-    Class made = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("PickerDelegate").c_str());
+    std::vector<MethodRow> methods;
     if (answers != Answers::Nothing) {
-        class_addMethod(made, sel("colorPickerViewControllerDidSelectColor:"), didSelect);
-        class_addMethod(made, sel("colorPickerViewControllerDidFinish:"), didFinish);
+        methods.emplace_back("colorPickerViewControllerDidSelectColor:", didSelect);
+        methods.emplace_back("colorPickerViewControllerDidFinish:", didFinish);
     }
     if (answers == Answers::Both)
-        class_addMethod(made, sel("colorPickerViewController:didSelectColor:continuously:"), didSelectContinuously);
-    objc_registerClassPair(made);
-    return made;
+        methods.emplace_back("colorPickerViewController:didSelectColor:continuously:", didSelectContinuously);
+    return defineClass({
+        .name = uniqueName("PickerDelegate").c_str(),
+        .superclass = objc_getClass("NSObject"),
+        .methods = methods,
+    });
 }
 
 class ColorPicker : public ::testing::Test {

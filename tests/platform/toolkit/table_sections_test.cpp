@@ -5,6 +5,7 @@
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSString.h"
+#include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/TableMessages.h"
 #include "platform/toolkit/TextMessages.h"
 #include "platform/toolkit/UILabel.h"
@@ -60,38 +61,37 @@ double heightFor(id, SEL, id, long section)
 // A data source and delegate of two one-row sections with titles, views and heights.
 Class sectionsSourceClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(objc_getClass("NSObject"), uniqueName("SectionsSource").c_str());
-        class_addMethod(
-            made, sel("numberOfSectionsInTableView:"), +[](id, SEL, id) { return 2L; });
-        class_addMethod(
-            made, sel("tableView:numberOfRowsInSection:"), +[](id, SEL, id, long) { return 1L; });
-        class_addMethod(
-            made, sel("tableView:cellForRowAtIndexPath:"), +[](id, SEL, id, id) {
-                return send<id(long, id)>(send<id()>(UITableViewCellClass(), sel("alloc")),
-                    sel("initWithStyle:reuseIdentifier:"), UITableViewCellStyleDefault, nullptr)
-                    ->autorelease();
-            });
-        for (const char* title : { "tableView:titleForHeaderInSection:", "tableView:titleForFooterInSection:" })
-            class_addMethod(made, sel(title), titleFor);
-        for (const char* view : { "tableView:viewForHeaderInSection:", "tableView:viewForFooterInSection:" })
-            class_addMethod(made, sel(view), viewFor);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = uniqueName("SectionsSource").c_str(),
+        .superclass = objc_getClass("NSObject"),
+        .methods = {
+            { "numberOfSectionsInTableView:", +[](id, SEL, id) { return 2L; } },
+            { "tableView:numberOfRowsInSection:", +[](id, SEL, id, long) { return 1L; } },
+            { "tableView:cellForRowAtIndexPath:", +[](id, SEL, id, id) {
+                 return send<id(long, id)>(send<id()>(UITableViewCellClass(), sel("alloc")),
+                     sel("initWithStyle:reuseIdentifier:"), UITableViewCellStyleDefault, nullptr)
+                     ->autorelease();
+             } },
+            { "tableView:titleForHeaderInSection:", titleFor },
+            { "tableView:titleForFooterInSection:", titleFor },
+            { "tableView:viewForHeaderInSection:", viewFor },
+            { "tableView:viewForFooterInSection:", viewFor },
+        },
+    });
     return cls;
 }
 
 // The same, also answering heights.
 Class sectionsSourceWithHeightsClass()
 {
-    static Class cls = [] {
-        Class made = objc_allocateClassPair(sectionsSourceClass(), uniqueName("SectionsSourceWithHeights").c_str());
-        for (const char* height : { "tableView:heightForHeaderInSection:", "tableView:heightForFooterInSection:" })
-            class_addMethod(made, sel(height), heightFor);
-        objc_registerClassPair(made);
-        return made;
-    }();
+    static Class cls = defineClass({
+        .name = uniqueName("SectionsSourceWithHeights").c_str(),
+        .superclass = sectionsSourceClass(),
+        .methods = {
+            { "tableView:heightForHeaderInSection:", heightFor },
+            { "tableView:heightForFooterInSection:", heightFor },
+        },
+    });
     return cls;
 }
 
