@@ -9,6 +9,7 @@
 // where each thread draws through a surface of its own: no Cairo object is shared.
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -26,9 +27,11 @@ public:
 
     int count() const { return static_cast<int>(m_helpers.size()) + 1; }
 
-    // Runs work(begin, end) over [0, total) in count() consecutive parts of about equal size,
-    // each a multiple of `grain` but the last, the first part on this thread; returns when all
-    // are done. A split asked for while one runs runs whole on the asking thread.
+    // Runs work(begin, end) over [0, total) in consecutive parts of about equal size, each a
+    // multiple of `grain` but the last, a few for each thread; returns when all are done. This
+    // thread takes parts too, one after another, until none is left: a helper that the machine
+    // does not run in time leaves its share to the others rather than holding the frame up. A
+    // split asked for while one runs runs whole on the asking thread.
     void split(int total, int grain, const std::function<void(int begin, int end)>& work);
 
     // While a scope lives, splitWork on its thread shares work out to `threads`.
@@ -44,23 +47,28 @@ public:
     };
 
 private:
-    struct Part {
-        int begin { 0 };
-        int end { 0 };
-    };
-
-    void serve(size_t helper);
+    void serve();
+    // Takes parts of the split of `round` and runs them while any is left; false once the
+    // round is over (or another has begun).
+    void takeParts(uint32_t round);
+    int boundary(int part) const;
 
     std::vector<std::thread> m_helpers;
     // A split is published by moving the round on; helpers and the splitting thread spin a
-    // little before they sleep, as a frame's splits come close together.
+    // little before they sleep, as a frame's splits come close together. The round and the
+    // next part to take share one word, so a part is taken only from the round it belongs to:
+    // a helper that wakes late finds its round over and takes nothing.
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_done;
+    std::atomic<uint64_t> m_next { 0 }; // round << 32 | the next part
+    // The split of the current round, fixed while any of its parts is not done.
     const std::function<void(int, int)>* m_work { nullptr };
-    std::vector<Part> m_parts; // one for each helper
-    std::atomic<unsigned long> m_round { 0 };
-    std::atomic<int> m_running { 0 };
+    int m_total { 0 };
+    int m_grain { 1 };
+    int m_units { 0 };
+    int m_parts { 0 };
+    std::atomic<int> m_partsDone { 0 };
     std::atomic<bool> m_stopping { false };
     bool m_splitting { false };
 };
