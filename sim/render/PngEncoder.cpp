@@ -32,12 +32,12 @@ void putWord(uint8_t* out, uint32_t value)
 }
 
 // A chunk's length, type, data (already in place) and check, from `at`; answers its end.
-size_t sealChunk(std::vector<uint8_t>& png, size_t at, const char (&type)[5], size_t dataSize)
+size_t sealChunk(uint8_t* png, size_t at, const char (&type)[5], size_t dataSize)
 {
-    putWord(png.data() + at, static_cast<uint32_t>(dataSize));
-    std::memcpy(png.data() + at + 4, type, 4);
+    putWord(png + at, static_cast<uint32_t>(dataSize));
+    std::memcpy(png + at + 4, type, 4);
     const size_t end = at + 8 + dataSize;
-    putWord(png.data() + end, libdeflate_crc32(0, png.data() + at + 4, dataSize + 4));
+    putWord(png + end, libdeflate_crc32(0, png + at + 4, dataSize + 4));
     return end + 4;
 }
 
@@ -179,7 +179,7 @@ std::string_view PngEncoder::encode(const PixelView& pixels)
     putWord(header + 4, static_cast<uint32_t>(pixels.height));
     const uint8_t rest[5] = { 8, static_cast<uint8_t>(channels == 3 ? 2 : 6), 0, 0, 0 }; // depth, colour type, methods
     std::memcpy(header + 8, rest, sizeof rest);
-    sealChunk(m_png, kSignature, "IHDR", kHeader);
+    sealChunk(m_png.data(), kSignature, "IHDR", kHeader);
     uint8_t* stream = m_png.data() + kData + 8;
     std::memcpy(stream, kZlibHeader, sizeof kZlibHeader);
     stream += sizeof kZlibHeader;
@@ -193,7 +193,7 @@ std::string_view PngEncoder::encode(const PixelView& pixels)
             check, band.check, static_cast<z_off_t>(static_cast<size_t>(band.endRow - band.firstRow) * m_rowBytes));
     }
     putWord(stream, static_cast<uint32_t>(check));
-    const size_t end = sealChunk(m_png, sealChunk(m_png, kData, "IDAT", streamSize), "IEND", 0);
+    const size_t end = sealChunk(m_png.data(), sealChunk(m_png.data(), kData, "IDAT", streamSize), "IEND", 0);
     return { reinterpret_cast<const char*>(m_png.data()), end };
 }
 

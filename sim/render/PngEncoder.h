@@ -37,11 +37,33 @@ public:
     int bandsCompressedForTesting() const { return m_bandsCompressed; }
 
 private:
+    // Bytes not cleared when they are made (a screen's worth of them would cost as much to
+    // clear as to fill): every byte used is written before it is read.
+    class Bytes {
+    public:
+        uint8_t* data() const { return m_bytes.get(); }
+        size_t size() const { return m_size; }
+        // Room for `size` bytes, those there before kept only when there was room for them.
+        void resize(size_t size)
+        {
+            if (size > m_capacity) {
+                m_bytes.reset(new uint8_t[size]);
+                m_capacity = size;
+            }
+            m_size = size;
+        }
+
+    private:
+        std::unique_ptr<uint8_t[]> m_bytes;
+        size_t m_size { 0 };
+        size_t m_capacity { 0 };
+    };
+
     // The filtered rows [firstRow, endRow) of one drawing thread, and their compressed blocks.
     struct Band {
         int firstRow { 0 };
         int endRow { 0 };
-        std::vector<uint8_t> bytes; // `size` of them used
+        Bytes bytes; // `size` of them used
         size_t size { 0 };
         unsigned long check { 1 }; // the rows' Adler-32
     };
@@ -57,9 +79,9 @@ private:
 
     // libdeflate's compressor serves one thread at a time: the last band's.
     std::unique_ptr<libdeflate_compressor, CompressorDeleter> m_compressor;
-    std::vector<uint8_t> m_rows;
+    Bytes m_rows;
     std::vector<Band> m_bands;
-    std::vector<uint8_t> m_png;
+    Bytes m_png;
     // What m_rows and m_bands hold: the width, height and channels of the last picture.
     int m_width { 0 };
     int m_height { 0 };
