@@ -2,12 +2,15 @@
 // take them: when a helper is held up the calling thread takes the rest and the split still
 // ends; a split asked for inside a part runs whole where it was asked.
 #include "sim/render/DrawingThreads.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <ostream>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -15,10 +18,13 @@
 namespace {
 
 struct SplitCase {
+    std::string name;
     int threads;
     int total;
     int grain;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.name; }
 
 class DrawingThreadsSplit : public ::testing::TestWithParam<SplitCase> { };
 
@@ -46,8 +52,10 @@ TEST_P(DrawingThreadsSplit, CoversTheRangeOnceInPartsOfTheGrain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Splits, DrawingThreadsSplit,
-    ::testing::Values(SplitCase { 1, 100, 1 }, SplitCase { 2, 100, 1 }, SplitCase { 2, 1000, 16 },
-        SplitCase { 3, 7, 1 }, SplitCase { 2, 5, 8 }));
+    ::testing::Values(SplitCase { "OneThread", 1, 100, 1 }, SplitCase { "TwoThreads", 2, 100, 1 },
+        SplitCase { "TwoThreadsAGrainOf16", 2, 1000, 16 }, SplitCase { "FewerRowsThanParts", 3, 7, 1 },
+        SplitCase { "LessThanOneGrain", 2, 5, 8 }),
+    CaseName());
 
 TEST(DrawingThreads, AHeldUpPartLeavesTheRestToTheOtherThreadsAndASplitWithinRunsWhole)
 {
