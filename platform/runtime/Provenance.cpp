@@ -27,6 +27,18 @@ std::unordered_map<const Object*, std::vector<PropertyChange>>& changesByObject(
     static auto* changes = new std::unordered_map<const Object*, std::vector<PropertyChange>>;
     return *changes;
 }
+// The replacement that added each view or layer, kept and forgotten as the changes are.
+std::unordered_map<const Object*, std::string>& adderByObject()
+{
+    static auto* adders = new std::unordered_map<const Object*, std::string>;
+    return *adders;
+}
+
+// Selectors whose first argument becomes a subview or sublayer of the receiver.
+bool isAdding(const char* name)
+{
+    return std::strncmp(name, "addSub", 6) == 0 || std::strncmp(name, "insertSub", 9) == 0;
+}
 
 // Selectors that change a view's or layer's state without being named set….
 bool isStateChanging(const char* name)
@@ -91,10 +103,18 @@ std::vector<PropertyChange> provenance_changesOf(Object* object)
     return found == changesByObject().end() ? std::vector<PropertyChange> {} : found->second;
 }
 
+std::string provenance_addedBy(Object* object)
+{
+    std::lock_guard lock(changesMutex);
+    auto found = adderByObject().find(object);
+    return found == adderByObject().end() ? std::string() : found->second;
+}
+
 void provenance_clear()
 {
     std::lock_guard lock(changesMutex);
     changesByObject().clear();
+    adderByObject().clear();
 }
 
 void provenance_setObjectDescriber(std::string (*describe)(Object* value)) { describer.store(describe); }
@@ -184,10 +204,19 @@ void provenanceRecord(Object* receiver, const Selector* sel, std::string value, 
     changes.push_back(std::move(change));
 }
 
+void provenanceRecordAdded(const Selector* sel, Object* added)
+{
+    if (!added || !isAdding(sel_getName(sel)))
+        return;
+    std::lock_guard lock(changesMutex);
+    adderByObject()[added] = innermostFrame->hook;
+}
+
 void provenanceForget(const Object* object)
 {
     std::lock_guard lock(changesMutex);
     changesByObject().erase(object);
+    adderByObject().erase(object);
 }
 
 std::string provenanceNumber(double value)

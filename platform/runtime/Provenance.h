@@ -36,6 +36,9 @@ void provenance_setRecording(bool on);
 bool provenance_isRecording();
 // The changes recorded against `object`, oldest first; empty when nothing changed it.
 std::vector<PropertyChange> provenance_changesOf(Object* object);
+// The replacement that last put `object` into a view or layer (addSubview:, insertSublayer:…
+// with it as the first argument), or empty when none did: the tweak's own views and layers.
+std::string provenance_addedBy(Object* object);
 // Forgets every recorded change (a new layout pass starts from nothing).
 void provenance_clear();
 // How an object value is written as JSON (the simulator gives colours and views their
@@ -91,6 +94,8 @@ bool provenanceRecordsSetter(Object* receiver, const Selector* sel);
 void (*provenanceGetter(
     Object* receiver, const Selector* setter, const std::type_info& shape, const Selector*& getterSel))();
 void provenanceRecord(Object* receiver, const Selector* sel, std::string value, std::string before);
+// Notes the innermost replacement as the one that added `added`, when `sel` adds it to the receiver.
+void provenanceRecordAdded(const Selector* sel, Object* added);
 // Drops what was recorded against an object being deallocated.
 void provenanceForget(const Object* object);
 
@@ -158,12 +163,19 @@ R provenanceSend(R (*imp)(Object*, const Selector*, Args...), Object* self, cons
             before = provenanceJson(reinterpret_cast<Getter>(getter)(self, getterSel));
     }
     std::string value = provenanceArguments(args...);
+    const auto record = [&] {
+        provenanceRecord(self, sel, std::move(value), std::move(before));
+        if constexpr (sizeof...(Args) >= 1) {
+            if constexpr (std::is_same_v<std::decay_t<std::tuple_element_t<0, std::tuple<Args...>>>, Object*>)
+                provenanceRecordAdded(sel, std::get<0>(std::tie(args...)));
+        }
+    };
     if constexpr (std::is_void_v<R>) {
         imp(self, sel, args...);
-        provenanceRecord(self, sel, std::move(value), std::move(before));
+        record();
     } else {
         R result = imp(self, sel, args...);
-        provenanceRecord(self, sel, std::move(value), std::move(before));
+        record();
         return result;
     }
 }

@@ -27,7 +27,10 @@ constexpr char kLoopback[] = "127.0.0.1";
 constexpr double kDefaultHostTimeout = 20;
 // What a request for any other path is told.
 constexpr char kPages[] = "this server has / (the page), /api/state, /api/frame?process=ID, /api/report?process=ID, "
-                          "/api/script and, for events, POST /api/event";
+                          "/api/inspect?process=ID&target=VIEW, /api/script and, for events, POST /api/event";
+
+// A view's dump id or a point is short; anything longer names no view.
+constexpr size_t kTargetLength = 200;
 
 int portOption(const CommandLine& line)
 {
@@ -90,6 +93,12 @@ HttpResponse route(const HttpRequest& request, DeviceServer& device, int port)
         return { 200, "image/png", device.frame(processParameter(request)), {} };
     if (path == "/api/report")
         return json(device.report(processParameter(request)));
+    if (path == "/api/inspect") {
+        const auto target = request.parameter("target");
+        if (!target || target->empty() || target->size() > kTargetLength)
+            throw BadRequest(400, "which view? (&target=ID or @X,Y)");
+        return json(device.inspect(processParameter(request), *target));
+    }
     if (path == "/api/script")
         return { 200, "text/plain; charset=utf-8", device.script(),
             { { "Content-Disposition", "attachment; filename=\"session.txt\"" } } };

@@ -8,16 +8,15 @@ namespace sim {
 
 namespace {
 
-// Colours as the dump writes them, other objects by class.
+// Numbers, text, colours and paths as the dump writes them, other objects by class.
 std::string describeValue(id value)
 {
-    Class colourClass = objc_getClass("UIColor");
-    if (colourClass && object_isKindOfClass(value, colourClass))
-        return colourJson(value).dump();
-    return nlohmann::json(object_getClassName(value)).dump();
+    if (nlohmann::json path = pathJson(value); !path.is_null())
+        return path.dump();
+    return valueJson(value).dump();
 }
 
-nlohmann::json valueJson(const std::string& text)
+nlohmann::json parsedValue(const std::string& text)
 {
     if (text.empty())
         return nullptr;
@@ -28,7 +27,7 @@ void addRows(nlohmann::json& rows, id object, const std::string& prefix)
 {
     for (const PropertyChange& change : provenance_changesOf(object)) {
         rows.push_back({ { "hook", change.hook }, { "property", prefix + change.property },
-            { "value", valueJson(change.value) }, { "before", valueJson(change.before) } });
+            { "value", parsedValue(change.value) }, { "before", parsedValue(change.before) } });
     }
 }
 
@@ -40,13 +39,16 @@ void ChangeDump::startRecording()
     provenance_setRecording(true);
 }
 
-nlohmann::json ChangeDump::changedBy(id object, id layer)
+void ChangeDump::write(nlohmann::json& out, id object, id layer)
 {
     nlohmann::json rows = nlohmann::json::array();
     addRows(rows, object, "");
     if (layer)
         addRows(rows, layer, "layer.");
-    return rows.empty() ? nlohmann::json(nullptr) : rows;
+    if (!rows.empty())
+        out["changedBy"] = std::move(rows);
+    if (std::string adder = provenance_addedBy(object); !adder.empty())
+        out["addedBy"] = std::move(adder);
 }
 
 } // namespace sim

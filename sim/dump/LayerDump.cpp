@@ -52,8 +52,7 @@ nlohmann::json LayerDump::dump(id layer, const std::unordered_set<id>& viewLayer
         { "contentsScale", contentsScaleOf(layer) },
     };
     addGradient(out, layer);
-    if (nlohmann::json changes = ChangeDump::changedBy(layer); !changes.is_null())
-        out["changedBy"] = std::move(changes);
+    ChangeDump::write(out, layer);
 
     // Below a layer that backs no view, every sublayer is the layer's own: subview layers
     // only ever sit in their superview's layer.

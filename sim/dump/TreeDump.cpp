@@ -104,8 +104,7 @@ nlohmann::json TreeDump::view(id view)
     const UIEdgeInsets safe = safeAreaInsetsOf(view);
     out["safeAreaInsets"] = { safe.top, safe.left, safe.bottom, safe.right };
     addViewKindFields(out, view, m_ids);
-    if (nlohmann::json changes = ChangeDump::changedBy(view, send<id()>(view, SEL_("layer"))); !changes.is_null())
-        out["changedBy"] = std::move(changes);
+    ChangeDump::write(out, view, layerOf(view));
     nlohmann::json children = nlohmann::json::array();
     for (id subview : subviews)
         children.push_back(this->view(subview));

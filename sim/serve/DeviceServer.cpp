@@ -289,6 +289,18 @@ nlohmann::json DeviceServer::report(const std::string& bundleIdentifier)
     return m_session->report(bundleIdentifier);
 }
 
+nlohmann::json DeviceServer::inspect(const std::string& bundleIdentifier, const std::string& target)
+{
+    const auto lock = lockDevice();
+    if (!m_screens.contains(bundleIdentifier))
+        throw BadRequest(404, "\"" + excerpt(bundleIdentifier) + "\" is not running");
+    try {
+        return m_session->inspect(bundleIdentifier, target);
+    } catch (const CommandFailed& failure) {
+        throw BadRequest(404, failure.what());
+    }
+}
+
 std::string DeviceServer::script()
 {
     const std::lock_guard lock(m_viewMutex);

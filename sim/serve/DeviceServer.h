@@ -40,6 +40,10 @@ public:
     // The report of a running process, as `dump` writes it: where its views are.
     nlohmann::json report(const std::string& bundleIdentifier);
 
+    // What the page's inspector shows of a view of a running process: its entry as `inspect`
+    // gives it. Throws BadRequest (404 when the target names nothing).
+    nlohmann::json inspect(const std::string& bundleIdentifier, const std::string& target);
+
     // Carries out one event, the body of a POST (see PageEvent). Answers the new state; throws
     // BadRequest.
     nlohmann::json event(const std::string& body);

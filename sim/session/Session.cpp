@@ -123,6 +123,15 @@ nlohmann::json Session::report(const std::string& bundleIdentifier)
     return withSessionEffects(bundleIdentifier, std::move(reply["report"]));
 }
 
+nlohmann::json Session::inspect(const std::string& bundleIdentifier, const std::string& target)
+{
+    nlohmann::json reply = ask(processFor(bundleIdentifier), { { "op", "inspect" }, { "target", target } });
+    handlePendingEvents();
+    if (reply.value("stopped", false))
+        throw CommandFailed(bundleIdentifier + " stopped before it was inspected");
+    return std::move(reply["entry"]);
+}
+
 nlohmann::json Session::withSessionEffects(const std::string& bundleIdentifier, nlohmann::json report) const
 {
     nlohmann::json effects = nlohmann::json::array();

@@ -64,6 +64,8 @@ public:
     // Throw CommandFailed as run() does.
     std::string screenPng(const std::string& bundleIdentifier);
     nlohmann::json report(const std::string& bundleIdentifier);
+    // What `inspect` prints of a target, handed back: the view's entry (see ViewInspection).
+    nlohmann::json inspect(const std::string& bundleIdentifier, const std::string& target);
 
     // Every effect of every process so far, in the order they were reported, each with its
     // "process" and "launch".

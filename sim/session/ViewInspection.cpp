@@ -7,6 +7,8 @@
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/ViewMessages.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace sim {
@@ -51,6 +53,68 @@ const json* entryWithId(const json& view, const std::string& identifier)
 
 std::string cell(const json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
+// The class a hook replaces a method of: "-[SBDockView layoutSubviews]" -> "SBDockView".
+std::string hookClass(const std::string& hook)
+{
+    const size_t space = hook.find(' ');
+    return hook.size() > 2 && space != std::string::npos ? hook.substr(2, space - 2) : std::string();
+}
+
+// Names of the view's class and its superclasses: a replacement of any of their methods ran on it.
+std::vector<std::string> classChain(id view)
+{
+    std::vector<std::string> names;
+    for (Class cls = object_getClass(view); cls; cls = class_getSuperclass(cls))
+        names.emplace_back(class_getName(cls));
+    return names;
+}
+
+// The views and layers below `entry` that replacements of `classes` added or changed, each
+// with only those replacements' rows: what a view's replacements did inside it.
+void collectChangedInside(const json& entry, const std::vector<std::string>& classes, json& found)
+{
+    const auto ours = [&](const std::string& hook) {
+        return std::find(classes.begin(), classes.end(), hookClass(hook)) != classes.end();
+    };
+    json rows = json::array();
+    for (const json& change : entry.value("changedBy", json::array())) {
+        if (ours(change.at("hook").get<std::string>()))
+            rows.push_back(change);
+    }
+    const std::string adder = entry.value("addedBy", std::string());
+    if (!rows.empty() || ours(adder)) {
+        json inside { { "id", entry.at("id") }, { "class", entry.at("class") }, { "changedBy", std::move(rows) } };
+        if (ours(adder))
+            inside["addedBy"] = adder;
+        found.push_back(std::move(inside));
+    }
+    for (const char* children : { "subviews", "sublayers" }) {
+        for (const json& child : entry.value(children, json::array()))
+            collectChangedInside(child, classes, found);
+    }
+}
+
+// Below a view: its own layer's sublayers, then its subviews and all below them.
+json changedInside(const json& view, const std::vector<std::string>& classes)
+{
+    json found = json::array();
+    if (view.contains("layer")) {
+        for (const json& sublayer : view.at("layer").value("sublayers", json::array()))
+            collectChangedInside(sublayer, classes, found);
+    }
+    for (const json& subview : view.value("subviews", json::array()))
+        collectChangedInside(subview, classes, found);
+    return found;
+}
+
+void appendRows(std::string& table, const json& changes, const char* indent)
+{
+    for (const json& change : changes) {
+        table += indent + cell(change.at("hook")) + " \u2192 " + cell(change.at("property")) + ": "
+            + cell(change.at("before")) + " \u2192 " + cell(change.at("value")) + "\n";
+    }
+}
+
 } // namespace
 
 id deepestViewAt(const std::vector<id>& frontToBack, CGPoint point)
@@ -86,6 +150,7 @@ json inspectTarget(const TargetFinder& finder, const std::string& target)
     if (!found)
         throw TargetError(target + " is not in the dump");
     json entry = *found;
+    entry["changedInside"] = changedInside(entry, classChain(view));
     entry.erase("subviews");
     if (entry.contains("layer"))
         entry["layer"].erase("sublayers");
@@ -106,7 +171,8 @@ std::string inspectionTable(const json& entry)
         table += line + cell(value) + "\n";
     };
     for (const auto& [name, value] : entry.items()) {
-        if (name == "layer" || name == "changedBy" || name == "id" || name == "class" || name == "frameInWindow")
+        if (name == "layer" || name == "changedBy" || name == "changedInside" || name == "id" || name == "class"
+            || name == "frameInWindow")
             continue;
         row(name, value);
     }
@@ -118,9 +184,13 @@ std::string inspectionTable(const json& entry)
     }
     const json& changes = entry.at("changedBy");
     table += changes.empty() ? "changed by nothing\n" : "changed by\n";
-    for (const json& change : changes) {
-        table += "  " + cell(change.at("hook")) + " \u2192 " + cell(change.at("property")) + ": "
-            + cell(change.at("before")) + " \u2192 " + cell(change.at("value")) + "\n";
+    appendRows(table, changes, "  ");
+    for (const json& inside : entry.value("changedInside", json::array())) {
+        table += "inside: " + cell(inside.at("id")) + "  " + cell(inside.at("class"));
+        if (inside.contains("addedBy"))
+            table += "  added by " + cell(inside.at("addedBy"));
+        table += "\n";
+        appendRows(table, inside.at("changedBy"), "    ");
     }
     return table;
 }

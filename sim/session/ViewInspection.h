@@ -1,7 +1,10 @@
 #pragma once
 // What `inspect ID TARGET` shows of a view: its class, dump id, frame in its window, the view's
 // and its layer's properties as the dump writes them, and `changedBy`, the replacements that
-// set them. A point target (@X,Y) names the deepest shown view there, whether or not it takes
+// set them. A replacement often does its work on views it added or owns (a glass overlay, a
+// background material): `changedInside` lists the views and layers below the target that
+// replacements of the target's own class added or changed, each with those rows and its
+// `addedBy`. A point target (@X,Y) names the deepest shown view there, whether or not it takes
 // touches.
 #include "sim/session/TargetFinder.h"
 

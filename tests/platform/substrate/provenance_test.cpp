@@ -1,5 +1,6 @@
 // Provenance: the setters a replacement sends to views and layers are kept against their
 // receivers, attributed to the innermost replacement running, with the value before.
+#include "platform/foundation/NSArray.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Provenance.h"
 #include "platform/substrate/Substrate.h"
@@ -112,6 +113,37 @@ TEST_F(Provenance, RepeatedPassesKeepTheHostsValueBeforeAndTheLatestChangesOnly)
     EXPECT_EQ(std::stod(alpha.back().value), 0.5 / (1 << (kProvenanceChangesPerProperty + 3))) << "the latest";
     for (const PropertyChange& change : alpha)
         EXPECT_EQ(change.before, "0.8") << "the host's own value, under every change the replacements made";
+}
+
+// A replacement that gives its receiver a subview and a sublayer of its own.
+SavedImp<void()> origAdorn;
+void hookedAdorn(id self, SEL)
+{
+    send<void(id)>(
+        self, SEL_("addSubview:"), objc_autorelease(send<id()>(reinterpret_cast<id>(UIViewClass()), SEL_("new"))));
+    send<void(id)>(send<id()>(self, SEL_("layer")), SEL_("addSublayer:"),
+        objc_autorelease(send<id()>(reinterpret_cast<id>(CALayerClass()), SEL_("new"))));
+}
+
+TEST_F(Provenance, WhatAReplacementAddsNamesItAndWhatTheHostAddsNamesNothing)
+{
+    Ref<Object> view = hookedView(true);
+    Ref<Object> hostsOwn = adopt(send<id()>(reinterpret_cast<id>(UIViewClass()), SEL_("new")));
+    send<void(id)>(view.get(), SEL_("addSubview:"), hostsOwn.get());
+    Class cls = object_getClass(view.get());
+    class_addMethod(cls, sel("adorn"), decorate);
+    MSHookMessageEx(cls, sel("adorn"), hookedAdorn, &origAdorn);
+    send<void()>(view.get(), SEL_("adorn"));
+
+    const std::vector<id> subviews = NSArrayObjects(send<id()>(view.get(), SEL_("subviews")));
+    ASSERT_EQ(subviews.size(), 2u);
+    EXPECT_EQ(provenance_addedBy(subviews[0]), "");
+    EXPECT_EQ(provenance_addedBy(subviews[1]), hook("adorn"));
+    const std::vector<id> sublayers
+        = NSArrayObjects(send<id()>(send<id()>(view.get(), SEL_("layer")), SEL_("sublayers")));
+    ASSERT_FALSE(sublayers.empty());
+    EXPECT_EQ(provenance_addedBy(sublayers.back()), hook("adorn"));
+    EXPECT_EQ(provenance_addedBy(view.get()), "") << "the receiver was added by no replacement";
 }
 
 TEST_F(Provenance, HooksInstalledWithRecordingOffRecordNothing)

@@ -40,8 +40,9 @@ protected:
 
 TEST_F(InspectSession, TheDockShowsWhatItsLayoutReplacementSetAndAPointNamesTheDeepestView)
 {
-    m_root.writeSetting("enabled", "-bool", "YES");
-    m_root.writeSetting("dockEffects", "-bool", "YES");
+    for (const char* key : { "enabled", "iconEffects", "widgetEffects", "dockEffects", "notificationEffects",
+             "quickActionEffects", "libraryEffects", "folderEffects", "spotlightEffects", "menuEffects" })
+        m_root.writeSetting(key, "-bool", "YES");
     const auto entries = inspect({ "SBDockView-1" });
     ASSERT_EQ(entries.size(), 1u);
     const nlohmann::json& dock = entries[0];
@@ -50,6 +51,25 @@ TEST_F(InspectSession, TheDockShowsWhatItsLayoutReplacementSetAndAPointNamesTheD
     EXPECT_TRUE(dock.at("layer").contains("cornerRadius"));
     ASSERT_FALSE(dock.at("changedBy").empty()) << dock.dump(2);
     EXPECT_EQ(dock.at("changedBy").at(0).at("hook").get<std::string>().rfind("-[SBDockView ", 0), 0u) << dock.dump(2);
+    // Its replacements do most of their work on the views inside it: the glass overlay they
+    // added, and the background material that its layout retunes.
+    const auto rowInside = [&](const std::string& hook, const std::string& property) {
+        for (const nlohmann::json& inside : dock.at("changedInside")) {
+            for (const nlohmann::json& change : inside.at("changedBy")) {
+                if (change.at("hook") == hook && change.at("property") == property)
+                    return inside;
+            }
+        }
+        return nlohmann::json();
+    };
+    const nlohmann::json overlay = rowInside("-[SBDockView didMoveToWindow]", "layer.cornerRadius");
+    ASSERT_FALSE(overlay.is_null()) << dock.at("changedInside").dump(2);
+    EXPECT_EQ(overlay.at("id"), dock.at("associated").at("overlayGlassView"));
+    EXPECT_EQ(overlay.value("addedBy", ""), "-[SBDockView didMoveToWindow]");
+    const nlohmann::json material = rowInside("-[SBDockView layoutSubviews]", "recipe");
+    ASSERT_FALSE(material.is_null()) << dock.at("changedInside").dump(2);
+    EXPECT_EQ(material.at("class"), "MTMaterialView");
+    EXPECT_FALSE(material.contains("addedBy")) << "the host's own background";
 
     // The centre of the dock's frame names the deepest view shown there, which lies inside it.
     const nlohmann::json& frame = dock.at("frameInWindow");
@@ -69,6 +89,7 @@ TEST_F(InspectSession, WithTheTweakOffNothingIsPutDownToIt)
     const auto entries = inspect({ "SBDockView-1" });
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_TRUE(entries[0].at("changedBy").empty()) << entries[0].at("changedBy").dump(2);
+    EXPECT_TRUE(entries[0].at("changedInside").empty()) << entries[0].at("changedInside").dump(2);
 }
 
 } // namespace
