@@ -3,6 +3,7 @@
 #include "sim/cli/CommandLine.h"
 #include "sim/serve/DeviceServer.h"
 #include "sim/serve/HttpServer.h"
+#include "sim/serve/InspectorScript.h"
 #include "sim/serve/ServePage.h"
 #include "sim/session/ScriptQuoting.h"
 
@@ -26,8 +27,9 @@ constexpr char kLoopback[] = "127.0.0.1";
 // A command that takes the page's processes this long is one that hangs.
 constexpr double kDefaultHostTimeout = 20;
 // What a request for any other path is told.
-constexpr char kPages[] = "this server has / (the page), /api/state, /api/frame?process=ID, /api/report?process=ID, "
-                          "/api/inspect?process=ID&target=VIEW, /api/script and, for events, POST /api/event";
+constexpr char kPages[]
+    = "this server has / (the page), /api/state, /api/frame?process=ID, /api/report?process=ID, "
+      "/api/inspect?process=ID&target=VIEW, /inspector.js, /api/script and, for events, POST /api/event";
 
 // A view's dump id or a point is short; anything longer names no view.
 constexpr size_t kTargetLength = 200;
@@ -87,6 +89,8 @@ HttpResponse route(const HttpRequest& request, DeviceServer& device, int port)
     }
     if (path == "/")
         return { 200, "text/html; charset=utf-8", kServePage, {} };
+    if (path == "/inspector.js")
+        return { 200, "text/javascript; charset=utf-8", kInspectorScript, {} };
     if (path == "/api/state")
         return json(device.state());
     if (path == "/api/frame")

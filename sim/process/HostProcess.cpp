@@ -176,7 +176,11 @@ nlohmann::json HostProcess::report() const
 {
     // The tree first, so that anything its getters log is in the log below.
     AutoreleasePool pool; // the dump's getters answer autoreleased arrays
-    nlohmann::json windows = TreeDump().windows(device::allWindows());
+    TreeDump dump;
+    nlohmann::json windows = dump.windows(device::allWindows());
+    nlohmann::json onScreen = nlohmann::json::array(); // as drawn, the lowest first
+    for (id window : screenWindows())
+        onScreen.push_back(dump.idOf(window));
     nlohmann::json hooks = nlohmann::json::array();
     for (const HookCall& call : substrateHookCalls()) {
         hooks.push_back(
@@ -193,6 +197,7 @@ nlohmann::json HostProcess::report() const
         { "bundles", NSBundleLoadedPaths() },
         { "effects", effectsJson() },
         { "screen", screenJson() },
+        { "screenWindows", std::move(onScreen) },
     };
     return { { "process", process }, { "windows", std::move(windows) } };
 }

@@ -133,6 +133,7 @@ function show(state) {
   }));
   list("said", state.said);
   document.getElementById("script").textContent = "Script so far (" + state.script + " lines)";
+  document.dispatchEvent(new CustomEvent("devicestate", { detail: state }));
 }
 
 function list(id, lines) {
@@ -166,6 +167,7 @@ async function poll() {
 }
 poll();
 </script>
+<script src="/inspector.js"></script>
 </body>
 </html>
 )PAGE";
