@@ -3,6 +3,7 @@
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MTMaterialSettingsInterpolator.h"
 #include "platform/materials/internal/BaseSettingsAccess.h"
+#include "platform/materials/internal/MadeOnFirstUse.h"
 #include "platform/materials/internal/RecipeCatalog.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/CALayer.h"
@@ -89,11 +90,7 @@ void setWeighting(id self, SEL, double value) { object_ivarStorage<double>(self,
 
 id settingsInterpolator(id self, SEL)
 {
-    if (id interpolator = object_getIvar(self, ivars().interpolator))
-        return interpolator;
-    Ref<Object> made = adopt(send<id()>(MTMaterialSettingsInterpolatorClass(), SEL_("new")));
-    object_setIvar(self, ivars().interpolator, made);
-    return made;
+    return device::ivarMadeOnFirstUse(self, ivars().interpolator, MTMaterialSettingsInterpolatorClass());
 }
 
 // A setting's key as a string object; the settings' own kept ones make a configuration

@@ -1,6 +1,7 @@
 #include "platform/materials/MTMaterialSettings.h"
 
 #include "platform/materials/MTBaseMaterialSettings.h"
+#include "platform/materials/internal/MadeOnFirstUse.h"
 #include "platform/runtime/ClassTable.h"
 
 namespace {
@@ -8,11 +9,7 @@ namespace {
 id baseMaterialSettings(id self, SEL)
 {
     static Ivar ivar = class_getInstanceVariable(MTMaterialSettingsClass(), "_baseMaterialSettings");
-    if (id base = object_getIvar(self, ivar))
-        return base;
-    Ref<Object> made = adopt(send<id()>(MTBaseMaterialSettingsClass(), SEL_("new")));
-    object_setIvar(self, ivar, made);
-    return made;
+    return device::ivarMadeOnFirstUse(self, ivar, MTBaseMaterialSettingsClass());
 }
 
 } // namespace

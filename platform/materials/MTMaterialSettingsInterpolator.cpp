@@ -1,6 +1,7 @@
 #include "platform/materials/MTMaterialSettingsInterpolator.h"
 
 #include "platform/materials/MTMaterialSettings.h"
+#include "platform/materials/internal/MadeOnFirstUse.h"
 #include "platform/runtime/ClassTable.h"
 
 namespace {
@@ -8,11 +9,7 @@ namespace {
 id finalSettings(id self, SEL)
 {
     static Ivar ivar = class_getInstanceVariable(MTMaterialSettingsInterpolatorClass(), "_finalSettings");
-    if (id settings = object_getIvar(self, ivar))
-        return settings;
-    Ref<Object> made = adopt(send<id()>(MTMaterialSettingsClass(), SEL_("new")));
-    object_setIvar(self, ivar, made);
-    return made;
+    return device::ivarMadeOnFirstUse(self, ivar, MTMaterialSettingsClass());
 }
 
 } // namespace
