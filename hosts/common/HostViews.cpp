@@ -6,6 +6,7 @@
 #include "platform/materials/MaterialMessages.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/toolkit/ColorMessages.h"
+#include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/UIColor.h"
 #include "platform/toolkit/ViewMessages.h"
 
@@ -63,6 +64,19 @@ void applyMaterialLook(id materialView, const MaterialLook& look)
     setWeighting(materialView, look.weighting);
     setGroupName(materialView, look.groupName ? NSStr(look.groupName) : nullptr);
     setGroupNameBase(materialView, look.groupNameBase ? NSStr(look.groupNameBase) : nullptr);
+}
+
+void restyleMaterial(id materialView, const MaterialLook& look)
+{
+    applyMaterialLook(materialView, look);
+    setClipsToBounds(materialView, false);
+}
+
+void layoutMaterial(id materialView, CGRect frame, double cornerRadius, const MaterialLook& look)
+{
+    setFrame(materialView, frame);
+    setCornerRadius(layerOf(materialView), cornerRadius);
+    restyleMaterial(materialView, look);
 }
 
 id addMaterialView(id view, const char* ivarName, const MaterialLook& look)

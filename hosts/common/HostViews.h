@@ -43,6 +43,11 @@ struct MaterialLook {
     const char* groupNameBase { nullptr };
 };
 void applyMaterialLook(id materialView, const MaterialLook& look);
+// What the hosts do to their materials at each layout or move: the look again, and drawing
+// past the bounds (a host never clips its own material).
+void restyleMaterial(id materialView, const MaterialLook& look);
+// Sizes the material to `frame`, rounds its layer by `cornerRadius` and restyles it.
+void layoutMaterial(id materialView, CGRect frame, double cornerRadius, const MaterialLook& look);
 
 // A material view of `look`'s recipe and weighting over `view`'s bounds, kept in its object
 // ivar `ivarName` and added as its topmost subview; answered for the caller's further styling.

@@ -62,8 +62,7 @@ void layOut(id self)
 
     id background = host::ivar(self, "_backgroundView");
     setFrame(background, backgroundFrame);
-    host::applyMaterialLook(background, kBackgroundLook);
-    setClipsToBounds(background, false);
+    host::restyleMaterial(background, kBackgroundLook);
     setBackgroundOutline(background, configuration);
 
     id iconList = host::ivar(self, "_iconListView");

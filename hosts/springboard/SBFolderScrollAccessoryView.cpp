@@ -22,10 +22,7 @@ void layOut(id self)
 {
     const CGRect bounds = boundsOf(self);
     id pill = host::ivar(self, "_backgroundView");
-    setFrame(pill, bounds);
-    setCornerRadius(layerOf(pill), bounds.size.height / 2);
-    host::applyMaterialLook(pill, kPillLook);
-    setClipsToBounds(pill, false);
+    host::layoutMaterial(pill, bounds, bounds.size.height / 2, kPillLook);
 }
 
 } // namespace

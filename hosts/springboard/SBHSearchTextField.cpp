@@ -45,8 +45,7 @@ void setUp(id self)
 void updateVisualStyling(id self, SEL)
 {
     id background = host::ivar(self, "_backgroundView");
-    host::applyMaterialLook(background, kBackgroundLook);
-    setClipsToBounds(background, false);
+    host::restyleMaterial(background, kBackgroundLook);
     setFilters(layerOf(host::ivar(self, "_placeholderLabel")), NSArrayOf({ NSStr("vibrantColorMatrix") }));
 }
 

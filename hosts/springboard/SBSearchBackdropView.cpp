@@ -19,8 +19,7 @@ void didMoveToWindow(id self, SEL cmd)
 {
     sendSuper<void()>(SBSearchBackdropViewClass(), self, cmd);
     id material = host::ivar(self, "_materialView");
-    host::applyMaterialLook(material, kBackdropLook);
-    setClipsToBounds(material, false);
+    host::restyleMaterial(material, kBackdropLook);
 }
 
 void layOut(id self) { setFrame(host::ivar(self, "_materialView"), boundsOf(self)); }

@@ -35,10 +35,7 @@ id backgroundView(id self, SEL) { return host::ivar(self, "_backgroundView"); }
 void layoutBackgroundView(id self, SEL)
 {
     id background = backgroundViewOf(self);
-    setFrame(background, boundsOf(self));
-    setCornerRadius(layerOf(background), kCornerRadius);
-    host::applyMaterialLook(background, kActionLook);
-    setClipsToBounds(background, false);
+    host::layoutMaterial(background, boundsOf(self), kCornerRadius, kActionLook);
 }
 
 void layOut(id self)

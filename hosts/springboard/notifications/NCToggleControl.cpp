@@ -47,8 +47,7 @@ void didMoveToWindow(id self, SEL cmd)
 {
     sendSuper<void()>(NCToggleControlClass(), self, cmd);
     id material = send<id()>(self, SEL_("_backgroundMaterialView"));
-    host::applyMaterialLook(material, kToggleLook);
-    setClipsToBounds(material, false);
+    host::restyleMaterial(material, kToggleLook);
 }
 
 void layOut(id self)

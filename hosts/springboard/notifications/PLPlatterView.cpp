@@ -26,8 +26,7 @@ void didMoveToWindow(id self, SEL cmd)
 {
     sendSuper<void()>(PLPlatterViewClass(), self, cmd);
     id background = backgroundViewOf(self);
-    host::applyMaterialLook(background, kPlatterLook);
-    setClipsToBounds(background, false);
+    host::restyleMaterial(background, kPlatterLook);
 }
 
 void layOut(id self)

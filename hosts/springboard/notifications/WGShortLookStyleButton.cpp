@@ -23,8 +23,7 @@ void configureBackgroundViewIfNecessary(id self, SEL)
         host::setIvar(self, "_backgroundView", background);
         insertSubview(self, background, 0L);
     }
-    host::applyMaterialLook(background, kButtonLook);
-    setClipsToBounds(background, false);
+    host::restyleMaterial(background, kButtonLook);
     setFilters(layerOf(background), NSArrayOf({ NSStr("vibrantColorMatrix") }));
     const CGRect bounds = boundsOf(self);
     setFrame(background, bounds);
