@@ -14,17 +14,18 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/internal/FoundationObjects.h"
+#include "platform/runtime/ClassTable.h"
 
 namespace {
 
 [[gnu::constructor]] void registerFoundationClasses()
 {
-    class_addMethod(
-        objc_getClass("NSObject"), sel("description"), +[](id self, SEL) {
-            char text[64];
-            std::snprintf(text, sizeof text, "<%s: %p>", object_getClassName(self), static_cast<void*>(self));
-            return NSStr(text);
-        });
+    addMethods(objc_getClass("NSObject"), { { "description", +[](id self, SEL) {
+                                                 char text[64];
+                                                 std::snprintf(text, sizeof text, "<%s: %p>", object_getClassName(self),
+                                                     static_cast<void*>(self));
+                                                 return NSStr(text);
+                                             } } });
     NSStringClass();
     NSNumberClass();
     NSMutableDictionaryClass();
