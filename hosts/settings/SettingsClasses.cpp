@@ -2,6 +2,8 @@
 
 #include "hosts/settings/PreferenceLoaderEntries.h"
 
+#include "platform/foundation/CollectionMessages.h"
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
@@ -45,7 +47,7 @@ id rootListSpecifiers(id self, SEL)
     if (id loaded = object_getIvar(self, storage))
         return loaded;
     id rows = NSMutableArrayNew();
-    const auto add = [rows](id row) { send<void(id)>(rows, SEL_("addObject:"), row); };
+    const auto add = [rows](id row) { addObject(rows, row); };
     add(specifierNamed("", PSGroupCell));
     for (const char* stock : kStockRows)
         add(specifierNamed(stock, PSLinkCell));
@@ -77,11 +79,11 @@ bool openPane(id self, id row)
         reloadData(send<id()>(self, SEL_("table")));
         return false;
     };
-    id bundle = send<id(id)>(objc_getClass("NSBundle"), SEL_("bundleWithPath:"), NSStr(bundlePath));
-    if (!bundle || !send<bool()>(bundle, SEL_("load")))
+    id bundle = bundleWithPath(NSStr(bundlePath));
+    if (!bundle || !loadBundle(bundle))
         return refuse("its bundle " + bundlePath + " does not load");
     const std::string detail = text(property(row, kPaneDetailKey));
-    Class pageClass = detail.empty() ? send<Class()>(bundle, SEL_("principalClass")) : objc_getClass(detail.c_str());
+    Class pageClass = detail.empty() ? principalClassOf(bundle) : objc_getClass(detail.c_str());
     Class controllerClass = objc_getClass("UIViewController");
     if (!pageClass || !class_isSubclassOf(pageClass, controllerClass))
         return refuse(detail.empty() ? "its bundle has no principal class" : "there is no controller class " + detail);
@@ -101,7 +103,7 @@ void rootListDidSelect(id self, SEL cmd, id table, id indexPath)
     }
     deselectRow(table, indexPath, true);
     id enabled = property(row, "enabled");
-    if (enabled && !send<bool()>(enabled, SEL_("boolValue")))
+    if (enabled && !boolValueOf(enabled))
         return;
     openPane(self, row);
 }
@@ -109,9 +111,9 @@ void rootListDidSelect(id self, SEL cmd, id table, id indexPath)
 bool openPaneNamed(id self, SEL, id label)
 {
     id rows = specifiersOf(self);
-    const long long count = send<long long()>(rows, SEL_("count"));
+    const long long count = countOf(rows);
     for (long long i = 0; i < count; ++i) {
-        id row = send<id(long long)>(rows, SEL_("objectAtIndex:"), i);
+        id row = objectAtIndex(rows, i);
         if (property(row, kPaneBundleKey) && text(send<id()>(row, SEL_("name"))) == text(label))
             return openPane(self, row);
     }
@@ -125,9 +127,9 @@ id rootList()
     id application = send<id()>(objc_getClass("UIApplication"), SEL_("sharedApplication"));
     id window = send<id()>(application, SEL_("keyWindow"));
     id split = rootViewControllerOf(window);
-    id navigation = split ? send<id()>(viewControllersOf(split), SEL_("lastObject")) : nullptr;
+    id navigation = split ? lastObjectOf(viewControllersOf(split)) : nullptr;
     id pages = navigation ? viewControllersOf(navigation) : nullptr;
-    return pages ? send<id()>(pages, SEL_("firstObject")) : nullptr;
+    return pages ? firstObjectOf(pages) : nullptr;
 }
 
 bool openURL(id, SEL, id, id url, id)

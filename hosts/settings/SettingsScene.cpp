@@ -1,5 +1,6 @@
 #include "hosts/settings/SettingsScene.h"
 
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
@@ -19,9 +20,8 @@ id make(const char* className)
 // brings them.
 void loadSafariServices()
 {
-    id framework = send<id(id)>(objc_getClass("NSBundle"), SEL_("bundleWithPath:"),
-        NSStr("/System/Library/Frameworks/SafariServices.framework"));
-    if (!framework || !send<bool()>(framework, SEL_("load")))
+    id framework = bundleWithPath(NSStr("/System/Library/Frameworks/SafariServices.framework"));
+    if (!framework || !loadBundle(framework))
         device::systemLog("Settings: SafariServices does not load; web pages open through URL opening");
 }
 

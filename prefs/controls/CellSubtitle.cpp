@@ -2,6 +2,7 @@
 
 #include "prefs/controls/ListedValues.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/ColorMessages.h"
 #include "platform/toolkit/TableMessages.h"
@@ -11,7 +12,7 @@ namespace lumiqa {
 
 id specifierProperty(id specifier, const char* key)
 {
-    return send<id(id)>(send<id()>(specifier, SEL_("properties")), SEL_("objectForKey:"), NSStr(key));
+    return objectForKey(send<id()>(specifier, SEL_("properties")), NSStr(key));
 }
 
 void showSubtitle(id cell, id specifier, const char* linesKey, long absentLines, ZeroLines zero)

@@ -2,6 +2,8 @@
 
 #include "prefs/controls/CellSubtitle.h"
 
+#include "platform/foundation/CollectionMessages.h"
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSLog.h"
@@ -31,7 +33,6 @@ constexpr long kPageSheet = 1;
 constexpr std::array<const char*, 4> kComponents { "red", "green", "blue", "alpha" };
 
 id swatch(id self) { return send<id()>(self, SEL_("control")); }
-id defaults() { return send<id()>(objc_getClass("NSUserDefaults"), SEL_("standardUserDefaults")); }
 id rowKey(id self) { return specifierProperty(specifierOf(self), "key"); }
 
 void showSwatch(id self, bool enabled)
@@ -98,10 +99,10 @@ void selectColor(id self, SEL)
 // number (text, an array) and a NaN read 0.
 float storedComponent(id colour, const char* key)
 {
-    id value = send<id(id)>(colour, SEL_("objectForKey:"), NSStr(key));
+    id value = objectForKey(colour, NSStr(key));
     if (!isNSNumber(value))
         return 0;
-    const float component = send<float()>(value, SEL_("floatValue"));
+    const float component = floatValueOf(value);
     return std::isnan(component) ? 0 : component;
 }
 
@@ -109,7 +110,7 @@ float storedComponent(id colour, const char* key)
 // colour.
 id selectedColor(id self, SEL)
 {
-    id stored = send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), rowKey(self), NSStr(kDomain));
+    id stored = objectForKeyInDomain(standardUserDefaults(), rowKey(self), NSStr(kDomain));
     if (!isNSDictionary(stored))
         return colorWithWhite(1.0, 0.25);
     std::array<double, 4> rgba {};
@@ -123,9 +124,9 @@ void didSelectColor(id self, SEL, id picker)
     id colour = send<id(id)>(self, SEL_("dictionaryForColor:"), send<id()>(picker, SEL_("selectedColor")));
     if (!colour)
         return;
-    send<void(id, id, id)>(defaults(), SEL_("setObject:forKey:inDomain:"), colour, rowKey(self), NSStr(kDomain));
+    setObjectForKeyInDomain(standardUserDefaults(), colour, rowKey(self), NSStr(kDomain));
     // One line for the lost pick: the row says nothing, but a failure must not be silent.
-    if (!send<bool()>(defaults(), SEL_("synchronize")))
+    if (!synchronize(standardUserDefaults()))
         NSLog("LumiqaPreferences: the picked colour could not be saved");
     showSwatch(self, true);
 }
@@ -139,7 +140,7 @@ id dictionaryForColor(id, SEL, id colour)
         return nullptr;
     id dictionary = NSMutableDictionaryNew();
     for (size_t i = 0; i < kComponents.size(); ++i)
-        send<void(id, id)>(dictionary, SEL_("setObject:forKey:"),
+        setObjectForKey(dictionary,
             send<id(float)>(
                 objc_getClass("NSNumber"), SEL_("numberWithFloat:"), static_cast<float>(std::clamp(rgba[i], 0.0, 1.0))),
             NSStr(kComponents[i]));

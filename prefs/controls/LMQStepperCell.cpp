@@ -3,6 +3,7 @@
 #include "prefs/controls/CellSubtitle.h"
 #include "prefs/controls/ListedValues.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
@@ -120,9 +121,9 @@ void updateLabel(id self, SEL)
     id value = NSNumberWithDouble(valueOf(stepper(self)));
     char number[64];
     if (identifier == "blurSaturation" || identifier == "shadowOpacity")
-        std::snprintf(number, sizeof number, "%.1f", send<float()>(value, SEL_("floatValue")) / 10);
+        std::snprintf(number, sizeof number, "%.1f", floatValueOf(value) / 10);
     else
-        std::snprintf(number, sizeof number, "%ld", send<long()>(value, SEL_("integerValue")));
+        std::snprintf(number, sizeof number, "%ld", integerValueOf(value));
     const std::string title = std::string(NSStringView(send<id()>(specifier, SEL_("name")))) + ": " + number;
     setText(textLabelOf(self), NSStr(title));
     setNeedsLayout(self);

@@ -1,6 +1,7 @@
 #include "prefs/controls/LMQSwitch.h"
 
 #include "platform/foundation/Block.h"
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSNumber.h"
@@ -140,9 +141,9 @@ void settleState(id self, bool on)
 void setGradientHidden(id self, SEL, bool hidden)
 {
     id layers = send<id()>(layerOf(thumb(self)), SEL_("sublayers"));
-    const long long count = send<long long()>(layers, SEL_("count"));
+    const long long count = countOf(layers);
     for (long long i = 0; i < count; ++i) {
-        id layer = send<id(long long)>(layers, SEL_("objectAtIndex:"), i);
+        id layer = objectAtIndex(layers, i);
         if (NSStringView(send<id()>(layer, SEL_("name"))) == kGradientName)
             setHidden(layer, hidden);
     }
@@ -335,7 +336,7 @@ void tapped(id self, SEL, id)
 float dragDelta(id sender, id event)
 {
     id touches = send<id(id)>(event, SEL_("touchesForView:"), sender);
-    id touch = send<id()>(send<id()>(touches, SEL_("allObjects")), SEL_("firstObject"));
+    id touch = firstObjectOf(allObjectsOf(touches));
     const CGPoint now = send<CGPoint(id)>(touch, SEL_("locationInView:"), sender);
     const CGPoint before = send<CGPoint(id)>(touch, SEL_("previousLocationInView:"), sender);
     return static_cast<float>(now.x - before.x);

@@ -1,5 +1,6 @@
 #include "prefs/controls/ListedValues.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 
@@ -15,14 +16,14 @@ std::optional<double> listedReal(id value)
 {
     if (!readsAsNumber(value))
         return std::nullopt;
-    return send<double()>(value, SEL_("doubleValue"));
+    return doubleValueOf(value);
 }
 
 std::optional<long> listedInteger(id value)
 {
     if (!readsAsNumber(value))
         return std::nullopt;
-    return send<long()>(value, SEL_("integerValue"));
+    return integerValueOf(value);
 }
 
 } // namespace lumiqa

@@ -1,5 +1,7 @@
 #include "prefs/controls/RowGlass.h"
 
+#include "platform/foundation/CollectionMessages.h"
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MaterialMessages.h"
@@ -25,9 +27,9 @@ const char kRowGlassKey = 0;
 void removePrismBorders(id layer)
 {
     Ref<Object> sublayers(send<id()>(send<id()>(layer, SEL_("sublayers")), SEL_("copy")));
-    const long long count = send<long long()>(sublayers, SEL_("count"));
+    const long long count = countOf(sublayers);
     for (long long i = 0; i < count; ++i) {
-        id sublayer = send<id(long long)>(sublayers, SEL_("objectAtIndex:"), i);
+        id sublayer = objectAtIndex(sublayers, i);
         if (NSStringView(send<id()>(sublayer, SEL_("name"))) == kPrismBorderName)
             removeFromSuperlayer(sublayer);
     }
@@ -56,7 +58,7 @@ id makeRowGlass(id cell, PrismBorders borders)
 
 id makePaneMaterialView(const char* recipe)
 {
-    id bundle = send<id(id)>(objc_getClass("NSBundle"), SEL_("bundleWithPath:"), NSStr(kRecipeBundlePath));
+    id bundle = bundleWithPath(NSStr(kRecipeBundlePath));
     id material = materialViewWithRecipeNamed(NSStr(recipe), bundle, 0UL, 0.5, nullptr);
     setTranslatesAutoresizingMaskIntoConstraints(material, false);
     return material;

@@ -2,6 +2,8 @@
 
 #include "prefs/bundle/JailbreakRoot.h"
 
+#include "platform/foundation/CollectionMessages.h"
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/NSCharacterSet.h"
 #include "platform/foundation/NSProcessInfo.h"
 #include "platform/foundation/NSString.h"
@@ -92,9 +94,8 @@ std::string issueReportLink(IssueKind kind, std::string_view title, const Device
 
 DeviceFacts currentDeviceFacts()
 {
-    id bundle = send<id(id)>(objc_getClass("NSBundle"), SEL_("bundleWithPath:"), jailbreakRootPath(kBundlePath));
-    id version
-        = send<id(id)>(send<id()>(bundle, SEL_("infoDictionary")), SEL_("objectForKey:"), NSStr("CFBundleVersion"));
+    id bundle = bundleWithPath(jailbreakRootPath(kBundlePath));
+    id version = objectForKey(send<id()>(bundle, SEL_("infoDictionary")), NSStr("CFBundleVersion"));
     id device = send<id()>(objc_getClass("UIDevice"), SEL_("currentDevice"));
     return { textOf(isNSString(version) ? version : nullptr), jailbreakName(),
         std::string(NSStringView(send<id()>(device, SEL_("systemVersion")))),

@@ -12,6 +12,8 @@
 #include "prefs/pages/SectionPages.h"
 
 #include "platform/foundation/Block.h"
+#include "platform/foundation/CollectionMessages.h"
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSAttributedString.h"
@@ -155,8 +157,8 @@ void openLinkSafari(id self, SEL, id url)
         NSLog("LumiqaPreferences: not opening %@, which is no web link", url);
         return;
     }
-    id safari = send<id(id)>(named("NSBundle"), SEL_("bundleWithPath:"), jailbreakRootPath(kSafariServicesPath));
-    send<bool()>(safari, SEL_("load"));
+    id safari = bundleWithPath(jailbreakRootPath(kSafariServicesPath));
+    loadBundle(safari);
     Class controllerClass = named("SFSafariViewController");
     // Without the in-app web view the link opens outside the Settings app, and says so once: a
     // link that does nothing when tapped would look broken.
@@ -192,7 +194,7 @@ void askForReport(id self, IssueKind kind)
     addAction(alert, alertActionWithTitle(NSStr("Cancel"), kCancelActionStyle, nullptr));
     const Weak<Object> page(self);
     // The alert is gone by the time its action runs; its field is kept for the action.
-    const Ref<Object> field(send<id()>(textFieldsOf(alert), SEL_("firstObject")));
+    const Ref<Object> field(firstObjectOf(textFieldsOf(alert)));
     addAction(
         alert, alertActionWithTitle(NSStr("Continue"), kDefaultActionStyle, makeObjectBlock([page, field, kind](id) {
             id link = NSStr(issueReportLink(kind, NSStringView(labelTextOf(field)), currentDeviceFacts()));
@@ -232,10 +234,8 @@ id viewForFooter(id self, SEL, id, long section)
 
     id text = NSStr(kAppeal);
     id attributes = NSMutableDictionaryNew();
-    send<void(id, id)>(
-        attributes, SEL_("setObject:forKey:"), color("secondaryLabelColor"), NSForegroundColorAttributeName());
-    send<void(id, id)>(
-        attributes, SEL_("setObject:forKey:"), systemFontOfSize(12.0, UIFontWeightRegular), NSFontAttributeName());
+    setObjectForKey(attributes, color("secondaryLabelColor"), NSForegroundColorAttributeName());
+    setObjectForKey(attributes, systemFontOfSize(12.0, UIFontWeightRegular), NSFontAttributeName());
     Ref<Object> title = adopt(send<id()>(NSAttributedStringMake(text, attributes), SEL_("mutableCopy")));
     send<void(id, id, NSRange)>(title, SEL_("addAttribute:value:range:"), NSForegroundColorAttributeName(),
         paneAccentColor(), send<NSRange(id)>(text, SEL_("rangeOfString:"), NSStr("supporting")));

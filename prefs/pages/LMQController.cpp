@@ -6,6 +6,7 @@
 #include "prefs/pages/PaneSettings.h"
 
 #include "platform/foundation/Block.h"
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSDictionary.h"
@@ -74,16 +75,16 @@ void viewWillAppear(id self, SEL cmd, bool animated)
 id specifiers(id self, SEL)
 {
     id list = object_getIvar(self, class_getInstanceVariable(object_getClass(self), "_specifiers"));
-    const long long count = send<long long()>(list, SEL_("count"));
+    const long long count = countOf(list);
     for (long long index = 0; index < count; ++index) {
-        id specifier = send<id(long long)>(list, SEL_("objectAtIndex:"), index);
+        id specifier = objectAtIndex(list, index);
         id symbol = specifierProperty(specifier, "iconImageSystem");
         if (!isNSDictionary(symbol))
             continue;
         id configuration = send<id(double, long, long)>(
             named("UIImageSymbolConfiguration"), SEL_("configurationWithPointSize:weight:scale:"), 18.0, 6L, 2L);
         id image = send<id(id, id)>(named("UIImage"), SEL_("systemImageNamed:withConfiguration:"),
-            send<id(id)>(symbol, SEL_("objectForKey:"), NSStr("name")), configuration);
+            objectForKey(symbol, NSStr("name")), configuration);
         if (image)
             setPropertyForKey(specifier, send<id(id)>(image, SEL_("imageWithTintColor:"), color("systemGreenColor")),
                 NSStr("iconImage"));
@@ -132,7 +133,7 @@ id defaultValueOf(id specifier)
     id colour = NSMutableDictionaryNew();
     for (const auto& [component, value] : std::array<std::pair<const char*, double>, 4> {
              { { "red", 1.0 }, { "green", 1.0 }, { "blue", 1.0 }, { "alpha", 0.25 } } })
-        send<void(id, id)>(colour, SEL_("setObject:forKey:"), NSNumberWithDouble(value), NSStr(component));
+        setObjectForKey(colour, NSNumberWithDouble(value), NSStr(component));
     return colour;
 }
 

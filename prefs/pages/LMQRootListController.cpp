@@ -7,6 +7,8 @@
 #include "prefs/pages/RelaunchRequest.h"
 #include "prefs/pages/ResetAlert.h"
 
+#include "platform/foundation/CollectionMessages.h"
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
@@ -59,7 +61,7 @@ void activate(const std::vector<id>& constraints)
 {
     id list = NSMutableArrayNew();
     for (id constraint : constraints)
-        send<void(id)>(list, SEL_("addObject:"), constraint);
+        addObject(list, constraint);
     activateConstraints(list);
 }
 void noAutoresizing(id view) { setTranslatesAutoresizingMaskIntoConstraints(view, false); }
@@ -67,7 +69,7 @@ void setLargeTitleAlways(id self)
 {
     send<void(long)>(navigationItemOf(self), SEL_("setLargeTitleDisplayMode:"), kLargeTitleAlways);
 }
-id paneBundle() { return send<id(id)>(named("NSBundle"), SEL_("bundleWithPath:"), jailbreakRootPath(kBundlePath)); }
+id paneBundle() { return bundleWithPath(jailbreakRootPath(kBundlePath)); }
 double screenWidth() { return boundsOf(mainScreen()).size.width; }
 id enableSwitch(id self) { return send<id()>(self, SEL_("enableSwitch")); }
 
@@ -221,8 +223,7 @@ id viewForFooter(id self, SEL, id, long section)
 
     id info = send<id()>(
         send<id(Class)>(named("NSBundle"), SEL_("bundleForClass:"), object_getClass(self)), SEL_("infoDictionary"));
-    id version = NSStringWithFormat(
-        "v%@ %s", send<id(id)>(info, SEL_("objectForKey:"), NSStr("CFBundleVersion")), kMakerLabel);
+    id version = NSStringWithFormat("v%@ %s", objectForKey(info, NSStr("CFBundleVersion")), kMakerLabel);
     id name = NSStr("Lumiqa");
     id text = NSStringWithFormat("%@\n%@", name, version);
     Ref<Object> styled = adopt(send<id()>(NSAttributedStringMake(text), SEL_("mutableCopy")));

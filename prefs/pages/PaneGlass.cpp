@@ -1,5 +1,6 @@
 #include "prefs/pages/PaneGlass.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
@@ -29,7 +30,7 @@ void activate(const std::vector<id>& constraints)
 {
     id list = NSMutableArrayNew();
     for (id constraint : constraints)
-        send<void(id)>(list, SEL_("addObject:"), constraint);
+        addObject(list, constraint);
     activateConstraints(list);
 }
 

@@ -3,6 +3,8 @@
 #include "sim/cli/CommandLine.h"
 #include "sim/session/ScriptQuoting.h"
 
+#include "platform/foundation/CollectionMessages.h"
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/DefaultsStore.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSDictionary.h"
@@ -21,8 +23,6 @@
 namespace sim {
 
 namespace {
-
-id standardDefaults() { return send<id()>(NSUserDefaultsClass(), SEL_("standardUserDefaults")); }
 
 id parseBool(const std::string& text)
 {
@@ -104,7 +104,7 @@ id parseWrittenValue(const std::vector<std::string>& words)
                 type = words[i++];
             if (i >= words.size())
                 throw UsageError("-dict entry " + key + " has no value");
-            send<void(id, id)>(dictionary, SEL_("setObject:forKey:"), parseTyped(type, words[i++]), NSStr(key));
+            setObjectForKey(dictionary, parseTyped(type, words[i++]), NSStr(key));
         }
         return dictionary;
     }
@@ -130,7 +130,7 @@ void checkDomain(const std::string& domain)
 
 bool synchronised()
 {
-    if (send<bool()>(standardDefaults(), SEL_("synchronize")))
+    if (synchronize(standardUserDefaults()))
         return true;
     std::fprintf(stderr, "lumiqa-sim: could not write the defaults\n");
     return false;
@@ -143,15 +143,15 @@ int read(const std::vector<std::string>& words)
     checkDomain(words[2]);
     id domain = NSStr(words[2]);
     if (words.size() == 3) {
-        id content = send<id(id)>(standardDefaults(), SEL_("persistentDomainForName:"), domain);
-        if (send<long long()>(content, SEL_("count")) == 0) {
+        id content = send<id(id)>(standardUserDefaults(), SEL_("persistentDomainForName:"), domain);
+        if (countOf(content) == 0) {
             std::fprintf(stderr, "Domain %s does not exist\n", words[2].c_str());
             return 1;
         }
         std::printf("%s\n", NSFormat("%@", content).c_str());
         return 0;
     }
-    id value = send<id(id, id)>(standardDefaults(), SEL_("objectForKey:inDomain:"), NSStr(words[3]), domain);
+    id value = objectForKeyInDomain(standardUserDefaults(), NSStr(words[3]), domain);
     if (!value) {
         std::fprintf(
             stderr, "The domain/default pair of (%s, %s) does not exist\n", words[2].c_str(), words[3].c_str());
@@ -168,8 +168,7 @@ int write(const std::vector<std::string>& words)
     checkDomain(words[2]);
     checkedText(words[3], "the key");
     id value = parseWrittenValue({ words.begin() + 4, words.end() });
-    send<void(id, id, id)>(
-        standardDefaults(), SEL_("setObject:forKey:inDomain:"), value, NSStr(words[3]), NSStr(words[2]));
+    setObjectForKeyInDomain(standardUserDefaults(), value, NSStr(words[3]), NSStr(words[2]));
     return synchronised() ? 0 : 1;
 }
 
@@ -180,20 +179,20 @@ int remove(const std::vector<std::string>& words)
     checkDomain(words[2]);
     id domain = NSStr(words[2]);
     if (words.size() == 3) {
-        id content = send<id(id)>(standardDefaults(), SEL_("persistentDomainForName:"), domain);
-        if (send<long long()>(content, SEL_("count")) == 0) {
+        id content = send<id(id)>(standardUserDefaults(), SEL_("persistentDomainForName:"), domain);
+        if (countOf(content) == 0) {
             std::fprintf(stderr, "Domain (%s) not found.\n", words[2].c_str());
             return 1;
         }
-        send<void(id)>(standardDefaults(), SEL_("removePersistentDomainForName:"), domain);
+        removePersistentDomainForName(standardUserDefaults(), domain);
         return 0;
     }
     id key = NSStr(words[3]);
-    if (!send<id(id, id)>(standardDefaults(), SEL_("objectForKey:inDomain:"), key, domain)) {
+    if (!objectForKeyInDomain(standardUserDefaults(), key, domain)) {
         std::fprintf(stderr, "Domain (%s) not found.\nDefaults have not been changed.\n", words[2].c_str());
         return 1;
     }
-    send<void(id, id)>(standardDefaults(), SEL_("removeObjectForKey:inDomain:"), key, domain);
+    send<void(id, id)>(standardUserDefaults(), SEL_("removeObjectForKey:inDomain:"), key, domain);
     return synchronised() ? 0 : 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "sim/tree/ObjectReads.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/CGColor.h"
@@ -53,9 +54,9 @@ nlohmann::json valueJson(id value)
 {
     if (isNSNumber(value)) {
         switch (NSNumberKindOf(value)) {
-        case NSNumberKind::Boolean: return send<bool()>(value, SEL_("boolValue"));
-        case NSNumberKind::Integer: return send<long long()>(value, SEL_("longLongValue"));
-        case NSNumberKind::Real: return send<double()>(value, SEL_("doubleValue"));
+        case NSNumberKind::Boolean: return boolValueOf(value);
+        case NSNumberKind::Integer: return longLongValueOf(value);
+        case NSNumberKind::Real: return doubleValueOf(value);
         }
     }
     if (isNSString(value))

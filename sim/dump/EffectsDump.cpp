@@ -1,5 +1,6 @@
 #include "sim/dump/EffectsDump.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Effects.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSData.h"
@@ -18,14 +19,14 @@ namespace {
 nlohmann::json numberJson(id number)
 {
     switch (NSNumberKindOf(number)) {
-    case NSNumberKind::Boolean: return send<bool()>(number, SEL_("boolValue"));
-    case NSNumberKind::Real: return send<double()>(number, SEL_("doubleValue"));
+    case NSNumberKind::Boolean: return boolValueOf(number);
+    case NSNumberKind::Real: return doubleValueOf(number);
     case NSNumberKind::Integer: break;
     }
     // Above the signed range an integer is unsigned, and shows as it is.
     if (std::string_view(send<const char*()>(number, SEL_("objCType"))) == "Q")
         return send<unsigned long long()>(number, SEL_("unsignedLongLongValue"));
-    return send<long long()>(number, SEL_("longLongValue"));
+    return longLongValueOf(number);
 }
 
 // A value made from a property list by the platform's own converter, which tells a negative
@@ -42,8 +43,8 @@ nlohmann::json objectJson(id object)
         return send<double()>(object, SEL_("timeIntervalSinceReferenceDate"));
     if (isNSArray(object)) {
         nlohmann::json items = nlohmann::json::array();
-        for (long long i = 0, n = send<long long()>(object, SEL_("count")); i < n; ++i)
-            items.push_back(objectJson(send<id(long long)>(object, SEL_("objectAtIndex:"), i)));
+        for (long long i = 0, n = countOf(object); i < n; ++i)
+            items.push_back(objectJson(objectAtIndex(object, i)));
         return items;
     }
     if (isNSDictionary(object)) {

@@ -1,5 +1,6 @@
 #include "sim/dump/LayerDump.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/toolkit/LayerMessages.h"
 #include "platform/toolkit/ViewMessages.h"
@@ -76,7 +77,7 @@ void LayerDump::addGradient(nlohmann::json& out, id layer)
         colours.push_back(colourJson(colour));
     nlohmann::json locations = nlohmann::json::array();
     for (id location : NSArrayObjects(locationsOf(layer)))
-        locations.push_back(send<double()>(location, SEL_("doubleValue")));
+        locations.push_back(doubleValueOf(location));
     out["colors"] = std::move(colours);
     out["locations"] = std::move(locations);
     out["startPoint"] = pointJson(startPointOf(layer));

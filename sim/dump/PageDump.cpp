@@ -4,6 +4,7 @@
 #include "sim/dump/DumpValues.h"
 #include "sim/tree/ObjectReads.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSString.h"
@@ -55,7 +56,7 @@ nlohmann::json specifierJson(id cell)
         return nullptr;
     id properties = respondsTo(specifier, SEL_("properties")) ? send<id()>(specifier, SEL_("properties")) : nullptr;
     auto property = [properties](const char* key) {
-        id value = send<id(id)>(properties, SEL_("objectForKey:"), NSStr(key));
+        id value = objectForKey(properties, NSStr(key));
         return value ? valueJson(value) : nlohmann::json(nullptr);
     };
     return {

@@ -5,6 +5,7 @@
 #include "sim/render/GradientRamp.h"
 #include "sim/render/LayerStyle.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/LayerMessages.h"
@@ -23,7 +24,7 @@ std::vector<GradientStop> stopsOf(id gradientLayer)
         stops.push_back({ 0, colourOf(colour).value_or(Rgba { 0, 0, 0, 0 }) });
     const std::vector<id> locations = NSArrayObjects(locationsOf(gradientLayer));
     for (size_t i = 0; i < stops.size(); ++i) {
-        stops[i].offset = locations.size() == stops.size() ? send<double()>(locations[i], SEL_("doubleValue"))
+        stops[i].offset = locations.size() == stops.size() ? doubleValueOf(locations[i])
             : stops.size() > 1 ? static_cast<double>(i) / static_cast<double>(stops.size() - 1)
                                : 0.0;
     }

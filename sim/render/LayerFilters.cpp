@@ -4,6 +4,7 @@
 #include "sim/render/GaussianBlur.h"
 #include "sim/tree/ObjectReads.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/LayerMessages.h"
@@ -58,7 +59,7 @@ double parameter(id filter, const char* key, double fallback)
     id value = send<id(id)>(filter, SEL_("valueForKey:"), NSStr(key));
     if (!respondsTo(value, SEL_("doubleValue")))
         return fallback;
-    const double number = send<double()>(value, SEL_("doubleValue"));
+    const double number = doubleValueOf(value);
     return std::isfinite(number) ? number : fallback;
 }
 

@@ -3,6 +3,8 @@
 // ratio is taken on the read the tweak makes (NSUserDefaults objectForKey:inDomain:); the
 // store's own read is shown beside it. Before timing, a write from another process must be
 // seen at the next read, so the cheap read is not bought by staleness.
+#include "platform/foundation/CollectionMessages.h"
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/DefaultsStore.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSNumber.h"
@@ -31,20 +33,16 @@ const std::filesystem::path& benchRoot()
     return root.path();
 }
 
-id defaults() { return send<id()>(NSUserDefaultsClass(), SEL_("standardUserDefaults")); }
-
 void writeInThisProcess(const char* key, long long value)
 {
-    send<void(id, id, id)>(
-        defaults(), SEL_("setObject:forKey:inDomain:"), NSNumberWithLongLong(value), NSStr(key), NSStr(kDomain));
-    send<bool()>(defaults(), SEL_("synchronize"));
+    setObjectForKeyInDomain(standardUserDefaults(), NSNumberWithLongLong(value), NSStr(key), NSStr(kDomain));
+    synchronize(standardUserDefaults());
 }
 
 long long readNow(const char* key)
 {
     AutoreleasePool pool;
-    return send<long long()>(send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), NSStr(key), NSStr(kDomain)),
-        SEL_("longLongValue"));
+    return longLongValueOf(objectForKeyInDomain(standardUserDefaults(), NSStr(key), NSStr(kDomain)));
 }
 
 // A child process writes `value`; true when this process's next read sees it.
@@ -75,10 +73,10 @@ void BM_DefaultsPresentKeyRead(benchmark::State& state)
     }
     id key = NSStrRef("cornerRadius").leak();
     id domain = NSStrRef(kDomain).leak();
-    id receiver = defaults();
+    id receiver = standardUserDefaults();
     for (auto _ : state) {
         AutoreleasePool pool;
-        id value = send<id(id, id)>(receiver, SEL_("objectForKey:inDomain:"), key, domain);
+        id value = objectForKeyInDomain(receiver, key, domain);
         benchmark::DoNotOptimize(value);
     }
     objc_release(key);

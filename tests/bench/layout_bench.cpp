@@ -21,6 +21,7 @@
 
 #include "hosts/HostApps.h"
 
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSBundle.h"
@@ -104,11 +105,10 @@ void bootHost(Tweak tweak)
     }
     {
         AutoreleasePool pool;
-        id defaults = send<id()>(NSUserDefaultsClass(), SEL_("standardUserDefaults"));
+        id defaults = standardUserDefaults();
         for (const char* key : kSwitches)
-            send<void(id, id, id)>(
-                defaults, SEL_("setObject:forKey:inDomain:"), NSNumberWithBool(true), NSStr(key), NSStr(kDomain));
-        if (!send<bool()>(defaults, SEL_("synchronize")))
+            setObjectForKeyInDomain(defaults, NSNumberWithBool(true), NSStr(key), NSStr(kDomain));
+        if (!synchronize(defaults))
             throw std::runtime_error("the tweak's settings could not be written");
     }
     // Kept to the child's end: the process's state lives as long as the child does.

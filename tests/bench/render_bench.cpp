@@ -21,6 +21,7 @@
 #include "tests/bench/RatioReporter.h"
 #include "tests/support/ScratchFolder.h"
 
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
@@ -96,12 +97,11 @@ HomeScreen& homeScreen()
         device::setRoot(home->root);
         {
             AutoreleasePool pool;
-            id defaults = send<id()>(NSUserDefaultsClass(), SEL_("standardUserDefaults"));
+            id defaults = standardUserDefaults();
             for (const char* key : { "enabled", "iconEffects", "widgetEffects", "dockEffects", "notificationEffects",
                      "quickActionEffects", "libraryEffects", "folderEffects", "spotlightEffects", "menuEffects" })
-                send<void(id, id, id)>(defaults, SEL_("setObject:forKey:inDomain:"), NSNumberWithBool(true), NSStr(key),
-                    NSStr("com.dravik.lumiqa"));
-            send<bool()>(defaults, SEL_("synchronize"));
+                setObjectForKeyInDomain(defaults, NSNumberWithBool(true), NSStr(key), NSStr("com.dravik.lumiqa"));
+            synchronize(defaults);
         }
         home->process = std::make_unique<sim::HostProcess>(home->root, "com.apple.springboard");
         home->process->boot();

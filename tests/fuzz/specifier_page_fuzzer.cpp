@@ -5,6 +5,8 @@
 // setTitle: would replace what it shows), or leave the page other than it was.
 #include "tests/fuzz/FuzzFiles.h"
 
+#include "platform/foundation/CollectionMessages.h"
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSIndexPath.h"
@@ -30,7 +32,7 @@ long& actionsSent()
 void ownAction(id, SEL) { ++actionsSent(); }
 void ownActionWithRow(id, SEL, id) { ++actionsSent(); }
 long notAnAction(id, SEL) { return 0; }
-id pageBundle(id, SEL) { return send<id(id)>(objc_getClass("NSBundle"), SEL_("bundleWithPath:"), NSStr(kBundle)); }
+id pageBundle(id, SEL) { return bundleWithPath(NSStr(kBundle)); }
 
 // The page class, as a pane defines one: over a base class of the pane's own, each with actions
 // a plist may name, and one method that is no action.
@@ -98,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const long before = actionsSent();
     useEveryRow(page, table);
-    fuzz::check(actionsSent() - before <= send<long long()>(list, SEL_("count")), "more actions than rows");
+    fuzz::check(actionsSent() - before <= countOf(list), "more actions than rows");
     fuzz::check(viewOf(page) == table, "the page's view was replaced");
     fuzz::check(NSStringView(titleOf(page)) == "Fuzz", "the page's title was replaced");
     fuzz::check(specifiersOf(page) == list, "the page's rows were replaced");

@@ -3,6 +3,8 @@
 // reset of every setting.
 #include "tests/prefs/fixtures/PanePagesTest.h"
 
+#include "platform/foundation/CollectionMessages.h"
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/services/UIPasteboard.h"
@@ -38,8 +40,8 @@ std::vector<std::string> titlesOf(id menu)
 {
     std::vector<std::string> titles;
     id children = send<id()>(menu, SEL_("children"));
-    for (long long index = 0; index < send<long long()>(children, SEL_("count")); ++index)
-        titles.emplace_back(NSStringView(titleOf(send<id(long long)>(children, SEL_("objectAtIndex:"), index))));
+    for (long long index = 0; index < countOf(children); ++index)
+        titles.emplace_back(NSStringView(titleOf(objectAtIndex(children, index))));
     return titles;
 }
 
@@ -99,7 +101,7 @@ TEST_F(AboutPage, BugReportKeepsTheFormatsFieldsWhateverTheTitle)
     id alert = presented();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(NSStringView(send<id()>(alert, SEL_("message"))), "Please enter a title for new bug report");
-    id field = send<id()>(textFieldsOf(alert), SEL_("firstObject"));
+    id field = firstObjectOf(textFieldsOf(alert));
     EXPECT_EQ(NSStringView(placeholderOf(field)), "Enter bug report title");
     setText(field, NSStr("Dock flickers&labels=x #2"));
     ASSERT_TRUE(tapAlertButton("Continue"));
@@ -167,9 +169,8 @@ TEST_F(AboutPage, WithoutSafariLinksOpenThroughTheApplication)
 
 TEST_F(AboutPage, WithSafariLinksOpenInAppTinted)
 {
-    id safari = send<id(id)>(
-        NSBundleClass(), SEL_("bundleWithPath:"), NSStr("/System/Library/Frameworks/SafariServices.framework"));
-    ASSERT_TRUE(send<bool()>(safari, SEL_("load")));
+    id safari = bundleWithPath(NSStr("/System/Library/Frameworks/SafariServices.framework"));
+    ASSERT_TRUE(loadBundle(safari));
     id page = show(newPage("LMQAboutController"));
     send<void()>(page, SEL_("support"));
     device::RunLoop::main().runUntilIdle();

@@ -5,6 +5,7 @@
 #include "tests/support/ColourComponents.h"
 #include "tests/support/LumiqaCellPage.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/preferences/SpecifierMessages.h"
@@ -164,7 +165,7 @@ TEST_F(Cells, TheSwitchRowShowsTheStoredStateAndATapStoresTheNewOneWithTheSound)
     ASSERT_TRUE(tapAcross(send<id()>(toggle, SEL_("switchThumb")), 0.5));
     run(0.5);
     EXPECT_FALSE(isOn(toggle));
-    EXPECT_FALSE(send<bool()>(stored("iconEffects"), SEL_("boolValue")));
+    EXPECT_FALSE(boolValueOf(stored("iconEffects")));
     const std::vector<std::string> kinds = effectKinds();
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "sound"), 1);
     EXPECT_EQ(device::recordedEffects()[firstEffect(kinds, "sound")].fields != nullptr, true);
@@ -200,7 +201,7 @@ TEST_F(Cells, TheSwitchSoundIsPlayedForEachFlipByTheUserAndNeverForADragThatFlip
         device::simulateTouch(thumb, CGPointMake(frame.size.width / 2 + 10, y + 60), device::TouchPhase::Ended));
     run(0.5);
     EXPECT_EQ(sounds(), 1);
-    EXPECT_TRUE(send<bool()>(stored("iconEffects"), SEL_("boolValue")));
+    EXPECT_TRUE(boolValueOf(stored("iconEffects")));
 }
 
 // ---- Plain row ---------------------------------------------------------------------------
@@ -271,7 +272,7 @@ TEST_F(Cells, TheStepperTakesItsRowsRangeBeforeItShowsTheStoredValue)
     }
     EXPECT_EQ(valueOf(stepper), 35);
     EXPECT_EQ(title(cell), "Icon Radius: 35");
-    EXPECT_EQ(send<double()>(stored("iconRadius"), SEL_("doubleValue")), 35);
+    EXPECT_EQ(doubleValueOf(stored("iconRadius")), 35);
 }
 
 TEST_F(Cells, AStepperPressStoresTheNewValueThenPostsTheNotificationAndRetitles)
@@ -280,7 +281,7 @@ TEST_F(Cells, AStepperPressStoresTheNewValueThenPostsTheNotificationAndRetitles)
     id cell = cellAt(showPage({ stepperRow("Icon Radius", "iconRadius", "iconRadius", 0, 40, 13) }), 0);
     device::clearEffectsForTesting();
     ASSERT_TRUE(tapAcross(control(cell), 0.75));
-    EXPECT_EQ(send<double()>(stored("iconRadius"), SEL_("doubleValue")), 14);
+    EXPECT_EQ(doubleValueOf(stored("iconRadius")), 14);
     EXPECT_EQ(title(cell), "Icon Radius: 14");
     const std::vector<std::string> kinds = effectKinds();
     ASSERT_GE(firstEffect(kinds, "notifyPost"), 0);
@@ -302,7 +303,7 @@ id colourDictionary(std::initializer_list<std::pair<const char*, double>> compon
 {
     id dictionary = NSMutableDictionaryNew();
     for (auto [key, value] : components)
-        send<void(id, id)>(dictionary, SEL_("setObject:forKey:"), NSNumberWithDouble(value), NSStr(key));
+        setObjectForKey(dictionary, NSNumberWithDouble(value), NSStr(key));
     return dictionary;
 }
 
@@ -311,9 +312,9 @@ std::array<double, 4> storedColour(id dictionary)
     std::array<double, 4> rgba {};
     const char* keys[] = { "red", "green", "blue", "alpha" };
     for (size_t i = 0; i < rgba.size(); ++i) {
-        id component = send<id(id)>(dictionary, SEL_("objectForKey:"), NSStr(keys[i]));
+        id component = objectForKey(dictionary, NSStr(keys[i]));
         EXPECT_TRUE(isNSNumber(component)) << keys[i];
-        rgba[i] = send<float()>(component, SEL_("floatValue"));
+        rgba[i] = floatValueOf(component);
     }
     return rgba;
 }

@@ -2,6 +2,7 @@
 // opens and shows every row, each row showing what it makes of the value.
 #include "tests/prefs/fixtures/PanePagesTest.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/preferences/PSSpecifier.h"
@@ -33,19 +34,16 @@ id dictionary(std::initializer_list<std::pair<const char*, id>> entries)
 {
     id made = NSMutableDictionaryNew();
     for (auto [key, value] : entries)
-        send<void(id, id)>(made, SEL_("setObject:forKey:"), value, NSStr(key));
+        setObjectForKey(made, value, NSStr(key));
     return made;
 }
 id real(double value) { return NSNumberWithDouble(value); }
 
 id property(id specifier, const char* key)
 {
-    return send<id(id)>(send<id()>(specifier, SEL_("properties")), SEL_("objectForKey:"), NSStr(key));
+    return objectForKey(send<id()>(specifier, SEL_("properties")), NSStr(key));
 }
-double realProperty(id specifier, const char* key)
-{
-    return send<double()>(property(specifier, key), SEL_("doubleValue"));
-}
+double realProperty(id specifier, const char* key) { return doubleValueOf(property(specifier, key)); }
 
 // What a row shows: a switch "on" or "off", a colour its swatch, any other row its title. A
 // stepper row's stepper is checked to hold a value within the row's range.

@@ -2,6 +2,7 @@
 // reset of every setting, and its glass (one per row, one top band per page).
 #include "tests/prefs/fixtures/PanePagesTest.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/toolkit/ControlMessages.h"
 #include "platform/toolkit/ControllerMessages.h"
@@ -56,7 +57,7 @@ TEST_F(RootPage, MasterSwitchOnAnEmptyDomainEnablesAndRelaunchesOnce)
     const double tapped = device::clockNow();
     ASSERT_TRUE(tapMiddle(master));
 
-    EXPECT_TRUE(send<bool()>(stored("enabled"), SEL_("boolValue")));
+    EXPECT_TRUE(boolValueOf(stored("enabled")));
     const std::vector<device::Effect> sounds = effectsOf("sound");
     ASSERT_EQ(sounds.size(), 1U);
     uint64_t sound = 0;
@@ -84,7 +85,7 @@ TEST_F(RootPage, TwoQuickTapsScheduleOneRelaunch)
     ASSERT_TRUE(tapMiddle(master));
     runFor(5);
     EXPECT_EQ(m_relaunches.size(), 1U);
-    EXPECT_FALSE(send<bool()>(stored("enabled"), SEL_("boolValue"))) << "the second tap turned it back off";
+    EXPECT_FALSE(boolValueOf(stored("enabled"))) << "the second tap turned it back off";
 }
 
 TEST_F(RootPage, MasterSwitchShowsTheStoredEnabled)
@@ -102,8 +103,8 @@ TEST_F(RootPage, RespringButtonRelaunchesAfterThreeQuarters)
 {
     id page = showRoot();
     id items = send<id()>(navigationItemOf(page), SEL_("rightBarButtonItems"));
-    ASSERT_EQ(send<long long()>(items, SEL_("count")), 1);
-    id button = send<id()>(send<id()>(items, SEL_("firstObject")), SEL_("customView"));
+    ASSERT_EQ(countOf(items), 1);
+    id button = send<id()>(firstObjectOf(items), SEL_("customView"));
     const double tapped = device::clockNow();
     sendActionsForControlEvents(button, 1UL << 6);
     runFor(2);
@@ -145,7 +146,7 @@ TEST_F(RootPage, EachRowHasOneGlassShapedForItsPlaceAndOneTopBand)
         for (long row = 0; row < rows; ++row) {
             id cell = cellAt(page, section, row);
             ASSERT_EQ(directMaterials(cell, "modules"), 1) << section << "/" << row;
-            id glass = send<id(long long)>(send<id()>(cell, SEL_("subviews")), SEL_("objectAtIndex:"), 0LL);
+            id glass = objectAtIndex(send<id()>(cell, SEL_("subviews")), 0LL);
             id layer = layerOf(glass);
             const unsigned long expected = rows == 1 ? 15 : (row == 0 ? 3 : 12);
             EXPECT_EQ(maskedCornersOf(layer), expected) << section << "/" << row;

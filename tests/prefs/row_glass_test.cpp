@@ -4,6 +4,7 @@
 
 #include "prefs/controls/RowGlass.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/materials/MaterialMessages.h"
 #include "platform/toolkit/ConstraintMessages.h"
@@ -24,9 +25,9 @@ Glasses glassesOf(id cell)
 {
     Glasses found;
     id subviews = send<id()>(cell, SEL_("subviews"));
-    const long long count = send<long long()>(subviews, SEL_("count"));
+    const long long count = countOf(subviews);
     for (long long i = 0; i < count; ++i) {
-        id view = send<id(long long)>(subviews, SEL_("objectAtIndex:"), i);
+        id view = objectAtIndex(subviews, i);
         if (!object_isKindOfClass(view, objc_getClass("MTMaterialView")))
             continue;
         if (found.count++ == 0) {

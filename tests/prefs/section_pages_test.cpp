@@ -3,6 +3,7 @@
 #include "tests/prefs/fixtures/PanePagesTest.h"
 
 #include "platform/foundation/Block.h"
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/toolkit/ControllerMessages.h"
@@ -60,7 +61,7 @@ std::vector<std::string> effectLines()
 bool runSwipeAction(id page, const char* edge, long section, long row)
 {
     id configuration = send<id(id, id)>(page, sel(edge), PanePagesTest::tableOf(page), NSIndexPathMake(row, section));
-    id action = send<id()>(send<id()>(configuration, SEL_("actions")), SEL_("firstObject"));
+    id action = firstObjectOf(send<id()>(configuration, SEL_("actions")));
     if (!action)
         return false;
     bool completed = false;
@@ -83,7 +84,7 @@ TEST_F(SectionPages, EachPageShowsItsListUnderItsName)
         EXPECT_EQ(NSStringView(titleOf(page)), "");
         id header = send<id()>(page, SEL_("headerView"));
         EXPECT_EQ(send<id()>(tableOf(page), SEL_("tableHeaderView")), header);
-        id label = send<id(long long)>(send<id()>(header, SEL_("subviews")), SEL_("objectAtIndex:"), 0LL);
+        id label = objectAtIndex(send<id()>(header, SEL_("subviews")), 0LL);
         EXPECT_EQ(NSStringView(labelTextOf(label)), expected.pageName);
         EXPECT_EQ(send<double(id, long)>(page, SEL_("tableView:heightForHeaderInSection:"), tableOf(page), 0), 40);
         EXPECT_EQ(directMaterials(viewOf(page), "overlayFeatherBlur"), 1);
@@ -111,7 +112,7 @@ TEST_F(SectionPages, SwitchRowWritesAndTellsTheTweak)
     ASSERT_STREQ(object_getClassName(cell), "LMQSwitchCell");
     ASSERT_TRUE(tapMiddle(send<id()>(cell, SEL_("control"))));
     runFor(1);
-    EXPECT_TRUE(send<bool()>(stored("iconEffects"), SEL_("boolValue")));
+    EXPECT_TRUE(boolValueOf(stored("iconEffects")));
     EXPECT_THAT(effectLines(),
         testing::IsSupersetOf({ "defaultsWrite iconEffects", "notifyPost com.dravik.lumiqa/preferences.changed" }));
 }
@@ -125,13 +126,13 @@ TEST_F(SectionPages, SwipeResetWritesTheDefaultThenNotifies)
         id configuration = send<id(id, id)>(page, sel(edge), tableOf(page), NSIndexPathMake(0, 1));
         EXPECT_FALSE(send<bool()>(configuration, SEL_("performsFirstActionWithFullSwipe")));
         id actions = send<id()>(configuration, SEL_("actions"));
-        ASSERT_EQ(send<long long()>(actions, SEL_("count")), 1);
-        id action = send<id()>(actions, SEL_("firstObject"));
+        ASSERT_EQ(countOf(actions), 1);
+        id action = firstObjectOf(actions);
         EXPECT_EQ(titleOf(action), nullptr);
         EXPECT_NE(imageOf(action), nullptr) << "arrow.clockwise";
     }
     ASSERT_TRUE(runSwipeAction(page, kTrailing, 1, 0));
-    EXPECT_EQ(send<long long()>(stored("iconRadius"), SEL_("longLongValue")), 22);
+    EXPECT_EQ(longLongValueOf(stored("iconRadius")), 22);
     EXPECT_THAT(
         effectLines(), ElementsAre("defaultsWrite iconRadius", "notifyPost com.dravik.lumiqa/preferences.changed"));
 }
@@ -145,10 +146,10 @@ TEST_F(SectionPages, SwipedRowShowsOneActionThatPutsItBack)
     const std::vector<id> buttons = viewsUnder(
         cellAt(page, 0, 2), [](id view) { return object_isKindOfClass(view, UISwipeActionButtonClass()); });
     ASSERT_EQ(buttons.size(), 1U);
-    EXPECT_TRUE(send<bool()>(stored("dockEffects"), SEL_("boolValue"))) << "only a tap resets";
+    EXPECT_TRUE(boolValueOf(stored("dockEffects"))) << "only a tap resets";
     ASSERT_TRUE(tapMiddle(buttons.front()));
     device::RunLoop::main().runUntilIdle();
-    EXPECT_FALSE(send<bool()>(stored("dockEffects"), SEL_("boolValue")));
+    EXPECT_FALSE(boolValueOf(stored("dockEffects")));
     EXPECT_NE(stored("dockEffects"), nullptr) << "the default is written, not removed";
 }
 
@@ -159,9 +160,7 @@ TEST_F(SectionPages, SwipeResetOfARowWithoutACellWritesTheDefaultColour)
     id colour = stored("shadowColor");
     ASSERT_TRUE(isNSDictionary(colour));
     for (auto [component, value] : { std::pair { "red", 1.0 }, { "green", 1.0 }, { "blue", 1.0 }, { "alpha", 0.25 } })
-        EXPECT_DOUBLE_EQ(
-            send<double()>(send<id(id)>(colour, SEL_("objectForKey:"), NSStr(component)), SEL_("doubleValue")), value)
-            << component;
+        EXPECT_DOUBLE_EQ(doubleValueOf(objectForKey(colour, NSStr(component))), value) << component;
 }
 
 TEST_F(SectionPages, RowsWithoutAKeyOfferNoAction)
@@ -181,7 +180,7 @@ TEST_F(SectionPages, ReusedCellsKeepOneGlass)
         for (long row = 0; row < rows[section]; ++row) {
             id cell = cellAt(page, section, row);
             EXPECT_EQ(directMaterials(cell, "modules"), 1) << section << "/" << row;
-            id glass = send<id(long long)>(send<id()>(cell, SEL_("subviews")), SEL_("objectAtIndex:"), 0LL);
+            id glass = objectAtIndex(send<id()>(cell, SEL_("subviews")), 0LL);
             const double radius = cornerRadiusOf(layerOf(glass));
             const bool middle = section == 1 && row == 1;
             EXPECT_EQ(radius, middle ? 0 : 12) << section << "/" << row;

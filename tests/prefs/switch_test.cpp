@@ -5,6 +5,7 @@
 #include "tests/support/LumiqaPaneTest.h"
 
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/runtime/ClassTable.h"
@@ -84,7 +85,7 @@ protected:
     static bool gradientHidden(id control)
     {
         id layers = send<id()>(layerOf(thumb(control)), SEL_("sublayers"));
-        return isHidden(send<id()>(layers, SEL_("lastObject")));
+        return isHidden(lastObjectOf(layers));
     }
     static void run(double seconds) { RunLoop::main().runFor(seconds); }
 

@@ -3,6 +3,7 @@
 // layers, all through messages as the tweak and the renderer see them.
 #include "tests/support/ViewProbes.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MaterialMessages.h"
@@ -51,8 +52,8 @@ inline long sublayersNamed(id layer, const char* name)
 {
     long n = 0;
     id sublayers = send<id()>(layer, SEL_("sublayers"));
-    for (long long i = 0, count = send<long long()>(sublayers, SEL_("count")); i < count; ++i)
-        n += NSStringView(send<id()>(send<id(long long)>(sublayers, SEL_("objectAtIndex:"), i), SEL_("name"))) == name;
+    for (long long i = 0, count = countOf(sublayers); i < count; ++i)
+        n += NSStringView(send<id()>(objectAtIndex(sublayers, i), SEL_("name"))) == name;
     return n;
 }
 

@@ -5,6 +5,7 @@
 //
 // The defaults store binds to the device root at its first use, so the whole test binary shares
 // one root; each test starts with the pane's domain empty and the system log clear.
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSString.h"
@@ -26,27 +27,23 @@ protected:
     void SetUp() override
     {
         stagedRoot();
-        ASSERT_TRUE(send<bool()>(paneBundle(), SEL_("load")));
+        ASSERT_TRUE(loadBundle(paneBundle()));
         clearDomain();
         device::clearSystemLogForTesting();
     }
     void TearDown() override { clearDomain(); }
 
-    static id paneBundle() { return send<id(id)>(NSBundleClass(), SEL_("bundleWithPath:"), NSStr(kPaneBundlePath)); }
+    static id paneBundle() { return bundleWithPath(NSStr(kPaneBundlePath)); }
 
-    static id defaults() { return send<id()>(NSUserDefaultsClass(), SEL_("standardUserDefaults")); }
-    static void clearDomain()
-    {
-        send<void(id)>(defaults(), SEL_("removePersistentDomainForName:"), NSStr(kPaneDomain));
-    }
+    static void clearDomain() { removePersistentDomainForName(standardUserDefaults(), NSStr(kPaneDomain)); }
     static id stored(const char* key)
     {
-        return send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), NSStr(key), NSStr(kPaneDomain));
+        return objectForKeyInDomain(standardUserDefaults(), NSStr(key), NSStr(kPaneDomain));
     }
     static void store(const char* key, id value)
     {
-        send<void(id, id, id)>(defaults(), SEL_("setObject:forKey:inDomain:"), value, NSStr(key), NSStr(kPaneDomain));
-        ASSERT_TRUE(send<bool()>(defaults(), SEL_("synchronize")));
+        setObjectForKeyInDomain(standardUserDefaults(), value, NSStr(key), NSStr(kPaneDomain));
+        ASSERT_TRUE(synchronize(standardUserDefaults()));
     }
 
     AutoreleasePool m_pool;

@@ -5,6 +5,8 @@
 //
 // The defaults store binds to the device root at its first use, so the whole test binary shares
 // one root; each test starts with the fixture's domain empty and the system log clear.
+#include "platform/foundation/CollectionMessages.h"
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSBundle.h"
@@ -50,25 +52,20 @@ protected:
         clearDomain();
     }
 
-    static id defaults() { return send<id()>(NSUserDefaultsClass(), SEL_("standardUserDefaults")); }
-    static void clearDomain()
-    {
-        send<void(id)>(defaults(), SEL_("removePersistentDomainForName:"), NSStr(kFixtureDomain));
-    }
+    static void clearDomain() { removePersistentDomainForName(standardUserDefaults(), NSStr(kFixtureDomain)); }
     static id stored(const char* key)
     {
-        return send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), NSStr(key), NSStr(kFixtureDomain));
+        return objectForKeyInDomain(standardUserDefaults(), NSStr(key), NSStr(kFixtureDomain));
     }
     static void store(const char* key, id value)
     {
-        send<void(id, id, id)>(
-            defaults(), SEL_("setObject:forKey:inDomain:"), value, NSStr(key), NSStr(kFixtureDomain));
-        ASSERT_TRUE(send<bool()>(defaults(), SEL_("synchronize")));
+        setObjectForKeyInDomain(standardUserDefaults(), value, NSStr(key), NSStr(kFixtureDomain));
+        ASSERT_TRUE(synchronize(standardUserDefaults()));
     }
 
-    static id paneBundle() { return send<id(id)>(NSBundleClass(), SEL_("bundleWithPath:"), NSStr(kFixturePanePath)); }
+    static id paneBundle() { return bundleWithPath(NSStr(kFixturePanePath)); }
     // The pane's root page class, from the bundle's principal class as the Settings app finds it.
-    static Class rootPageClass() { return send<Class()>(paneBundle(), SEL_("principalClass")); }
+    static Class rootPageClass() { return principalClassOf(paneBundle()); }
     static id newRootPage() { return send<id()>(rootPageClass(), SEL_("new"))->autorelease(); }
 
     // A navigation controller over a new root page, shown in a window; the page's table laid out.
@@ -144,7 +141,7 @@ private:
                     for (auto [key, setter] : { std::pair { "max", "setMaximumValue:" }, { "min", "setMinimumValue:" },
                              { "step", "setStepValue:" } })
                         send<void(double)>(stepper, sel(setter),
-                            send<double()>(propertyForKey(specifier, NSStr(key)), SEL_("doubleValue")));
+                            doubleValueOf(propertyForKey(specifier, NSStr(key))));
                     sendSuper<void(id)>(objc_getClass("FixtureStepperCell"), self, cmd, specifier);
                 } },
                 { "controlValue",
@@ -153,7 +150,7 @@ private:
                     } },
                 { "setValue:", +[](id self, SEL cmd, id value) {
                     sendSuper<void(id)>(objc_getClass("FixtureStepperCell"), self, cmd, value);
-                    setValue(send<id()>(self, SEL_("control")), send<double()>(value, SEL_("doubleValue")));
+                    setValue(send<id()>(self, SEL_("control")), doubleValueOf(value));
                 } },
             },
         });

@@ -3,6 +3,7 @@
 #include "sim/process/HostProcess.h"
 
 #include "platform/foundation/DarwinNotify.h"
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSNumber.h"
@@ -31,14 +32,12 @@ constexpr const char* kBootSwitches[] = { "enabled", "iconEffects", "widgetEffec
 constexpr int kReloadWaitIterations = 200;
 constexpr double kReloadWaitSeconds = 0.05;
 
-id defaults() { return send<id()>(NSUserDefaultsClass(), SEL_("standardUserDefaults")); }
-
 void store(std::string_view key, id value)
 {
-    send<void(id, id, id)>(defaults(), SEL_("setObject:forKey:inDomain:"), value, NSStr(key), NSStr(kDomain));
+    setObjectForKeyInDomain(standardUserDefaults(), value, NSStr(key), NSStr(kDomain));
 }
 
-bool synchronise() { return send<bool()>(defaults(), SEL_("synchronize")); }
+bool synchronise() { return synchronize(standardUserDefaults()); }
 
 } // namespace
 
@@ -103,7 +102,7 @@ void SpringBoardHost::writeSetting(std::string_view key, id value)
 void SpringBoardHost::restoreBootSettings()
 {
     AutoreleasePool pool;
-    send<void(id)>(defaults(), SEL_("removePersistentDomainForName:"), NSStr(kDomain));
+    removePersistentDomainForName(standardUserDefaults(), NSStr(kDomain));
     for (const char* key : kBootSwitches)
         store(key, NSNumberWithBool(true));
     ASSERT_TRUE(synchronise()) << "the boot settings could not be written";

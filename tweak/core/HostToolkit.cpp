@@ -2,6 +2,7 @@
 
 #include "tweak/core/KeptClass.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/toolkit/ConstraintMessages.h"
 
@@ -13,7 +14,7 @@ void activateConstraints(std::initializer_list<id> constraints)
     id list = NSMutableArrayNew();
     for (id constraint : constraints) {
         if (constraint)
-            send<void(id)>(list, SEL_("addObject:"), constraint);
+            addObject(list, constraint);
     }
     activateConstraints(list);
 }

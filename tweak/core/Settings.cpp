@@ -3,6 +3,8 @@
 #include "tweak/core/KeptClass.h"
 #include "tweak/core/SettingKeys.h"
 
+#include "platform/foundation/CollectionMessages.h"
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
@@ -24,10 +26,10 @@ bool readBool(const char* key, bool fallback)
     if (!isNSNumber(value))
         return fallback;
     if (NSNumberKindOf(value) == NSNumberKind::Real) {
-        const double real = send<double()>(value, SEL_("doubleValue"));
+        const double real = doubleValueOf(value);
         return std::isnan(real) ? fallback : real != 0;
     }
-    return send<long long()>(value, SEL_("longLongValue")) != 0;
+    return longLongValueOf(value) != 0;
 }
 
 // Whole numbers are taken as they are; reals truncate toward zero and saturate at the ends
@@ -38,7 +40,7 @@ int64_t readInteger(const char* key, int64_t fallback)
     if (!isNSNumber(value))
         return fallback;
     if (NSNumberKindOf(value) == NSNumberKind::Real) {
-        const double real = send<double()>(value, SEL_("doubleValue"));
+        const double real = doubleValueOf(value);
         if (std::isnan(real))
             return fallback;
         if (real >= 9223372036854775807.0)
@@ -47,15 +49,15 @@ int64_t readInteger(const char* key, int64_t fallback)
             return std::numeric_limits<int64_t>::min();
         return static_cast<int64_t>(real);
     }
-    return send<long long()>(value, SEL_("longLongValue"));
+    return longLongValueOf(value);
 }
 
 float readComponent(id dictionary, const char* key)
 {
-    id value = send<id(id)>(dictionary, SEL_("objectForKey:"), NSStr(key));
+    id value = objectForKey(dictionary, NSStr(key));
     if (!isNSNumber(value))
         return 0.0f;
-    const float component = send<float()>(value, SEL_("floatValue"));
+    const float component = floatValueOf(value);
     return std::isnan(component) ? 0.0f : component;
 }
 
@@ -65,8 +67,8 @@ id readPreference(const char* key) { return readPreference(NSStr(key)); }
 
 id readPreference(id key)
 {
-    id defaults = send<id()>(userDefaultsClass(), SEL_("standardUserDefaults"));
-    return send<id(id, id)>(defaults, SEL_("objectForKey:inDomain:"), key, CFSTR(kPreferenceDomain));
+    id defaults = standardUserDefaults();
+    return objectForKeyInDomain(defaults, key, CFSTR(kPreferenceDomain));
 }
 
 void loadSettings(CFNotificationCenterRef, void*, CFStringRef, const void*, CFDictionaryRef)

@@ -3,6 +3,7 @@
 #include "tweak/core/KeptClass.h"
 #include "tweak/effects/MaterialRetune.h"
 
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MaterialMessages.h"
 #include "platform/runtime/Send.h"
@@ -41,7 +42,7 @@ id makeNamedMaterialView(const char* recipeName)
     Class cls = materialViewClass();
     if (!cls)
         return nullptr;
-    id bundle = send<id(id)>(objc_getClass("NSBundle"), SEL_("bundleWithPath:"), NSStr(kRecipeBundlePath));
+    id bundle = bundleWithPath(NSStr(kRecipeBundlePath));
     return send<id(id, id, unsigned long, double, id)>(cls,
         SEL_("materialViewWithRecipeNamed:inBundle:options:initialWeighting:scaleAdjustment:"), NSStr(recipeName),
         bundle, kNoMaterialOptions, kGlassInitialWeighting, nullptr);

@@ -1,5 +1,6 @@
 #include "tweak/effects/PrismBorder.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSNumber.h"
@@ -34,8 +35,8 @@ id findPrismLayer(id layer)
 {
     Class gradientClass = objc_getClass("CAGradientLayer");
     id sublayers = send<id()>(layer, SEL_("sublayers"));
-    for (long long i = 0, count = send<long long()>(sublayers, SEL_("count")); i < count; ++i) {
-        id sublayer = send<id(long long)>(sublayers, SEL_("objectAtIndex:"), i);
+    for (long long i = 0, count = countOf(sublayers); i < count; ++i) {
+        id sublayer = objectAtIndex(sublayers, i);
         if (NSStringView(send<id()>(sublayer, SEL_("name"))) == kPrismLayerName && isKindOf(sublayer, gradientClass))
             return sublayer;
     }

@@ -5,6 +5,7 @@
 #include "tweak/groups/HookGroups.h"
 
 #include "platform/foundation/CFNotificationCenter.h"
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/NSLog.h"
 #include "platform/foundation/NSString.h"
 
@@ -12,10 +13,10 @@
 
 namespace {
 
-void loadBundle(const char* path)
+void loadBundleAt(const char* path)
 {
-    id bundle = send<id(id)>(objc_getClass("NSBundle"), SEL_("bundleWithPath:"), NSStr(path));
-    send<bool()>(bundle, SEL_("load"));
+    id bundle = bundleWithPath(NSStr(path));
+    loadBundle(bundle);
 }
 
 } // namespace
@@ -35,8 +36,8 @@ extern "C" [[gnu::visibility("default"), gnu::constructor]] void tweakInit()
 
     const std::string_view name = NSStringView(identifier);
     if (name == "com.apple.springboard" || name == "com.apple.Home.HomeControlService") {
-        loadBundle("/System/Library/ControlCenter/Bundles/HomeControlCenterModule.bundle");
-        loadBundle("/System/Library/ControlCenter/Bundles/FocusUIModule.bundle/");
+        loadBundleAt("/System/Library/ControlCenter/Bundles/HomeControlCenterModule.bundle");
+        loadBundleAt("/System/Library/ControlCenter/Bundles/FocusUIModule.bundle/");
         if (tweakSettings.enabled)
             installSpringBoardGroup();
         return;

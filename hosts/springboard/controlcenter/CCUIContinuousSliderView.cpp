@@ -3,6 +3,7 @@
 #include "hosts/common/HostViews.h"
 #include "hosts/common/ViewMethods.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ClassTable.h"
@@ -39,7 +40,7 @@ void setUp(id self)
     host::setIvar(self, "_value", NSNumberWithDouble(0));
 }
 
-double value(id self, SEL) { return send<double()>(host::ivar(self, "_value"), SEL_("doubleValue")); }
+double value(id self, SEL) { return doubleValueOf(host::ivar(self, "_value")); }
 
 void setValue(id self, SEL, double newValue)
 {
@@ -60,7 +61,7 @@ void layOut(id self)
 // The value under the finger: full at the top, empty at the bottom.
 void followTouch(id self, id touches)
 {
-    id touch = send<id()>(send<id()>(touches, SEL_("allObjects")), SEL_("firstObject"));
+    id touch = firstObjectOf(allObjectsOf(touches));
     const CGPoint point = send<CGPoint(id)>(touch, SEL_("locationInView:"), self);
     const double height = boundsOf(self).size.height;
     if (height > 0)

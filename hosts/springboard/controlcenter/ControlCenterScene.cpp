@@ -9,6 +9,7 @@
 #include "hosts/springboard/controlcenter/MediaControlsExpandableButton.h"
 #include "hosts/springboard/controlcenter/MediaControlsVolumeSliderView.h"
 
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/Ref.h"
 #include "platform/toolkit/ControllerMessages.h"
@@ -61,8 +62,8 @@ void loadModuleBundles()
 {
     for (const char* path : { "/System/Library/ControlCenter/Bundles/FocusUIModule.bundle",
              "/System/Library/ControlCenter/Bundles/HomeControlCenterModule.bundle" }) {
-        id bundle = send<id(id)>(objc_getClass("NSBundle"), SEL_("bundleWithPath:"), NSStr(path));
-        send<bool()>(bundle, SEL_("load"));
+        id bundle = bundleWithPath(NSStr(path));
+        loadBundle(bundle);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "hosts/common/HostViews.h"
 #include "hosts/springboard/controlcenter/ModuleLook.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/LayerMessages.h"
@@ -83,7 +84,7 @@ void layoutSliderParts(id view, id material)
 {
     layoutMediaMaterial(view, material);
     const CGRect bounds = boundsOf(view);
-    const double value = send<double()>(ivar(view, "_value"), SEL_("doubleValue"));
+    const double value = doubleValueOf(ivar(view, "_value"));
     setFrame(ivar(view, "_barView"),
         CGRectMake(0, (bounds.size.height - kBarHeight) / 2, bounds.size.width * value, kBarHeight));
 }

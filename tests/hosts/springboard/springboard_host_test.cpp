@@ -8,6 +8,7 @@
 #include "hosts/HostApps.h"
 #include "hosts/springboard/SBFluidSwitcherViewController.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MaterialMessages.h"
@@ -299,9 +300,9 @@ void collect(id view, std::multiset<std::string>& classes, std::multiset<std::st
     if (isKind(layer, "MTMaterialLayer"))
         recipes.insert(std::string(NSStringView(recipeNameOf(layer))));
     id subviews = send<id()>(view, SEL_("subviews"));
-    const long long count = send<long long()>(subviews, SEL_("count"));
+    const long long count = countOf(subviews);
     for (long long index = 0; index < count; ++index)
-        collect(send<id(long long)>(subviews, SEL_("objectAtIndex:"), index), classes, recipes);
+        collect(objectAtIndex(subviews, index), classes, recipes);
 }
 
 TEST(SpringBoardBoot, TheHostsSurfacesHoldWhatTheHomeSurfacesDecorate)

@@ -1,5 +1,6 @@
 // Attributed strings: attributes over runs, splitting and merging of runs, appending, copies,
 // and ranges outside the text.
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSAttributedString.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
@@ -24,7 +25,7 @@ protected:
     static id dictionaryOf(id key, id value)
     {
         id dictionary = NSMutableDictionaryNew();
-        send<void(id, id)>(dictionary, sel("setObject:forKey:"), value, key);
+        setObjectForKey(dictionary, value, key);
         return dictionary;
     }
     static id key() { return NSStr("weight"); }
@@ -38,7 +39,7 @@ protected:
             NSRange range;
             id value = send<id(id, unsigned long, NSRange*)>(
                 string, sel("attribute:atIndex:effectiveRange:"), key(), index, &range);
-            runs.emplace_back(range, value ? send<long long()>(value, sel("longLongValue")) : -1);
+            runs.emplace_back(range, value ? longLongValueOf(value) : -1);
             index = NSMaxRange(range);
         }
         return runs;
@@ -57,7 +58,7 @@ TEST_F(AttributedStrings, KeepTextAndAttributesOverTheWholeString)
 
     NSRange range;
     id attributes = send<id(unsigned long, NSRange*)>(string, sel("attributesAtIndex:effectiveRange:"), 5, &range);
-    EXPECT_EQ(send<long long()>(attributes, sel("count")), 1);
+    EXPECT_EQ(countOf(attributes), 1);
     EXPECT_EQ(range, NSMakeRange(0, 6));
 
     id plain = NSAttributedStringMake(NSStr("x"));
@@ -90,7 +91,7 @@ TEST_F(AttributedStrings, AddingAttributesSplitsRunsAndEqualNeighboursMergeAgain
     send<void(id, id, NSRange)>(
         string, sel("addAttribute:value:range:"), key(), NSNumberWithLongLong(4), NSMakeRange(0, 2));
     id first = send<id(unsigned long, NSRange*)>(string, sel("attributesAtIndex:effectiveRange:"), 0, nullptr);
-    EXPECT_EQ(send<long long()>(first, sel("count")), 2);
+    EXPECT_EQ(countOf(first), 2);
 }
 
 TEST_F(AttributedStrings, AppendingJoinsTextAndRuns)

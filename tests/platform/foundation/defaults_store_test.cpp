@@ -1,3 +1,5 @@
+#include "platform/foundation/CollectionMessages.h"
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/DefaultsStore.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSNumber.h"
@@ -364,10 +366,8 @@ protected:
     void TearDown() override
     {
         writer.reset();
-        send<void(id)>(defaults(), SEL_("removePersistentDomainForName:"), NSStr(kTweakDomain));
+        removePersistentDomainForName(standardUserDefaults(), NSStr(kTweakDomain));
     }
-
-    static id defaults() { return send<id()>(NSUserDefaultsClass(), SEL_("standardUserDefaults")); }
 
     // Stores `decimal` under `key` as libplist reads it from XML: a value above INT64_MAX is
     // kept unsigned and written to the binary file as a 16-byte integer.
@@ -383,9 +383,9 @@ protected:
     static long long readInteger(const char* key)
     {
         AutoreleasePool pool;
-        id value = send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), NSStr(key), NSStr(kTweakDomain));
+        id value = objectForKeyInDomain(standardUserDefaults(), NSStr(key), NSStr(kTweakDomain));
         EXPECT_TRUE(isNSNumber(value) && NSNumberKindOf(value) == NSNumberKind::Integer) << key;
-        return send<long long()>(value, SEL_("longLongValue"));
+        return longLongValueOf(value);
     }
 
     std::string storedXml(const char* key) const
@@ -441,10 +441,10 @@ TEST_F(StoredIntegers, RewritingTheDomainKeepsAnUnsignedValueItDidNotChange)
 
     {
         AutoreleasePool pool;
-        send<void(id, id, id)>(defaults(), SEL_("setObject:forKey:inDomain:"), NSNumberWithLongLong(4),
-            NSStr("blurRadius"), NSStr(kTweakDomain));
+        setObjectForKeyInDomain(
+            standardUserDefaults(), NSNumberWithLongLong(4), NSStr("blurRadius"), NSStr(kTweakDomain));
     }
-    ASSERT_TRUE(send<bool()>(defaults(), SEL_("synchronize")));
+    ASSERT_TRUE(synchronize(standardUserDefaults()));
     EXPECT_EQ(storedXml("iconRadius"), "18446744073709551615");
     EXPECT_EQ(storedXml("blurRadius"), "4");
 }
@@ -457,15 +457,13 @@ TEST_F(StoredIntegers, AnUnsignedValueReadAsAnObjectShowsAndWritesBackAsItIs)
     ASSERT_TRUE(writer->synchronize());
     {
         AutoreleasePool pool;
-        id value
-            = send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), NSStr("iconRadius"), NSStr(kTweakDomain));
+        id value = objectForKeyInDomain(standardUserDefaults(), NSStr("iconRadius"), NSStr(kTweakDomain));
         EXPECT_EQ(NSStringView(send<id()>(value, SEL_("description"))), "18446744073709551615");
         EXPECT_STREQ(send<const char*()>(value, SEL_("objCType")), "Q");
         EXPECT_FALSE(isEqual(value, NSNumberWithLongLong(std::numeric_limits<long long>::max())));
-        send<void(id, id, id)>(
-            defaults(), SEL_("setObject:forKey:inDomain:"), value, NSStr("copied"), NSStr(kTweakDomain));
+        setObjectForKeyInDomain(standardUserDefaults(), value, NSStr("copied"), NSStr(kTweakDomain));
     }
-    ASSERT_TRUE(send<bool()>(defaults(), SEL_("synchronize")));
+    ASSERT_TRUE(synchronize(standardUserDefaults()));
     EXPECT_EQ(storedXml("copied"), "18446744073709551615");
 }
 

@@ -1,4 +1,5 @@
 // A bundle's principal class: named by its Info.plist, defined by its executable once loaded.
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSString.h"
@@ -29,9 +30,8 @@ protected:
         fs::create_directories(device::resolve(path));
         std::ofstream(device::resolve(path + "/Info.plist")) << "{ " << info << " }";
         fs::copy_file(LUMIQA_PRINCIPAL_BUNDLE_EXECUTABLE, device::resolve(path + "/Pane"));
-        return send<id(id)>(NSBundleClass(), SEL_("bundleWithPath:"), NSStr(path));
+        return bundleWithPath(NSStr(path));
     }
-    static Class principalClass(id bundle) { return send<Class()>(bundle, SEL_("principalClass")); }
 
 private:
     TemporaryRoot m_root {
@@ -46,26 +46,26 @@ TEST_F(PrincipalClass, LoadsTheExecutableAndYieldsTheNamedClass)
     ASSERT_TRUE(pane);
     EXPECT_FALSE(send<bool()>(pane, SEL_("isLoaded")));
 
-    Class found = principalClass(pane);
+    Class found = principalClassOf(pane);
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found, objc_getClass("LumiqaFixturePrincipal"));
     EXPECT_TRUE(send<bool()>(pane, SEL_("isLoaded")));
-    EXPECT_EQ(principalClass(pane), found);
+    EXPECT_EQ(principalClassOf(pane), found);
     EXPECT_THAT(device::systemLogLines(), IsEmpty());
 }
 
 TEST_F(PrincipalClass, IsNoneWithoutANameALoadOrADefinition)
 {
     id unnamed = bundle("Unnamed", "CFBundleExecutable = Pane;");
-    EXPECT_EQ(principalClass(unnamed), nullptr);
+    EXPECT_EQ(principalClassOf(unnamed), nullptr);
     EXPECT_FALSE(send<bool()>(unnamed, SEL_("isLoaded"))) << "nothing to look for, so nothing loaded";
     EXPECT_THAT(device::systemLogLines(), IsEmpty());
 
-    EXPECT_EQ(principalClass(bundle("NoExecutable", "NSPrincipalClass = NSString;")), nullptr);
+    EXPECT_EQ(principalClassOf(bundle("NoExecutable", "NSPrincipalClass = NSString;")), nullptr);
     EXPECT_THAT(device::systemLogLines(), ElementsAre(HasSubstr("names no executable")));
 
     device::clearSystemLogForTesting();
-    EXPECT_EQ(principalClass(bundle("Undefined", "CFBundleExecutable = Pane; NSPrincipalClass = LumiqaNoSuchClass;")),
+    EXPECT_EQ(principalClassOf(bundle("Undefined", "CFBundleExecutable = Pane; NSPrincipalClass = LumiqaNoSuchClass;")),
         nullptr);
     EXPECT_THAT(device::systemLogLines(), ElementsAre(HasSubstr("LumiqaNoSuchClass")));
 }
@@ -80,7 +80,7 @@ TEST_F(PrincipalClass, AnExecutableNamedByAPathIsNotFollowed)
         id pointing = bundle("Pointing" + std::to_string(++made),
             std::string("CFBundleExecutable = \"") + executable + "\"; NSPrincipalClass = LumiqaFixturePrincipal;");
         EXPECT_EQ(send<id()>(pointing, SEL_("executablePath")), nullptr);
-        EXPECT_FALSE(send<bool()>(pointing, SEL_("load")));
+        EXPECT_FALSE(loadBundle(pointing));
         EXPECT_FALSE(send<bool()>(pointing, SEL_("isLoaded")));
         EXPECT_THAT(device::systemLogLines(), ElementsAre(HasSubstr("names no executable")));
     }

@@ -1,3 +1,4 @@
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSLog.h"
@@ -38,10 +39,10 @@ TEST_F(Values, NumbersKeepTheirKindAndConvert)
     };
     for (const Case& c : cases) {
         EXPECT_STREQ(send<const char*()>(c.number, sel("objCType")), c.type);
-        EXPECT_EQ(send<long long()>(c.number, sel("longLongValue")), c.asInteger) << c.asDouble;
-        const double real = send<double()>(c.number, sel("doubleValue"));
+        EXPECT_EQ(longLongValueOf(c.number), c.asInteger) << c.asDouble;
+        const double real = doubleValueOf(c.number);
         EXPECT_TRUE(real == c.asDouble || (std::isnan(real) && std::isnan(c.asDouble)));
-        EXPECT_EQ(send<bool()>(c.number, sel("boolValue")), c.asBool) << c.asDouble;
+        EXPECT_EQ(boolValueOf(c.number), c.asBool) << c.asDouble;
     }
 }
 
@@ -92,13 +93,13 @@ TEST_F(Values, TextReadsTheNumberItBeginsWithAsFoundationDoes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         id text = NSStr(c.text);
-        EXPECT_EQ(send<bool()>(text, sel("boolValue")), c.asBool);
+        EXPECT_EQ(boolValueOf(text), c.asBool);
         EXPECT_EQ(send<int()>(text, sel("intValue")), c.asInt);
-        EXPECT_EQ(send<long()>(text, sel("integerValue")), c.asLongLong);
-        EXPECT_EQ(send<long long()>(text, sel("longLongValue")), c.asLongLong);
-        const double real = send<double()>(text, sel("doubleValue"));
+        EXPECT_EQ(integerValueOf(text), c.asLongLong);
+        EXPECT_EQ(longLongValueOf(text), c.asLongLong);
+        const double real = doubleValueOf(text);
         EXPECT_TRUE(real == c.asDouble || (std::isnan(real) && std::isnan(c.asDouble))) << real;
-        const float single = send<float()>(text, sel("floatValue"));
+        const float single = floatValueOf(text);
         EXPECT_TRUE(single == static_cast<float>(c.asDouble) || (std::isnan(single) && std::isnan(c.asDouble)))
             << single;
     }
@@ -107,17 +108,17 @@ TEST_F(Values, TextReadsTheNumberItBeginsWithAsFoundationDoes)
 TEST_F(Values, EqualValuesAreEqualKeys)
 {
     id dictionary = NSMutableDictionaryNew();
-    send<void(id, id)>(dictionary, sel("setObject:forKey:"), NSStr("one"), NSNumberWithLongLong(1));
-    EXPECT_EQ(NSStringView(send<id(id)>(dictionary, sel("objectForKey:"), NSNumberWithDouble(1.0))), "one");
-    EXPECT_EQ(NSStringView(send<id(id)>(dictionary, sel("objectForKey:"), NSNumberWithBool(true))), "one");
+    setObjectForKey(dictionary, NSStr("one"), NSNumberWithLongLong(1));
+    EXPECT_EQ(NSStringView(objectForKey(dictionary, NSNumberWithDouble(1.0))), "one");
+    EXPECT_EQ(NSStringView(objectForKey(dictionary, NSNumberWithBool(true))), "one");
 
-    send<void(id, id)>(dictionary, sel("setObject:forKey:"), NSStr("b"), NSStr("key"));
-    send<void(id, id)>(dictionary, sel("setObject:forKey:"), NSStr("c"), NSStr("key"));
-    EXPECT_EQ(send<long long()>(dictionary, sel("count")), 2);
-    EXPECT_EQ(NSStringView(send<id(id)>(dictionary, sel("objectForKey:"), NSStr("key"))), "c");
+    setObjectForKey(dictionary, NSStr("b"), NSStr("key"));
+    setObjectForKey(dictionary, NSStr("c"), NSStr("key"));
+    EXPECT_EQ(countOf(dictionary), 2);
+    EXPECT_EQ(NSStringView(objectForKey(dictionary, NSStr("key"))), "c");
     send<void(id)>(dictionary, sel("removeObjectForKey:"), NSNumberWithLongLong(1));
-    EXPECT_EQ(send<id(id)>(dictionary, sel("objectForKey:"), NSNumberWithLongLong(1)), nullptr);
-    EXPECT_EQ(NSStringView(send<id(id)>(dictionary, sel("objectForKey:"), NSStr("key"))), "c") << "index stays right";
+    EXPECT_EQ(objectForKey(dictionary, NSNumberWithLongLong(1)), nullptr);
+    EXPECT_EQ(NSStringView(objectForKey(dictionary, NSStr("key"))), "c") << "index stays right";
 
     id copy = send<id()>(dictionary, sel("copy"));
     EXPECT_TRUE(isEqual(copy, dictionary));
@@ -136,8 +137,7 @@ TEST_F(Values, FormatsObjectsAndPrintfConversions)
     EXPECT_EQ(NSFormat("%d|%5.2f|%lld|%s|%%|%@", 3, 2.5, 1LL << 40, "txt", NSNumberWithDouble(0.1)),
         "3| 2.50|1099511627776|txt|%|0.1");
     id dictionary = NSMutableDictionaryNew();
-    send<void(id, id)>(
-        dictionary, sel("setObject:forKey:"), NSArrayOf({ NSStr("a b"), NSNumberWithBool(true) }), NSStr("k"));
+    setObjectForKey(dictionary, NSArrayOf({ NSStr("a b"), NSNumberWithBool(true) }), NSStr("k"));
     EXPECT_EQ(NSFormat("%@", dictionary), "{\n    k = (\n        \"a b\",\n        1\n    );\n}");
 }
 

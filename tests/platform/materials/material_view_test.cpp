@@ -2,6 +2,7 @@
 // tweak call, and the layer that keeps the recipe.
 #include "tests/platform/materials/MaterialTestRoot.h"
 
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSString.h"
@@ -27,7 +28,7 @@ protected:
     {
         return materialViewWithRecipeNamed(NSStr(name), bundle, 0UL, weighting, static_cast<id>(nullptr));
     }
-    static id defaultBundle() { return send<id(id)>(NSBundleClass(), SEL_("bundleWithPath:"), NSStr(kBundle)); }
+    static id defaultBundle() { return bundleWithPath(NSStr(kBundle)); }
 };
 
 TEST_F(MaterialView, ItsLayerIsAMaterialLayer)

@@ -2,6 +2,7 @@
 // and what a layer draws from a file with odd, missing or unusable contents.
 #include "tests/platform/materials/MaterialTestRoot.h"
 
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
@@ -52,8 +53,7 @@ protected:
 
 TEST_F(RecipeFiles, EveryStagedRecipeAndNumberLoadsWithoutComplaint)
 {
-    ASSERT_TRUE(send<id(id)>(NSBundleClass(), SEL_("bundleWithPath:"), NSStr(kBundle)))
-        << "the recipe bundle is staged";
+    ASSERT_TRUE(bundleWithPath(NSStr(kBundle))) << "the recipe bundle is staged";
     const fs::path recipes = device::resolve(std::string(kBundle) + "/Recipes");
     for (const char* used : { "modules", "modulesBackground", "modulesBackgroundSheer", "overlayFeatherBlur",
              "moduleFill.highlight.generatedRecipe", "folderBackground", "folderBackgroundReduced", "dock" })
@@ -161,7 +161,7 @@ TEST_F(RecipeFiles, ANamedRecipeIsLookedUpInTheBundleGiven)
     writeDeviceFile(
         "/Library/Extra.bundle/Info.plist", plistDict("<key>CFBundleIdentifier</key><string>x.extra</string>"));
     writeRecipe("/Library/Extra.bundle", "shared", "<key>blurRadius</key><real>2</real>");
-    id extra = send<id(id)>(NSBundleClass(), SEL_("bundleWithPath:"), NSStr("/Library/Extra.bundle"));
+    id extra = bundleWithPath(NSStr("/Library/Extra.bundle"));
     ASSERT_TRUE(extra);
 
     EXPECT_DOUBLE_EQ(settingsOf(named("shared", extra)).blurRadius, 2);

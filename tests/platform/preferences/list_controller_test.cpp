@@ -1,5 +1,6 @@
 // A list controller over the fixture pane's "Root" plist, as the Settings app shows it: its
 // sections, titles, footers and cells, reuse across a reload, and what tapping a row does.
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/preferences/PSSpecifier.h"
 #include "platform/preferences/SpecifierMessages.h"
@@ -84,9 +85,7 @@ TEST_F(ListController, ShowsThePlistsRowsInSectionsWithTitlesFootersAndCells)
     id stepper = controlOf(cellAt(page, 1, 1));
     EXPECT_EQ(valueOf(stepper), 2.5);
     EXPECT_EQ(maximumValueOf(stepper), 10);
-    EXPECT_EQ(send<double()>(
-                  propertyForKey(specifierOf(cellAt(page, 1, 1)), NSStr(PSControlMaximumKey)), SEL_("doubleValue")),
-        10);
+    EXPECT_EQ(doubleValueOf(propertyForKey(specifierOf(cellAt(page, 1, 1)), NSStr(PSControlMaximumKey))), 10);
 }
 
 TEST_F(ListController, ReloadingAsksForTheSpecifiersAgainAndReusesTheCells)
@@ -101,7 +100,7 @@ TEST_F(ListController, ReloadingAsksForTheSpecifiersAgainAndReusesTheCells)
     ASSERT_TRUE(isNSArray(after));
     EXPECT_NE(after, before.get()) << "the storage was emptied, so the page loaded its plist again";
     EXPECT_EQ(cellAt(page, 1, 0), cell.get()) << "the same switch cell, handed out again";
-    EXPECT_EQ(specifierOf(cell), send<id(long long)>(after, SEL_("objectAtIndex:"), 2));
+    EXPECT_EQ(specifierOf(cell), objectAtIndex(after, 2));
     EXPECT_FALSE(isOn(controlOf(cell))) << "a shown row reads its value afresh";
 }
 

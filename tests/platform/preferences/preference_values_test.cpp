@@ -1,6 +1,7 @@
 // Rows reading and storing their values in the defaults domain: a switch's tap stored and
 // announced to another process, a stepper's real, values of the wrong kind, failed writes.
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/DarwinNotify.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/RunLoop.h"
@@ -47,9 +48,9 @@ protected:
         if (!isNSNumber(value))
             return "not a number";
         switch (NSNumberKindOf(value)) {
-        case NSNumberKind::Boolean: return send<bool()>(value, SEL_("boolValue")) ? "bool true" : "bool false";
-        case NSNumberKind::Integer: return "integer " + std::to_string(send<long long()>(value, SEL_("longLongValue")));
-        case NSNumberKind::Real: return "real " + std::to_string(send<double()>(value, SEL_("doubleValue")));
+        case NSNumberKind::Boolean: return boolValueOf(value) ? "bool true" : "bool false";
+        case NSNumberKind::Integer: return "integer " + std::to_string(longLongValueOf(value));
+        case NSNumberKind::Real: return "real " + std::to_string(doubleValueOf(value));
         }
         return "";
     }

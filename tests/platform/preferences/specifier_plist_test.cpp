@@ -1,5 +1,6 @@
 // Specifier plists that are missing, unreadable or of the wrong shape, and rows naming classes,
 // pages and actions that do not fit: none gives rows it should not, none stops the process.
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/preferences/PSSpecifier.h"
 #include "platform/preferences/SpecifierMessages.h"
@@ -28,7 +29,7 @@ TEST_P(BadPlists, GiveNoRowsAndOneLogLineNamingTheFile)
     id page = showRootPage();
     id list = loadSpecifiersFromPlistName(page, NSStr(GetParam().name), page);
     ASSERT_TRUE(isNSArray(list));
-    EXPECT_EQ(send<long long()>(list, SEL_("count")), 0);
+    EXPECT_EQ(countOf(list), 0);
     ASSERT_EQ(device::systemLogLines().size(), 1U);
     EXPECT_TRUE(logHas(std::string(GetParam().name) + ".plist")) << device::systemLogLines().front();
     EXPECT_TRUE(logHas(GetParam().why)) << device::systemLogLines().front();
@@ -48,7 +49,7 @@ TEST_F(PaneTest, RowsNamingNoFittingClassPageOrActionFallBackAndAreLogged)
 {
     id page = showRootPage();
     id list = loadSpecifiersFromPlistName(page, NSStr("Odd"), page);
-    ASSERT_EQ(send<long long()>(list, SEL_("count")), 7);
+    ASSERT_EQ(countOf(list), 7);
     for (const char* fragment : { "cellClass NoSuchCell names no PSTableCell class; using the framework's cell",
              "cellClass NSString names no PSTableCell class", "detail NoSuchPage names no UIViewController class",
              "unknown cell PSTwistCell", "dropping key", "dropping min" })
@@ -57,9 +58,9 @@ TEST_F(PaneTest, RowsNamingNoFittingClassPageOrActionFallBackAndAreLogged)
     setSpecifiers(page, list);
     EXPECT_STREQ(object_getClassName(cellAt(page, 0, 0)), "PSSwitchTableCell");
     EXPECT_STREQ(object_getClassName(cellAt(page, 0, 1)), "PSSwitchTableCell");
-    id unknown = send<id(long long)>(list, SEL_("objectAtIndex:"), 5);
+    id unknown = objectAtIndex(list, 5);
     EXPECT_EQ(send<long()>(unknown, SEL_("cellType")), PSStaticTextCell);
-    id wrongKinds = send<id(long long)>(list, SEL_("objectAtIndex:"), 6);
+    id wrongKinds = objectAtIndex(list, 6);
     EXPECT_EQ(propertyForKey(wrongKinds, NSStr("key")), nullptr);
     EXPECT_EQ(propertyForKey(wrongKinds, NSStr(PSControlMinimumKey)), nullptr);
 

@@ -1,3 +1,4 @@
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/Send.h"
 #include "tests/support/UniqueNames.h"
@@ -50,7 +51,7 @@ TEST(Send, CarriesTypedArgumentsAndResults)
                   object, sel("apply:to:"), CGAffineTransform { 2, 0, 0, 3, 10, 20 }, CGPointMake(1, 1))),
         CGPointMake(12, 23));
     EXPECT_DOUBLE_EQ(send<double(CGSize)>(object, sel("area:"), CGSizeMake(3, 4)), 12);
-    EXPECT_EQ(send<long long()>(object, sel("count")), 42);
+    EXPECT_EQ(countOf(object), 42);
     EXPECT_EQ(send<id()>(object, sel("me")), object.get());
     EXPECT_EQ(send<int()>(echo.cls, sel("answer")), 7);
 }

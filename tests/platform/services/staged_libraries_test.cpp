@@ -1,6 +1,8 @@
 // The libraries a staged device root carries beside the platform: SafariServices, whose class
 // exists once its framework bundle is loaded and whose controller presents like any other, and
 // libroot, bound by name with dlopen + dlsym as the pane binds it.
+#include "platform/foundation/CollectionMessages.h"
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/Effects.h"
 #include "platform/foundation/Geometry.h"
@@ -64,8 +66,8 @@ std::unique_ptr<TemporaryRoot> StagedRoot::s_root;
 id subviewOfClass(id view, Class cls)
 {
     id subviews = send<id()>(view, SEL_("subviews"));
-    for (long long index = 0; index < send<long long()>(subviews, SEL_("count")); ++index) {
-        id subview = send<id(long long)>(subviews, SEL_("objectAtIndex:"), index);
+    for (long long index = 0; index < countOf(subviews); ++index) {
+        id subview = objectAtIndex(subviews, index);
         if (object_isKindOfClass(subview, cls))
             return subview;
     }
@@ -78,9 +80,8 @@ TEST_F(SafariServices, ControllerComesWithTheFrameworkAndPresentsFromAPage)
 {
     AutoreleasePool pool;
     ASSERT_EQ(objc_getClass("SFSafariViewController"), nullptr) << "not in the platform library";
-    id framework = send<id(id)>(
-        NSBundleClass(), SEL_("bundleWithPath:"), NSStr("/System/Library/Frameworks/SafariServices.framework"));
-    ASSERT_TRUE(send<bool()>(framework, SEL_("load"))) << testing::PrintToString(device::systemLogLines());
+    id framework = bundleWithPath(NSStr("/System/Library/Frameworks/SafariServices.framework"));
+    ASSERT_TRUE(loadBundle(framework)) << testing::PrintToString(device::systemLogLines());
     Class safari = objc_getClass("SFSafariViewController");
     ASSERT_NE(safari, nullptr);
     EXPECT_THAT(NSBundleLoadedPaths(), Contains("/System/Library/Frameworks/SafariServices.framework"));

@@ -2,6 +2,7 @@
 // tap on a button dismissing the alert before the action's handler runs, unless the action is
 // disabled.
 #include "platform/foundation/Block.h"
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/RunLoop.h"
@@ -54,7 +55,7 @@ protected:
     }
     static std::string_view text(id object) { return NSStringView(labelTextOf(object)); }
     // The alert's panel: the one view its view holds.
-    static id panelOf(id alert) { return send<id()>(send<id()>(viewOf(alert), SEL_("subviews")), SEL_("firstObject")); }
+    static id panelOf(id alert) { return firstObjectOf(send<id()>(viewOf(alert), SEL_("subviews"))); }
     static std::vector<Ref<Object>> shown(id alert, Class kind)
     {
         std::vector<Ref<Object>> found;
@@ -109,7 +110,7 @@ TEST_F(Alerts, ShowTheirTextsFieldsAndOneButtonPerActionInOrder)
     addAction(sheet, remove);
     addAction(sheet, action("Cancel", UIAlertActionStyleCancel));
     addTextFieldWithConfigurationHandler(sheet, nullptr);
-    EXPECT_EQ(send<long long()>(textFieldsOf(sheet), SEL_("count")), 0LL) << "an action sheet has no text fields";
+    EXPECT_EQ(countOf(textFieldsOf(sheet)), 0LL) << "an action sheet has no text fields";
     send<void(id)>(sheet, SEL_("setPreferredAction:"), remove);
     EXPECT_EQ(send<id()>(sheet, SEL_("preferredAction")), remove);
     send<void(id)>(sheet, SEL_("setPreferredAction:"), action("Elsewhere", UIAlertActionStyleDefault));
@@ -207,7 +208,7 @@ TEST_F(Alerts, ATextFieldAnsweredIsReadByTheHandlerAfterTheAlertIsDismissed)
     id save = action("Save", UIAlertActionStyleDefault, makeObjectBlock([&, rename](id chosen) {
         EXPECT_EQ(NSStringView(titleOf(chosen)), "Save");
         EXPECT_EQ(presentingViewControllerOf(rename), nullptr) << "dismissed first";
-        id field = send<id()>(textFieldsOf(rename), SEL_("firstObject"));
+        id field = firstObjectOf(textFieldsOf(rename));
         heard.emplace_back("saved " + std::string(text(field)));
     }));
     addAction(rename, save);
@@ -215,7 +216,7 @@ TEST_F(Alerts, ATextFieldAnsweredIsReadByTheHandlerAfterTheAlertIsDismissed)
     EXPECT_EQ(heard, (std::vector<std::string> { "configured" }));
 
     present(rename);
-    id field = send<id()>(textFieldsOf(rename), SEL_("firstObject"));
+    id field = firstObjectOf(textFieldsOf(rename));
     ASSERT_TRUE(object_isKindOfClass(field, UITextFieldClass()));
     EXPECT_EQ(NSStringView(placeholderOf(field)), "Name");
     EXPECT_EQ(shown(rename, UITextFieldClass()).size(), 1U);

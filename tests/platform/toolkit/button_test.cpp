@@ -1,5 +1,6 @@
 // Buttons: titles, colours and images per state shown by the title label and image view,
 // the state following touches, and the content kept above views added later.
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSAttributedString.h"
@@ -119,7 +120,7 @@ TEST_F(Buttons, ImageAndTitleAreCentredAndStayAboveLaterSubviews)
     send<void(id)>(respring, sel("addSubview:"), backdrop);
     send<void()>(respring, sel("layoutIfNeeded"));
 
-    EXPECT_EQ(send<id()>(send<id()>(respring, sel("subviews")), sel("lastObject")), imageView);
+    EXPECT_EQ(lastObjectOf(send<id()>(respring, sel("subviews"))), imageView);
     EXPECT_EQ(send<CGRect()>(imageView, sel("frame")),
         CGRectMake((44 - imageSize.width) / 2, (44 - imageSize.height) / 2, imageSize.width, imageSize.height));
     EXPECT_EQ(sizeThatFits(respring, CGSizeZero), imageSize);

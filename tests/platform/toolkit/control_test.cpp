@@ -1,6 +1,7 @@
 // Controls: target and action per control event, driven by simulated touch sequences inside
 // and outside the control, the tracking messages, disabled controls, actions sent up the
 // responder chain, and the touch's coordinates while the control moves under the finger.
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
@@ -275,7 +276,7 @@ TEST_F(Controls, TargetsMergeRemoveAndAreHeldWeakly)
     addAction("down:", UIControlEventTouchUpInside);
     id actions = send<id(id, unsigned long)>(
         control, sel("actionsForTarget:forControlEvent:"), recorder.get(), UIControlEventTouchUpInside);
-    EXPECT_EQ(send<long long()>(actions, sel("count")), 2);
+    EXPECT_EQ(countOf(actions), 2);
     gLog.clear();
     sendActionsForControlEvents(control, UIControlEventTouchUpInside);
     EXPECT_EQ(gLog, (std::vector<std::string> { "down", "upInside" }));
@@ -291,7 +292,7 @@ TEST_F(Controls, TargetsMergeRemoveAndAreHeldWeakly)
     EXPECT_EQ(send<unsigned long()>(control, sel("allControlEvents")), everyTouchEvent & ~UIControlEventTouchDown);
     {
         AutoreleasePool inner; // the set of targets holds them only while it lives
-        EXPECT_EQ(send<long long()>(send<id()>(control, sel("allTargets")), sel("count")), 1);
+        EXPECT_EQ(countOf(send<id()>(control, sel("allTargets"))), 1);
     }
 
     // A target that is gone receives nothing and leaves the table.
@@ -301,7 +302,7 @@ TEST_F(Controls, TargetsMergeRemoveAndAreHeldWeakly)
     gLog.clear();
     sendActionsForControlEvents(control, UIControlEventAllEvents);
     EXPECT_TRUE(gLog.empty());
-    EXPECT_EQ(send<long long()>(send<id()>(control, sel("allTargets")), sel("count")), 0);
+    EXPECT_EQ(countOf(send<id()>(control, sel("allTargets"))), 0);
     EXPECT_EQ(send<unsigned long()>(control, sel("allControlEvents")), 0u);
 }
 
@@ -327,8 +328,8 @@ TEST_F(Controls, TouchLocationsStayRightWhileTheControlMovesUnderTheFinger)
         .superclass = UIControlClass(),
         .methods = {
             { "dragged:withEvent:", +[](id, SEL, id sender, id event) {
-                id touches = send<id()>(send<id(id)>(event, sel("touchesForView:"), sender), sel("allObjects"));
-                id touch = send<id()>(touches, sel("firstObject"));
+                id touches = allObjectsOf(send<id(id)>(event, sel("touchesForView:"), sender));
+                id touch = firstObjectOf(touches);
                 const double dx = send<CGPoint(id)>(touch, sel("locationInView:"), sender).x
                     - send<CGPoint(id)>(touch, sel("previousLocationInView:"), sender).x;
                 CGRect frame = send<CGRect()>(sender, sel("frame"));

@@ -2,6 +2,7 @@
 // touched view's cancelled touches, recognisers moving between views, and the rule that a
 // tap a control handles does not also fire its superview's tap recogniser.
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/RunLoop.h"
@@ -235,8 +236,8 @@ TEST_F(Gestures, ARecognizerBelongsToOneViewAndHoldsItsTargetWeakly)
     EXPECT_EQ(viewOf(tap), root);
     EXPECT_EQ(send<id()>(pad, sel("gestureRecognizers")), nullptr);
     id onRoot = send<id()>(root, sel("gestureRecognizers"));
-    ASSERT_EQ(send<long long()>(onRoot, sel("count")), 1);
-    EXPECT_EQ(send<id()>(onRoot, sel("firstObject")), tap);
+    ASSERT_EQ(countOf(onRoot), 1);
+    EXPECT_EQ(firstObjectOf(onRoot), tap);
 
     device::simulateTap(pad, { 10, 10 });
     EXPECT_EQ(gLog, (std::vector<std::string> { "view Began", "plain", "view Cancelled" }));

@@ -1,5 +1,6 @@
 // Layers: their starting values, each property kept on its own, the sublayer tree, and
 // gradient layers.
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSNumber.h"
@@ -30,8 +31,8 @@ protected:
     {
         std::string names;
         id sublayers = send<id()>(parent, SEL_("sublayers"));
-        for (long long i = 0, n = send<long long()>(sublayers, SEL_("count")); i < n; ++i)
-            names += NSStringView(send<id()>(send<id(long long)>(sublayers, SEL_("objectAtIndex:"), i), SEL_("name")));
+        for (long long i = 0, n = countOf(sublayers); i < n; ++i)
+            names += NSStringView(send<id()>(objectAtIndex(sublayers, i), SEL_("name")));
         return names;
     }
 

@@ -4,6 +4,7 @@
 // title strips, submenus, and presentation and dismissal as two window moves of the list.
 #include "platform/foundation/Block.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
@@ -141,7 +142,7 @@ id configurationProviding(id shown)
     return send<id(id, id, id)>(UIContextMenuConfigurationClass(),
         sel("configurationWithIdentifier:previewProvider:actionProvider:"), nullptr, nullptr,
         makeObjectProviderBlock([held](id suggested) {
-            EXPECT_EQ(send<long long()>(suggested, sel("count")), 0);
+            EXPECT_EQ(countOf(suggested), 0);
             return held.get();
         }));
 }
@@ -256,7 +257,7 @@ TEST_F(Menus, ALongPressPresentsTheMenuOfTheDelegatesConfigurationInViewsTheTwea
     id interaction = addInteraction();
     EXPECT_EQ(viewOf(interaction), pressed);
     EXPECT_EQ(send<id()>(interaction, sel("delegate")), delegate.get());
-    EXPECT_EQ(send<id()>(send<id()>(pressed, sel("interactions")), sel("firstObject")), interaction);
+    EXPECT_EQ(firstObjectOf(send<id()>(pressed, sel("interactions"))), interaction);
     gConfiguration = configurationProviding(optionsMenu());
 
     press({ 30, 40 });
@@ -311,7 +312,7 @@ TEST_F(Menus, AMenuReadsBackWhatItWasMadeWithAndAnInlineSubmenuGivesItsChildrenR
         static_cast<unsigned long>(UIMenuOptionsDisplayInline), NSArrayOf({ action("Mail"), action("Messages") }));
     EXPECT_EQ(textOf(identifierOf(shared)), "share");
     EXPECT_EQ(send<unsigned long()>(shared, sel("options")), UIMenuOptionsDisplayInline);
-    EXPECT_EQ(send<long long()>(send<id()>(shared, sel("children")), sel("count")), 2);
+    EXPECT_EQ(countOf(send<id()>(shared, sel("children"))), 2);
     id copy = action("Copy");
     EXPECT_EQ(textOf(titleOf(copy)), "Copy");
     EXPECT_EQ(imageOf(copy), nullptr);
@@ -447,11 +448,11 @@ TEST_F(Menus, AMenuTallerThanItsWindowScrollsInsideTheSafeArea)
     const CGPoint onARow { frame.origin.x + 100, frame.origin.y + 300 };
     drag(onARow, -200);
     EXPECT_EQ(send<double()>(list(), sel("scrollOffset")), 200);
-    id first = send<id()>(send<id()>(list(), sel("cells")), sel("firstObject"));
+    id first = firstObjectOf(send<id()>(list(), sel("cells")));
     EXPECT_EQ(frameOf(first).origin.y, -200);
     drag(onARow, -1000);
     EXPECT_EQ(send<double()>(list(), sel("scrollOffset")), rows - shown) << "no further than the last row";
-    id last = send<id()>(send<id()>(list(), sel("cells")), sel("lastObject"));
+    id last = lastObjectOf(send<id()>(list(), sel("cells")));
     EXPECT_EQ(frameOf(last).origin.y + frameOf(last).size.height, shown);
     EXPECT_TRUE(gLog.empty()) << "no row was chosen by a drag";
 
@@ -475,7 +476,7 @@ TEST_F(Menus, AnInteractionMovedToAnotherViewLeavesTheFirstAndARemovedOneOpensNo
     send<void(id)>(window, sel("addSubview:"), other);
 
     send<void(id)>(other, sel("addInteraction:"), interaction);
-    EXPECT_EQ(send<long long()>(send<id()>(pressed, sel("interactions")), sel("count")), 0);
+    EXPECT_EQ(countOf(send<id()>(pressed, sel("interactions"))), 0);
     EXPECT_EQ(viewOf(interaction), other);
     press({ 10, 10 });
     EXPECT_EQ(presented(), nullptr) << "the first view no longer opens it";

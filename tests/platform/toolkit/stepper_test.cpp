@@ -1,6 +1,7 @@
 // Steppers: the range and the value kept inside it, a tap on either half stepping once with
 // a value-changed event (at once or when the touch ends), the bounds stopping or wrapping a
 // step, refused ranges kept and logged once per stepper, and the two labelled halves.
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
@@ -198,14 +199,14 @@ TEST_F(Steppers, ShowAMinusAndAPlusLabelOverTheirHalves)
 {
     send<void()>(stepper, sel("layoutIfNeeded"));
     id subviews = send<id()>(stepper, sel("subviews"));
-    ASSERT_EQ(send<long long()>(subviews, sel("count")), 2);
+    ASSERT_EQ(countOf(subviews), 2);
     struct Half {
         const char* glyph;
         CGRect frame;
     };
     const Half halves[] = { { "\u2212", CGRectMake(0, 0, 47, 32) }, { "+", CGRectMake(47, 0, 47, 32) } };
     for (long long i = 0; i < 2; ++i) {
-        id label = send<id(long long)>(subviews, sel("objectAtIndex:"), i);
+        id label = objectAtIndex(subviews, i);
         EXPECT_TRUE(object_isKindOfClass(label, UILabelClass()));
         EXPECT_EQ(NSStringView(labelTextOf(label)), halves[i].glyph);
         EXPECT_EQ(textAlignmentOf(label), NSTextAlignmentCenter);

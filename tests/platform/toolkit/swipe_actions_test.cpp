@@ -5,6 +5,7 @@
 // closes the row once; a touch elsewhere and a reload closing it; and delegates that offer
 // nothing.
 #include "platform/foundation/Block.h"
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSIndexPath.h"
@@ -153,8 +154,8 @@ protected:
     {
         std::vector<id> buttons;
         id subviews = send<id()>(cell, sel("subviews"));
-        for (long long index = 0; index < send<long long()>(subviews, sel("count")); ++index) {
-            id view = send<id(long long)>(subviews, sel("objectAtIndex:"), index);
+        for (long long index = 0; index < countOf(subviews); ++index) {
+            id view = objectAtIndex(subviews, index);
             if (object_isKindOfClass(view, UISwipeActionButtonClass()))
                 buttons.push_back(view);
         }
@@ -236,10 +237,9 @@ TEST_P(SwipeReleases, RestTheRowOrRunTheFirstAction)
         id configuration = configurationOf({ makeAction(UIContextualActionStyleNormal, "First"),
             makeAction(UIContextualActionStyleNormal, "Second") });
         if (c.actions == 1)
-            configuration = configurationOf(
-                { send<id(long long)>(send<id()>(configuration, sel("actions")), sel("objectAtIndex:"), 0LL) });
+            configuration = configurationOf({ objectAtIndex(send<id()>(configuration, sel("actions")), 0LL) });
         send<void(bool)>(configuration, sel("setPerformsFirstActionWithFullSwipe:"), c.fullSwipe);
-        actions.push_back(send<id()>(send<id()>(configuration, sel("actions")), sel("firstObject")));
+        actions.push_back(firstObjectOf(send<id()>(configuration, sel("actions"))));
         return configuration;
     };
     gModel.leading = offer;
@@ -420,9 +420,9 @@ TEST(ContextualActions, DefaultsFollowTheStyle)
     EXPECT_TRUE(send<bool()>(configuration, sel("performsFirstActionWithFullSwipe")));
     send<void(bool)>(configuration, sel("setPerformsFirstActionWithFullSwipe:"), false);
     EXPECT_FALSE(send<bool()>(configuration, sel("performsFirstActionWithFullSwipe")));
-    EXPECT_EQ(send<long long()>(send<id()>(configuration, sel("actions")), sel("count")), 2);
+    EXPECT_EQ(countOf(send<id()>(configuration, sel("actions"))), 2);
     id empty = send<id(id)>(UISwipeActionsConfigurationClass(), sel("configurationWithActions:"), nullptr);
-    EXPECT_EQ(send<long long()>(send<id()>(empty, sel("actions")), sel("count")), 0);
+    EXPECT_EQ(countOf(send<id()>(empty, sel("actions"))), 0);
 }
 
 } // namespace

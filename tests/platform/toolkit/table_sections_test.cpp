@@ -2,6 +2,7 @@
 // in place of the title, the delegate's height for either (flat, tiny, automatic or not a
 // number), the inset grouped gap that keeps sections apart whatever the headers' heights,
 // and a reload that asks for all of it again.
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSString.h"
@@ -102,8 +103,8 @@ std::vector<id> labelsOf(id table)
 {
     std::vector<id> labels;
     id subviews = send<id()>(table, sel("subviews"));
-    for (long long index = 0; index < send<long long()>(subviews, sel("count")); ++index) {
-        id view = send<id(long long)>(subviews, sel("objectAtIndex:"), index);
+    for (long long index = 0; index < countOf(subviews); ++index) {
+        id view = objectAtIndex(subviews, index);
         if (object_isKindOfClass(view, UILabelClass()))
             labels.push_back(view);
     }

@@ -2,6 +2,7 @@
 // table's layout, cells reused with what a page added to them, reloads after the data
 // changes, a tap selecting a row through the delegate, the inset grouped style's insets and
 // rounded section ends, and a data source and delegate that answer only what they must.
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSString.h"
@@ -134,8 +135,8 @@ protected:
     {
         std::vector<std::string> texts;
         id subviews = send<id()>(table, sel("subviews"));
-        for (long long index = 0; index < send<long long()>(subviews, sel("count")); ++index) {
-            id view = send<id(long long)>(subviews, sel("objectAtIndex:"), index);
+        for (long long index = 0; index < countOf(subviews); ++index) {
+            id view = objectAtIndex(subviews, index);
             if (object_isKindOfClass(view, UILabelClass()))
                 texts.emplace_back(NSStringView(labelTextOf(view)));
         }
@@ -210,7 +211,7 @@ TEST_F(Tables, ReloadReusesCellsWithTheirAddedSubviewsAndShowsTheNewData)
     gModel.sections = { { "only" } };
     reloadData(table);
     EXPECT_EQ(numberOfRowsInSection(table, 0), 1);
-    EXPECT_EQ(send<long long()>(send<id()>(table, sel("visibleCells")), sel("count")), 1);
+    EXPECT_EQ(countOf(send<id()>(table, sel("visibleCells"))), 1);
 }
 
 TEST_F(Tables, RegisteredClassMakesCellsWhenThePoolIsEmpty)

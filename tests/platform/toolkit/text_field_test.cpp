@@ -1,5 +1,6 @@
 // Text fields: the text, placeholder, secure entry, font and colour, and what the display
 // label shows for each: the text, one bullet per character, or the placeholder in grey.
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/TextMessages.h"
@@ -26,7 +27,7 @@ protected:
                     ->autorelease();
     }
 
-    id label() { return send<id()>(send<id()>(field, sel("subviews")), sel("firstObject")); }
+    id label() { return firstObjectOf(send<id()>(field, sel("subviews"))); }
     std::string_view shown() { return NSStringView(labelTextOf(label())); }
     static id named(const char* colour) { return send<id()>(UIColorClass(), sel(colour)); }
     void setString(const char* setter, const char* text) { send<void(id)>(field, sel(setter), NSStr(text)); }

@@ -1,4 +1,5 @@
 // Tint colour changes reaching the views that inherit them, and the application's key window.
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/ObjectMessages.h"
@@ -115,7 +116,7 @@ TEST(Application, TheKeyWindowIsTheOneMadeKeyElseTheFirstWindow)
     EXPECT_EQ(send<id()>(application, sel("keyWindow")), device::allWindows().front()) << "the key window went";
     EXPECT_EQ(device::allWindows().back(), second.get());
     id windows = send<id()>(application, sel("windows"));
-    EXPECT_EQ(send<long long()>(windows, sel("count")), static_cast<long long>(device::allWindows().size()));
+    EXPECT_EQ(countOf(windows), static_cast<long long>(device::allWindows().size()));
 }
 
 } // namespace

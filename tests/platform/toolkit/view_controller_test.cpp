@@ -1,5 +1,6 @@
 // View controllers: loading the view, finding the controller of a view's nearest enclosing
 // controlled view, and child controllers.
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ControllerMessages.h"
@@ -115,21 +116,21 @@ TEST_F(ViewControllers, ChildControllersComeAndGo)
 
     addChildViewController(parent, child);
     EXPECT_EQ(parentViewControllerOf(child), parent);
-    EXPECT_EQ(send<long long()>(childViewControllersOf(parent), SEL_("count")), 1);
+    EXPECT_EQ(countOf(childViewControllersOf(parent)), 1);
     EXPECT_EQ(gCalls, std::vector<std::string> { "will move to a parent" });
 
     // Adopted by another parent, it leaves the first.
     gCalls.clear();
     addChildViewController(other, child);
     EXPECT_EQ(parentViewControllerOf(child), other);
-    EXPECT_EQ(send<long long()>(childViewControllersOf(parent), SEL_("count")), 0);
+    EXPECT_EQ(countOf(childViewControllersOf(parent)), 0);
     EXPECT_EQ(gCalls, (std::vector<std::string> { "did move to none", "will move to a parent" }));
 
     gCalls.clear();
     removeFromParentViewController(child);
     removeFromParentViewController(child);
     EXPECT_EQ(parentViewControllerOf(child), nullptr);
-    EXPECT_EQ(send<long long()>(childViewControllersOf(other), SEL_("count")), 0);
+    EXPECT_EQ(countOf(childViewControllersOf(other)), 0);
     EXPECT_EQ(gCalls, std::vector<std::string> { "did move to none" });
 
     addChildViewController(child, child);

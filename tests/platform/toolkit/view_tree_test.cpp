@@ -1,5 +1,6 @@
 // The view tree: where subviews go, what the descendant test answers, and how the layers
 // follow the subviews.
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/CALayer.h"
@@ -27,8 +28,8 @@ protected:
     static std::vector<long> tagsOf(id array)
     {
         std::vector<long> tags;
-        for (long long i = 0, n = send<long long()>(array, SEL_("count")); i < n; ++i)
-            tags.push_back(tagOf(send<id(long long)>(array, SEL_("objectAtIndex:"), i)));
+        for (long long i = 0, n = countOf(array); i < n; ++i)
+            tags.push_back(tagOf(objectAtIndex(array, i)));
         return tags;
     }
     static std::vector<long> subviewTags(id view) { return tagsOf(send<id()>(view, SEL_("subviews"))); }
@@ -39,8 +40,8 @@ protected:
     {
         std::vector<std::string> order;
         id sublayers = send<id()>(layerOf(view), SEL_("sublayers"));
-        for (long long i = 0, n = send<long long()>(sublayers, SEL_("count")); i < n; ++i) {
-            id layer = send<id(long long)>(sublayers, SEL_("objectAtIndex:"), i);
+        for (long long i = 0, n = countOf(sublayers); i < n; ++i) {
+            id layer = objectAtIndex(sublayers, i);
             id owner = send<id()>(layer, SEL_("delegate"));
             order.push_back(
                 owner ? std::to_string(tagOf(owner)) : std::string(NSStringView(send<id()>(layer, SEL_("name")))));

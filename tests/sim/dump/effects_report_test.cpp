@@ -5,6 +5,7 @@
 
 #include "sim/dump/EffectsDump.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSDictionary.h"
@@ -64,7 +65,7 @@ TEST(EffectsReport, FieldValuesKeepTheirKindAndSign)
 {
     AutoreleasePool pool;
     id nested = NSMutableDictionaryNew();
-    send<void(id, id)>(nested, SEL_("setObject:forKey:"),
+    setObjectForKey(nested,
         NSArrayOf({ NSNumberWithLongLong(-1), NSNumberWithUnsignedLongLong(18446744073709551615ULL),
             NSDataWithBytes(std::vector<unsigned char>(3)), NSNumberWithBool(false), NSNumberWithDouble(0.5) }),
         NSStr("items"));

@@ -3,6 +3,7 @@
 // rounded panel.
 #include "tests/support/RenderCanvas.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSString.h"
 #include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/UIAlertAction.h"
@@ -22,7 +23,7 @@ TEST_F(ToolkitChrome, NavigationBarBackgroundIsALightMaterialUnlessHidden)
             send<id()>(UINavigationBarClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectMake(0, 0, 200, 44)));
         layoutIfNeeded(bar);
         id background = send<id()>(bar, SEL_("subviews"));
-        background = send<id(long long)>(background, SEL_("objectAtIndex:"), 0LL);
+        background = objectAtIndex(background, 0LL);
         ASSERT_TRUE(sim::isKindOfClassNamed(background, "_UIBarBackground"));
         setHidden(background, hidden);
         addSublayer(root, layerOf(bar));
@@ -49,7 +50,7 @@ TEST_F(ToolkitChrome, AlertDimsItsViewAndDrawsItsRoundedPanel)
 
     const sim::CairoImage image = draw(root, width, height);
     // The panel is the one view the alert's view holds.
-    id panelView = send<id(long long)>(send<id()>(view, SEL_("subviews")), SEL_("objectAtIndex:"), 0LL);
+    id panelView = objectAtIndex(send<id()>(view, SEL_("subviews")), 0LL);
     const CGRect frame = frameOf(panelView);
     const Channels dimmed = pixelAt(image, 2, 2);
     EXPECT_NEAR(dimmed.green, 204, 3) << "the view is dimmed: " << dimmed;

@@ -2,7 +2,9 @@
 // reloads on the change notification, also when another process made the change.
 #include "tweak/core/Settings.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/DarwinNotify.h"
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
@@ -24,28 +26,23 @@ using namespace lumiqa;
 
 namespace {
 
-id defaults() { return send<id()>(NSUserDefaultsClass(), sel("standardUserDefaults")); }
-
 void store(const char* key, id value)
 {
-    send<void(id, id, id)>(defaults(), sel("setObject:forKey:inDomain:"), value, NSStr(key), NSStr(kPreferenceDomain));
-    ASSERT_TRUE(send<bool()>(defaults(), sel("synchronize")));
+    setObjectForKeyInDomain(standardUserDefaults(), value, NSStr(key), NSStr(kPreferenceDomain));
+    ASSERT_TRUE(synchronize(standardUserDefaults()));
 }
 
 id colour(std::initializer_list<std::pair<const char*, id>> components)
 {
     id dictionary = NSMutableDictionaryNew();
     for (auto [key, value] : components)
-        send<void(id, id)>(dictionary, sel("setObject:forKey:"), value, NSStr(key));
+        setObjectForKey(dictionary, value, NSStr(key));
     return dictionary;
 }
 
 class Settings : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        send<void(id)>(defaults(), sel("removePersistentDomainForName:"), NSStr(kPreferenceDomain));
-    }
+    void SetUp() override { removePersistentDomainForName(standardUserDefaults(), NSStr(kPreferenceDomain)); }
     AutoreleasePool m_pool;
 };
 
@@ -179,9 +176,9 @@ TEST_F(Settings, AChangeWrittenAndPostedByAnotherProcessReachesThisOne)
     const pid_t child = fork();
     if (child == 0) {
         AutoreleasePool pool;
-        send<void(id, id, id)>(defaults(), sel("setObject:forKey:inDomain:"), NSNumberWithDouble(30.0),
-            NSStr("iconRadius"), NSStr(kPreferenceDomain));
-        const bool written = send<bool()>(defaults(), sel("synchronize"));
+        setObjectForKeyInDomain(
+            standardUserDefaults(), NSNumberWithDouble(30.0), NSStr("iconRadius"), NSStr(kPreferenceDomain));
+        const bool written = synchronize(standardUserDefaults());
         post();
         _exit(written ? 0 : 1);
     }

@@ -3,6 +3,8 @@
 #include "tweak/effects/InnerShadow.h"
 #include "tweak/effects/PrismBorder.h"
 
+#include "platform/foundation/CollectionMessages.h"
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
@@ -26,16 +28,14 @@ class Effects : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        send<void(id)>(defaults(), sel("removePersistentDomainForName:"), NSStr(kPreferenceDomain));
+        removePersistentDomainForName(standardUserDefaults(), NSStr(kPreferenceDomain));
         loadSettings();
     }
 
-    static id defaults() { return send<id()>(NSUserDefaultsClass(), sel("standardUserDefaults")); }
     static void store(const char* key, id value)
     {
-        send<void(id, id, id)>(
-            defaults(), sel("setObject:forKey:inDomain:"), value, NSStr(key), NSStr(kPreferenceDomain));
-        send<bool()>(defaults(), sel("synchronize"));
+        setObjectForKeyInDomain(standardUserDefaults(), value, NSStr(key), NSStr(kPreferenceDomain));
+        synchronize(standardUserDefaults());
     }
 
     static Ref<Object> makeLayer(const char* className = "CALayer")
@@ -44,12 +44,9 @@ protected:
     }
     static id sublayerAt(id layer, long long index)
     {
-        return send<id(long long)>(send<id()>(layer, sel("sublayers")), sel("objectAtIndex:"), index);
+        return objectAtIndex(send<id()>(layer, sel("sublayers")), index);
     }
-    static long long sublayerCount(id layer)
-    {
-        return send<long long()>(send<id()>(layer, sel("sublayers")), sel("count"));
-    }
+    static long long sublayerCount(id layer) { return countOf(send<id()>(layer, sel("sublayers"))); }
     static std::array<double, 4> rgba(id colour)
     {
         std::array<double, 4> components {};
@@ -80,11 +77,11 @@ TEST_F(Effects, PrismIsAddedOnceBeneathTheOthersAndFollowsTheLatestCall)
     EXPECT_EQ(borderWidthOf(prism), 0);
 
     id colours = colorsOf(prism);
-    ASSERT_EQ(send<long long()>(colours, sel("count")), 3);
+    ASSERT_EQ(countOf(colours), 3);
     const std::array<std::array<double, 4>, 3> expected { { { 0.8, 0.75, 0.95, 0.1 }, { 1, 1, 1, 0.08 },
         { 0.9, 0.85, 1.0, 0.1 } } };
     for (long long i = 0; i < 3; ++i) {
-        const auto got = rgba(send<id(long long)>(colours, sel("objectAtIndex:"), i));
+        const auto got = rgba(objectAtIndex(colours, i));
         for (int c = 0; c < 4; ++c)
             EXPECT_NEAR(got[c], expected[i][c], 1e-9) << "colour " << i;
     }
@@ -145,7 +142,7 @@ TEST_F(Effects, InnerShadowFollowsTheSettingsAndTheLayersShape)
     loadSettings();
     id black = NSMutableDictionaryNew();
     for (auto [key, value] : { std::pair { "red", 0.0 }, { "green", 0.0 }, { "blue", 0.0 }, { "alpha", 0.5 } })
-        send<void(id, id)>(black, sel("setObject:forKey:"), NSNumberWithDouble(value), NSStr(key));
+        setObjectForKey(black, NSNumberWithDouble(value), NSStr(key));
     store("shadowColor", black);
     send<void(double)>(layer, sel("setCornerRadius:"), 1);
     applyInnerShadowToLayer(layer);

@@ -9,6 +9,8 @@
 #include "tweak/surfaces/home/IconGlass.h"
 #include "tweak/surfaces/menus-controlcenter/ModuleMaterials.h"
 
+#include "platform/foundation/CollectionMessages.h"
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
@@ -104,11 +106,9 @@ protected:
 
     static void resetSettings()
     {
-        send<void(id)>(defaults(), sel("removePersistentDomainForName:"), NSStr(kPreferenceDomain));
+        removePersistentDomainForName(standardUserDefaults(), NSStr(kPreferenceDomain));
         loadSettings();
     }
-
-    static id defaults() { return send<id()>(NSUserDefaultsClass(), sel("standardUserDefaults")); }
 
     static Ref<Object> materialLayer(const char* recipeName)
     {
@@ -130,7 +130,7 @@ protected:
 
     static double number(id base, const char* key)
     {
-        return send<double()>(send<id(id)>(base, sel("valueForKey:"), NSStr(key)), sel("doubleValue"));
+        return doubleValueOf(send<id(id)>(base, sel("valueForKey:"), NSStr(key)));
     }
     static std::string text(id base, const char* key)
     {
@@ -141,9 +141,8 @@ protected:
     {
         long count = 0;
         id sublayers = send<id()>(layer, sel("sublayers"));
-        for (long long i = 0, n = send<long long()>(sublayers, sel("count")); i < n; ++i)
-            count += NSStringView(send<id()>(send<id(long long)>(sublayers, sel("objectAtIndex:"), i), sel("name")))
-                == "LumiqaPrismBorder";
+        for (long long i = 0, n = countOf(sublayers); i < n; ++i)
+            count += NSStringView(send<id()>(objectAtIndex(sublayers, i), sel("name"))) == "LumiqaPrismBorder";
         return count;
     }
 
@@ -168,10 +167,10 @@ TEST_F(GroupVariants, SettingsAppRetunesTheThreeRecipesAfterTheHost)
     EXPECT_DOUBLE_EQ(number(background, "brightness"), -0.14);
     EXPECT_DOUBLE_EQ(number(background, "saturation"), 1.1);
 
-    send<void(id, id, id)>(defaults(), sel("setObject:forKey:inDomain:"), NSNumberWithLongLong(11), NSStr("blurRadius"),
-        NSStr(kPreferenceDomain));
-    send<void(id, id, id)>(defaults(), sel("setObject:forKey:inDomain:"), NSNumberWithLongLong(15),
-        NSStr("blurSaturation"), NSStr(kPreferenceDomain));
+    setObjectForKeyInDomain(
+        standardUserDefaults(), NSNumberWithLongLong(11), NSStr("blurRadius"), NSStr(kPreferenceDomain));
+    setObjectForKeyInDomain(
+        standardUserDefaults(), NSNumberWithLongLong(15), NSStr("blurSaturation"), NSStr(kPreferenceDomain));
     loadSettings();
     Ref<Object> sheer = configure("modulesBackgroundSheer");
     EXPECT_DOUBLE_EQ(number(sheer, "blurRadius"), 11);
@@ -206,7 +205,7 @@ TEST_F(GroupVariants, SettingsAppDecoratesModuleMaterialsWithThePrismFirst)
         EXPECT_EQ(prismLayers(layer), c.decorated ? 1 : 0) << "one prism after repeated layouts";
         if (!c.decorated)
             continue;
-        id bottom = send<id(long long)>(send<id()>(layer, sel("sublayers")), sel("objectAtIndex:"), 0ll);
+        id bottom = objectAtIndex(send<id()>(layer, sel("sublayers")), 0ll);
         EXPECT_EQ(NSStringView(send<id()>(bottom, sel("name"))), "LumiqaPrismBorder") << "beneath the host's sublayers";
         EXPECT_EQ(send<double()>(bottom, sel("cornerRadius")), 16);
         std::array<double, 4> border {};

@@ -5,6 +5,7 @@
 #include "tweak/core/Settings.h"
 #include "tweak/surfaces/menus-controlcenter/ContextMenus.h"
 
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
@@ -56,15 +57,14 @@ protected:
     void SetUp() override { setMenuEffects(true); }
     void TearDown() override
     {
-        send<void(id)>(defaults(), sel("removePersistentDomainForName:"), NSStr(kPreferenceDomain));
+        removePersistentDomainForName(standardUserDefaults(), NSStr(kPreferenceDomain));
         loadSettings();
     }
 
-    static id defaults() { return send<id()>(NSUserDefaultsClass(), sel("standardUserDefaults")); }
     static void setMenuEffects(bool on)
     {
-        send<void(id, id, id)>(defaults(), sel("setObject:forKey:inDomain:"), NSNumberWithBool(on),
-            NSStr("menuEffects"), NSStr(kPreferenceDomain));
+        setObjectForKeyInDomain(
+            standardUserDefaults(), NSNumberWithBool(on), NSStr("menuEffects"), NSStr(kPreferenceDomain));
         loadSettings();
     }
 

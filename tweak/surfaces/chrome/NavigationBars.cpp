@@ -4,6 +4,7 @@
 #include "tweak/core/KeptClass.h"
 #include "tweak/effects/GlassViews.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSString.h"
 #include "platform/runtime/ObjectMessages.h"
 #include "platform/toolkit/ColorMessages.h"
@@ -34,7 +35,7 @@ enum class TopPage {
     Other,
 };
 
-id lastChildOf(id controller) { return send<id()>(childViewControllersOf(controller), SEL_("lastObject")); }
+id lastChildOf(id controller) { return lastObjectOf(childViewControllersOf(controller)); }
 
 TopPage topPageBelow(id view)
 {
@@ -50,8 +51,8 @@ TopPage topPageBelow(id view)
 void hideEverySubview(id view)
 {
     id subviews = send<id()>(view, SEL_("subviews"));
-    for (long long i = 0, count = send<long long()>(subviews, SEL_("count")); i < count; ++i)
-        setHidden(send<id(long long)>(subviews, SEL_("objectAtIndex:"), i), true);
+    for (long long i = 0, count = countOf(subviews); i < count; ++i)
+        setHidden(objectAtIndex(subviews, i), true);
 }
 
 void roundCorners(id view)

@@ -7,6 +7,7 @@
 #include "tweak/effects/InnerShadow.h"
 
 #include "platform/foundation/CFNotificationCenter.h"
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/toolkit/ConstraintMessages.h"
@@ -40,10 +41,10 @@ constexpr char kGlassPinsKey = 0;
 // Whether `pins` still hold the glass to `blur`: four of them, active, each to that blur.
 bool pinnedTo(id pins, id blur)
 {
-    if (send<long long()>(pins, SEL_("count")) != 4)
+    if (countOf(pins) != 4)
         return false;
     for (long long i = 0; i < 4; ++i) {
-        id pin = send<id(long long)>(pins, SEL_("objectAtIndex:"), i);
+        id pin = objectAtIndex(pins, i);
         if (!send<bool()>(pin, SEL_("isActive")) || secondItemOf(pin) != blur)
             return false;
     }

@@ -6,6 +6,7 @@
 #include "tweak/effects/GlassViews.h"
 #include "tweak/effects/InnerShadow.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ObjectMessages.h"
 #include "platform/runtime/Ref.h"
@@ -137,9 +138,9 @@ void menuContainerLayoutSubviews(id self, SEL _cmd)
     AutoreleasePool pool;
     Class effectView = visualEffectViewClass();
     id subviews = send<id()>(self, SEL_("subviews"));
-    const long long count = send<long long()>(subviews, SEL_("count"));
+    const long long count = countOf(subviews);
     for (long long i = 0; effectView && i < count; ++i) {
-        id subview = send<id(long long)>(subviews, SEL_("objectAtIndex:"), i);
+        id subview = objectAtIndex(subviews, i);
         if (isKindOf(subview, effectView))
             setAlpha(subview, 0.0);
     }

@@ -4,6 +4,7 @@
 // for by toolkit subclasses under its names: the split container, the root navigation and the
 // pane's pages (its root page, the section base class and one section page), beside a page of
 // the app's own. Pages are pushed and popped as a user would, with a layout pass after each.
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
@@ -156,7 +157,7 @@ protected:
         id made = send<id()>(send<id()>(cls, SEL_("alloc")), SEL_("init"))->autorelease();
         id rows = NSMutableArrayNew();
         for (const char* name : { "First", "Second" }) {
-            send<void(id)>(rows, SEL_("addObject:"),
+            addObject(rows,
                 preferenceSpecifierNamed(NSStr(name), made, nullptr, nullptr, nullptr, PSStaticTextCell, nullptr));
         }
         setSpecifiers(made, rows);
@@ -266,8 +267,8 @@ TEST_F(SettingsChrome, ThePanesBackButtonIsARoundGlassChevronThatGoesBack)
     EXPECT_EQ(send<long()>(chevron, SEL_("renderingMode")), UIImageRenderingModeAlwaysTemplate);
     id actions = send<id(id, unsigned long)>(
         glass[0], SEL_("actionsForTarget:forControlEvent:"), bar(), UIControlEventTouchUpInside);
-    EXPECT_EQ(send<long long()>(actions, SEL_("count")), 1);
-    EXPECT_EQ(NSStringView(send<id()>(actions, SEL_("firstObject"))), "_accessibility_triggerBackButton");
+    EXPECT_EQ(countOf(actions), 1);
+    EXPECT_EQ(NSStringView(firstObjectOf(actions)), "_accessibility_triggerBackButton");
 
     id material = subviewRefsOf(glass[0]).front();
     EXPECT_EQ(object_getClass(material), objc_getClass("MTMaterialView")) << "behind the chevron";

@@ -8,6 +8,7 @@
 
 #include "sim/process/HostProcess.h"
 
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MaterialMessages.h"
@@ -172,8 +173,8 @@ TEST_F(ControlCenter, AModuleBundleOpenedAgainKeepsTheClassesTheProcessHas)
     Class tile = objc_getClass("HUGridCellBackgroundView");
     ASSERT_NE(tile, nullptr);
     const char* path = "/System/Library/ControlCenter/Bundles/HomeControlCenterModule.bundle";
-    id bundle = send<id(id)>(objc_getClass("NSBundle"), SEL_("bundleWithPath:"), NSStr(path));
-    EXPECT_TRUE(send<bool()>(bundle, SEL_("load")));
+    id bundle = bundleWithPath(NSStr(path));
+    EXPECT_TRUE(loadBundle(bundle));
     EXPECT_EQ(objc_getClass("HUGridCellBackgroundView"), tile);
 
     const std::filesystem::path copy = SpringBoardHost::shared().root() / "HomeControlCenterModuleCopy";
