@@ -1,5 +1,6 @@
 #include "platform/foundation/NSAttributedString.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/internal/FoundationObjects.h"
@@ -68,7 +69,7 @@ id dictionaryFrom(const Attributes& attributes)
 {
     id dictionary = NSMutableDictionaryNew();
     for (const auto& [key, value] : attributes)
-        send<void(id, id)>(dictionary, SEL_("setObject:forKey:"), value.get(), key.get());
+        setObjectForKey(dictionary, value.get(), key.get());
     return dictionary;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/foundation/PropertyListObjects.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSData.h"
 #include "platform/foundation/NSDictionary.h"
@@ -96,7 +97,7 @@ id objectFromPlist(plist_t node)
         id array = NSMutableArrayNew();
         for (uint32_t i = 0, n = plist_array_get_size(node); i < n; ++i) {
             if (id item = objectFromPlist(plist_array_get_item(node, i)))
-                send<void(id)>(array, SEL_("addObject:"), item);
+                addObject(array, item);
         }
         return array;
     }
@@ -104,7 +105,7 @@ id objectFromPlist(plist_t node)
         id dictionary = NSMutableDictionaryNew();
         device::forEachPlistEntry(node, [dictionary](const char* key, plist_t value) {
             if (id object = objectFromPlist(value))
-                send<void(id, id)>(dictionary, SEL_("setObject:forKey:"), object, NSStr(key));
+                setObjectForKey(dictionary, object, NSStr(key));
         });
         return dictionary;
     }
@@ -118,12 +119,12 @@ plist_t plistFromObject(id object)
         return plist_new_string(std::string(NSStringView(object)).c_str());
     if (isNSNumber(object)) {
         switch (NSNumberKindOf(object)) {
-        case NSNumberKind::Boolean: return plist_new_bool(send<bool()>(object, SEL_("boolValue")));
+        case NSNumberKind::Boolean: return plist_new_bool(boolValueOf(object));
         case NSNumberKind::Integer:
             if (std::string_view(send<const char*()>(object, SEL_("objCType"))) == "Q")
                 return unsignedNode(send<unsigned long long()>(object, SEL_("unsignedLongLongValue")));
-            return plist_new_uint(static_cast<uint64_t>(send<long long()>(object, SEL_("longLongValue"))));
-        case NSNumberKind::Real: return plist_new_real(send<double()>(object, SEL_("doubleValue")));
+            return plist_new_uint(static_cast<uint64_t>(longLongValueOf(object)));
+        case NSNumberKind::Real: return plist_new_real(doubleValueOf(object));
         }
     }
     if (isNSData(object)) {
@@ -137,8 +138,8 @@ plist_t plistFromObject(id object)
     }
     if (isNSArray(object)) {
         Node array(plist_new_array());
-        for (long long i = 0, n = send<long long()>(object, SEL_("count")); i < n; ++i) {
-            plist_t item = plistFromObject(send<id(long long)>(object, SEL_("objectAtIndex:"), i));
+        for (long long i = 0, n = countOf(object); i < n; ++i) {
+            plist_t item = plistFromObject(objectAtIndex(object, i));
             if (!item)
                 return nullptr;
             plist_array_append_item(array.get(), item);

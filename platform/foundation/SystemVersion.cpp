@@ -1,5 +1,6 @@
 #include "platform/foundation/SystemVersion.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSString.h"
@@ -51,7 +52,7 @@ SystemVersion load()
             + (reason.empty() ? "it does not hold a dictionary" : reason));
         return {};
     }
-    id product = send<id(id)>(contents, SEL_("objectForKey:"), NSStr("ProductVersion"));
+    id product = objectForKey(contents, NSStr("ProductVersion"));
     std::optional<SystemVersion> version = parse(NSStringView(product));
     if (!version) {
         systemLog(std::string("SystemVersion: ") + kVersionPath

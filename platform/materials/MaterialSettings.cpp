@@ -1,5 +1,6 @@
 #include "platform/materials/MaterialSettings.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
 #include "platform/materials/MTMaterialLayer.h"
@@ -12,7 +13,7 @@ namespace {
 
 double numberFor(id base, const char* key)
 {
-    return send<double()>(send<id(id)>(base, SEL_("valueForKey:"), NSStr(key)), SEL_("doubleValue"));
+    return doubleValueOf(send<id(id)>(base, SEL_("valueForKey:"), NSStr(key)));
 }
 
 } // namespace

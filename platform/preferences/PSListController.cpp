@@ -1,5 +1,6 @@
 #include "platform/preferences/PSListController.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSBundle.h"
@@ -52,9 +53,9 @@ std::vector<Group> groupsOf(id self, id& list)
     std::vector<Group> groups;
     if (!isNSArray(list))
         return groups;
-    const long long count = send<long long()>(list, SEL_("count"));
+    const long long count = countOf(list);
     for (long long index = 0; index < count; ++index) {
-        id specifier = send<id(long long)>(list, SEL_("objectAtIndex:"), index);
+        id specifier = objectAtIndex(list, index);
         if (send<long()>(specifier, SEL_("cellType")) == PSGroupCell)
             groups.push_back({ specifier, index + 1, 0 });
         else if (groups.empty())
@@ -109,7 +110,7 @@ id specifierAtIndexPath(id self, SEL, id indexPath)
     const long row = rowOf(indexPath);
     if (section < 0 || section >= static_cast<long>(groups.size()) || row < 0 || row >= groups[section].rows)
         return nullptr;
-    return send<id(long long)>(list, SEL_("objectAtIndex:"), groups[section].first + row);
+    return objectAtIndex(list, groups[section].first + row);
 }
 
 long numberOfGroups(id self, SEL)
@@ -159,7 +160,7 @@ id cellForRow(id self, SEL, id tableView, id indexPath)
     }
     refreshCellContentsWithSpecifier(cell, specifier);
     id enabled = propertyForKey(specifier, NSStr("enabled"));
-    send<void(bool)>(cell, SEL_("setCellEnabled:"), !isNSNumber(enabled) || send<bool()>(enabled, SEL_("boolValue")));
+    send<void(bool)>(cell, SEL_("setCellEnabled:"), !isNSNumber(enabled) || boolValueOf(enabled));
     return cell;
 }
 

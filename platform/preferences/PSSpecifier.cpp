@@ -1,5 +1,6 @@
 #include "platform/preferences/PSSpecifier.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSString.h"
 #include "platform/preferences/SpecifierMessages.h"
@@ -41,13 +42,10 @@ id name(id self, SEL) { return asSpecifier(self)->name.get(); }
 void setName(id self, SEL, id name) { asSpecifier(self)->name = adopt(send<id()>(name, SEL_("copy"))); }
 
 id properties(id self, SEL) { return asSpecifier(self)->properties.get(); }
-id propertyForKey(id self, SEL, id key)
-{
-    return send<id(id)>(asSpecifier(self)->properties.get(), SEL_("objectForKey:"), key);
-}
+id propertyForKey(id self, SEL, id key) { return objectForKey(asSpecifier(self)->properties.get(), key); }
 void setPropertyForKey(id self, SEL, id value, id key)
 {
-    send<void(id, id)>(asSpecifier(self)->properties.get(), SEL_("setObject:forKey:"), value, key);
+    setObjectForKey(asSpecifier(self)->properties.get(), value, key);
 }
 void removePropertyForKey(id self, SEL, id key)
 {

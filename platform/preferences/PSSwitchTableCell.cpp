@@ -1,5 +1,6 @@
 #include "platform/preferences/PSSwitchTableCell.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/preferences/PSControlTableCell.h"
@@ -21,7 +22,7 @@ id controlValue(id self, SEL) { return NSNumberWithBool(isOn(control(self))); }
 void setValue(id self, SEL _cmd, id value)
 {
     sendSuper<void(id)>(PSSwitchTableCellClass(), self, _cmd, value);
-    const bool on = isNSNumber(value) && send<bool()>(value, SEL_("boolValue"));
+    const bool on = isNSNumber(value) && boolValueOf(value);
     setOn(control(self), on, false);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/services/FBSSystemService.h"
 
 #include "platform/foundation/Block.h"
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSSet.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/RunLoop.h"
@@ -36,10 +37,10 @@ void sendActions(id, SEL, id actions, id result)
             + object_getClassName(actions) + "; nothing sent");
         return;
     }
-    id all = send<id()>(actions, SEL_("allObjects"));
-    const long long count = send<long long()>(all, SEL_("count"));
+    id all = allObjectsOf(actions);
+    const long long count = countOf(all);
     for (long long index = 0; index < count; ++index) {
-        id action = send<id(long long)>(all, SEL_("objectAtIndex:"), index);
+        id action = objectAtIndex(all, index);
         if (!object_isKindOfClass(action, SBSRelaunchActionClass())) {
             device::systemLog(
                 std::string("FBSSystemService: skipping a ") + object_getClassName(action) + ", not a relaunch action");

@@ -1,5 +1,6 @@
 #include "platform/toolkit/NSLayoutConstraint.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
@@ -122,9 +123,9 @@ bool constraintsOfArray(id array, const char* selectorName, std::vector<Ref<Obje
             + object_getClassName(array) + ", not an array; no constraint changed");
         return false;
     }
-    const long long count = send<long long()>(array, SEL_("count"));
+    const long long count = countOf(array);
     for (long long i = 0; i < count; ++i) {
-        id element = send<id(long long)>(array, SEL_("objectAtIndex:"), i);
+        id element = objectAtIndex(array, i);
         if (!object_isKindOfClass(element, NSLayoutConstraintClass())) {
             device::systemLog(std::string("+[NSLayoutConstraint ") + selectorName + "]: element " + std::to_string(i)
                 + " is a " + object_getClassName(element) + ", not a constraint; no constraint changed");

@@ -1,5 +1,6 @@
 #include "platform/toolkit/TextLayout.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSAttributedString.h"
 #include "platform/foundation/NSRange.h"
 #include "platform/foundation/NSString.h"
@@ -91,8 +92,8 @@ std::unique_ptr<PangoAttrList, AttributesFree> attributesOf(id attributed, id la
         if (run.length == 0 || run.location > at)
             run = NSMakeRange(at, length - at);
         run.length = std::min(run.length, length - run.location);
-        id font = send<id(id)>(attributes, SEL_("objectForKey:"), NSFontAttributeName());
-        id colour = send<id(id)>(attributes, SEL_("objectForKey:"), NSForegroundColorAttributeName());
+        id font = objectForKey(attributes, NSFontAttributeName());
+        id colour = objectForKey(attributes, NSForegroundColorAttributeName());
         auto description = describe(font ? font : labelFont);
         addAttribute(list.get(), pango_attr_font_desc_new(description.get()), run);
         const std::array<double, 4> rgba = componentsOf(colour ? colour : labelColour);

@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIAlertController.h"
 
 #include "platform/foundation/Block.h"
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
@@ -216,7 +217,7 @@ void addAction(id self, SEL, id action)
 {
     if (!action)
         return;
-    send<void(id)>(mutableList(self, ivars().actions), SEL_("addObject:"), action);
+    addObject(mutableList(self, ivars().actions), action);
     layOutContents(self);
 }
 
@@ -241,7 +242,7 @@ void addTextField(id self, SEL, id configuration)
         return;
     }
     id field = made(UITextFieldClass(), CGRectZero);
-    send<void(id)>(mutableList(self, ivars().textFields), SEL_("addObject:"), field);
+    addObject(mutableList(self, ivars().textFields), field);
     callObjectBlock(configuration, field);
     layOutContents(self);
 }

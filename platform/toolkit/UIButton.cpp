@@ -1,5 +1,6 @@
 #include "platform/toolkit/UIButton.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
@@ -39,9 +40,9 @@ id valueForState(id self, Ivar ivar, unsigned long state)
     id table = object_getIvar(self, ivar);
     if (!table)
         return nullptr;
-    if (id value = send<id(id)>(table, SEL_("objectForKey:"), stateKey(state)))
+    if (id value = objectForKey(table, stateKey(state)))
         return value;
-    return send<id(id)>(table, SEL_("objectForKey:"), stateKey(UIControlStateNormal));
+    return objectForKey(table, stateKey(UIControlStateNormal));
 }
 
 void setValueForState(id self, Ivar ivar, id value, unsigned long state)
@@ -51,13 +52,13 @@ void setValueForState(id self, Ivar ivar, id value, unsigned long state)
         table = NSMutableDictionaryNew();
         object_setIvar(self, ivar, table);
     }
-    send<void(id, id)>(table, SEL_("setObject:forKey:"), value, stateKey(state));
+    setObjectForKey(table, value, stateKey(state));
 }
 
 bool hasAny(id self, Ivar ivar)
 {
     id table = object_getIvar(self, ivar);
-    return table && send<long long()>(table, SEL_("count")) > 0;
+    return table && countOf(table) > 0;
 }
 
 unsigned long currentState(id self) { return send<unsigned long()>(self, SEL_("state")); }
@@ -231,7 +232,7 @@ CGSize sizeThatFits(id self, SEL, CGSize fitting)
 
 void bringToFrontIfNeeded(id self, id subview)
 {
-    if (subview && send<id()>(send<id()>(self, SEL_("subviews")), SEL_("lastObject")) != subview)
+    if (subview && lastObjectOf(send<id()>(self, SEL_("subviews"))) != subview)
         bringSubviewToFront(self, subview);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/toolkit/UIContextMenuContainerView.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/runtime/ClassTable.h"
@@ -50,7 +51,7 @@ id initWithFrame(id self, SEL _cmd, CGRect frame)
 }
 
 id listView(id self, SEL) { return object_getIvar(self, ivars().listView); }
-id menu(id self, SEL) { return send<id()>(object_getIvar(self, ivars().menus), SEL_("firstObject")); }
+id menu(id self, SEL) { return firstObjectOf(object_getIvar(self, ivars().menus)); }
 id configuration(id self, SEL) { return object_getIvar(self, ivars().configuration); }
 id interaction(id self, SEL) { return weakReferenceTarget(object_getIvar(self, ivars().interaction)); }
 
@@ -71,9 +72,8 @@ void setAnchorRect(id self, SEL, CGRect rect)
 void showTopMenu(id self)
 {
     id menus = object_getIvar(self, ivars().menus);
-    const bool submenu = send<long long()>(menus, SEL_("count")) > 1;
-    send<void(id, bool)>(
-        listView(self, nullptr), SEL_("_displayMenu:asSubmenu:"), send<id()>(menus, SEL_("lastObject")), submenu);
+    const bool submenu = countOf(menus) > 1;
+    send<void(id, bool)>(listView(self, nullptr), SEL_("_displayMenu:asSubmenu:"), lastObjectOf(menus), submenu);
     send<void()>(self, SEL_("setNeedsLayout"));
     send<void()>(self, SEL_("layoutIfNeeded"));
 }
@@ -82,14 +82,14 @@ void displayMenu(id self, SEL, id menu)
 {
     if (!menu)
         return;
-    send<void(id)>(object_getIvar(self, ivars().menus), SEL_("addObject:"), menu);
+    addObject(object_getIvar(self, ivars().menus), menu);
     showTopMenu(self);
 }
 
 void displayParentMenu(id self, SEL)
 {
     id menus = object_getIvar(self, ivars().menus);
-    const long long count = send<long long()>(menus, SEL_("count"));
+    const long long count = countOf(menus);
     if (count < 2)
         return;
     send<void(long long)>(menus, SEL_("removeObjectAtIndex:"), count - 1);
@@ -158,7 +158,7 @@ void layoutSubviews(id self, SEL)
     send<void(CGRect)>(list, SEL_("setFrame:"), listFrame(roomFor(self, bounds), anchor(self), size));
 }
 
-id firstTouch(id touches) { return send<id()>(send<id()>(touches, SEL_("allObjects")), SEL_("firstObject")); }
+id firstTouch(id touches) { return firstObjectOf(allObjectsOf(touches)); }
 
 // The menu keeps every touch it gets: none reaches the views below it.
 void keepTouches(id, SEL, id, id) { }

@@ -1,5 +1,6 @@
 #include "platform/toolkit/UIContextMenuGestureRecognizer.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/runtime/ClassTable.h"
@@ -17,7 +18,7 @@ CGPoint& downPoint(id self)
 
 void touchesBegan(id self, SEL _cmd, id touches, id event)
 {
-    id touch = send<id()>(send<id()>(touches, SEL_("allObjects")), SEL_("firstObject"));
+    id touch = firstObjectOf(allObjectsOf(touches));
     downPoint(self) = send<CGPoint(id)>(touch, SEL_("locationInView:"), nullptr);
     sendSuper<void(id, id)>(UIContextMenuGestureRecognizerClass(), self, _cmd, touches, event);
 }

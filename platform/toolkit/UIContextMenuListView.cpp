@@ -1,5 +1,6 @@
 #include "platform/toolkit/UIContextMenuListView.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
@@ -158,7 +159,7 @@ void displayMenu(id self, SEL, id menu, bool asSubmenu)
             continue;
         Ref<Object> cell = device::makeMenuView(UIContextMenuCellClass());
         send<void(id)>(cell, SEL_("setElement:"), element.get());
-        send<void(id)>(cellList, SEL_("addObject:"), cell.get());
+        addObject(cellList, cell.get());
         send<void(id)>(rowsView(self, nullptr), SEL_("addSubview:"), cell.get());
     }
     send<void()>(self, SEL_("setNeedsLayout"));

@@ -1,5 +1,6 @@
 #include "platform/toolkit/UIContextMenuScrollGestureRecognizer.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
@@ -22,7 +23,7 @@ CGPoint& now(id self) { return object_ivarStorage<CGPoint>(self, ivars().now); }
 // Where the touch is, in the coordinates of the touched view's root (its window).
 CGPoint touchPoint(id touches)
 {
-    id touch = send<id()>(send<id()>(touches, SEL_("allObjects")), SEL_("firstObject"));
+    id touch = firstObjectOf(allObjectsOf(touches));
     return send<CGPoint(id)>(touch, SEL_("locationInView:"), nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/toolkit/UIControl.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSString.h"
@@ -63,7 +64,7 @@ id allTargets(id self, SEL)
     id targets = send<id()>(objc_getClass("NSMutableSet"), SEL_("set"));
     for (const device::ControlAction& row : device::controlActions(targetTable(self, false))) {
         if (row.target)
-            send<void(id)>(targets, SEL_("addObject:"), row.target.get());
+            addObject(targets, row.target.get());
     }
     return targets;
 }
@@ -81,9 +82,9 @@ id actionsForTarget(id self, SEL, id target, unsigned long event)
     id names = NSMutableArrayNew();
     for (const device::ControlAction& row : device::controlActions(targetTable(self, false))) {
         if (row.target.get() == target && (row.events & event))
-            send<void(id)>(names, SEL_("addObject:"), NSStr(sel_getName(row.action)));
+            addObject(names, NSStr(sel_getName(row.action)));
     }
-    return send<long long()>(names, SEL_("count")) ? names : nullptr;
+    return countOf(names) ? names : nullptr;
 }
 
 // Who gets an action sent to no target: the first view from the control up that answers it,
@@ -183,7 +184,7 @@ bool gestureRecognizerShouldBegin(id self, SEL, id recognizer)
 
 // ---- Touches -----------------------------------------------------------------------------
 
-id firstTouch(id touches) { return send<id()>(send<id()>(touches, SEL_("allObjects")), SEL_("firstObject")); }
+id firstTouch(id touches) { return firstObjectOf(allObjectsOf(touches)); }
 
 bool touchIsInside(id self, id touch, id event)
 {

@@ -1,5 +1,6 @@
 #include "platform/toolkit/UIEvent.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSSet.h"
 #include "platform/runtime/ClassTable.h"
@@ -23,12 +24,12 @@ id allTouches(id self, SEL) { return object_getIvar(self, ivars().touches); }
 id touchesForView(id self, SEL, id view)
 {
     id found = send<id()>(objc_getClass("NSMutableSet"), SEL_("set"));
-    for (const Ref<Object>& touch : device::objectsOfArray(send<id()>(allTouches(self, nullptr), SEL_("allObjects")))) {
+    for (const Ref<Object>& touch : device::objectsOfArray(allObjectsOf(allTouches(self, nullptr)))) {
         id touchView = viewOf(touch);
         if (view && isDescendantOfView(touchView, view))
-            send<void(id)>(found, SEL_("addObject:"), touch.get());
+            addObject(found, touch.get());
     }
-    return send<long long()>(found, SEL_("count")) ? found : nullptr;
+    return countOf(found) ? found : nullptr;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/toolkit/UILabel.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSAttributedString.h"
 #include "platform/foundation/NSDictionary.h"
@@ -69,9 +70,8 @@ id attributedText(id self, SEL)
     if (!plain)
         return nullptr;
     id attributes = NSMutableDictionaryNew();
-    send<void(id, id)>(attributes, SEL_("setObject:forKey:"), send<id()>(self, SEL_("font")), NSFontAttributeName());
-    send<void(id, id)>(
-        attributes, SEL_("setObject:forKey:"), send<id()>(self, SEL_("textColor")), NSForegroundColorAttributeName());
+    setObjectForKey(attributes, send<id()>(self, SEL_("font")), NSFontAttributeName());
+    setObjectForKey(attributes, send<id()>(self, SEL_("textColor")), NSForegroundColorAttributeName());
     return NSAttributedStringMake(plain, attributes);
 }
 void setAttributedText(id self, SEL, id attributed)

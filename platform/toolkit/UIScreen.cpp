@@ -1,5 +1,6 @@
 #include "platform/toolkit/UIScreen.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSDictionary.h"
@@ -42,7 +43,7 @@ const ScreenIvars& ivars() { return lookedUpOnce<ScreenIvars>(); }
 // but names no idiom).
 long idiomOf(id profile)
 {
-    id value = send<id(id)>(profile, SEL_("objectForKey:"), NSStr("DeviceIdiom"));
+    id value = objectForKey(profile, NSStr("DeviceIdiom"));
     if (!value)
         return UIUserInterfaceIdiomPhone;
     const std::string_view name = isNSString(value) ? NSStringView(value) : std::string_view {};
@@ -60,10 +61,10 @@ long idiomOf(id profile)
 // is there but holds something else).
 double positiveNumber(id profile, const char* key, double fallback)
 {
-    id value = send<id(id)>(profile, SEL_("objectForKey:"), NSStr(key));
+    id value = objectForKey(profile, NSStr(key));
     if (!value)
         return fallback;
-    const double number = isNSNumber(value) ? send<double()>(value, SEL_("doubleValue")) : NAN;
+    const double number = isNSNumber(value) ? doubleValueOf(value) : NAN;
     if (std::isfinite(number) && number > 0)
         return number;
     char line[200];
@@ -77,10 +78,10 @@ double positiveNumber(id profile, const char* key, double fallback)
 // key is there but holds something else).
 double inset(id profile, const char* key, double fallback)
 {
-    id value = send<id(id)>(profile, SEL_("objectForKey:"), NSStr(key));
+    id value = objectForKey(profile, NSStr(key));
     if (!value)
         return fallback;
-    const double number = isNSNumber(value) ? send<double()>(value, SEL_("doubleValue")) : NAN;
+    const double number = isNSNumber(value) ? doubleValueOf(value) : NAN;
     if (std::isfinite(number) && number >= 0)
         return number;
     char line[200];

@@ -1,5 +1,6 @@
 #include "platform/toolkit/UIScrollView.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/LookedUpOnce.h"
@@ -94,7 +95,7 @@ void layoutSubviews(id self, SEL _cmd)
 // The touch's place in its window, which stays put while the content moves under it.
 CGPoint touchInWindow(id touches)
 {
-    id touch = send<id()>(send<id()>(touches, SEL_("allObjects")), SEL_("firstObject"));
+    id touch = firstObjectOf(allObjectsOf(touches));
     return send<CGPoint(id)>(touch, SEL_("locationInView:"), nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/toolkit/UITableView.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSDictionary.h"
@@ -73,9 +74,7 @@ const Supplement& footerSupplement()
 }
 
 id ivar(id self, Ivar which) { return object_getIvar(self, which); }
-long long count(id collection) { return send<long long()>(collection, SEL_("count")); }
-id at(id array, long long index) { return send<id(long long)>(array, SEL_("objectAtIndex:"), index); }
-void add(id array, id object) { send<void(id)>(array, SEL_("addObject:"), object); }
+void add(id array, id object) { addObject(array, object); }
 id sectionKey(long section) { return NSNumberWithLongLong(section); }
 
 bool answers(id object, SEL message) { return object && respondsTo(object, message); }
@@ -138,13 +137,13 @@ void recycleRows(id self)
 {
     id pool = ivar(self, ivars().reusePool);
     id cells = ivar(self, ivars().cells);
-    for (long long index = 0; index < count(cells); ++index) {
-        id cell = at(cells, index);
+    for (long long index = 0; index < countOf(cells); ++index) {
+        id cell = objectAtIndex(cells, index);
         if (id identifier = send<id()>(cell, SEL_("reuseIdentifier"))) {
-            id waiting = send<id(id)>(pool, SEL_("objectForKey:"), identifier);
+            id waiting = objectForKey(pool, identifier);
             if (!waiting) {
                 waiting = NSMutableArrayNew();
-                send<void(id, id)>(pool, SEL_("setObject:forKey:"), waiting, identifier);
+                setObjectForKey(pool, waiting, identifier);
             }
             add(waiting, cell);
         }
@@ -164,7 +163,7 @@ void loadSupplement(id self, id dataSource, const Supplement& kind, long section
 {
     id delegate = delegateOf(self);
     if (id view = answers(delegate, kind.view) ? send<id(id, long)>(delegate, kind.view, self, section) : nullptr) {
-        send<void(id, id)>(ivar(self, kind.views), SEL_("setObject:forKey:"), view, sectionKey(section));
+        setObjectForKey(ivar(self, kind.views), view, sectionKey(section));
         send<void(id)>(self, SEL_("addSubview:"), view);
         return;
     }
@@ -175,7 +174,7 @@ void loadSupplement(id self, id dataSource, const Supplement& kind, long section
         = adopt(send<id(CGRect)>(send<id()>(UILabelClass(), SEL_("alloc")), SEL_("initWithFrame:"), CGRectZero));
     setText(label, title);
     setTextColor(label, secondaryLabelColor());
-    send<void(id, id)>(ivar(self, kind.labels), SEL_("setObject:forKey:"), label.get(), sectionKey(section));
+    setObjectForKey(ivar(self, kind.labels), label.get(), sectionKey(section));
     send<void(id)>(self, SEL_("addSubview:"), label.get());
 }
 
@@ -214,14 +213,14 @@ void loadRowsIfNeeded(id self)
 long numberOfSections(id self, SEL)
 {
     loadRowsIfNeeded(self);
-    return static_cast<long>(count(ivar(self, ivars().rowCounts)));
+    return static_cast<long>(countOf(ivar(self, ivars().rowCounts)));
 }
 
 long numberOfRowsInSection(id self, SEL, long section)
 {
     if (section < 0 || section >= numberOfSectionsOf(self))
         return 0;
-    return send<long()>(at(ivar(self, ivars().rowCounts), section), SEL_("integerValue"));
+    return integerValueOf(objectAtIndex(ivar(self, ivars().rowCounts), section));
 }
 
 // The position of a row among all loaded cells, or -1 when the table has no such row.
@@ -242,7 +241,7 @@ long long flatIndex(id self, id indexPath)
 id cellForRowAtIndexPath(id self, SEL, id indexPath)
 {
     const long long index = flatIndex(self, indexPath);
-    return index < 0 ? nullptr : at(ivar(self, ivars().cells), index);
+    return index < 0 ? nullptr : objectAtIndex(ivar(self, ivars().cells), index);
 }
 
 id indexPathForCell(id self, SEL, id cell)
@@ -267,21 +266,20 @@ id visibleCells(id self, SEL)
 
 void registerClass(id self, SEL, id cls, id identifier)
 {
-    send<void(id, id)>(ivar(self, ivars().registeredClasses), SEL_("setObject:forKey:"), cls, identifier);
+    setObjectForKey(ivar(self, ivars().registeredClasses), cls, identifier);
 }
 
 id dequeueReusableCell(id self, SEL, id identifier)
 {
     if (!identifier)
         return nullptr;
-    if (id waiting = send<id(id)>(ivar(self, ivars().reusePool), SEL_("objectForKey:"), identifier);
-        waiting && count(waiting) > 0) {
-        id cell = send<id()>(waiting, SEL_("lastObject"))->retain()->autorelease();
-        send<void(long long)>(waiting, SEL_("removeObjectAtIndex:"), count(waiting) - 1);
+    if (id waiting = objectForKey(ivar(self, ivars().reusePool), identifier); waiting && countOf(waiting) > 0) {
+        id cell = lastObjectOf(waiting)->retain()->autorelease();
+        send<void(long long)>(waiting, SEL_("removeObjectAtIndex:"), countOf(waiting) - 1);
         send<void()>(cell, SEL_("prepareForReuse"));
         return cell;
     }
-    id cls = send<id(id)>(ivar(self, ivars().registeredClasses), SEL_("objectForKey:"), identifier);
+    id cls = objectForKey(ivar(self, ivars().registeredClasses), identifier);
     if (!cls)
         return nullptr;
     return send<id(long, id)>(
@@ -368,8 +366,8 @@ void roundSectionEnds(id cell, long row, long rows)
 // there is a view or title, and none when there is neither.
 void placeSupplement(id self, const Supplement& kind, long section, double x, double width, double& y)
 {
-    id view = send<id(id)>(ivar(self, kind.views), SEL_("objectForKey:"), sectionKey(section));
-    id label = send<id(id)>(ivar(self, kind.labels), SEL_("objectForKey:"), sectionKey(section));
+    id view = objectForKey(ivar(self, kind.views), sectionKey(section));
+    id label = objectForKey(ivar(self, kind.labels), sectionKey(section));
     double height = view || label ? kTableTitleHeight : 0;
     id delegate = delegateOf(self);
     if (answers(delegate, kind.height)) {
@@ -409,7 +407,7 @@ void layoutSubviews(id self, SEL _cmd)
         placeSupplement(self, headerSupplement(), section, x, width, y);
         const long rows = numberOfRowsInSection(self, section);
         for (long row = 0; row < rows; ++row, ++index) {
-            id cell = at(cells, index);
+            id cell = objectAtIndex(cells, index);
             const double height = heightOfRow(self, cell, NSIndexPathMake(row, section), width);
             send<void(CGRect)>(cell, SEL_("setFrame:"), CGRectMake(x, y, width, height));
             if (inset)
@@ -430,7 +428,7 @@ bool contains(CGRect rect, CGPoint point)
 
 CGPoint touchPoint(id self, id touches)
 {
-    id touch = send<id()>(send<id()>(touches, SEL_("allObjects")), SEL_("firstObject"));
+    id touch = firstObjectOf(allObjectsOf(touches));
     return send<CGPoint(id)>(touch, SEL_("locationInView:"), self);
 }
 
@@ -439,8 +437,8 @@ id touchedCell(id self, id touches)
 {
     const CGPoint point = touchPoint(self, touches);
     id cells = ivar(self, ivars().cells);
-    for (long long index = 0; index < count(cells); ++index) {
-        id cell = at(cells, index);
+    for (long long index = 0; index < countOf(cells); ++index) {
+        id cell = objectAtIndex(cells, index);
         if (contains(send<CGRect()>(cell, SEL_("frame")), point))
             return cell;
     }

@@ -1,5 +1,6 @@
 #include "platform/toolkit/UIViewController.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/runtime/ClassTable.h"
@@ -92,7 +93,7 @@ void addChildViewController(id self, SEL, id child)
         children = NSMutableArrayNew();
         object_setIvar(self, ivars().children, children);
     }
-    send<void(id)>(children, SEL_("addObject:"), child);
+    addObject(children, child);
     object_setIvar(child, ivars().parent, makeWeakReference(self).get());
 }
 

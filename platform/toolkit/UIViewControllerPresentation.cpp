@@ -1,6 +1,7 @@
 #include "platform/toolkit/UIViewControllerPresentation.h"
 
 #include "platform/foundation/Block.h"
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Effects.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSNumber.h"
@@ -45,15 +46,14 @@ id presentingViewController(id self, SEL) { return weakReferenceTarget(associate
 long modalPresentationStyle(id self, SEL)
 {
     id style = associated(self, kStyle);
-    return style ? static_cast<long>(send<long long()>(style, SEL_("longLongValue")))
-                 : long { UIModalPresentationAutomatic };
+    return style ? static_cast<long>(longLongValueOf(style)) : long { UIModalPresentationAutomatic };
 }
 void setModalPresentationStyle(id self, SEL, long style) { associate(self, kStyle, NSNumberWithLongLong(style)); }
 
 bool isModalInPresentation(id self, SEL)
 {
     id modal = associated(self, kModal);
-    return modal && send<bool()>(modal, SEL_("boolValue"));
+    return modal && boolValueOf(modal);
 }
 void setModalInPresentation(id self, SEL, bool modal) { associate(self, kModal, NSNumberWithBool(modal)); }
 

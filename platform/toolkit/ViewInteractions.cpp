@@ -1,5 +1,6 @@
 #include "platform/toolkit/ViewInteractions.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/toolkit/ControllerMessages.h"
@@ -44,7 +45,7 @@ void addInteraction(id self, SEL, id interaction)
     const Ref<Object> keep(interaction);
     if (id previous = viewOf(interaction))
         send<void(id)>(previous, SEL_("removeInteraction:"), interaction);
-    send<void(id)>(interactionList(self, true), SEL_("addObject:"), interaction);
+    addObject(interactionList(self, true), interaction);
     moveInteraction(interaction, self);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/materials/internal/RecipeCatalog.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSNumber.h"
 #include "platform/foundation/NSString.h"
@@ -60,7 +61,7 @@ bool readTint(plist_t node, std::array<double, 4>& tint, std::string& reason)
             reason = "\"tintColor\" is not an array of four numbers";
             return false;
         }
-        read[i] = send<double()>(component, SEL_("doubleValue"));
+        read[i] = doubleValueOf(component);
     }
     tint = read;
     return true;

@@ -1,6 +1,7 @@
 #include "platform/preferences/internal/PreferenceValues.h"
 
 #include "platform/foundation/CFNotificationCenter.h"
+#include "platform/foundation/DefaultsMessages.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSDictionary.h"
 #include "platform/foundation/NSNumber.h"
@@ -15,7 +16,6 @@
 namespace device {
 namespace {
 
-id defaults() { return send<id()>(NSUserDefaultsClass(), SEL_("standardUserDefaults")); }
 id property(id specifier, const char* key) { return propertyForKey(specifier, NSStr(key)); }
 
 // The row's key and domain, when it names both.
@@ -33,13 +33,13 @@ id readPreferenceValue(id, SEL, id specifier)
     id domain = nullptr;
     if (!storageOf(specifier, key, domain))
         return fallback;
-    id stored = send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), key, domain);
+    id stored = objectForKeyInDomain(standardUserDefaults(), key, domain);
     return stored && (!fallback || sameKind(stored, fallback)) ? stored : fallback;
 }
 
 bool reads(id key, id domain, id value)
 {
-    id now = send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), key, domain);
+    id now = objectForKeyInDomain(standardUserDefaults(), key, domain);
     return value ? isEqual(now, value) : now == nullptr;
 }
 
@@ -53,15 +53,15 @@ void setPreferenceValue(id, SEL, id value, id specifier)
         return;
     }
     const std::string where = std::string(NSStringView(key)) + " in " + std::string(NSStringView(domain));
-    const Ref<Object> previous(send<id(id, id)>(defaults(), SEL_("objectForKey:inDomain:"), key, domain));
-    send<void(id, id, id)>(defaults(), SEL_("setObject:forKey:inDomain:"), value, key, domain);
+    const Ref<Object> previous(objectForKeyInDomain(standardUserDefaults(), key, domain));
+    setObjectForKeyInDomain(standardUserDefaults(), value, key, domain);
     if (!reads(key, domain, value)) {
         systemLog("PSListController: the defaults refused the value for " + where);
         return;
     }
-    if (!send<bool()>(defaults(), SEL_("synchronize"))) {
+    if (!synchronize(standardUserDefaults())) {
         // Left pending, the value would read as stored and be written by some later write.
-        send<void(id, id, id)>(defaults(), SEL_("setObject:forKey:inDomain:"), previous.get(), key, domain);
+        setObjectForKeyInDomain(standardUserDefaults(), previous.get(), key, domain);
         systemLog("PSListController: could not write " + where + "; keeping the stored value");
         return;
     }

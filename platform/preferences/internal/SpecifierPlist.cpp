@@ -1,5 +1,6 @@
 #include "platform/preferences/internal/SpecifierPlist.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/DeviceRoot.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSDictionary.h"
@@ -36,7 +37,7 @@ void complain(const std::string& file, const std::string& what)
     systemLog("PSListController: " + file + ": " + what);
 }
 
-id entry(id row, const char* key) { return send<id(id)>(row, SEL_("objectForKey:"), NSStr(key)); }
+id entry(id row, const char* key) { return objectForKey(row, NSStr(key)); }
 std::string text(id string) { return std::string(NSStringView(string)); }
 
 // The class named by the row's `key` if it descends from `base`; none (logged) otherwise.
@@ -62,7 +63,7 @@ id specifierForRow(id given, id target, const std::string& file)
             || (contains(kNumberEntries, name) && !isNSNumber(value)))
             complain(file, "dropping " + std::string(name) + ", which is of the wrong kind");
         else
-            send<void(id, id)>(row, SEL_("setObject:forKey:"), value, key);
+            setObjectForKey(row, value, key);
     });
 
     long type = PSStaticTextCell;
@@ -94,16 +95,15 @@ id specifiersFromPlist(const std::string& devicePath, id target)
         complain(devicePath, "no specifiers (no \"items\" array)");
         return specifiers;
     }
-    const long long count = send<long long()>(items, SEL_("count"));
+    const long long count = countOf(items);
     for (long long index = 0; index < count; ++index) {
-        if (!isNSDictionary(send<id(long long)>(items, SEL_("objectAtIndex:"), index))) {
+        if (!isNSDictionary(objectAtIndex(items, index))) {
             complain(devicePath, "no specifiers (item " + std::to_string(index) + " is not a dictionary)");
             return NSMutableArrayNew();
         }
     }
     for (long long index = 0; index < count; ++index)
-        send<void(id)>(specifiers, SEL_("addObject:"),
-            specifierForRow(send<id(long long)>(items, SEL_("objectAtIndex:"), index), target, devicePath));
+        addObject(specifiers, specifierForRow(objectAtIndex(items, index), target, devicePath));
     return specifiers;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/toolkit/internal/ConstraintSolver.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/Geometry.h"
 #include "platform/foundation/NSString.h"
 #include "platform/foundation/SystemLog.h"
@@ -98,9 +99,9 @@ void collectTargets(id view, std::vector<Ref<Object>>& targets)
     if (!isFixed(view))
         targets.emplace_back(view);
     id subviews = send<id()>(view, SEL_("subviews"));
-    const long long count = send<long long()>(subviews, SEL_("count"));
+    const long long count = countOf(subviews);
     for (long long i = 0; i < count; ++i)
-        collectTargets(send<id(long long)>(subviews, SEL_("objectAtIndex:"), i), targets);
+        collectTargets(objectAtIndex(subviews, i), targets);
 }
 
 } // namespace

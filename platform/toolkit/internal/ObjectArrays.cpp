@@ -1,5 +1,6 @@
 #include "platform/toolkit/internal/ObjectArrays.h"
 
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSArray.h"
 
 namespace device {
@@ -8,7 +9,7 @@ id arrayOfObjects(const std::vector<Ref<Object>>& objects)
 {
     id building = NSMutableArrayNew();
     for (const Ref<Object>& object : objects)
-        send<void(id)>(building, SEL_("addObject:"), object.get());
+        addObject(building, object.get());
     return objc_autorelease(send<id()>(building, SEL_("copy")));
 }
 
@@ -17,10 +18,10 @@ std::vector<Ref<Object>> objectsOfArray(id array)
     std::vector<Ref<Object>> objects;
     if (!isNSArray(array))
         return objects;
-    const long long count = send<long long()>(array, SEL_("count"));
+    const long long count = countOf(array);
     objects.reserve(static_cast<size_t>(count));
     for (long long i = 0; i < count; ++i)
-        objects.emplace_back(send<id(long long)>(array, SEL_("objectAtIndex:"), i));
+        objects.emplace_back(objectAtIndex(array, i));
     return objects;
 }
 

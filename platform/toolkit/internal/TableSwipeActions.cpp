@@ -1,6 +1,7 @@
 #include "platform/toolkit/internal/TableSwipeActions.h"
 
 #include "platform/foundation/Block.h"
+#include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/runtime/ClassTable.h"
 #include "platform/runtime/ObjectMessages.h"
@@ -118,14 +119,14 @@ bool openRow(id table, SwipeTrackerObject* tracker, id cell, bool leading)
         return false;
     id configuration = send<id(id, id)>(delegate, question, table, indexPath);
     id actions = configuration ? send<id()>(configuration, SEL_("actions")) : nullptr;
-    const long long count = actions ? send<long long()>(actions, SEL_("count")) : 0;
+    const long long count = actions ? countOf(actions) : 0;
     if (count == 0)
         return false;
     tracker->cell = cell;
     tracker->configuration = configuration;
     tracker->leading = leading;
     for (long long index = 0; index < count; ++index) {
-        id action = send<id(long long)>(actions, SEL_("objectAtIndex:"), index);
+        id action = objectAtIndex(actions, index);
         Ref<Object> button = makeButton(tracker, action);
         send<void(id)>(cell, SEL_("addSubview:"), button.get());
         // The one way an action's colour reaches its button, sent once the button is in the
@@ -140,8 +141,8 @@ bool openRow(id table, SwipeTrackerObject* tracker, id cell, bool leading)
 // row, once; without a handler the row closes at once.
 void perform(SwipeTrackerObject* tracker, size_t index)
 {
-    Ref<Object> action(send<id(long long)>(
-        send<id()>(tracker->configuration, SEL_("actions")), SEL_("objectAtIndex:"), static_cast<long long>(index)));
+    Ref<Object> action(
+        objectAtIndex(send<id()>(tracker->configuration, SEL_("actions")), static_cast<long long>(index)));
     Ref<Object> button = tracker->buttons[index];
     id handler = UIContextualActionHandler(action);
     if (!handler) {
