@@ -49,8 +49,8 @@ template<typename T>
 constexpr IvarRow scalarIvar(const char* name)
 {
     static_assert(alignof(T) == 1 || alignof(T) == 2 || alignof(T) == 4 || alignof(T) == 8);
-    constexpr uint8_t log2 = alignof(T) == 8 ? 3 : alignof(T) == 4 ? 2 : alignof(T) == 2 ? 1 : 0;
-    return { name, sizeof(T), log2, TypeEncoding<T>::value };
+    constexpr uint8_t kAlignmentLog2 = alignof(T) == 8 ? 3 : alignof(T) == 4 ? 2 : alignof(T) == 2 ? 1 : 0;
+    return { name, sizeof(T), kAlignmentLog2, TypeEncoding<T>::value };
 }
 
 // A declared property and its attributes in order ({ "T", "@\"UIView\"" }, { "&", "" }, ...).

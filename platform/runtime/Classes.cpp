@@ -33,10 +33,10 @@ Class makeClassObject(const std::string& name, Class superclass, bool isMeta)
 {
     Class cls = RuntimeAccess::makeClass();
     RuntimeAccess::countOf(cls).store(kImmortal);
-    cls->m_data = new ClassData;
-    cls->m_data->name = name;
-    cls->m_data->superclass = superclass;
-    cls->m_data->isMeta = isMeta;
+    cls->data = new ClassData;
+    cls->data->name = name;
+    cls->data->superclass = superclass;
+    cls->data->isMeta = isMeta;
     return cls;
 }
 
@@ -51,20 +51,20 @@ Class allocateClassPairIn(ClassRegistry& table, Class superclass, const char* na
 
     if (superclass) {
         ClassData& super = dataOf(superclass);
-        cls->m_data->instanceSize = super.instanceSize;
-        cls->m_data->alignment = super.alignment;
-        cls->m_data->construct = super.construct;
+        cls->data->instanceSize = super.instanceSize;
+        cls->data->alignment = super.alignment;
+        cls->data->construct = super.construct;
     } else {
         // A root metaclass inherits from its own root class, as in Objective-C, so that
         // classes answer the root's instance methods (respondsToSelector:, class, ...).
-        meta->m_data->superclass = cls;
+        meta->data->superclass = cls;
     }
     if (construct) {
-        if (superclass && nativeSize < cls->m_data->instanceSize)
+        if (superclass && nativeSize < cls->data->instanceSize)
             runtimeFatal(std::string("native class ") + name + " is smaller than its superclass");
-        cls->m_data->instanceSize = nativeSize;
-        cls->m_data->alignment = std::max(cls->m_data->alignment, nativeAlignment);
-        cls->m_data->construct = construct;
+        cls->data->instanceSize = nativeSize;
+        cls->data->alignment = std::max(cls->data->alignment, nativeAlignment);
+        cls->data->construct = construct;
     }
 
     // A metaclass's class is the root metaclass; the root metaclass is its own class.
@@ -151,20 +151,20 @@ void objc_registerClassPair(Class cls)
     registerClassPairIn(classRegistry(), cls);
 }
 
-const char* class_getName(Class cls) { return cls ? cls->m_data->name.c_str() : "nil"; }
+const char* class_getName(Class cls) { return cls ? cls->data->name.c_str() : "nil"; }
 
 std::string class_getImageName(Class cls)
 {
     if (cls && class_isMetaClass(cls))
-        cls = objc_getClass(cls->m_data->name.c_str());
+        cls = objc_getClass(cls->data->name.c_str());
     Dl_info image {};
-    if (!cls || !cls->m_data->definedFrom || !dladdr(cls->m_data->definedFrom, &image) || !image.dli_fname)
+    if (!cls || !cls->data->definedFrom || !dladdr(cls->data->definedFrom, &image) || !image.dli_fname)
         return {};
     return image.dli_fname;
 }
-Class class_getSuperclass(Class cls) { return cls ? cls->m_data->superclass : nullptr; }
-bool class_isMetaClass(Class cls) { return cls && cls->m_data->isMeta; }
-size_t class_getInstanceSize(Class cls) { return cls ? cls->m_data->instanceSize : 0; }
+Class class_getSuperclass(Class cls) { return cls ? cls->data->superclass : nullptr; }
+bool class_isMetaClass(Class cls) { return cls && cls->data->isMeta; }
+size_t class_getInstanceSize(Class cls) { return cls ? cls->data->instanceSize : 0; }
 Class object_getClass(id object) { return object ? RuntimeAccess::isaOf(object) : nullptr; }
 const char* object_getClassName(id object) { return class_getName(object_getClass(object)); }
 
@@ -172,7 +172,7 @@ bool class_isSubclassOf(Class cls, Class ancestor)
 {
     if (!ancestor)
         return false;
-    for (Class walk = cls; walk; walk = walk->m_data->superclass) {
+    for (Class walk = cls; walk; walk = walk->data->superclass) {
         if (walk == ancestor)
             return true;
     }

@@ -31,16 +31,16 @@ void growCache(Class cls, uint32_t needed)
     uint32_t size = std::max<uint32_t>(needed, selectorCount());
     size = std::max<uint32_t>(size + size / 4, 64);
     auto* grown = new CacheEntry[size]();
-    std::copy(cls->m_cache, cls->m_cache + cls->m_cacheSize, grown);
-    delete[] cls->m_cache;
-    cls->m_cache = grown;
-    if (cls->m_aliases) {
+    std::copy(cls->cache, cls->cache + cls->cacheSize, grown);
+    delete[] cls->cache;
+    cls->cache = grown;
+    if (cls->aliases) {
         auto* aliases = new const Signature*[size]();
-        std::copy(cls->m_aliases, cls->m_aliases + cls->m_cacheSize, aliases);
-        delete[] cls->m_aliases;
-        cls->m_aliases = aliases;
+        std::copy(cls->aliases, cls->aliases + cls->cacheSize, aliases);
+        delete[] cls->aliases;
+        cls->aliases = aliases;
     }
-    cls->m_cacheSize = size;
+    cls->cacheSize = size;
 }
 
 std::string describeCall(Class cls, SEL sel)
@@ -53,10 +53,10 @@ std::string describeCall(Class cls, SEL sel)
 
 void flushInheritors(Class cls, SEL sel)
 {
-    if (sel->index < cls->m_cacheSize) {
-        cls->m_cache[sel->index] = CacheEntry {};
-        if (cls->m_aliases)
-            cls->m_aliases[sel->index] = nullptr;
+    if (sel->index < cls->cacheSize) {
+        cls->cache[sel->index] = CacheEntry {};
+        if (cls->aliases)
+            cls->aliases[sel->index] = nullptr;
     }
     for (Class subclass : dataOf(cls).subclasses) {
         if (!dataOf(subclass).methods.count(sel))
@@ -67,8 +67,8 @@ void flushInheritors(Class cls, SEL sel)
 IMP resolve(Class cls, SEL sel, const Signature* called)
 {
     // Another library's copy of the slot's signature, seen before: the slot answers.
-    if (cls->m_aliases && sel->index < cls->m_cacheSize && cls->m_aliases[sel->index] == called)
-        return cls->m_cache[sel->index].imp;
+    if (cls->aliases && sel->index < cls->cacheSize && cls->aliases[sel->index] == called)
+        return cls->cache[sel->index].imp;
     Method method = findMethod(cls, sel);
     if (!method) {
         runtimeFatal(describeCall(cls, sel) + ": unrecognized selector sent to "
@@ -78,20 +78,20 @@ IMP resolve(Class cls, SEL sel, const Signature* called)
         runtimeFatal(describeCall(cls, sel) + " has the signature " + signatureName(method->signature)
             + " but was called as " + signatureName(called));
     }
-    if (sel->index >= cls->m_cacheSize)
+    if (sel->index >= cls->cacheSize)
         growCache(cls, sel->index + 1);
-    CacheEntry& entry = cls->m_cache[sel->index];
+    CacheEntry& entry = cls->cache[sel->index];
     if (entry.imp != method->imp || entry.signature != method->signature) {
         entry = CacheEntry { method->imp, method->signature };
-        if (cls->m_aliases)
-            cls->m_aliases[sel->index] = nullptr;
+        if (cls->aliases)
+            cls->aliases[sel->index] = nullptr;
     }
     // A call with another copy of the method's signature becomes the slot's alias, so calls from
     // both libraries stay in the cache.
     if (called != method->signature) {
-        if (!cls->m_aliases)
-            cls->m_aliases = new const Signature*[cls->m_cacheSize]();
-        cls->m_aliases[sel->index] = called;
+        if (!cls->aliases)
+            cls->aliases = new const Signature*[cls->cacheSize]();
+        cls->aliases[sel->index] = called;
     }
     return method->imp;
 }

@@ -85,13 +85,13 @@ struct CacheEntry {
 // objects themselves, so class methods are sent to the class like any message.
 struct ClassObject final : Object {
     // Read by the inlined fast path of send; written only by the runtime.
-    CacheEntry* m_cache { nullptr };
+    CacheEntry* cache { nullptr };
     // Beside each filled slot, the latest other copy of its signature's constant that a call
     // came with (a library built with hidden symbols keeps its own copies), so that library's
-    // calls are served from the cache too. Made at the first such call; as long as m_cache.
-    const Signature** m_aliases { nullptr };
-    uint32_t m_cacheSize { 0 };
-    ClassData* m_data { nullptr };
+    // calls are served from the cache too. Made at the first such call; as long as cache.
+    const Signature** aliases { nullptr };
+    uint32_t cacheSize { 0 };
+    ClassData* data { nullptr };
 
 private:
     friend struct RuntimeAccess;

@@ -27,21 +27,21 @@ struct Messenger<R(Args...)> {
 
     static Fn lookup(Class cls, SEL sel)
     {
-        constexpr const Signature* called = signatureOf<Fn>();
+        constexpr const Signature* kCalled = signatureOf<Fn>();
         const uint32_t index = sel->index;
-        if (index < cls->m_cacheSize) [[likely]] {
-            const CacheEntry& entry = cls->m_cache[index];
-            if (entry.signature == called) [[likely]]
+        if (index < cls->cacheSize) [[likely]] {
+            const CacheEntry& entry = cls->cache[index];
+            if (entry.signature == kCalled) [[likely]]
                 return reinterpret_cast<Fn>(entry.imp);
 #ifdef LUMIQA_OWN_SIGNATURES
             // A library built with hidden symbols holds its own copies of the signature
             // constants; its calls match the slot's alias. Elsewhere resolve() checks it, so the
             // inlined send of every other library stays as small as it can be.
-            if (cls->m_aliases && cls->m_aliases[index] == called)
+            if (cls->aliases && cls->aliases[index] == kCalled)
                 return reinterpret_cast<Fn>(entry.imp);
 #endif
         }
-        return reinterpret_cast<Fn>(resolve(cls, sel, called));
+        return reinterpret_cast<Fn>(resolve(cls, sel, kCalled));
     }
 
     static R call(Class cls, id self, SEL sel, Args... args)

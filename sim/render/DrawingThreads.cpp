@@ -11,7 +11,7 @@ namespace {
 // Below this many pixels, waking another thread costs more than it saves.
 constexpr long kPixelsWorthSplitting = 16L * 1024;
 
-thread_local DrawingThreads* t_current = nullptr;
+thread_local DrawingThreads* currentThreads = nullptr;
 
 // The parts a split is cut into for each thread: enough that a thread the machine runs late
 // holds up little more than its part in progress, few enough that taking one costs nothing.
@@ -148,20 +148,20 @@ void DrawingThreads::serve()
 }
 
 DrawingThreads::Scope::Scope(DrawingThreads& threads)
-    : m_previous(std::exchange(t_current, &threads))
+    : m_previous(std::exchange(currentThreads, &threads))
 {
 }
 
-DrawingThreads::Scope::~Scope() { t_current = m_previous; }
+DrawingThreads::Scope::~Scope() { currentThreads = m_previous; }
 
 int drawingThreadsToUse() { return std::thread::hardware_concurrency() >= 2 ? 2 : 1; }
 
-int sharingThreads() { return t_current ? t_current->count() : 1; }
+int sharingThreads() { return currentThreads ? currentThreads->count() : 1; }
 
 void splitWork(int total, long pixels, int grain, const std::function<void(int begin, int end)>& work)
 {
-    if (t_current && t_current->count() > 1 && pixels >= kPixelsWorthSplitting)
-        t_current->split(total, grain, work);
+    if (currentThreads && currentThreads->count() > 1 && pixels >= kPixelsWorthSplitting)
+        currentThreads->split(total, grain, work);
     else if (total > 0)
         work(0, total);
 }

@@ -1,6 +1,6 @@
 #include "tests/support/BinaryPlistBytes.h"
 
-namespace BinaryPlistBytes {
+namespace binary_plist_bytes {
 
 namespace {
 
@@ -81,4 +81,4 @@ std::string file(const std::vector<std::string>& objects, uint32_t top)
     return out;
 }
 
-} // namespace BinaryPlistBytes
+} // namespace binary_plist_bytes

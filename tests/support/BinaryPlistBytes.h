@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace BinaryPlistBytes {
+namespace binary_plist_bytes {
 
 // Encoded objects, each one entry of the object table.
 std::string array(const std::vector<uint32_t>& items);
@@ -18,4 +18,4 @@ std::string integer(int64_t value);            // 8 bytes
 // The complete file: header, the objects in order (object i is the i-th), offset table, trailer.
 std::string file(const std::vector<std::string>& objects, uint32_t top = 0);
 
-} // namespace BinaryPlistBytes
+} // namespace binary_plist_bytes

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace HostilePropertyLists {
+namespace hostile_property_lists {
 
 struct Case {
     const char* name;
@@ -21,7 +21,7 @@ inline void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 // {"kept": "yes", "s": <string>}
 inline std::string domainWithString(const std::string& encodedString)
 {
-    using namespace BinaryPlistBytes;
+    using namespace binary_plist_bytes;
     return file({ dictionary({ 1, 2 }, { 3, 4 }), ascii("kept"), ascii("s"), ascii("yes"), encodedString });
 }
 
@@ -30,9 +30,9 @@ inline std::string nestedBinaryArrays(uint32_t levels)
 {
     std::vector<std::string> objects;
     for (uint32_t i = 0; i + 1 < levels; ++i)
-        objects.push_back(BinaryPlistBytes::array({ i + 1 }));
-    objects.push_back(BinaryPlistBytes::array({}));
-    return BinaryPlistBytes::file(objects);
+        objects.push_back(binary_plist_bytes::array({ i + 1 }));
+    objects.push_back(binary_plist_bytes::array({}));
+    return binary_plist_bytes::file(objects);
 }
 
 // `levels` arrays each holding the next one twice: 2^levels objects once expanded.
@@ -40,9 +40,9 @@ inline std::string sharedReferences(uint32_t levels)
 {
     std::vector<std::string> objects;
     for (uint32_t i = 0; i < levels; ++i)
-        objects.push_back(BinaryPlistBytes::array({ i + 1, i + 1 }));
-    objects.push_back(BinaryPlistBytes::integer(1));
-    return BinaryPlistBytes::file(objects);
+        objects.push_back(binary_plist_bytes::array({ i + 1, i + 1 }));
+    objects.push_back(binary_plist_bytes::integer(1));
+    return binary_plist_bytes::file(objects);
 }
 
 inline std::string nestedXmlArrays(std::size_t levels)
@@ -57,7 +57,7 @@ inline std::string nestedXmlArrays(std::size_t levels)
 
 inline std::vector<Case> cases()
 {
-    using namespace BinaryPlistBytes;
+    using namespace binary_plist_bytes;
     return {
         { "Utf16StringWithNul", domainWithString(utf16(std::u16string(u"\u00e9\0", 2))),
             "a string holds a NUL character" },
@@ -90,4 +90,4 @@ inline std::vector<Case> cases()
     };
 }
 
-} // namespace HostilePropertyLists
+} // namespace hostile_property_lists

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace PngBytes {
+namespace png_bytes {
 
 namespace {
 
@@ -84,4 +84,4 @@ std::string encode(const Image& image)
     return out;
 }
 
-} // namespace PngBytes
+} // namespace png_bytes

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace PngBytes {
+namespace png_bytes {
 
 struct Image {
     uint32_t width;
@@ -20,4 +20,4 @@ struct Image {
 // The bytes of a complete PNG file holding `image`.
 std::string encode(const Image& image);
 
-} // namespace PngBytes
+} // namespace png_bytes

@@ -40,8 +40,10 @@ void set(id self, SEL, id value)
 
 // The accessor pair that stores under `Key`.
 template<PropertyKey* Key>
-inline constexpr PropertyAccessors propertyAccessors { &added_property_detail::get<Key>,
-    &added_property_detail::set<Key> };
+constexpr PropertyAccessors propertyAccessors()
+{
+    return { &added_property_detail::get<Key>, &added_property_detail::set<Key> };
+}
 
 // Declares the property `name` on `cls` with the attributes T@"<declaredType>", & and N, in
 // that order, and adds the getter `name` ("@@:") and the setter "set<Name>:" ("v@:@"). A

@@ -4,7 +4,7 @@
 // A group is a static table that reads like the list it implements, row for row, in the order
 // the host needs:
 //
-//     { "SBDockView", adds<&dockOverlay>, "overlayGlassView", "UIView" },           // property
+//     { "SBDockView", adds<&dockOverlay>(), "overlayGlassView", "UIView" },         // property
 //     { "SBDockView", "didMoveToWindow", dockDidMoveToWindow, &origDockDidMoveToWindow }, // method
 //
 // A method row names its replacement and the slot that receives the host's implementation;
@@ -17,9 +17,12 @@
 
 namespace lumiqa {
 
-// The second column of a property row: adds<&key> stores the property under `key`.
-template<PropertyKey* key>
-inline constexpr PropertyAccessors adds = propertyAccessors<key>;
+// The second column of a property row: adds<&key>() stores the property under `key`.
+template<PropertyKey* Key>
+constexpr PropertyAccessors adds()
+{
+    return propertyAccessors<Key>();
+}
 
 // One row of a hook group: a property addition or a method replacement on the class named in
 // the first column.

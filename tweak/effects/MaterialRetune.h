@@ -3,7 +3,7 @@
 // so that every surface states its sequence once, in the host's order, as a table:
 //
 //     constexpr RetuneStep kDockBackground[] = { inPlaceFiltering(true), recipeDynamic(false),
-//         recipe(kClearGlassRecipe), weighting(0.5), clearGroupName, clearGroupNameBase, clipsToBounds(true) };
+//         recipe(kClearGlassRecipe), weighting(0.5), clearGroupName(), clearGroupNameBase(), clipsToBounds(true) };
 //
 // What a sequence does not set stays as the host set it.
 #include "platform/runtime/Send.h"
@@ -41,8 +41,8 @@ constexpr RetuneStep clipsToBounds(bool on) { return { RetuneSetter::ClipsToBoun
 constexpr RetuneStep layerMasksToBounds(bool on) { return { RetuneSetter::LayerMasks, on ? 1.0 : 0.0 }; }
 // Clearing both group names detaches the view from the host's shared material groups, so the
 // recipe set here is the one it draws with.
-inline constexpr RetuneStep clearGroupName { RetuneSetter::GroupName };
-inline constexpr RetuneStep clearGroupNameBase { RetuneSetter::GroupNameBase };
+constexpr RetuneStep clearGroupName() { return { RetuneSetter::GroupName }; }
+constexpr RetuneStep clearGroupNameBase() { return { RetuneSetter::GroupNameBase }; }
 
 using MaterialRetune = std::span<const RetuneStep>;
 

@@ -35,9 +35,9 @@ namespace lumiqa {
 namespace {
 
 // The groups by short name, so that every row stays one line.
-constexpr HookGroup SB = HookGroup::SpringBoard;
-constexpr HookGroup SA = HookGroup::SettingsApp;
-constexpr HookGroup SL = HookGroup::Spotlight;
+constexpr HookGroup kSB = HookGroup::SpringBoard;
+constexpr HookGroup kSA = HookGroup::SettingsApp;
+constexpr HookGroup kSL = HookGroup::Spotlight;
 
 // The storage keys of the added properties, one per property row of each group.
 PropertyKey springBoardIconOverlay;
@@ -63,24 +63,24 @@ PropertyKey spotlightMenuListMaterial;
 void installSpringBoardGroup()
 {
     static const HookRow kRows[] = {
-        { "MTMaterialLayer", "_configureIfNecessaryWithSettingsInterpolator:", materialLayerConfigure<SB>, &origMaterialLayerConfigure<SB> },
-        { "MTMaterialLayer", "layoutSublayers", materialLayerLayoutSublayers<SB>, &origMaterialLayerLayoutSublayers<SB> },
+        { "MTMaterialLayer", "_configureIfNecessaryWithSettingsInterpolator:", materialLayerConfigure<kSB>, &origMaterialLayerConfigure<kSB> },
+        { "MTMaterialLayer", "layoutSublayers", materialLayerLayoutSublayers<kSB>, &origMaterialLayerLayoutSublayers<kSB> },
         { "NCNotificationListStackDimmingOverlayView", "backgroundColor", dimmingOverlayBackgroundColor, &origDimmingOverlayBackgroundColor },
         { "NCNotificationListStackDimmingOverlayView", "setBackgroundColor:", dimmingOverlaySetBackgroundColor, &origDimmingOverlaySetBackgroundColor },
         { "NCToggleControl", "didMoveToWindow", toggleControlDidMoveToWindow, &origToggleControlDidMoveToWindow },
         { "NCToggleControl", "layoutSubviews", toggleControlLayoutSubviews, &origToggleControlLayoutSubviews },
         { "SBFolderControllerBackgroundView", "currentEffectMaterialRecipeNameForHighQualityBlur:", folderBackgroundRecipeName, &origFolderBackgroundRecipeName },
-        { "SBIconImageView", adds<&springBoardIconOverlay>, "overlayGlassView", "UIView" },
-        { "SBIconImageView", "didMoveToWindow", iconImageViewDidMoveToWindow<SB>, &origIconImageViewDidMoveToWindow<SB> },
-        { "SBHWidgetContainerView", adds<&springBoardWidgetOverlay>, "overlayGlassView", "UIView" },
+        { "SBIconImageView", adds<&springBoardIconOverlay>(), "overlayGlassView", "UIView" },
+        { "SBIconImageView", "didMoveToWindow", iconImageViewDidMoveToWindow<kSB>, &origIconImageViewDidMoveToWindow<kSB> },
+        { "SBHWidgetContainerView", adds<&springBoardWidgetOverlay>(), "overlayGlassView", "UIView" },
         { "SBHWidgetContainerView", "didMoveToWindow", widgetContainerDidMoveToWindow, &origWidgetContainerDidMoveToWindow },
         { "SBHWidgetContainerView", "layoutSubviews", widgetContainerLayoutSubviews, &origWidgetContainerLayoutSubviews },
         { "SBHStackConfigurationViewController", "_setupBackgroundInContainer:", stackConfigurationSetupBackground, &origStackConfigurationSetupBackground },
         { "SBHStackConfigurationApertureView", "layoutSubviews", stackApertureLayoutSubviews, &origStackApertureLayoutSubviews },
-        { "SBHomeScreenMaterialView", adds<&springBoardHomeScreenMaterial>, "materialView", "MTMaterialView" },
+        { "SBHomeScreenMaterialView", adds<&springBoardHomeScreenMaterial>(), "materialView", "MTMaterialView" },
         { "SBHomeScreenMaterialView", "didMoveToWindow", homeScreenMaterialDidMoveToWindow, &origHomeScreenMaterialDidMoveToWindow },
         { "SBHomeScreenMaterialView", "layoutSubviews", homeScreenMaterialLayoutSubviews, &origHomeScreenMaterialLayoutSubviews },
-        { "SBDockView", adds<&springBoardDockOverlay>, "overlayGlassView", "UIView" },
+        { "SBDockView", adds<&springBoardDockOverlay>(), "overlayGlassView", "UIView" },
         { "SBDockView", "didMoveToWindow", dockDidMoveToWindow, &origDockDidMoveToWindow },
         { "SBDockView", "layoutSubviews", dockLayoutSubviews, &origDockLayoutSubviews },
         { "SBHLibraryCategoryPodBackgroundView", "layoutSubviews", podBackgroundLayoutSubviews, &origPodBackgroundLayoutSubviews },
@@ -88,7 +88,7 @@ void installSpringBoardGroup()
         { "SBHLibraryCategoryPodBackgroundView", "setHidden:", podBackgroundSetHidden, &origPodBackgroundSetHidden },
         { "SBHLibrarySearchController", "viewWillAppear:", librarySearchViewWillAppear, &origLibrarySearchViewWillAppear },
         { "SBHSearchTextField", "updateVisualStyling", searchTextFieldUpdateVisualStyling, &origSearchTextFieldUpdateVisualStyling },
-        { "SBHLibraryCategoryIconViewController", adds<&springBoardCategoryIconMaterial>, "materialView", "MTMaterialView" },
+        { "SBHLibraryCategoryIconViewController", adds<&springBoardCategoryIconMaterial>(), "materialView", "MTMaterialView" },
         { "SBHLibraryCategoryIconViewController", "init", categoryIconInit, &origCategoryIconInit },
         { "SBHLibraryCategoryIconViewController", "viewWillAppear:", categoryIconViewWillAppear, &origCategoryIconViewWillAppear },
         { "SBHLibraryCategoryIconViewController", "backgroundView", categoryIconBackgroundView, &origCategoryIconBackgroundView },
@@ -102,16 +102,16 @@ void installSpringBoardGroup()
         { "NCNotificationSeamlessContentView", "layoutSubviews", seamlessContentLayoutSubviews, &origSeamlessContentLayoutSubviews },
         { "NCNotificationViewControllerView", "configureStackDimmingForTransform:", notificationViewConfigureStackDimming, &origNotificationViewConfigureStackDimming },
         { "WGShortLookStyleButton", "_configureBackgroundViewIfNecessary", shortLookButtonConfigureBackground, &origShortLookButtonConfigureBackground },
-        { "UICoverSheetButton", adds<&springBoardCoverSheetButtonMaterial>, "materialView", "MTMaterialView" },
+        { "UICoverSheetButton", adds<&springBoardCoverSheetButtonMaterial>(), "materialView", "MTMaterialView" },
         { "UICoverSheetButton", "initWithFrame:", coverSheetButtonInitWithFrame, &origCoverSheetButtonInitWithFrame },
         { "UICoverSheetButton", "setSelected:", coverSheetButtonSetSelected, &origCoverSheetButtonSetSelected },
-        { "_UIContextMenuHeaderView", "didMoveToWindow", menuHeaderDidMoveToWindow<SB>, &origMenuHeaderDidMoveToWindow<SB> },
-        { "_UIContextMenuListView", adds<&springBoardMenuListClip>, "materialClipView", "UIView" },
-        { "_UIContextMenuListView", adds<&springBoardMenuListMaterial>, "materialView", "MTMaterialView" },
-        { "_UIContextMenuListView", "didMoveToWindow", menuListDidMoveToWindow<SB>, &origMenuListDidMoveToWindow<SB> },
-        { "_UIContextMenuContainerView", "layoutSubviews", menuContainerLayoutSubviews<SB>, &origMenuContainerLayoutSubviews<SB> },
-        { "_UIContextMenuTitleView", "setBackgroundMaterialGroupName:", menuTitleSetGroupName<SB>, &origMenuTitleSetGroupName<SB> },
-        { "_UIContextMenuSubmenuTitleView", "setBackgroundMaterialGroupName:", submenuTitleSetGroupName<SB>, &origSubmenuTitleSetGroupName<SB> },
+        { "_UIContextMenuHeaderView", "didMoveToWindow", menuHeaderDidMoveToWindow<kSB>, &origMenuHeaderDidMoveToWindow<kSB> },
+        { "_UIContextMenuListView", adds<&springBoardMenuListClip>(), "materialClipView", "UIView" },
+        { "_UIContextMenuListView", adds<&springBoardMenuListMaterial>(), "materialView", "MTMaterialView" },
+        { "_UIContextMenuListView", "didMoveToWindow", menuListDidMoveToWindow<kSB>, &origMenuListDidMoveToWindow<kSB> },
+        { "_UIContextMenuContainerView", "layoutSubviews", menuContainerLayoutSubviews<kSB>, &origMenuContainerLayoutSubviews<kSB> },
+        { "_UIContextMenuTitleView", "setBackgroundMaterialGroupName:", menuTitleSetGroupName<kSB>, &origMenuTitleSetGroupName<kSB> },
+        { "_UIContextMenuSubmenuTitleView", "setBackgroundMaterialGroupName:", submenuTitleSetGroupName<kSB>, &origSubmenuTitleSetGroupName<kSB> },
         { "CCUIRoundButton", "layoutSubviews", roundButtonLayoutSubviews, &origRoundButtonLayoutSubviews },
         { "CCUIContentModuleContentContainerView", "_configureModuleMaterialViewIfNecessary", moduleContainerConfigureMaterialView, &origModuleContainerConfigureMaterialView },
         { "CCUIContinuousSliderView", "layoutSubviews", continuousSliderLayoutSubviews, &origContinuousSliderLayoutSubviews },
@@ -133,17 +133,17 @@ void installSettingsAppGroup()
 {
     static const HookRow kRows[] = {
         { "UISwipeActionButton", "setBackgroundColor:", swipeActionSetBackgroundColor, &origSwipeActionSetBackgroundColor },
-        { "MTMaterialLayer", "_configureIfNecessaryWithSettingsInterpolator:", materialLayerConfigure<SA>, &origMaterialLayerConfigure<SA> },
-        { "MTMaterialLayer", "layoutSublayers", materialLayerLayoutSublayers<SA>, &origMaterialLayerLayoutSublayers<SA> },
+        { "MTMaterialLayer", "_configureIfNecessaryWithSettingsInterpolator:", materialLayerConfigure<kSA>, &origMaterialLayerConfigure<kSA> },
+        { "MTMaterialLayer", "layoutSublayers", materialLayerLayoutSublayers<kSA>, &origMaterialLayerLayoutSublayers<kSA> },
         { "_UIBarBackground", "layoutSubviews", barBackgroundLayoutSubviews, &origBarBackgroundLayoutSubviews },
         { "_UIButtonBarButton", "didMoveToWindow", barButtonDidMoveToWindow, &origBarButtonDidMoveToWindow },
-        { "_UIContextMenuTitleView", "setBackgroundMaterialGroupName:", menuTitleSetGroupName<SA>, &origMenuTitleSetGroupName<SA> },
-        { "_UIContextMenuSubmenuTitleView", "setBackgroundMaterialGroupName:", submenuTitleSetGroupName<SA>, &origSubmenuTitleSetGroupName<SA> },
-        { "_UIContextMenuHeaderView", "didMoveToWindow", menuHeaderDidMoveToWindow<SA>, &origMenuHeaderDidMoveToWindow<SA> },
-        { "_UIContextMenuListView", adds<&settingsAppMenuListClip>, "materialClipView", "UIView" },
-        { "_UIContextMenuListView", adds<&settingsAppMenuListMaterial>, "materialView", "MTMaterialView" },
-        { "_UIContextMenuListView", "didMoveToWindow", menuListDidMoveToWindow<SA>, &origMenuListDidMoveToWindow<SA> },
-        { "_UIContextMenuContainerView", "layoutSubviews", menuContainerLayoutSubviews<SA>, &origMenuContainerLayoutSubviews<SA> },
+        { "_UIContextMenuTitleView", "setBackgroundMaterialGroupName:", menuTitleSetGroupName<kSA>, &origMenuTitleSetGroupName<kSA> },
+        { "_UIContextMenuSubmenuTitleView", "setBackgroundMaterialGroupName:", submenuTitleSetGroupName<kSA>, &origSubmenuTitleSetGroupName<kSA> },
+        { "_UIContextMenuHeaderView", "didMoveToWindow", menuHeaderDidMoveToWindow<kSA>, &origMenuHeaderDidMoveToWindow<kSA> },
+        { "_UIContextMenuListView", adds<&settingsAppMenuListClip>(), "materialClipView", "UIView" },
+        { "_UIContextMenuListView", adds<&settingsAppMenuListMaterial>(), "materialView", "MTMaterialView" },
+        { "_UIContextMenuListView", "didMoveToWindow", menuListDidMoveToWindow<kSA>, &origMenuListDidMoveToWindow<kSA> },
+        { "_UIContextMenuContainerView", "layoutSubviews", menuContainerLayoutSubviews<kSA>, &origMenuContainerLayoutSubviews<kSA> },
     };
     installHookTable(kRows);
 }
@@ -154,14 +154,14 @@ void installSpotlightGroup()
         { "SPUIUnifiedFieldViewController", "viewWillAppear:", unifiedFieldViewWillAppear, &origUnifiedFieldViewWillAppear },
         { "UIKBVisualEffectView", "setHidden:", keyboardBackdropSetHidden, &origKeyboardBackdropSetHidden },
         { "UIKBVisualEffectView", "hidden", keyboardBackdropHidden, &origKeyboardBackdropHidden },
-        { "SPUITextField", adds<&spotlightFieldOverlay>, "overlayGlassView", "UIView" },
+        { "SPUITextField", adds<&spotlightFieldOverlay>(), "overlayGlassView", "UIView" },
         { "SPUITextField", "didMoveToWindow", searchFieldDidMoveToWindow, &origSearchFieldDidMoveToWindow },
-        { "SBIconImageView", adds<&spotlightIconOverlay>, "overlayGlassView", "UIView" },
-        { "SBIconImageView", "didMoveToWindow", iconImageViewDidMoveToWindow<SL>, &origIconImageViewDidMoveToWindow<SL> },
-        { "_UIContextMenuListView", adds<&spotlightMenuListClip>, "materialClipView", "UIView" },
-        { "_UIContextMenuListView", adds<&spotlightMenuListMaterial>, "materialView", "MTMaterialView" },
-        { "_UIContextMenuListView", "didMoveToWindow", menuListDidMoveToWindow<SL>, &origMenuListDidMoveToWindow<SL> },
-        { "_UIContextMenuContainerView", "layoutSubviews", menuContainerLayoutSubviews<SL>, &origMenuContainerLayoutSubviews<SL> },
+        { "SBIconImageView", adds<&spotlightIconOverlay>(), "overlayGlassView", "UIView" },
+        { "SBIconImageView", "didMoveToWindow", iconImageViewDidMoveToWindow<kSL>, &origIconImageViewDidMoveToWindow<kSL> },
+        { "_UIContextMenuListView", adds<&spotlightMenuListClip>(), "materialClipView", "UIView" },
+        { "_UIContextMenuListView", adds<&spotlightMenuListMaterial>(), "materialView", "MTMaterialView" },
+        { "_UIContextMenuListView", "didMoveToWindow", menuListDidMoveToWindow<kSL>, &origMenuListDidMoveToWindow<kSL> },
+        { "_UIContextMenuContainerView", "layoutSubviews", menuContainerLayoutSubviews<kSL>, &origMenuContainerLayoutSubviews<kSL> },
     };
     installHookTable(kRows);
 }

@@ -15,16 +15,16 @@ constexpr std::size_t kHeaderSize = 8; // "bplist00"
 constexpr std::size_t kTrailerSize = 32;
 
 enum Marker : unsigned {
-    kSimple = 0x0,
-    kInteger = 0x1,
-    kReal = 0x2,
-    kDate = 0x3,
-    kData = 0x4,
-    kAsciiString = 0x5,
-    kUtf16String = 0x6,
-    kUid = 0x8,
-    kArray = 0xA,
-    kDictionary = 0xD,
+    Simple = 0x0,
+    Integer = 0x1,
+    Real = 0x2,
+    Date = 0x3,
+    Data = 0x4,
+    AsciiString = 0x5,
+    Utf16String = 0x6,
+    Uid = 0x8,
+    Array = 0xA,
+    Dictionary = 0xD,
 };
 
 uint64_t readBigEndian(const unsigned char* p, std::size_t size)
@@ -93,27 +93,27 @@ private:
             if (!objectStart(visit.object, start))
                 return false;
             const unsigned marker = m_data[start] >> 4;
-            if (visit.isKey && marker != kAsciiString && marker != kUtf16String)
+            if (visit.isKey && marker != AsciiString && marker != Utf16String)
                 return fail("a dictionary key is not a string");
             if (!m_checked[visit.object]) {
                 if (!checkObject(start))
                     return false;
                 m_checked[visit.object] = true;
             }
-            if (marker != kArray && marker != kDictionary)
+            if (marker != Array && marker != Dictionary)
                 continue;
             const int depth = visit.depth + 1;
             if (depth > kMaxPropertyListDepth)
                 return fail("nesting deeper than " + std::to_string(kMaxPropertyListDepth) + " levels");
             uint64_t count = 0, contentStart = 0;
             lengthOf(start, count, contentStart); // already checked by checkObject
-            const uint64_t references = marker == kDictionary ? count * 2 : count;
+            const uint64_t references = marker == Dictionary ? count * 2 : count;
             if (references > kMaxPropertyListObjects - expanded)
                 return fail("it expands to more than " + std::to_string(kMaxPropertyListObjects) + " objects");
             expanded += references;
             for (uint64_t i = 0; i < references; ++i) {
                 const uint64_t child = readBigEndian(m_data + contentStart + i * m_refSize, m_refSize);
-                stack.push_back({ child, depth, marker == kDictionary && i < count });
+                stack.push_back({ child, depth, marker == Dictionary && i < count });
             }
         }
         return true;
@@ -139,7 +139,7 @@ private:
             contentStart = start + 1;
             return true;
         }
-        if (start + 2 > m_tableStart || (m_data[start + 1] >> 4) != kInteger || (m_data[start + 1] & 0xF) > 3)
+        if (start + 2 > m_tableStart || (m_data[start + 1] >> 4) != Integer || (m_data[start + 1] & 0xF) > 3)
             return fail("an object's length is not a small integer");
         const std::size_t size = std::size_t(1) << (m_data[start + 1] & 0xF);
         if (start + 2 + size > m_tableStart)
@@ -157,19 +157,19 @@ private:
         const unsigned marker = m_data[start] >> 4;
         const unsigned low = m_data[start] & 0xF;
         switch (marker) {
-        case kSimple:
+        case Simple:
             if (low != 0x8 && low != 0x9)
                 return fail("an object is neither a boolean nor a value");
             return true;
-        case kInteger:
+        case Integer:
             if (low > 4 || !fits(start + 1, uint64_t(1) << low))
                 return fail("an integer has an impossible size");
             return true;
-        case kReal:
+        case Real:
             if ((low != 2 && low != 3) || !fits(start + 1, uint64_t(1) << low))
                 return fail("a real has an impossible size");
             return true;
-        case kDate: {
+        case Date: {
             if (low != 3 || !fits(start + 1, 8))
                 return fail("a date has an impossible size");
             const uint64_t bits = readBigEndian(m_data + start + 1, 8);
@@ -180,7 +180,7 @@ private:
                 return fail("a date lies outside the years a property list can hold");
             return true;
         }
-        case kUid:
+        case Uid:
             if ((low != 0 && low != 1 && low != 3 && low != 7) || !fits(start + 1, low + 1))
                 return fail("a UID has an impossible size");
             return true;
@@ -190,11 +190,11 @@ private:
         if (!lengthOf(start, count, content))
             return false;
         switch (marker) {
-        case kData:
+        case Data:
             if (!fits(content, count))
                 return fail("a data object runs past the object area");
             return true;
-        case kAsciiString:
+        case AsciiString:
             if (!fits(content, count))
                 return fail("a string runs past the object area");
             for (uint64_t i = 0; i < count; ++i) {
@@ -203,12 +203,12 @@ private:
                     return fail(c ? "an ASCII string holds a byte above 127" : "a string holds a NUL character");
             }
             return true;
-        case kUtf16String: return checkUtf16(content, count);
-        case kArray:
+        case Utf16String: return checkUtf16(content, count);
+        case Array:
             if (count > m_tableStart / m_refSize || !fits(content, count * m_refSize))
                 return fail("an array runs past the object area");
             return true;
-        case kDictionary:
+        case Dictionary:
             if (count > m_tableStart / (2 * m_refSize) || !fits(content, count * 2 * m_refSize))
                 return fail("a dictionary runs past the object area");
             return true;

@@ -1,5 +1,5 @@
 #pragma once
-// What the runtime keeps about each class, behind ClassObject::m_data.
+// What the runtime keeps about each class, behind ClassObject::data.
 #include "platform/runtime/Runtime.h"
 
 #include <memory>
@@ -50,7 +50,7 @@ struct ClassData {
 
 namespace runtime_detail {
 
-inline ClassData& dataOf(Class cls) { return *cls->m_data; }
+inline ClassData& dataOf(Class cls) { return *cls->data; }
 
 // Guards the class and selector registries (classes may be registered while libraries load).
 std::recursive_mutex& registryMutex();

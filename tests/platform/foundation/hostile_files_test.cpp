@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using device::DefaultsStore;
 using device::PlistPtr;
-using HostilePropertyLists::Case;
+using hostile_property_lists::Case;
 
 constexpr const char* kDomain = "com.example.hostile";
 
@@ -88,11 +88,11 @@ TEST_P(HostilePropertyList, AsADomainFileIsKeptAsideWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Reproducers, HostilePropertyList, ::testing::ValuesIn(HostilePropertyLists::cases()), CaseName());
+    Reproducers, HostilePropertyList, ::testing::ValuesIn(hostile_property_lists::cases()), CaseName());
 
 TEST(PropertyListLimits, EveryFormatTakesNestingAndObjectsUpToTheLimits)
 {
-    using namespace HostilePropertyLists;
+    using namespace hostile_property_lists;
     // An array and its strings: exactly the limit, in OpenStep and XML (where keys do not count).
     std::string many = "(";
     std::string manyXml = "<plist><dict><key>k</key><array>";

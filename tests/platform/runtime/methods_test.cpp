@@ -70,7 +70,7 @@ TEST(Methods, AReplacementWithAnotherCopyOfTheSignatureKeepsTheMethodsConstant)
     method_setImplementation(method, reinterpret_cast<IMP>(&replacedValue), &otherCopy);
     EXPECT_EQ(method_getSignature(method), signatureOf<Fn>());
     EXPECT_EQ(family.values(), (std::vector { 3, 3, 2, 3 }));
-    EXPECT_EQ(family.base->m_cache[sel("value")->index].signature, signatureOf<Fn>());
+    EXPECT_EQ(family.base->cache[sel("value")->index].signature, signatureOf<Fn>());
 }
 
 TEST(Methods, ReplaceMethodAddsWhereOnlyInherited)

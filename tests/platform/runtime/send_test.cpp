@@ -89,12 +89,12 @@ TEST(Send, AnotherLibrarysCopyOfASignatureSendsThroughTheCache)
 
     IMP resolved = runtime_detail::resolve(echo.cls, count, &otherCopy);
     EXPECT_EQ(reinterpret_cast<Fn>(resolved)(object, count), 42);
-    ASSERT_NE(echo.cls->m_aliases, nullptr);
-    EXPECT_EQ(echo.cls->m_aliases[count->index], &otherCopy);
-    EXPECT_EQ(echo.cls->m_cache[count->index].signature, signatureOf<Fn>()) << "the method keeps its own constant";
+    ASSERT_NE(echo.cls->aliases, nullptr);
+    EXPECT_EQ(echo.cls->aliases[count->index], &otherCopy);
+    EXPECT_EQ(echo.cls->cache[count->index].signature, signatureOf<Fn>()) << "the method keeps its own constant";
 
     EXPECT_EQ(send<long long()>(object, count), 42);
-    EXPECT_EQ(echo.cls->m_aliases[count->index], &otherCopy) << "a call with the method's own constant keeps the alias";
+    EXPECT_EQ(echo.cls->aliases[count->index], &otherCopy) << "a call with the method's own constant keeps the alias";
 }
 
 TEST(SendDeathTest, UnrecognisedSelectorNamesClassSelectorAndSignature)

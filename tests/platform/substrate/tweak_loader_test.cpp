@@ -171,7 +171,7 @@ TEST_F(TweakLoading, SkipsWhatItCannotUseWithOneLogLineEachAndGoesOn)
 TEST_F(TweakLoading, HostileFiltersAreSkippedAndTheRestLoads)
 {
     std::map<std::string, std::string> expected; // dylib stem (in load order) -> reason
-    for (const HostilePropertyLists::Case& c : HostilePropertyLists::cases()) {
+    for (const hostile_property_lists::Case& c : hostile_property_lists::cases()) {
         addTweak(std::string("a-") + c.name, c.bytes);
         expected.emplace(std::string("a-") + c.name, c.reason);
     }

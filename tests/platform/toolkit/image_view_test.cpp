@@ -26,7 +26,7 @@ protected:
     {
         fs::create_directories(m_root / "var/mobile");
         std::ofstream(m_root / "var/mobile/pic@3x.png", std::ios::binary)
-            << PngBytes::encode({ 30, 12, 0, 8, std::vector<uint8_t>(360, 9) });
+            << png_bytes::encode({ 30, 12, 0, 8, std::vector<uint8_t>(360, 9) });
         m_picture = send<id(id)>(UIImageClass(), sel("imageWithContentsOfFile:"), NSStr("/var/mobile/pic@3x.png"));
         ASSERT_NE(m_picture, nullptr);
     }

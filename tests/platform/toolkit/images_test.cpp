@@ -79,7 +79,7 @@ TEST_F(Images, PngFilesOfEveryKindLoadAsStraightRGBA)
 {
     struct Case {
         const char* name;
-        PngBytes::Image png;
+        png_bytes::Image png;
         Bytes expected; // 2 x 1 pixels, RGBA
     } cases[] = {
         { "rgba", { 2, 1, 6, 8, { 255, 0, 0, 128, 10, 20, 30, 0 } }, { 255, 0, 0, 128, 10, 20, 30, 0 } },
@@ -92,7 +92,7 @@ TEST_F(Images, PngFilesOfEveryKindLoadAsStraightRGBA)
     };
     for (const Case& c : cases) {
         const std::string path = std::string("/var/mobile/") + c.name + ".png";
-        writeFile(path, PngBytes::encode(c.png));
+        writeFile(path, png_bytes::encode(c.png));
         id image = imageAt(path);
         ASSERT_NE(image, nullptr) << c.name;
         EXPECT_EQ(pixelsOf(image), c.expected) << c.name;
@@ -108,7 +108,7 @@ TEST_F(Images, PngFilesOfEveryKindLoadAsStraightRGBA)
 
 TEST_F(Images, ScaleComesFromTheFileNameAndSizeIsInPoints)
 {
-    const std::string png = PngBytes::encode({ 6, 3, 0, 8, Bytes(18, 100) });
+    const std::string png = png_bytes::encode({ 6, 3, 0, 8, Bytes(18, 100) });
     for (auto [name, scale] : { std::pair { "icon@2x.png", 2.0 }, { "icon@3x.png", 3.0 }, { "icon.png", 1.0 } }) {
         writeFile(std::string("/Library/Art/") + name, png);
         id image = imageAt(std::string("/Library/Art/") + name);
@@ -120,7 +120,7 @@ TEST_F(Images, ScaleComesFromTheFileNameAndSizeIsInPoints)
 
 TEST_F(Images, BadFilesGiveNoImageAndUnreadableOnesAreLogged)
 {
-    std::string good = PngBytes::encode({ 4, 4, 6, 8, Bytes(64, 7) });
+    std::string good = png_bytes::encode({ 4, 4, 6, 8, Bytes(64, 7) });
     std::string badCrc = good;
     badCrc[29] ^= 0x01; // inside the IHDR checksum
     writeFile("/var/mobile/text.png", "hello, not a picture");
@@ -128,7 +128,7 @@ TEST_F(Images, BadFilesGiveNoImageAndUnreadableOnesAreLogged)
     writeFile("/var/mobile/crc.png", badCrc);
     writeFile("/var/mobile/empty.png", "");
     // 16384 x 16384 is within the side limit, but would take 1 GiB decoded.
-    writeFile("/var/mobile/huge.png", PngBytes::encode({ 16384, 16384, 0, 8, {} }));
+    writeFile("/var/mobile/huge.png", png_bytes::encode({ 16384, 16384, 0, 8, {} }));
     ASSERT_EQ(::mkfifo(device::resolve("/var/mobile/fifo.png").c_str(), 0644), 0);
     for (const char* name : { "text", "truncated", "crc", "empty", "huge", "fifo" }) {
         const std::string path = std::string("/var/mobile/") + name + ".png";
@@ -150,8 +150,8 @@ TEST_F(Images, BadFilesGiveNoImageAndUnreadableOnesAreLogged)
 TEST_F(Images, ImageNamedFindsAPngOfTheMainBundle)
 {
     NSBundleSetMainBundle("com.lumiqa.imagetest", "ImageTest");
-    writeFile("/Applications/ImageTest.app/badge@3x.png", PngBytes::encode({ 3, 3, 2, 8, Bytes(27, 1) }));
-    writeFile("/Applications/ImageTest.app/plain.png", PngBytes::encode({ 1, 1, 2, 8, Bytes(3, 2) }));
+    writeFile("/Applications/ImageTest.app/badge@3x.png", png_bytes::encode({ 3, 3, 2, 8, Bytes(27, 1) }));
+    writeFile("/Applications/ImageTest.app/plain.png", png_bytes::encode({ 1, 1, 2, 8, Bytes(3, 2) }));
     id badge = send<id(id)>(UIImageClass(), sel("imageNamed:"), NSStr("badge"));
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(send<CGSize()>(badge, sel("size")), CGSizeMake(1, 1));
@@ -239,7 +239,7 @@ TEST_F(Images, SymbolsAreSquareTemplatesSizedByTheirConfiguration)
 TEST_F(Images, RenderingModeMakesANewImageWithTheSamePixels)
 {
     writeCatalog(kCheckmark);
-    writeFile("/var/mobile/pic.png", PngBytes::encode({ 1, 1, 6, 8, { 10, 20, 30, 40 } }));
+    writeFile("/var/mobile/pic.png", png_bytes::encode({ 1, 1, 6, 8, { 10, 20, 30, 40 } }));
     id picture = imageAt("/var/mobile/pic.png");
     id glyph = symbol("checkmark");
 
@@ -282,7 +282,7 @@ TEST_F(Images, TintingPaintsTheMaskInTheColourAndIgnoresTheViewTint)
     EXPECT_EQ(UIImageTintColor(glyph), nullptr);
 
     // A picture's colours are replaced and its alpha is scaled by the colour's alpha.
-    writeFile("/var/mobile/pic.png", PngBytes::encode({ 2, 1, 6, 8, { 10, 20, 30, 200, 1, 2, 3, 0 } }));
+    writeFile("/var/mobile/pic.png", png_bytes::encode({ 2, 1, 6, 8, { 10, 20, 30, 200, 1, 2, 3, 0 } }));
     id green = colorWithRed(0.0, 1.0, 0.2, 0.5);
     EXPECT_EQ(pixelsOf(send<id(id)>(imageAt("/var/mobile/pic.png"), sel("imageWithTintColor:"), green)),
         (Bytes { 0, 255, 51, 100, 0, 255, 51, 0 }));

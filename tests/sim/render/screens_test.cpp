@@ -257,7 +257,7 @@ TEST_F(Wallpaper, IsTheRootsFileWhichHoldsThePictureAsDrawn)
     sim::forgetHomeWallpaperForTesting();
     EXPECT_TRUE(samePixels(sim::homeWallpaper(width, height)->view(), glow.pixels()));
     // ...and whatever kind of PNG it is.
-    std::ofstream(file, std::ios::binary) << PngBytes::encode({ static_cast<uint32_t>(width),
+    std::ofstream(file, std::ios::binary) << png_bytes::encode({ static_cast<uint32_t>(width),
         static_cast<uint32_t>(height), 0, 8, std::vector<uint8_t>(static_cast<size_t>(width) * height, 0x80) });
     sim::forgetHomeWallpaperForTesting();
     EXPECT_EQ(sim::homeWallpaper(width, height)->view().at(width / 2, height / 2), 0xff808080U);

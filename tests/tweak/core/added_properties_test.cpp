@@ -30,8 +30,8 @@ Class decoratedClass()
 {
     static Class cls = [] {
         Class made = newClass("DecoratedView");
-        addProperty(made, "overlayGlassView", "UIView", propertyAccessors<&overlayKey>);
-        addProperty(made, "materialView", "MTMaterialView", propertyAccessors<&materialKey>);
+        addProperty(made, "overlayGlassView", "UIView", propertyAccessors<&overlayKey>());
+        addProperty(made, "materialView", "MTMaterialView", propertyAccessors<&materialKey>());
         return made;
     }();
     return cls;
@@ -128,14 +128,14 @@ TEST(AddedProperties, AClassKeepsAMethodItAlreadyDefines)
 {
     Class cls = newClass("HostWithGetter");
     class_addMethod(cls, sel("overlayGlassView"), ownOverlay);
-    addProperty(cls, "overlayGlassView", "UIView", propertyAccessors<&overlayKey>);
+    addProperty(cls, "overlayGlassView", "UIView", propertyAccessors<&overlayKey>());
 
     auto view = make(cls);
     EXPECT_EQ(overlayOf(view), view.get()) << "the class's own getter stays";
     EXPECT_TRUE(class_respondsToSelector(cls, sel("setOverlayGlassView:"))) << "the missing setter is still added";
     EXPECT_NE(class_getProperty(cls, "overlayGlassView"), nullptr);
 
-    addProperty(nullptr, "overlayGlassView", "UIView", propertyAccessors<&overlayKey>); // no class: nothing
+    addProperty(nullptr, "overlayGlassView", "UIView", propertyAccessors<&overlayKey>()); // no class: nothing
 }
 
 } // namespace

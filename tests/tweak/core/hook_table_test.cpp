@@ -60,9 +60,9 @@ TEST(HookTable, WalksTheRowsInOrderAndGivesEachMethodRowItsOwnSlot)
     Class secondClass = hostClass(second, hostSecond);
 
     const HookRow rows[] = {
-        { first.c_str(), adds<&firstGlassKey>, "overlayGlassView", "UIView" },
+        { first.c_str(), adds<&firstGlassKey>(), "overlayGlassView", "UIView" },
         { first.c_str(), "describe", replacementFirst, &origFirst },
-        { missing.c_str(), adds<&missingGlassKey>, "overlayGlassView", "UIView" },
+        { missing.c_str(), adds<&missingGlassKey>(), "overlayGlassView", "UIView" },
         { missing.c_str(), "describe", replacementMissing, &origMissing },
         { second.c_str(), "describe", replacementSecond, &origSecond },
     };

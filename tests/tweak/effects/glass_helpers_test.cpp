@@ -62,8 +62,8 @@ constexpr RetuneStep kEverySetter[] = {
     recipeDynamic(true),
     recipe(kFrostedRecipe),
     weighting(0.25),
-    clearGroupName,
-    clearGroupNameBase,
+    clearGroupName(),
+    clearGroupNameBase(),
     layerMasksToBounds(true),
 };
 

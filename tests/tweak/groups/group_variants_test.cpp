@@ -70,7 +70,7 @@ Class settingsMaterialLayerClass()
                 { "layoutSublayers", hostLayout },
             },
         });
-        addProperty(made, "recipeName", "NSString", propertyAccessors<&fakeRecipeName>);
+        addProperty(made, "recipeName", "NSString", propertyAccessors<&fakeRecipeName>());
         MSHookMessageEx(made, sel("_configureIfNecessaryWithSettingsInterpolator:"),
             materialLayerConfigure<HookGroup::SettingsApp>, &origMaterialLayerConfigure<HookGroup::SettingsApp>);
         MSHookMessageEx(made, sel("layoutSublayers"), materialLayerLayoutSublayers<HookGroup::SettingsApp>,
@@ -90,7 +90,7 @@ Class spotlightIconClass()
                 { "didMoveToWindow", hostDidMoveToWindow },
             },
         });
-        addProperty(made, "overlayGlassView", "UIView", propertyAccessors<&fakeIconOverlay>);
+        addProperty(made, "overlayGlassView", "UIView", propertyAccessors<&fakeIconOverlay>());
         MSHookMessageEx(made, sel("didMoveToWindow"), iconImageViewDidMoveToWindow<HookGroup::Spotlight>,
             &origIconImageViewDidMoveToWindow<HookGroup::Spotlight>);
         return made;

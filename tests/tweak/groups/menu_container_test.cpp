@@ -28,7 +28,7 @@ void hostLayoutSubviews(id, SEL) { ++hostLayouts; }
 
 // A container class of the host's with layoutSubviews and no listView, the group's replacement
 // installed over it.
-template<HookGroup group>
+template<HookGroup Group>
 Class containerWithoutListClass()
 {
     static Class cls = [] {
@@ -40,7 +40,7 @@ Class containerWithoutListClass()
             },
         });
         MSHookMessageEx(
-            made, sel("layoutSubviews"), menuContainerLayoutSubviews<group>, &origMenuContainerLayoutSubviews<group>);
+            made, sel("layoutSubviews"), menuContainerLayoutSubviews<Group>, &origMenuContainerLayoutSubviews<Group>);
         return made;
     }();
     return cls;
@@ -68,11 +68,11 @@ protected:
         loadSettings();
     }
 
-    template<HookGroup group>
+    template<HookGroup Group>
     static void laysOutWithoutAList(const char* name)
     {
         SCOPED_TRACE(name);
-        id container = newView(containerWithoutListClass<group>());
+        id container = newView(containerWithoutListClass<Group>());
         ASSERT_FALSE(respondsTo(container, sel("listView")));
         id blur = newView(objc_getClass("UIVisualEffectView"));
         send<void(id)>(container, sel("addSubview:"), blur);

@@ -23,8 +23,8 @@ constexpr RetuneStep kBackgroundRetune[] = {
     recipeDynamic(false),
     recipe(kClearGlassRecipe),
     weighting(0.5),
-    clearGroupName,
-    clearGroupNameBase,
+    clearGroupName(),
+    clearGroupNameBase(),
     clipsToBounds(true),
 };
 

@@ -14,8 +14,8 @@ constexpr RetuneStep kAccessoryBackground[] = {
     clipsToBounds(true),
     recipe(kFrostedRecipe),
     weighting(0.5),
-    clearGroupName,
-    clearGroupNameBase,
+    clearGroupName(),
+    clearGroupNameBase(),
 };
 
 } // namespace

@@ -25,8 +25,8 @@ constexpr RetuneStep kGlassRetune[] = {
     inPlaceFiltering(false),
     recipeDynamic(true),
     recipe(kClearGlassRecipe),
-    clearGroupName,
-    clearGroupNameBase,
+    clearGroupName(),
+    clearGroupNameBase(),
     weighting(0.5),
 };
 

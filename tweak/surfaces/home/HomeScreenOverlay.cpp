@@ -13,8 +13,8 @@ constexpr RetuneStep kOverlayBackground[] = {
     inPlaceFiltering(true),
     recipeDynamic(false),
     recipe(kFrostedRecipe),
-    clearGroupName,
-    clearGroupNameBase,
+    clearGroupName(),
+    clearGroupNameBase(),
 };
 
 } // namespace

@@ -32,16 +32,16 @@ bool isFolderIcon(id icon)
 // The overlay is made with the icon's frame at the first decorated call and keeps it; its look
 // is set again on every call, and it goes on top of the icon once (and again after someone
 // took it out).
-template<HookGroup group>
+template<HookGroup Group>
 void iconImageViewDidMoveToWindow(id self, SEL _cmd)
 {
-    origIconImageViewDidMoveToWindow<group>(self, _cmd);
+    origIconImageViewDidMoveToWindow<Group>(self, _cmd);
     if (!tweakSettings.iconEffects)
         return;
-    if (group == HookGroup::SpringBoard && isFolderIcon(self))
+    if (Group == HookGroup::SpringBoard && isFolderIcon(self))
         return;
     const double radius
-        = group == HookGroup::Spotlight ? kSpotlightIconRadius : static_cast<double>(tweakSettings.iconRadius);
+        = Group == HookGroup::Spotlight ? kSpotlightIconRadius : static_cast<double>(tweakSettings.iconRadius);
     AutoreleasePool pool;
     id overlay = overlayGlassView(self, frameOf(self));
     id layer = layerOf(overlay);

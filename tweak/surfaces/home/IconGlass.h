@@ -9,9 +9,9 @@ namespace lumiqa {
 
 // -[SBIconImageView didMoveToWindow], "iconEffects" in both groups. SpringBoard skips folder
 // icons and follows "iconRadius"; Spotlight decorates every icon with a fixed radius.
-template<HookGroup group>
+template<HookGroup Group>
 void iconImageViewDidMoveToWindow(id self, SEL _cmd);
-template<HookGroup group>
+template<HookGroup Group>
 inline SavedImp<void()> origIconImageViewDidMoveToWindow;
 
 } // namespace lumiqa

@@ -16,16 +16,16 @@ constexpr RetuneStep kSearchBackground[] = {
     recipeDynamic(false),
     recipe(kFrostedRecipe),
     weighting(0.5),
-    clearGroupName,
-    clearGroupNameBase,
+    clearGroupName(),
+    clearGroupNameBase(),
 };
 constexpr RetuneStep kSearchFieldBackground[] = {
     inPlaceFiltering(true),
     recipeDynamic(false),
     recipe(kClearGlassRecipe),
     weighting(0.25),
-    clearGroupName,
-    clearGroupNameBase,
+    clearGroupName(),
+    clearGroupNameBase(),
     clipsToBounds(true),
 };
 

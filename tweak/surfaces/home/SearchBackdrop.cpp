@@ -13,8 +13,8 @@ constexpr RetuneStep kBackdropMaterial[] = {
     recipeDynamic(false),
     recipe(kFrostedRecipe),
     weighting(0.5),
-    clearGroupName,
-    clearGroupNameBase,
+    clearGroupName(),
+    clearGroupNameBase(),
     clipsToBounds(true),
 };
 

@@ -15,8 +15,8 @@ constexpr RetuneStep kStackMaterial[] = {
     recipeDynamic(false),
     recipe(kFrostedRecipe),
     weighting(0.5),
-    clearGroupName,
-    clearGroupNameBase,
+    clearGroupName(),
+    clearGroupNameBase(),
 };
 
 } // namespace

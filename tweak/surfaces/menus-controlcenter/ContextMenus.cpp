@@ -24,10 +24,10 @@ constexpr double kMenuCornerRadius = 24.0;
 constexpr double kMaterialOverhang = 40.0;
 
 // Every group but the Settings app's acts only while "menuEffects" is on.
-template<HookGroup group>
+template<HookGroup Group>
 bool restyles()
 {
-    return group == HookGroup::SettingsApp || tweakSettings.menuEffects;
+    return Group == HookGroup::SettingsApp || tweakSettings.menuEffects;
 }
 
 void roundBackground(id layer)
@@ -53,13 +53,13 @@ id constrain(id view, SEL anchor, id target, double constant = 0)
 // material, none in SpringBoard, which is therefore never asked for the list. Each message goes
 // only to an object that answers it: the runtime stops the process on an unknown selector, and
 // a host whose container or list lacks it has no shaded glass to renew.
-template<HookGroup group>
+template<HookGroup Group>
 id shadedLayerOf(id container)
 {
-    if (group == HookGroup::SpringBoard || !respondsTo(container, SEL_("listView")))
+    if (Group == HookGroup::SpringBoard || !respondsTo(container, SEL_("listView")))
         return nullptr;
     id list = send<id()>(container, SEL_("listView"));
-    const SEL shaded = group == HookGroup::SettingsApp ? SEL_("materialClipView") : SEL_("materialView");
+    const SEL shaded = Group == HookGroup::SettingsApp ? SEL_("materialClipView") : SEL_("materialView");
     return respondsTo(list, shaded) ? layerOf(send<id()>(list, shaded)) : nullptr;
 }
 
@@ -67,22 +67,22 @@ void hideTitleBackgroundWhileOn(id title) { setHidden(send<id()>(title, SEL_("bg
 
 } // namespace
 
-template<HookGroup group>
+template<HookGroup Group>
 void menuHeaderDidMoveToWindow(id self, SEL _cmd)
 {
-    origMenuHeaderDidMoveToWindow<group>(self, _cmd);
-    if (restyles<group>())
+    origMenuHeaderDidMoveToWindow<Group>(self, _cmd);
+    if (restyles<Group>())
         setAlpha(send<id()>(self, SEL_("bgView")), 0.0);
 }
 
 // Every call makes a new pair, also as the list leaves its window: the newest goes behind the
 // earlier ones and the properties point at it. Without the host's background to pin to, or
 // without a material, the host's look stays as it is.
-template<HookGroup group>
+template<HookGroup Group>
 void menuListDidMoveToWindow(id self, SEL _cmd)
 {
-    origMenuListDidMoveToWindow<group>(self, _cmd);
-    if (!restyles<group>())
+    origMenuListDidMoveToWindow<Group>(self, _cmd);
+    if (!restyles<Group>())
         return;
     AutoreleasePool pool;
     id background = backgroundViewOf(self);
@@ -104,14 +104,14 @@ void menuListDidMoveToWindow(id self, SEL _cmd)
 
     send<void(id)>(self, SEL_("setMaterialView:"), material);
     setTranslatesAutoresizingMaskIntoConstraints(material, false);
-    if (group == HookGroup::Spotlight) {
+    if (Group == HookGroup::Spotlight) {
         setClipsToBounds(material, true);
         applyInnerShadowToLayer(layerOf(material));
         addSubview(clip, material);
     } else {
         addSubview(clip, material);
         setClipsToBounds(material, true);
-        if (group == HookGroup::SettingsApp)
+        if (Group == HookGroup::SettingsApp)
             applyInnerShadowToLayer(layerOf(clip));
     }
     insertSubview(self, clip, 0L);
@@ -129,11 +129,11 @@ void menuListDidMoveToWindow(id self, SEL _cmd)
 }
 
 // Only direct subviews: an effect view nested deeper belongs to someone else and stays.
-template<HookGroup group>
+template<HookGroup Group>
 void menuContainerLayoutSubviews(id self, SEL _cmd)
 {
-    origMenuContainerLayoutSubviews<group>(self, _cmd);
-    if (!restyles<group>())
+    origMenuContainerLayoutSubviews<Group>(self, _cmd);
+    if (!restyles<Group>())
         return;
     AutoreleasePool pool;
     Class effectView = visualEffectViewClass();
@@ -145,20 +145,20 @@ void menuContainerLayoutSubviews(id self, SEL _cmd)
             setAlpha(subview, 0.0);
     }
     // The list was shaded at its window move, before its constraints gave the glass a size.
-    renewInnerShadowIfResized(shadedLayerOf<group>(self));
+    renewInnerShadowIfResized(shadedLayerOf<Group>(self));
 }
 
-template<HookGroup group>
+template<HookGroup Group>
 void menuTitleSetGroupName(id self, SEL _cmd, id groupName)
 {
-    origMenuTitleSetGroupName<group>(self, _cmd, groupName);
+    origMenuTitleSetGroupName<Group>(self, _cmd, groupName);
     hideTitleBackgroundWhileOn(self);
 }
 
-template<HookGroup group>
+template<HookGroup Group>
 void submenuTitleSetGroupName(id self, SEL _cmd, id groupName)
 {
-    origSubmenuTitleSetGroupName<group>(self, _cmd, groupName);
+    origSubmenuTitleSetGroupName<Group>(self, _cmd, groupName);
     hideTitleBackgroundWhileOn(self);
 }
 

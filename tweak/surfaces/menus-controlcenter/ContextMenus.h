@@ -11,35 +11,35 @@
 namespace lumiqa {
 
 // -[_UIContextMenuHeaderView didMoveToWindow]: the header's bgView hidden.
-template<HookGroup group>
+template<HookGroup Group>
 void menuHeaderDidMoveToWindow(id self, SEL _cmd);
-template<HookGroup group>
+template<HookGroup Group>
 inline SavedImp<void()> origMenuHeaderDidMoveToWindow;
 
 // -[_UIContextMenuListView didMoveToWindow]: a new clip view with the glass material in it,
 // behind the list's other subviews, over the host's hidden background.
-template<HookGroup group>
+template<HookGroup Group>
 void menuListDidMoveToWindow(id self, SEL _cmd);
-template<HookGroup group>
+template<HookGroup Group>
 inline SavedImp<void()> origMenuListDidMoveToWindow;
 
 // -[_UIContextMenuContainerView layoutSubviews]: the container's own visual-effect views hidden.
-template<HookGroup group>
+template<HookGroup Group>
 void menuContainerLayoutSubviews(id self, SEL _cmd);
-template<HookGroup group>
+template<HookGroup Group>
 inline SavedImp<void()> origMenuContainerLayoutSubviews;
 
 // -[_UIContextMenuTitleView setBackgroundMaterialGroupName:]: bgView hidden while "menuEffects"
 // is on, shown while it is off.
-template<HookGroup group>
+template<HookGroup Group>
 void menuTitleSetGroupName(id self, SEL _cmd, id groupName);
-template<HookGroup group>
+template<HookGroup Group>
 inline SavedImp<void(id)> origMenuTitleSetGroupName;
 
 // -[_UIContextMenuSubmenuTitleView setBackgroundMaterialGroupName:]: as the title view.
-template<HookGroup group>
+template<HookGroup Group>
 void submenuTitleSetGroupName(id self, SEL _cmd, id groupName);
-template<HookGroup group>
+template<HookGroup Group>
 inline SavedImp<void(id)> origSubmenuTitleSetGroupName;
 
 } // namespace lumiqa

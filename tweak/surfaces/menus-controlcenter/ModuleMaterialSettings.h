@@ -10,8 +10,8 @@ inline constexpr RetuneStep kModuleMaterial[] = {
     inPlaceFiltering(false),
     recipeDynamic(true),
     recipe(kClearGlassRecipe),
-    clearGroupName,
-    clearGroupNameBase,
+    clearGroupName(),
+    clearGroupNameBase(),
     weighting(0.75),
 };
 
@@ -20,8 +20,8 @@ inline constexpr RetuneStep kSmartContainerMaterial[] = {
     inPlaceFiltering(false),
     recipeDynamic(true),
     recipe(kFrostedRecipe),
-    clearGroupName,
-    clearGroupNameBase,
+    clearGroupName(),
+    clearGroupNameBase(),
     weighting(0.75),
 };
 

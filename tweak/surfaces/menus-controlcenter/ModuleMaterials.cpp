@@ -5,19 +5,19 @@
 namespace lumiqa {
 
 // Both groups retune alike, after the host has configured the layer from the interpolator.
-template<HookGroup group>
+template<HookGroup Group>
 void materialLayerConfigure(id self, SEL _cmd, id interpolator)
 {
-    origMaterialLayerConfigure<group>(self, _cmd, interpolator);
+    origMaterialLayerConfigure<Group>(self, _cmd, interpolator);
     retuneRecipeSettings(self, interpolator);
 }
 
 // Set again on every layout pass, so the inner shadow's path follows the layer's size.
-template<HookGroup group>
+template<HookGroup Group>
 void materialLayerLayoutSublayers(id self, SEL _cmd)
 {
-    origMaterialLayerLayoutSublayers<group>(self, _cmd);
-    decorateModuleMaterial(self, group);
+    origMaterialLayerLayoutSublayers<Group>(self, _cmd);
+    decorateModuleMaterial(self, Group);
 }
 
 template void materialLayerConfigure<HookGroup::SpringBoard>(id, SEL, id);

@@ -8,15 +8,15 @@
 namespace lumiqa {
 
 // -[MTMaterialLayer _configureIfNecessaryWithSettingsInterpolator:]: no switch.
-template<HookGroup group>
+template<HookGroup Group>
 void materialLayerConfigure(id self, SEL _cmd, id interpolator);
-template<HookGroup group>
+template<HookGroup Group>
 inline SavedImp<void(id)> origMaterialLayerConfigure;
 
 // -[MTMaterialLayer layoutSublayers]: no switch.
-template<HookGroup group>
+template<HookGroup Group>
 void materialLayerLayoutSublayers(id self, SEL _cmd);
-template<HookGroup group>
+template<HookGroup Group>
 inline SavedImp<void()> origMaterialLayerLayoutSublayers;
 
 } // namespace lumiqa

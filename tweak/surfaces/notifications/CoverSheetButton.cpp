@@ -26,8 +26,8 @@ constexpr RetuneStep kDiscMaterial[] = {
     inPlaceFiltering(false),
     recipeDynamic(true),
     recipe(kClearGlassRecipe),
-    clearGroupName,
-    clearGroupNameBase,
+    clearGroupName(),
+    clearGroupNameBase(),
     weighting(0.5),
 };
 

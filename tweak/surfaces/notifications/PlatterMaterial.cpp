@@ -11,8 +11,8 @@ constexpr RetuneStep kPlatterMaterial[] = {
     clipsToBounds(true),
     recipe(kClearGlassRecipe),
     weighting(0.5),
-    clearGroupName,
-    clearGroupNameBase,
+    clearGroupName(),
+    clearGroupNameBase(),
 };
 
 } // namespace

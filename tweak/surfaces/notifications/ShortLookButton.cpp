@@ -14,8 +14,8 @@ constexpr RetuneStep kShortLookBackground[] = {
     recipeDynamic(false),
     recipe(kClearGlassRecipe),
     weighting(0.5),
-    clearGroupName,
-    clearGroupNameBase,
+    clearGroupName(),
+    clearGroupNameBase(),
     clipsToBounds(true),
 };
 

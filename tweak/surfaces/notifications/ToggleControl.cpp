@@ -12,8 +12,8 @@ namespace {
 constexpr RetuneStep kToggleBackground[] = {
     inPlaceFiltering(true),
     weighting(0.25),
-    clearGroupName,
-    clearGroupNameBase,
+    clearGroupName(),
+    clearGroupNameBase(),
     recipe(kClearGlassRecipe),
     layerMasksToBounds(true),
 };
