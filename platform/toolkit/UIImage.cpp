@@ -105,7 +105,7 @@ double strokeShare(long weight)
 {
     if (weight < UIImageSymbolWeightUltraLight || weight > UIImageSymbolWeightBlack)
         weight = UIImageSymbolWeightRegular;
-    return 0.04 + 0.012 * weight;
+    return 0.04 + 0.012 * static_cast<double>(weight);
 }
 
 // An image made with a plain alloc/init is empty, at scale 1.
@@ -198,7 +198,7 @@ id systemImageNamed(id cls, SEL, id name)
 CGSize size(id self, SEL)
 {
     const ImageState& s = stateOf(self);
-    return CGSize { s.pixelWidth / s.scale, s.pixelHeight / s.scale };
+    return CGSize { static_cast<double>(s.pixelWidth) / s.scale, static_cast<double>(s.pixelHeight) / s.scale };
 }
 
 double scale(id self, SEL) { return stateOf(self).scale; }
@@ -278,8 +278,9 @@ id imageDescription(id self, SEL)
     std::string source = stateOf(self).symbol ? "symbol(" + std::string(UIImageSymbolName(self)) + ")"
                                               : std::string(UIImageFilePath(self));
     char text[128];
-    std::snprintf(text, sizeof text, " {%g, %g} scale %g renderingMode %ld", s.pixelWidth / s.scale,
-        s.pixelHeight / s.scale, s.scale, s.renderingMode);
+    const CGSize points = size(self, nullptr);
+    std::snprintf(text, sizeof text, " {%g, %g} scale %g renderingMode %ld", points.width, points.height, s.scale,
+        s.renderingMode);
     char head[48];
     std::snprintf(head, sizeof head, "<UIImage:%p> ", static_cast<void*>(self));
     return NSStr(head + source + text);

@@ -61,14 +61,18 @@ void expectDefault(plist_t row, const lumiqa::SettingKey& setting)
         ASSERT_EQ(plist_get_node_type(fallback), PLIST_UINT);
         EXPECT_EQ(number(fallback), static_cast<double>(setting.defaultInteger));
         break;
-    case lumiqa::SettingKind::Colour:
+    case lumiqa::SettingKind::Colour: {
         ASSERT_EQ(plist_get_node_type(fallback), PLIST_DICT);
-        EXPECT_FLOAT_EQ(number(plist_dict_get_item(fallback, "red")), setting.defaultColour.red);
-        EXPECT_FLOAT_EQ(number(plist_dict_get_item(fallback, "green")), setting.defaultColour.green);
-        EXPECT_FLOAT_EQ(number(plist_dict_get_item(fallback, "blue")), setting.defaultColour.blue);
-        EXPECT_FLOAT_EQ(number(plist_dict_get_item(fallback, "alpha")), setting.defaultColour.alpha);
+        // The key table holds its colours as floats, so the list's numbers are compared as floats.
+        const auto channel
+            = [&](const char* name) { return static_cast<float>(number(plist_dict_get_item(fallback, name))); };
+        EXPECT_FLOAT_EQ(channel("red"), setting.defaultColour.red);
+        EXPECT_FLOAT_EQ(channel("green"), setting.defaultColour.green);
+        EXPECT_FLOAT_EQ(channel("blue"), setting.defaultColour.blue);
+        EXPECT_FLOAT_EQ(channel("alpha"), setting.defaultColour.alpha);
         EXPECT_EQ(text(row, "id"), "colorCell");
         break;
+    }
     }
 }
 

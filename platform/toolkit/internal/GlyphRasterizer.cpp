@@ -59,7 +59,10 @@ Bitmap drawGlyph(const SymbolGlyph& glyph, long side, double strokeWidth)
     constexpr int kSamples = 4; // per axis, for filled polygons
     for (long y = 0; y < bitmap.height; ++y) {
         for (long x = 0; x < bitmap.width; ++x) {
-            const CGPoint centre { x + 0.5, y + 0.5 };
+            // Pixel indices are far below 2^53, so each is exact as a double.
+            const auto left = static_cast<double>(x);
+            const auto top = static_cast<double>(y);
+            const CGPoint centre { left + 0.5, top + 0.5 };
             double coverage = 0;
             for (const auto& stroke : strokes) {
                 for (size_t i = 0; i + 1 < stroke.size(); ++i)
@@ -74,7 +77,7 @@ Bitmap drawGlyph(const SymbolGlyph& glyph, long side, double strokeWidth)
                 int hits = 0;
                 for (int sy = 0; sy < kSamples; ++sy) {
                     for (int sx = 0; sx < kSamples; ++sx) {
-                        const CGPoint p { x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples };
+                        const CGPoint p { left + (sx + 0.5) / kSamples, top + (sy + 0.5) / kSamples };
                         bool covered = false;
                         for (const auto& fill : fills)
                             covered = covered || insidePolygon(p, fill);
