@@ -1,7 +1,7 @@
 #pragma once
 // Method bodies for host view classes whose initWithFrame: or layoutSubviews adds one step to
 // what their superclass does: the superclass's implementation runs first (looked up from
-// `cls`, the class being defined), then `step` on the view. A class table lists them as
+// `ClassOf`, the class being defined), then `Step` on the view. A class table lists them as
 //
 //     { "initWithFrame:", host::initWithFrameThen<MRUControlCenterButtonClass, host::addGlowingBackground> },
 //
@@ -12,20 +12,20 @@
 
 namespace host {
 
-template<Class (*cls)(), void (*step)(id)>
+template<Class (*ClassOf)(), void (*Step)(id)>
 id initWithFrameThen(id self, SEL cmd, CGRect frame)
 {
-    self = sendSuper<id(CGRect)>(cls(), self, cmd, frame);
+    self = sendSuper<id(CGRect)>(ClassOf(), self, cmd, frame);
     if (self)
-        step(self);
+        Step(self);
     return self;
 }
 
-template<Class (*cls)(), void (*step)(id)>
+template<Class (*ClassOf)(), void (*Step)(id)>
 void layoutSubviewsThen(id self, SEL cmd)
 {
-    sendSuper<void()>(cls(), self, cmd);
-    step(self);
+    sendSuper<void()>(ClassOf(), self, cmd);
+    Step(self);
 }
 
 } // namespace host

@@ -32,8 +32,8 @@ void layoutSliderParts(id view, id material);
 id makeValueSlider(Class cls, CGRect frame, double value);
 
 // The table of a media button class named `name`: a UIView with the glowing background, made
-// and laid out after its superclass's. `cls` is the class being defined.
-template<Class (*cls)()>
+// and laid out after its superclass's. `ClassOf` gives the class being defined.
+template<Class (*ClassOf)()>
 ClassTable glowingButtonTable(const char* name);
 // A new button of `cls` at `frame` showing `symbolName`.
 id makeGlowingButton(Class cls, CGRect frame, const char* symbolName);
@@ -44,7 +44,7 @@ inline constexpr const char* kBackgroundIvar = "_backgroundView";
 inline constexpr const char* kGlowIvar = "_glowView";
 inline constexpr const char* kGlyphIvar = "_glyphView";
 
-template<Class (*cls)()>
+template<Class (*ClassOf)()>
 ClassTable glowingButtonTable(const char* name)
 {
     return {
@@ -52,8 +52,8 @@ ClassTable glowingButtonTable(const char* name)
         .superclass = UIViewClass(),
         .ivars = { objectIvar(kBackgroundIvar), objectIvar(kGlowIvar), objectIvar(kGlyphIvar) },
         .methods = {
-            { "initWithFrame:", initWithFrameThen<cls, addGlowingBackground> },
-            { "layoutSubviews", layoutSubviewsThen<cls, layoutGlowingBackground> },
+            { "initWithFrame:", initWithFrameThen<ClassOf, addGlowingBackground> },
+            { "layoutSubviews", layoutSubviewsThen<ClassOf, layoutGlowingBackground> },
         },
     };
 }
