@@ -16,7 +16,14 @@
 #include <memory>
 
 // Pango's layout, named as Pango declares it, so that callers need not see Pango's headers.
-using PangoLayout = struct _PangoLayout; // NOLINT(bugprone-reserved-identifier): Pango's own name
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreserved-identifier" // Pango's own name
+#endif
+using PangoLayout = struct _PangoLayout;
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 
 inline constexpr long NSLineBreakByWordWrapping = 0;
 inline constexpr long NSLineBreakByCharWrapping = 1;
