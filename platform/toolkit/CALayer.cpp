@@ -240,11 +240,17 @@ struct Field<Member, Ref<Object>> {
     static void set(id self, SEL, id value) { asLayer(self)->*Member = value; }
 };
 
-// The rows of a field's getter and setter: { "name", getField<&LayerObject::name> }.
+// The rows of a field's getter and setter: { "name", getField<&LayerObject::name>() }.
 template<auto Member>
-constexpr auto getField = &Field<Member>::get;
+constexpr auto getField()
+{
+    return &Field<Member>::get;
+}
 template<auto Member>
-constexpr auto setField = &Field<Member>::set;
+constexpr auto setField()
+{
+    return &Field<Member>::set;
+}
 
 } // namespace
 
@@ -273,48 +279,48 @@ Class CALayerClass()
             { "setNeedsLayout", setNeedsLayout },
             { "needsLayout", needsLayout },
             { "layoutIfNeeded", layoutIfNeeded },
-            { "name", getField<&LayerObject::name> },
-            { "setName:", setField<&LayerObject::name> },
-            { "cornerRadius", getField<&LayerObject::cornerRadius> },
-            { "setCornerRadius:", setField<&LayerObject::cornerRadius> },
+            { "name", getField<&LayerObject::name>() },
+            { "setName:", setField<&LayerObject::name>() },
+            { "cornerRadius", getField<&LayerObject::cornerRadius>() },
+            { "setCornerRadius:", setField<&LayerObject::cornerRadius>() },
             { "cornerCurve", cornerCurve },
             { "setCornerCurve:", setCornerCurve },
-            { "continuousCorners", getField<&LayerObject::continuousCorners> },
-            { "setContinuousCorners:", setField<&LayerObject::continuousCorners> },
-            { "maskedCorners", getField<&LayerObject::maskedCorners> },
-            { "setMaskedCorners:", setField<&LayerObject::maskedCorners> },
-            { "masksToBounds", getField<&LayerObject::masksToBounds> },
-            { "setMasksToBounds:", setField<&LayerObject::masksToBounds> },
-            { "borderColor", getField<&LayerObject::borderColor> },
-            { "setBorderColor:", setField<&LayerObject::borderColor> },
-            { "borderWidth", getField<&LayerObject::borderWidth> },
-            { "setBorderWidth:", setField<&LayerObject::borderWidth> },
-            { "backgroundColor", getField<&LayerObject::backgroundColor> },
-            { "setBackgroundColor:", setField<&LayerObject::backgroundColor> },
-            { "shadowPath", getField<&LayerObject::shadowPath> },
-            { "setShadowPath:", setField<&LayerObject::shadowPath> },
+            { "continuousCorners", getField<&LayerObject::continuousCorners>() },
+            { "setContinuousCorners:", setField<&LayerObject::continuousCorners>() },
+            { "maskedCorners", getField<&LayerObject::maskedCorners>() },
+            { "setMaskedCorners:", setField<&LayerObject::maskedCorners>() },
+            { "masksToBounds", getField<&LayerObject::masksToBounds>() },
+            { "setMasksToBounds:", setField<&LayerObject::masksToBounds>() },
+            { "borderColor", getField<&LayerObject::borderColor>() },
+            { "setBorderColor:", setField<&LayerObject::borderColor>() },
+            { "borderWidth", getField<&LayerObject::borderWidth>() },
+            { "setBorderWidth:", setField<&LayerObject::borderWidth>() },
+            { "backgroundColor", getField<&LayerObject::backgroundColor>() },
+            { "setBackgroundColor:", setField<&LayerObject::backgroundColor>() },
+            { "shadowPath", getField<&LayerObject::shadowPath>() },
+            { "setShadowPath:", setField<&LayerObject::shadowPath>() },
             { "shadowColor", shadowColor },
             { "setShadowColor:", setShadowColor },
-            { "shadowOffset", getField<&LayerObject::shadowOffset> },
-            { "setShadowOffset:", setField<&LayerObject::shadowOffset> },
-            { "shadowOpacity", getField<&LayerObject::shadowOpacity> },
-            { "setShadowOpacity:", setField<&LayerObject::shadowOpacity> },
-            { "shadowRadius", getField<&LayerObject::shadowRadius> },
-            { "setShadowRadius:", setField<&LayerObject::shadowRadius> },
-            { "invertsShadow", getField<&LayerObject::invertsShadow> },
-            { "setInvertsShadow:", setField<&LayerObject::invertsShadow> },
-            { "filters", getField<&LayerObject::filters> },
-            { "setFilters:", setField<&LayerObject::filters> },
-            { "compositingFilter", getField<&LayerObject::compositingFilter> },
-            { "setCompositingFilter:", setField<&LayerObject::compositingFilter> },
-            { "contents", getField<&LayerObject::contents> },
-            { "setContents:", setField<&LayerObject::contents> },
-            { "contentsScale", getField<&LayerObject::contentsScale> },
-            { "setContentsScale:", setField<&LayerObject::contentsScale> },
-            { "opacity", getField<&LayerObject::opacity> },
-            { "setOpacity:", setField<&LayerObject::opacity> },
-            { "hidden", getField<&LayerObject::hidden> },
-            { "setHidden:", setField<&LayerObject::hidden> },
+            { "shadowOffset", getField<&LayerObject::shadowOffset>() },
+            { "setShadowOffset:", setField<&LayerObject::shadowOffset>() },
+            { "shadowOpacity", getField<&LayerObject::shadowOpacity>() },
+            { "setShadowOpacity:", setField<&LayerObject::shadowOpacity>() },
+            { "shadowRadius", getField<&LayerObject::shadowRadius>() },
+            { "setShadowRadius:", setField<&LayerObject::shadowRadius>() },
+            { "invertsShadow", getField<&LayerObject::invertsShadow>() },
+            { "setInvertsShadow:", setField<&LayerObject::invertsShadow>() },
+            { "filters", getField<&LayerObject::filters>() },
+            { "setFilters:", setField<&LayerObject::filters>() },
+            { "compositingFilter", getField<&LayerObject::compositingFilter>() },
+            { "setCompositingFilter:", setField<&LayerObject::compositingFilter>() },
+            { "contents", getField<&LayerObject::contents>() },
+            { "setContents:", setField<&LayerObject::contents>() },
+            { "contentsScale", getField<&LayerObject::contentsScale>() },
+            { "setContentsScale:", setField<&LayerObject::contentsScale>() },
+            { "opacity", getField<&LayerObject::opacity>() },
+            { "setOpacity:", setField<&LayerObject::opacity>() },
+            { "hidden", getField<&LayerObject::hidden>() },
+            { "setHidden:", setField<&LayerObject::hidden>() },
             { "isHidden", isHidden },
             { "delegate", delegate },
             { "setDelegate:", setDelegate },
