@@ -127,7 +127,10 @@ ProvenanceFrame::ProvenanceFrame(const char* hookName, Object* self, const Selec
     , m_outer(innermostFrame)
 {
     innermostFrame = this;
-    runtime_detail::provenanceArmedFrames.fetch_add(1, std::memory_order_relaxed);
+    // Hooks installed while recording was on keep entering through a frame; once it is
+    // switched off their frames stay unarmed, so setters take the plain path again.
+    armed = false;
+    arm(this, recording.load(std::memory_order_relaxed));
 }
 
 ProvenanceFrame::~ProvenanceFrame()

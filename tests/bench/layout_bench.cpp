@@ -6,6 +6,9 @@
 // layout_pass_tweak_vs_plain_control_center: the same over the cover sheet and Control Center.
 // steady_layout_tweak_vs_plain (and _cover_sheet, _control_center): a layout pass with no
 // window move, the common case while the host animates or scrolls (target: at most 1.5).
+// These time the tweak's own work, so the tweaked child switches off the recording of which
+// replacement set what (the simulator's inspector turns it on as a host boots);
+// layout_pass_recording_vs_tweak: what that recording adds to the home screen's pass.
 //
 // Hooks cannot be taken out of a process, and the renderer's benchmarks boot the tweak into
 // this one (a second boot here would open a second copy of the tweak and hook every method
@@ -32,6 +35,7 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/ObjectMessages.h"
+#include "platform/runtime/Provenance.h"
 #include "platform/toolkit/ControllerMessages.h"
 #include "platform/toolkit/LayoutPass.h"
 #include "platform/toolkit/UIScreen.h"
@@ -62,7 +66,7 @@ constexpr const char* kSwitches[] = { "enabled", "iconEffects", "widgetEffects",
 constexpr int kPassesPerRun = 100;
 constexpr int kShowingPasses = 2;
 
-enum class Tweak { NotLoaded, Loaded };
+enum class Tweak { NotLoaded, Loaded, LoadedRecording };
 // What each sample times: a window move and a layout pass, or a layout pass alone.
 enum class Pass { AfterWindowMove, Steady };
 
@@ -116,6 +120,7 @@ void bootHost(Tweak tweak)
     process.boot();
     if (!tweakIsInstalled())
         throw std::runtime_error("the tweak did not install SpringBoardGroup");
+    provenance_setRecording(tweak == Tweak::LoadedRecording);
 }
 
 HostScene sceneNamed(const std::string& name)
@@ -302,6 +307,9 @@ BENCHMARK(BM_LayoutPassPlain)->UseManualTime()->Iterations(kPassesPerRun);
 void BM_LayoutPassTweak(benchmark::State& state) { layoutPasses(state, Tweak::Loaded, "homeScreen"); }
 BENCHMARK(BM_LayoutPassTweak)->UseManualTime()->Iterations(kPassesPerRun);
 
+void BM_LayoutPassTweakRecording(benchmark::State& state) { layoutPasses(state, Tweak::LoadedRecording, "homeScreen"); }
+BENCHMARK(BM_LayoutPassTweakRecording)->UseManualTime()->Iterations(kPassesPerRun);
+
 void BM_CoverSheetLayoutPassPlain(benchmark::State& state) { layoutPasses(state, Tweak::NotLoaded, "coverSheet"); }
 BENCHMARK(BM_CoverSheetLayoutPassPlain)->UseManualTime()->Iterations(kPassesPerRun);
 
@@ -353,6 +361,7 @@ BENCHMARK(BM_ControlCenterSteadyLayoutTweak)->UseManualTime()->Iterations(kPasse
 } // namespace
 
 LUMIQA_RATIO(layout_pass_tweak_vs_plain, "BM_LayoutPassTweak", "BM_LayoutPassPlain");
+LUMIQA_RATIO(layout_pass_recording_vs_tweak, "BM_LayoutPassTweakRecording", "BM_LayoutPassTweak");
 LUMIQA_RATIO(layout_pass_tweak_vs_plain_cover_sheet, "BM_CoverSheetLayoutPassTweak", "BM_CoverSheetLayoutPassPlain");
 LUMIQA_RATIO(
     layout_pass_tweak_vs_plain_control_center, "BM_ControlCenterLayoutPassTweak", "BM_ControlCenterLayoutPassPlain");

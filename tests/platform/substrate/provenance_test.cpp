@@ -154,4 +154,20 @@ TEST_F(Provenance, HooksInstalledWithRecordingOffRecordNothing)
     EXPECT_EQ(alphaOf(view.get()), 0.5) << "the replacement still ran";
 }
 
+TEST_F(Provenance, SwitchedOffAfterInstallingRecordsNothingMore)
+{
+    Ref<Object> view = hookedView(true);
+    send<void()>(view.get(), SEL_("arrange"));
+    const size_t recorded = provenance_changesOf(view.get()).size();
+    ASSERT_GT(recorded, 0u);
+    provenance_clear();
+    provenance_setRecording(false);
+    send<void()>(view.get(), SEL_("arrange"));
+    EXPECT_TRUE(provenance_changesOf(view.get()).empty());
+    EXPECT_EQ(alphaOf(view.get()), 0.5) << "the replacement still ran";
+    provenance_setRecording(true);
+    send<void()>(view.get(), SEL_("arrange"));
+    EXPECT_EQ(provenance_changesOf(view.get()).size(), recorded) << "switched on again, it records again";
+}
+
 } // namespace
