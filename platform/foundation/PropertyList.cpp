@@ -74,21 +74,26 @@ bool writeAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
-// Whether serialised bytes parse, and serialise again to the very same bytes: the proof that
-// a file written from them will read back as the tree they came from.
-bool readsBackAs(std::string_view bytes, PlistFormat format, std::string* why)
+// The tree as XML text. XML is the form libplist writes without sharing equal values, so one
+// tree always gives one text; binary output may not: equal data objects are written once or
+// twice depending on where their nodes happen to lie in memory.
+std::string xmlTextOf(plist_t root)
+{
+    char* raw = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(root, &raw, &length);
+    const std::unique_ptr<char, SerialisedDeleter> text(raw, SerialisedDeleter { PlistFormat::Xml });
+    return text ? std::string(text.get(), length) : std::string();
+}
+
+// Whether serialised bytes parse, and as the very tree they came from: the proof that a file
+// written from them will read back as `root`.
+bool readsBackAs(std::string_view bytes, plist_t root, std::string* why)
 {
     PlistPtr back = parsePropertyList(bytes, why);
     if (!back)
         return false;
-    char* raw = nullptr;
-    uint32_t length = 0;
-    if (format == PlistFormat::Binary)
-        plist_to_bin(back.get(), &raw, &length);
-    else
-        plist_to_xml(back.get(), &raw, &length);
-    std::unique_ptr<char, SerialisedDeleter> again(raw, SerialisedDeleter { format });
-    if (again && std::string_view(again.get(), length) == bytes)
+    if (xmlTextOf(back.get()) == xmlTextOf(root))
         return true;
     return setError(why, "it reads back as something else");
 }
@@ -249,7 +254,7 @@ bool writePropertyListAtomically(
     if (!serialised || length == 0)
         return setError(error, name + ": the property list could not be serialised");
     std::string why;
-    if (!readsBackAs({ serialised.get(), length }, format, &why))
+    if (!readsBackAs({ serialised.get(), length }, root, &why))
         return setError(error, name + ": the property list would not read back (" + why + "); nothing written");
 
     std::filesystem::path folder = path.parent_path();

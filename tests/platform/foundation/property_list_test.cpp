@@ -270,6 +270,22 @@ TEST_F(PropertyListFiles, WritesAndReadsBackBothFormats)
     }
 }
 
+// libplist writes equal data values as one object or as several depending on where their
+// nodes lie in memory, so the bytes of a tree and of its read-back copy can differ although
+// both hold the same values. With hundreds of equal values they almost always do.
+TEST_F(PropertyListFiles, EqualDataValuesWriteAndReadBack)
+{
+    PlistPtr tree(plist_new_dict());
+    for (int i = 0; i < 300; ++i)
+        plist_dict_set_item(tree.get(), ("k" + std::to_string(i)).c_str(), plist_new_data("same", 4));
+    const fs::path path = m_dir / "domain.plist";
+    std::string error;
+    ASSERT_TRUE(device::writePropertyListAtomically(path, tree.get(), PlistFormat::Binary, &error)) << error;
+    PlistPtr back = device::readPropertyListFile(path, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(toXml(back.get()), toXml(tree.get()));
+}
+
 TEST_F(PropertyListFiles, ReplacingKeepsOnlyTheNewFileAndItsPermissions)
 {
     fs::path path = m_dir / "domain.plist";
