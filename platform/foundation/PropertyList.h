@@ -32,6 +32,8 @@ void forEachPlistEntry(plist_t dictionary, const std::function<void(const char* 
 constexpr int kMaxPropertyListDepth = 512;                // nested dictionaries and arrays
 constexpr std::size_t kMaxPropertyListObjects = 1 << 18;  // shared references counted each time
 constexpr std::size_t kMaxPropertyListFileSize = 4 << 20; // bytes; a domain or filter is far smaller
+// Bytes of strings and data, shared ones counted each time: no file without sharing exceeds it.
+constexpr std::size_t kMaxPropertyListContentBytes = kMaxPropertyListFileSize;
 
 // Parses XML, binary or OpenStep text; the form is told from the first bytes (a leading UTF-8
 // byte-order mark is skipped). Every form is held to the limits above, and its strings and keys

@@ -45,6 +45,14 @@ inline std::string sharedReferences(uint32_t levels)
     return binary_plist_bytes::file(objects);
 }
 
+// An array holding one string of `length` bytes `references` times: few objects, but each
+// reference is a copy of the string once read.
+inline std::string sharedString(std::size_t length, uint32_t references)
+{
+    return BinaryPlistBytes::file({ BinaryPlistBytes::array(std::vector<uint32_t>(references, 1)),
+        BinaryPlistBytes::ascii(std::string(length, 'x')) });
+}
+
 inline std::string nestedXmlArrays(std::size_t levels)
 {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">";
@@ -72,6 +80,7 @@ inline std::vector<Case> cases()
         { "ArrayHoldingItself", file({ array({ 0 }) }), "nesting deeper than 512 levels" },
         { "DeepBinaryArrays", nestedBinaryArrays(100000), "nesting deeper than 512 levels" },
         { "SharedReferences", sharedReferences(28), "it expands to more than 262144 objects" },
+        { "SharedLongString", sharedString(1 << 16, 65), "its strings and data expand to more than 4194304 bytes" },
         { "DeepXmlArrays", nestedXmlArrays(200000), "nesting deeper than 512 levels" },
         { "XmlStringNotUtf8",
             "<?xml version=\"1.0\"?><plist><dict><key>kept</key><string>yes</string>"

@@ -86,6 +86,7 @@ private:
     {
         std::vector<Visit> stack { { top, 0, false } };
         std::size_t expanded = 1;
+        uint64_t contentBytes = 0;
         while (!stack.empty()) {
             const Visit visit = stack.back();
             stack.pop_back();
@@ -99,6 +100,11 @@ private:
                 if (!checkObject(start))
                     return false;
                 m_checked[visit.object] = true;
+            }
+            if (marker == Data || marker == AsciiString || marker == Utf16String) {
+                if (!countContent(start, marker, contentBytes))
+                    return false;
+                continue;
             }
             if (marker != Array && marker != Dictionary)
                 continue;
@@ -116,6 +122,21 @@ private:
                 stack.push_back({ child, depth, marker == Dictionary && i < count });
             }
         }
+        return true;
+    }
+
+    // Adds the bytes of a data object or string to `total`, which counts a shared one once for
+    // each reference, as libplist copies it: a large object referenced from many places would
+    // otherwise make a small file fill memory.
+    bool countContent(uint64_t start, unsigned marker, uint64_t& total)
+    {
+        uint64_t count = 0, contentStart = 0;
+        lengthOf(start, count, contentStart); // already checked by checkObject
+        const uint64_t bytes = marker == Utf16String ? count * 2 : count;
+        if (bytes > kMaxPropertyListContentBytes - total)
+            return fail(
+                "its strings and data expand to more than " + std::to_string(kMaxPropertyListContentBytes) + " bytes");
+        total += bytes;
         return true;
     }
 

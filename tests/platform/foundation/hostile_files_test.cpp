@@ -100,8 +100,8 @@ TEST(PropertyListLimits, EveryFormatTakesNestingAndObjectsUpToTheLimits)
         many += "a,";
         manyXml += "<string/>";
     }
-    for (const std::string& bytes : { nestedBinaryArrays(512), nestedXmlArrays(512), sharedReferences(17), many + "a)",
-             manyXml + "</array></dict></plist>" })
+    for (const std::string& bytes : { nestedBinaryArrays(512), nestedXmlArrays(512), sharedReferences(17),
+             sharedString(1 << 16, 64), many + "a)", manyXml + "</array></dict></plist>" })
         EXPECT_TRUE(device::parsePropertyList(bytes));
     std::string error;
     EXPECT_FALSE(device::parsePropertyList(nestedBinaryArrays(513), &error));
@@ -112,6 +112,8 @@ TEST(PropertyListLimits, EveryFormatTakesNestingAndObjectsUpToTheLimits)
     EXPECT_EQ(error, "malformed XML property list: more than 262144 objects");
     EXPECT_FALSE(device::parsePropertyList(sharedReferences(18), &error));
     EXPECT_EQ(error, "malformed binary property list: it expands to more than 262144 objects");
+    EXPECT_FALSE(device::parsePropertyList(sharedString((1 << 16) + 1, 64), &error));
+    EXPECT_EQ(error, "malformed binary property list: its strings and data expand to more than 4194304 bytes");
 }
 
 TEST(PropertyListLimits, XmlCommentsAndSelfClosedContainersDoNotCount)
