@@ -26,15 +26,10 @@ std::string stringAt(plist_t dictionary, const char* key)
     return value;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void readWriteAndReadAgain(std::string_view bytes)
 {
-    const std::string_view bytes = fuzz::bytesOf(data, size);
     static const std::filesystem::path root = fuzz::scratchFolder() / "store-root";
     std::filesystem::remove_all(root);
-    device::clearSystemLogForTesting();
-    device::clearEffectsForTesting(); // every write is recorded; a run of millions would fill memory
 
     device::DefaultsStore store(root);
     const std::filesystem::path file = store.fileForDomain(kDomain);
@@ -64,5 +59,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::check(plist_dict_get_size(content) == keys + (added ? 1 : 0), "the write lost or gained keys");
     if (!good)
         fuzz::check(fuzz::readFile(aside) == bytes, "the write touched the file kept aside");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    readWriteAndReadAgain(fuzz::bytesOf(data, size));
+    // Every write is recorded and every refusal logged: cleared once the stores are gone, so that
+    // a run of millions neither fills memory nor leaves allocations libFuzzer takes for a leak.
+    device::clearSystemLogForTesting();
+    device::clearEffectsForTesting();
     return 0;
 }

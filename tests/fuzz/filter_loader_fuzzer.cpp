@@ -24,5 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::check(report.size() == 1 && !report[0].loaded && !report[0].reason.empty(), "no reason for the outcome");
     if (!device::parsePropertyList(bytes))
         fuzz::check(report[0].reason.find("unusable filter") == 0, "an unreadable filter was used");
+    // Lines kept past the input would look to libFuzzer like a leak, and it would check the whole
+    // heap after every input that logged.
+    device::clearSystemLogForTesting();
     return 0;
 }

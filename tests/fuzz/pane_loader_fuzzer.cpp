@@ -36,6 +36,21 @@ std::filesystem::path stageBundles()
     return device::resolve(kPreferenceLoaderFolder);
 }
 
+// One log line for an entry left out; otherwise the entry of the usable bundle.
+void checkEntries()
+{
+    const std::vector<PreferenceLoaderEntry> found = readPreferenceLoaderEntries();
+    fuzz::check(found.size() <= 1, "one plist gave several entries");
+    if (found.empty()) {
+        fuzz::check(device::systemLogLines().size() == 1, "an entry was left out without one log line");
+        return;
+    }
+    const PreferenceLoaderEntry& entry = found.front();
+    fuzz::check(!entry.label.empty(), "an entry without a label");
+    fuzz::check(entry.bundlePath == std::string(kPreferenceBundlesFolder) + "/Usable.bundle",
+        "an entry names a bundle that cannot be loaded");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -43,16 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const std::filesystem::path entries = stageBundles();
     fuzz::writeFile(entries / "Fuzzed.plist", fuzz::bytesOf(data, size));
     device::clearSystemLogForTesting();
-
-    const std::vector<PreferenceLoaderEntry> found = readPreferenceLoaderEntries();
-    fuzz::check(found.size() <= 1, "one plist gave several entries");
-    if (found.empty()) {
-        fuzz::check(device::systemLogLines().size() == 1, "an entry was left out without one log line");
-        return 0;
-    }
-    const PreferenceLoaderEntry& entry = found.front();
-    fuzz::check(!entry.label.empty(), "an entry without a label");
-    fuzz::check(entry.bundlePath == std::string(kPreferenceBundlesFolder) + "/Usable.bundle",
-        "an entry names a bundle that cannot be loaded");
+    checkEntries();
+    // Cleared again before the input ends: lines kept past it would look to libFuzzer like a
+    // leak, and it would check the whole heap after every input that logged.
+    device::clearSystemLogForTesting();
     return 0;
 }

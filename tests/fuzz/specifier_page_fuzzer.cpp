@@ -7,7 +7,9 @@
 
 #include "platform/foundation/CollectionMessages.h"
 #include "platform/foundation/DefaultsMessages.h"
+#include "platform/foundation/DefaultsStore.h"
 #include "platform/foundation/DeviceRoot.h"
+#include "platform/foundation/Effects.h"
 #include "platform/foundation/NSArray.h"
 #include "platform/foundation/NSIndexPath.h"
 #include "platform/foundation/NSString.h"
@@ -80,13 +82,29 @@ void useEveryRow(id page, id table)
     }
 }
 
+// Undoes what a page left in the process: the domains its rows wrote (their files and the
+// shared store's view of them) and both logs. A run of millions of pages would otherwise fill
+// memory and the scratch folder, and each input's allocations would outlive it, so that
+// libFuzzer took every input that logged for a leak and checked the whole heap after it.
+void forgetWhatThePageWrote()
+{
+    for (const device::Effect& effect : device::recordedEffects()) {
+        plist_t domain = plist_dict_get_item(effect.fields.get(), "domain");
+        uint64_t length = 0;
+        const char* name = domain ? plist_get_string_ptr(domain, &length) : nullptr;
+        if (effect.kind == "defaultsWrite" && name)
+            device::DefaultsStore::shared().removeDomain({ name, length });
+    }
+    device::clearEffectsForTesting();
+    device::clearSystemLogForTesting();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Class cls = pageClass();
     fuzz::writeFile(device::resolve(std::string(kBundle) + "/Page.plist"), fuzz::bytesOf(data, size));
-    device::clearSystemLogForTesting();
     AutoreleasePool pool;
 
     const Ref<Object> page = adopt(send<id()>(send<id()>(cls, SEL_("alloc")), SEL_("init")));
@@ -105,5 +123,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::check(NSStringView(titleOf(page)) == "Fuzz", "the page's title was replaced");
     fuzz::check(specifiersOf(page) == list, "the page's rows were replaced");
     send<id(bool)>(navigation, SEL_("popToRootViewControllerAnimated:"), false);
+    forgetWhatThePageWrote();
     return 0;
 }
