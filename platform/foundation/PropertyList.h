@@ -28,9 +28,11 @@ using PlistPtr = std::unique_ptr<std::remove_pointer_t<plist_t>, PlistDeleter>;
 void forEachPlistEntry(plist_t dictionary, const std::function<void(const char* key, plist_t value)>& visit);
 
 // Limits every reader holds a property list to, checked before any node is built: other
-// programs write these files, and none of them may take a process down.
+// programs write these files, and none of them may take a process down. libplist's binary
+// writer takes time growing with the square of the number of equal-shaped containers, so the
+// object limit also bounds what writing an accepted tree back can cost.
 constexpr int kMaxPropertyListDepth = 512;                // nested dictionaries and arrays
-constexpr std::size_t kMaxPropertyListObjects = 1 << 18;  // shared references counted each time
+constexpr std::size_t kMaxPropertyListObjects = 1 << 15;  // shared references counted each time
 constexpr std::size_t kMaxPropertyListFileSize = 4 << 20; // bytes; a domain or filter is far smaller
 // Bytes of strings and data, shared ones counted each time: no file without sharing exceeds it.
 constexpr std::size_t kMaxPropertyListContentBytes = kMaxPropertyListFileSize;

@@ -79,7 +79,7 @@ inline std::vector<Case> cases()
         { "ReferenceOutOfTable", file({ array({ 9 }) }), "an object reference is not in the offset table" },
         { "ArrayHoldingItself", file({ array({ 0 }) }), "nesting deeper than 512 levels" },
         { "DeepBinaryArrays", nestedBinaryArrays(100000), "nesting deeper than 512 levels" },
-        { "SharedReferences", sharedReferences(28), "it expands to more than 262144 objects" },
+        { "SharedReferences", sharedReferences(28), "it expands to more than 32768 objects" },
         { "SharedLongString", sharedString(1 << 16, 65), "its strings and data expand to more than 4194304 bytes" },
         { "DeepXmlArrays", nestedXmlArrays(200000), "nesting deeper than 512 levels" },
         { "XmlStringNotUtf8",

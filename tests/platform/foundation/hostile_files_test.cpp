@@ -100,18 +100,18 @@ TEST(PropertyListLimits, EveryFormatTakesNestingAndObjectsUpToTheLimits)
         many += "a,";
         manyXml += "<string/>";
     }
-    for (const std::string& bytes : { nestedBinaryArrays(512), nestedXmlArrays(512), sharedReferences(17),
+    for (const std::string& bytes : { nestedBinaryArrays(512), nestedXmlArrays(512), sharedReferences(14),
              sharedString(1 << 16, 64), many + "a)", manyXml + "</array></dict></plist>" })
         EXPECT_TRUE(device::parsePropertyList(bytes));
     std::string error;
     EXPECT_FALSE(device::parsePropertyList(nestedBinaryArrays(513), &error));
     EXPECT_FALSE(device::parsePropertyList(nestedXmlArrays(513), &error));
     EXPECT_FALSE(device::parsePropertyList(many + "a,a)", &error));
-    EXPECT_EQ(error, "line 1: more than 262144 objects");
+    EXPECT_EQ(error, "line 1: more than 32768 objects");
     EXPECT_FALSE(device::parsePropertyList(manyXml + "<string/><string/></array></dict></plist>", &error));
-    EXPECT_EQ(error, "malformed XML property list: more than 262144 objects");
-    EXPECT_FALSE(device::parsePropertyList(sharedReferences(18), &error));
-    EXPECT_EQ(error, "malformed binary property list: it expands to more than 262144 objects");
+    EXPECT_EQ(error, "malformed XML property list: more than 32768 objects");
+    EXPECT_FALSE(device::parsePropertyList(sharedReferences(15), &error));
+    EXPECT_EQ(error, "malformed binary property list: it expands to more than 32768 objects");
     EXPECT_FALSE(device::parsePropertyList(sharedString((1 << 16) + 1, 64), &error));
     EXPECT_EQ(error, "malformed binary property list: its strings and data expand to more than 4194304 bytes");
 }
