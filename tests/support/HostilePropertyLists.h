@@ -49,8 +49,8 @@ inline std::string sharedReferences(uint32_t levels)
 // reference is a copy of the string once read.
 inline std::string sharedString(std::size_t length, uint32_t references)
 {
-    return BinaryPlistBytes::file({ BinaryPlistBytes::array(std::vector<uint32_t>(references, 1)),
-        BinaryPlistBytes::ascii(std::string(length, 'x')) });
+    return binary_plist_bytes::file({ binary_plist_bytes::array(std::vector<uint32_t>(references, 1)),
+        binary_plist_bytes::ascii(std::string(length, 'x')) });
 }
 
 inline std::string nestedXmlArrays(std::size_t levels)
