@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 // Every view below (and including) `view`, depth first: a view before its subviews.
 inline void forEachView(const nlohmann::json& view, const std::function<void(const nlohmann::json&)>& visit)
@@ -18,4 +20,15 @@ inline void forEachLayer(const nlohmann::json& layer, const std::function<void(c
     visit(layer);
     for (const nlohmann::json& sublayer : layer.at("sublayers"))
         forEachLayer(sublayer, visit);
+}
+
+// Every view below (and including) `view` of the class `className`, depth first.
+inline std::vector<nlohmann::json> viewsOfClass(const nlohmann::json& view, const std::string& className)
+{
+    std::vector<nlohmann::json> found;
+    forEachView(view, [&](const nlohmann::json& each) {
+        if (each.at("class") == className)
+            found.push_back(each);
+    });
+    return found;
 }

@@ -24,14 +24,13 @@ json runSpotlight(bool enabled)
     return process.exitCode == 0 ? process.json() : json::object();
 }
 
-std::vector<json> viewsOfClass(const json& windows, const std::string& className)
+// The views of `className` in every window of `windows`.
+std::vector<json> viewsOfClassInAll(const json& windows, const std::string& className)
 {
     std::vector<json> found;
     for (const json& window : windows) {
-        forEachView(window, [&](const json& view) {
-            if (view.at("class") == className)
-                found.push_back(view);
-        });
+        const std::vector<json> own = viewsOfClass(window, className);
+        found.insert(found.end(), own.begin(), own.end());
     }
     return found;
 }
@@ -52,7 +51,7 @@ TEST(SpotlightRun, WithTheTweakOnTheFieldIsGlassAndTheKeyboardFloats)
     EXPECT_EQ(windowNames(windows), (std::vector<std::string> { "keyboard", "search", "resultContextMenu" }));
     EXPECT_FALSE(report.at("process").at("hooks").empty());
 
-    const std::vector<json> fields = viewsOfClass(windows, "SPUITextField");
+    const std::vector<json> fields = viewsOfClassInAll(windows, "SPUITextField");
     ASSERT_EQ(fields.size(), 1u);
     const json& subviews = fields[0].at("subviews");
     ASSERT_GE(subviews.size(), 2u);
@@ -61,10 +60,10 @@ TEST(SpotlightRun, WithTheTweakOnTheFieldIsGlassAndTheKeyboardFloats)
     EXPECT_EQ(subviews[1].at("class"), "MTMaterialView") << "the glass, directly above the blur";
     EXPECT_EQ(subviews[1].at("layer").at("cornerRadius"), 19);
 
-    const std::vector<json> backdrops = viewsOfClass(windows, "UIKBVisualEffectView");
+    const std::vector<json> backdrops = viewsOfClassInAll(windows, "UIKBVisualEffectView");
     ASSERT_EQ(backdrops.size(), 1u);
     EXPECT_TRUE(backdrops[0].at("hidden").get<bool>());
-    EXPECT_EQ(viewsOfClass(windows, "_UIContextMenuListView").size(), 1u) << "the result's menu is open";
+    EXPECT_EQ(viewsOfClassInAll(windows, "_UIContextMenuListView").size(), 1u) << "the result's menu is open";
 }
 
 TEST(SpotlightRun, WithTheTweakOffTheHostKeepsItsOwnLook)
@@ -73,11 +72,11 @@ TEST(SpotlightRun, WithTheTweakOffTheHostKeepsItsOwnLook)
     ASSERT_TRUE(report.contains("windows"));
     const json& windows = report.at("windows");
     EXPECT_TRUE(report.at("process").at("hooks").empty());
-    const std::vector<json> fields = viewsOfClass(windows, "SPUITextField");
+    const std::vector<json> fields = viewsOfClassInAll(windows, "SPUITextField");
     ASSERT_EQ(fields.size(), 1u);
     EXPECT_FALSE(fields[0].at("subviews")[0].at("hidden").get<bool>());
-    EXPECT_TRUE(viewsOfClass(windows, "MTMaterialView").empty());
-    const std::vector<json> backdrops = viewsOfClass(windows, "UIKBVisualEffectView");
+    EXPECT_TRUE(viewsOfClassInAll(windows, "MTMaterialView").empty());
+    const std::vector<json> backdrops = viewsOfClassInAll(windows, "UIKBVisualEffectView");
     ASSERT_EQ(backdrops.size(), 1u);
     EXPECT_FALSE(backdrops[0].at("hidden").get<bool>());
 }

@@ -59,7 +59,7 @@ const json& surface(const json& windows, const std::string& name)
 }
 
 // Every view of exactly `className` in `root`'s tree.
-std::vector<const json*> viewsOfClass(const json& root, const std::string& className)
+std::vector<const json*> viewPointersOfClass(const json& root, const std::string& className)
 {
     std::vector<const json*> found;
     forEachView(root, [&](const json& view) {
@@ -69,11 +69,11 @@ std::vector<const json*> viewsOfClass(const json& root, const std::string& class
     return found;
 }
 
-std::vector<const json*> viewsOfClassInAll(const json& windows, const std::string& className)
+std::vector<const json*> viewPointersOfClassInAll(const json& windows, const std::string& className)
 {
     std::vector<const json*> found;
     for (const json& window : windows) {
-        std::vector<const json*> more = viewsOfClass(window, className);
+        std::vector<const json*> more = viewPointersOfClass(window, className);
         found.insert(found.end(), more.begin(), more.end());
     }
     return found;
@@ -124,7 +124,7 @@ protected:
 
 TEST_F(GlassUser, EveryAppIconWearsOneOverlayOfTheUsersRadiusAndFolderIconsNone)
 {
-    const std::vector<const json*> icons = viewsOfClassInAll(windows(), "SBIconImageView");
+    const std::vector<const json*> icons = viewPointersOfClassInAll(windows(), "SBIconImageView");
     ASSERT_FALSE(icons.empty());
     for (const json* icon : icons) {
         const json* overlay = topmostAssociated(*icon, "overlayGlassView");
@@ -143,7 +143,7 @@ TEST_F(GlassUser, EveryAppIconWearsOneOverlayOfTheUsersRadiusAndFolderIconsNone)
         EXPECT_EQ(number(layer.at("shadowOpacity")), 0.5) << icon->at("id");
     }
 
-    const std::vector<const json*> folders = viewsOfClassInAll(windows(), "SBFolderIconImageView");
+    const std::vector<const json*> folders = viewPointersOfClassInAll(windows(), "SBFolderIconImageView");
     ASSERT_FALSE(folders.empty());
     for (const json* folder : folders) {
         EXPECT_FALSE(folder->at("associated").contains("overlayGlassView")) << folder->at("id");
@@ -165,7 +165,8 @@ TEST_F(GlassUser, WidgetRimsFollowTheirContainerAndFlattenOnlyInTheAppSwitcher)
     for (const Case& c : { Case { "homeScreen", 0.5, 0.4, true }, Case { "homeScreenOverlay", 0.5, 0.4, true },
              Case { "appSwitcher", 0, 0, false } }) {
         SCOPED_TRACE(c.surface);
-        const std::vector<const json*> widgets = viewsOfClass(surface(windows(), c.surface), "SBHWidgetContainerView");
+        const std::vector<const json*> widgets
+            = viewPointersOfClass(surface(windows(), c.surface), "SBHWidgetContainerView");
         ASSERT_FALSE(widgets.empty());
         for (const json* widget : widgets) {
             const json* rim = topmostAssociated(*widget, "overlayGlassView");
@@ -184,7 +185,7 @@ TEST_F(GlassUser, WidgetRimsFollowTheirContainerAndFlattenOnlyInTheAppSwitcher)
 TEST_F(GlassUser, HomeScreenMaterialViewsLieOnGlassPinnedToTheHiddenWhiteTint)
 {
     const std::vector<const json*> backdrops
-        = viewsOfClass(surface(windows(), "homeScreen"), "SBHomeScreenMaterialView");
+        = viewPointersOfClass(surface(windows(), "homeScreen"), "SBHomeScreenMaterialView");
     ASSERT_FALSE(backdrops.empty());
     for (const json* backdrop : backdrops) {
         // The host stacks its background, white tint, colour-burn and plus-darker views; the
@@ -258,7 +259,7 @@ TEST_F(GlassUser, ThePillsAboveTheDockShowThePageDotsAndTheSearchPill)
 
 TEST_F(GlassUser, DockRimSpansTheRetunedBackground)
 {
-    const std::vector<const json*> docks = viewsOfClass(surface(windows(), "homeScreen"), "SBDockView");
+    const std::vector<const json*> docks = viewPointersOfClass(surface(windows(), "homeScreen"), "SBDockView");
     ASSERT_EQ(docks.size(), 1u);
     const json& dock = *docks[0];
     const json& background = dock.at("subviews").at(0); // the host's backgroundView
@@ -289,7 +290,7 @@ TEST_F(GlassUser, DockRimSpansTheRetunedBackground)
 TEST_F(GlassUser, AppLibraryHidesItsPodsAndLaysGlassOverTheCategoryBackgrounds)
 {
     const json& library = surface(windows(), "appLibrary");
-    const std::vector<const json*> pods = viewsOfClass(library, "SBHLibraryCategoryPodBackgroundView");
+    const std::vector<const json*> pods = viewPointersOfClass(library, "SBHLibraryCategoryPodBackgroundView");
     ASSERT_FALSE(pods.empty());
     for (const json* pod : pods)
         EXPECT_TRUE(pod->at("hidden").get<bool>()) << pod->at("id");
@@ -313,7 +314,7 @@ TEST_F(GlassUser, AppLibraryHidesItsPodsAndLaysGlassOverTheCategoryBackgrounds)
     });
     EXPECT_EQ(categories, static_cast<int>(pods.size())) << "one category icon per pod";
 
-    const std::vector<const json*> fields = viewsOfClass(library, "SBHSearchTextField");
+    const std::vector<const json*> fields = viewPointersOfClass(library, "SBHSearchTextField");
     ASSERT_EQ(fields.size(), 1u);
     for (const json& part : fields[0]->at("subviews")) {
         if (part.at("class") == "MTMaterialView") {
@@ -341,8 +342,8 @@ TEST_F(GlassUser, TheOtherSurfacesMaterialsAreRetuned)
             Case { "searchBackdrop", "SBSearchBackdropView", 20 } }) {
         SCOPED_TRACE(std::string(c.surface) + " " + c.owner);
         const json& window = surface(windows(), c.surface);
-        std::vector<const json*> owners
-            = *c.owner ? viewsOfClass(window, c.owner) : std::vector<const json*> { &window.at("subviews").at(0) };
+        std::vector<const json*> owners = *c.owner ? viewPointersOfClass(window, c.owner)
+                                                   : std::vector<const json*> { &window.at("subviews").at(0) };
         ASSERT_EQ(owners.size(), 1u);
         int materials = 0;
         for (const json& subview : owners[0]->at("subviews")) {
@@ -357,7 +358,7 @@ TEST_F(GlassUser, TheOtherSurfacesMaterialsAreRetuned)
 
     // The open folder's background asks for the retuned "modulesBackground".
     const std::vector<const json*> folderBackgrounds
-        = viewsOfClass(surface(windows(), "openFolder"), "SBFolderControllerBackgroundView");
+        = viewPointersOfClass(surface(windows(), "openFolder"), "SBFolderControllerBackgroundView");
     ASSERT_EQ(folderBackgrounds.size(), 1u);
     const json& folderMaterial = folderBackgrounds[0]->at("subviews").at(0).at("material");
     EXPECT_EQ(folderMaterial.at("recipeName"), "modulesBackground");
@@ -453,7 +454,7 @@ TEST_F(NewUser, NoGlassAnywhere)
                 [&](const json& layer) { EXPECT_FALSE(layer.at("invertsShadow").get<bool>()) << layer.at("id"); });
         });
     }
-    for (const json* pod : viewsOfClassInAll(windows, "SBHLibraryCategoryPodBackgroundView"))
+    for (const json* pod : viewPointersOfClassInAll(windows, "SBHLibraryCategoryPodBackgroundView"))
         EXPECT_FALSE(pod->at("hidden").get<bool>()) << pod->at("id");
 }
 

@@ -39,16 +39,6 @@ json controlCenter(bool enabled)
     return runHost(root, { "com.apple.springboard", "--scene", "controlCenter" });
 }
 
-std::vector<json> viewsOfClass(const json& root, const std::string& className)
-{
-    std::vector<json> found;
-    forEachView(root, [&](const json& view) {
-        if (view.at("class") == className)
-            found.push_back(view);
-    });
-    return found;
-}
-
 // The material views of every view of `owner`, their own subviews only.
 std::vector<json> materialsOf(const json& window, const std::string& owner)
 {

@@ -2,6 +2,7 @@
 // iconContextMenu --json -` on a fresh device root with "menuEffects" on and off, the dump read
 // for the menu the long press opened (its "Share App" submenu open) and what the group did to it.
 #include "tests/support/DumpWalk.h"
+#include "tests/support/SceneRun.h"
 #include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
@@ -19,26 +20,7 @@ json iconContextMenu(bool menuEffects, bool enabled = true)
     TemporaryRoot root;
     root.writeSetting("enabled", "-bool", enabled ? "true" : "false");
     root.writeSetting("menuEffects", "-bool", menuEffects ? "true" : "false");
-    const SimProcess process
-        = root.sim({ "run", "com.apple.springboard", "--scene", "iconContextMenu", "--json", "-" });
-    if (process.exitCode != 0) {
-        ADD_FAILURE() << process;
-        return json::object();
-    }
-    const json windows = process.json().at("windows");
-    EXPECT_EQ(windows.size(), 1u);
-    EXPECT_EQ(windows.at(0).at("layer").at("name"), "iconContextMenu");
-    return windows.at(0);
-}
-
-std::vector<json> viewsOfClass(const json& root, const std::string& className)
-{
-    std::vector<json> found;
-    forEachView(root, [&](const json& view) {
-        if (view.at("class") == className)
-            found.push_back(view);
-    });
-    return found;
+    return sceneWindow(root, "com.apple.springboard", "iconContextMenu");
 }
 
 TEST(IconContextMenuEndToEnd, TheLongPressedIconsMenuIsOnGlassWithTheSwitchOn)

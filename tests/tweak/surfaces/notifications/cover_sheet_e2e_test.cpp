@@ -4,6 +4,7 @@
 // the notifications, the widget's short-look button and the quick-action buttons.
 #include "tests/support/CaseName.h"
 #include "tests/support/DumpWalk.h"
+#include "tests/support/SceneRun.h"
 #include "tests/support/TemporaryRoot.h"
 
 #include <gtest/gtest.h>
@@ -32,25 +33,7 @@ json coverSheet(const Switches& switches)
     root.writeSetting("notificationEffects", "-bool", switches.notificationEffects ? "true" : "false");
     root.writeSetting("quickActionEffects", "-bool", switches.quickActionEffects ? "true" : "false");
     root.writeSetting("widgetEffects", "-bool", switches.widgetEffects ? "true" : "false");
-    const SimProcess process = root.sim({ "run", "com.apple.springboard", "--scene", "coverSheet", "--json", "-" });
-    if (process.exitCode != 0) {
-        ADD_FAILURE() << process;
-        return json::object();
-    }
-    const json windows = process.json().at("windows");
-    EXPECT_EQ(windows.size(), 1u);
-    EXPECT_EQ(windows.at(0).at("layer").at("name"), "coverSheet");
-    return windows.at(0);
-}
-
-std::vector<json> viewsOfClass(const json& root, const std::string& className)
-{
-    std::vector<json> found;
-    forEachView(root, [&](const json& view) {
-        if (view.at("class") == className)
-            found.push_back(view);
-    });
-    return found;
+    return sceneWindow(root, "com.apple.springboard", "coverSheet");
 }
 
 // The subview of `view` with class `className`; the dump keeps the order back to front.
